@@ -1,0 +1,37 @@
+# Install rules: headers, the three shared libraries, a CMake package (find_package(libyx) with
+# the imported targets libyx::bh, libyx::rj, libyx::yx) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(YX_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/libyx")
+
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/bh/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/rj/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
+
+set(_yx_installed_targets)
+foreach(t IN ITEMS bh rj yx)
+  if(TARGET ${t})
+    list(APPEND _yx_installed_targets ${t})
+  endif()
+endforeach()
+
+install(TARGETS ${_yx_installed_targets} EXPORT libyxTargets
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+install(EXPORT libyxTargets NAMESPACE libyx:: DESTINATION "${YX_CMAKE_DIR}")
+
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/libyxConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/libyxConfig.cmake" INSTALL_DESTINATION "${YX_CMAKE_DIR}")
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/libyxConfigVersion.cmake"
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES "${PROJECT_BINARY_DIR}/libyxConfig.cmake" "${PROJECT_BINARY_DIR}/libyxConfigVersion.cmake"
+  DESTINATION "${YX_CMAKE_DIR}")
+
+set(YX_PC_LIBS "")
+foreach(t IN LISTS _yx_installed_targets)
+  string(PREPEND YX_PC_LIBS "-l${t} ")
+endforeach()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/libyx.pc.in" "${PROJECT_BINARY_DIR}/libyx.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/libyx.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
