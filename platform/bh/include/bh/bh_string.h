@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+// String helpers of the core library. Case folding is ASCII only: bytes of 0x80 and above (every byte of a
+// multi-byte UTF-8 sequence) compare as they are, so UTF-8 text is never broken apart. Every function reads
+// exactly the bytes of its arguments (std::string_view bounds); embedded NUL bytes are ordinary bytes.
+
+/// True for an empty string.
+bool bhEmptyString(std::string_view s);
+/// True for a null pointer or an empty C string.
+bool bhEmptyString(const char* s);
+
+/// Equality; with caseSensitive false, ASCII letters compare without regard to case.
+bool bhEqualStrings(std::string_view a, std::string_view b, bool caseSensitive = true);
+/// Byte-wise equality.
+bool bhEqualStringsCS(std::string_view a, std::string_view b);
+/// Equality ignoring ASCII case.
+bool bhEqualStringsCI(std::string_view a, std::string_view b);
+
+/// Three-way comparison ignoring ASCII case: negative, zero or positive. Bytes compare as unsigned values
+/// after folding 'A'-'Z' to 'a'-'z'; a proper prefix sorts first.
+int bhCompareStringsCI(std::string_view a, std::string_view b);
+
+/// Natural ("logical") order: runs of ASCII digits compare by numeric value ("t2" < "t10", any length of
+/// digits, leading zeros ignored), other bytes as bhCompareStringsCI. Texts that are equal in that sense are
+/// ordered byte-wise, so the result is 0 only for identical strings and the order is a strict total order
+/// usable for sorting.
+int bhCompareStringsLogical(std::string_view a, std::string_view b);
+
+/// True when s begins with prefix, ignoring ASCII case. Every string begins with the empty prefix.
+bool bhPrefixStringCI(std::string_view s, std::string_view prefix);
+
+/// True when s equals one of the strings of the set, compared as bhEqualStrings(s, element, caseSensitive).
+bool bhFindStringInSet(std::string_view s, const std::set<std::string>& set, bool caseSensitive = true);
+bool bhFindStringInSet(std::string_view s, const std::unordered_set<std::string>& set,
+                       bool caseSensitive = true);
+bool bhFindStringInSet(std::string_view s, const std::vector<std::string>& set, bool caseSensitive = true);
+bool bhFindStringInSet(std::string_view s, std::initializer_list<const char*> set, bool caseSensitive = true);
+
+/// s without the ASCII white space (space, \t, \n, \v, \f, \r) at both ends.
+std::string bhTrimAsString(std::string_view s);
+
+/// Cuts a path into the file name without its folder and extension (first) and the extension without its dot
+/// (second). The folder ends at the last '/'; the extension starts after the last '.' of the file name,
+/// unless that dot is the name's first character (".profile" has no extension). Examples: "/img/logo.png"
+/// gives "logo" and "png"; "archive.tar.gz" gives "archive.tar" and "gz"; "dir/README" gives "README" and "".
+void bhSplitFilename(std::string_view path, std::string& first, std::string& second);
+
+/// 32-bit hash (FNV-1a) of length bytes at data; the same bytes always give the same value, on every run.
+int32_t bhHash(const void* data, size_t length);
+/// bhHash of the bytes of s.
+int32_t bhHash(std::string_view s);
+
+/// Decimal text of an integer of any width and signedness.
+std::string bhSignedToString(long long value);
+std::string bhUnsignedToString(unsigned long long value);
+template <std::integral T>
+requires(!std::same_as<T, bool>) std::string bhToString(T value)
+{
+    if constexpr (std::is_signed_v<T>)
+        return bhSignedToString(value);
+    else
+        return bhUnsignedToString(value);
+}
+/// Shortest decimal text that reads back to the same double ("0.1", "1e+300", "-0", "inf", "nan").
+std::string bhToString(double value);
+std::string bhToString(bool) = delete;

@@ -1,0 +1,432 @@
+#include "bh/bh_json.h"
+
+#include "bl_json_arena.h"
+#include "bl_json_node.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <cstring>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct BLJson::Impl
+{
+    BLJsonArena arena;
+    BLJsonNode* root = nullptr;
+    bool failed = false;
+    std::string errorMessage;
+    size_t errorOffset = 0;
+};
+
+namespace
+{
+// Builds the tree from RapidJSON's SAX events. Finished values wait on a flat stack until their container
+// ends, then move into one exactly sized arena array, the way RapidJSON's own DOM is built.
+class TreeBuilder
+{
+public:
+    explicit TreeBuilder(BLJsonArena* arena) : m_arena(arena) {}
+
+    bool Null() { return add(BLJsonNode::create(m_arena)); }
+    bool Bool(bool b)
+    {
+        BLJsonNode* node = BLJsonNode::create(m_arena);
+        node->setBool(b);
+        return add(node);
+    }
+    bool Int(int i) { return Int64(i); }
+    bool Uint(unsigned u) { return Int64(u); }
+    bool Int64(int64_t i)
+    {
+        BLJsonNode* node = BLJsonNode::create(m_arena);
+        node->setInt64(i);
+        return add(node);
+    }
+    bool Uint64(uint64_t u)
+    {
+        // Integers beyond int64 have no integer kind here; they are kept as the nearest double.
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return Int64(static_cast<int64_t>(u));
+        return Double(static_cast<double>(u));
+    }
+    bool Double(double d)
+    {
+        BLJsonNode* node = BLJsonNode::create(m_arena);
+        node->setDouble(d);
+        return add(node);
+    }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* text, rapidjson::SizeType length, bool)
+    {
+        if (!isValidText(text, length))
+            return false;
+        BLJsonNode* node = BLJsonNode::create(m_arena);
+        node->adoptString(length ? m_arena->copyString(std::string_view(text, length)) : "", length);
+        return add(node);
+    }
+    bool StartObject() { return open(BLJsonNode::Kind::Object); }
+    bool Key(const char* text, rapidjson::SizeType length, bool)
+    {
+        if (!isValidText(text, length))
+            return false;
+        m_pendingKey = length ? m_arena->copyString(std::string_view(text, length)) : "";
+        m_pendingKeyLength = length;
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType)
+    {
+        Frame frame = m_frames.back();
+        m_frames.pop_back();
+        const size_t count = m_values.size() - frame.start;
+        BLJsonNode::Member* members = static_cast<BLJsonNode::Member*>(
+            m_arena->allocate(sizeof(BLJsonNode::Member) * (count ? count : 1), alignof(BLJsonNode::Member)));
+        for (size_t i = 0; i < count; ++i)
+        {
+            const Pending& p = m_values[frame.start + i];
+            members[i] = {p.key, p.node, p.keyLength};
+        }
+        frame.node->adoptMembers(members, static_cast<uint32_t>(removeDuplicateKeys(members, count)));
+        m_values.resize(frame.start);
+        return finish(frame);
+    }
+    bool StartArray() { return open(BLJsonNode::Kind::Array); }
+    bool EndArray(rapidjson::SizeType)
+    {
+        Frame frame = m_frames.back();
+        m_frames.pop_back();
+        const size_t count = m_values.size() - frame.start;
+        BLJsonNode** elements = static_cast<BLJsonNode**>(
+            m_arena->allocate(sizeof(BLJsonNode*) * (count ? count : 1), alignof(BLJsonNode*)));
+        for (size_t i = 0; i < count; ++i)
+            elements[i] = m_values[frame.start + i].node;
+        frame.node->adoptElements(elements, static_cast<uint32_t>(count));
+        m_values.resize(frame.start);
+        return finish(frame);
+    }
+
+    BLJsonNode* root() const { return m_root; }
+    bool depthExceeded() const { return m_depthExceeded; }
+    bool invalidEscape() const { return m_invalidEscape; }
+
+private:
+    struct Pending
+    {
+        const char* key;
+        BLJsonNode* node;
+        uint32_t keyLength;
+    };
+    struct Frame
+    {
+        BLJsonNode* node;
+        size_t start;
+        const char* key;
+        uint32_t keyLength;
+    };
+
+    // The reader validates the bytes of the text, but RapidJSON decodes an escaped lone low surrogate
+    // ("\udc00") into bytes that are not UTF-8. Such text has no UTF-8 form: refuse the document.
+    bool isValidText(const char* text, size_t length)
+    {
+        size_t i = 0;
+        while (i < length && static_cast<unsigned char>(text[i]) < 0x80)
+            ++i;
+        if (i == length)
+            return true;
+        std::string unused;
+        if (!blJsonRepairUtf8(std::string_view(text + i, length - i), unused))
+            return true;
+        m_invalidEscape = true;
+        return false;
+    }
+
+    bool add(BLJsonNode* node)
+    {
+        if (m_frames.empty())
+        {
+            m_root = node;
+            return true;
+        }
+        m_values.push_back({m_pendingKey, node, m_pendingKeyLength});
+        return true;
+    }
+
+    bool open(BLJsonNode::Kind kind)
+    {
+        if (m_frames.size() >= static_cast<size_t>(BLJson::kMaxDepth))
+        {
+            m_depthExceeded = true;
+            return false;
+        }
+        BLJsonNode* node = BLJsonNode::create(m_arena);
+        if (kind == BLJsonNode::Kind::Object)
+            node->setObject();
+        else
+            node->setArray();
+        m_frames.push_back({node, m_values.size(), m_pendingKey, m_pendingKeyLength});
+        return true;
+    }
+
+    bool finish(const Frame& frame)
+    {
+        m_pendingKey = frame.key;
+        m_pendingKeyLength = frame.keyLength;
+        return add(frame.node);
+    }
+
+    // A repeated key keeps its first position and takes the last value, as a second obtainMember of the
+    // same key would. Returns the new member count.
+    size_t removeDuplicateKeys(BLJsonNode::Member* members, size_t count)
+    {
+        if (count < 2)
+            return count;
+        auto sameKey = [](const BLJsonNode::Member& a, const BLJsonNode::Member& b)
+        { return a.keyLength == b.keyLength && std::memcmp(a.key, b.key, a.keyLength) == 0; };
+        size_t kept = 0;
+        if (count <= 32)
+        {
+            for (size_t i = 0; i < count; ++i)
+            {
+                size_t j = 0;
+                while (j < kept && !sameKey(members[j], members[i]))
+                    ++j;
+                if (j < kept)
+                    members[j].value = members[i].value;
+                else
+                    members[kept++] = members[i];
+            }
+            return kept;
+        }
+        std::unordered_map<std::string_view, size_t> firstIndex;
+        firstIndex.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const std::string_view key(members[i].key, members[i].keyLength);
+            auto [it, inserted] = firstIndex.emplace(key, kept);
+            if (inserted)
+                members[kept++] = members[i];
+            else
+                members[it->second].value = members[i].value;
+        }
+        return kept;
+    }
+
+    BLJsonArena* m_arena;
+    std::vector<Pending> m_values;
+    std::vector<Frame> m_frames;
+    const char* m_pendingKey = nullptr;
+    uint32_t m_pendingKeyLength = 0;
+    BLJsonNode* m_root = nullptr;
+    bool m_depthExceeded = false;
+    bool m_invalidEscape = false;
+};
+} // namespace
+
+BLJson::BLJson() : m_impl(std::make_unique<Impl>())
+{
+    m_impl->root = BLJsonNode::create(&m_impl->arena);
+    m_impl->root->setObject();
+}
+
+BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
+{
+    // Iterative parsing keeps the call stack flat whatever the nesting; the builder refuses depth beyond
+    // kMaxDepth. Full precision makes every double read back exactly what was written.
+    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                                rapidjson::kParseFullPrecisionFlag;
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    TreeBuilder builder(&m_impl->arena);
+    const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
+    if (!result || !builder.root() || stream.Tell() != text.size())
+    {
+        m_impl->failed = true;
+        if (builder.depthExceeded())
+        {
+            m_impl->errorMessage = "Nesting deeper than " + std::to_string(kMaxDepth) + " levels.";
+            m_impl->errorOffset = result.Offset();
+        }
+        else if (builder.invalidEscape())
+        {
+            m_impl->errorMessage = "Invalid escape: a surrogate without its pair.";
+            m_impl->errorOffset = result.Offset();
+        }
+        else if (!result)
+        {
+            m_impl->errorMessage = rapidjson::GetParseError_En(result.Code());
+            m_impl->errorOffset = result.Offset();
+        }
+        else
+        {
+            // The reader stops at a NUL byte as if the text ended there; what follows is still text.
+            m_impl->errorMessage = "The document root must not be followed by other values.";
+            m_impl->errorOffset = stream.Tell();
+        }
+        // Nothing of a failed parse survives: the document is a bare null.
+        m_impl->arena.clear();
+        m_impl->root = BLJsonNode::create(&m_impl->arena);
+    }
+    else
+        m_impl->root = builder.root();
+}
+
+BLJson::~BLJson() = default;
+
+bool BLJson::hasParseError() const
+{
+    return m_impl->failed;
+}
+
+const std::string& BLJson::getParseErrorMessage() const
+{
+    return m_impl->errorMessage;
+}
+
+size_t BLJson::getParseErrorOffset() const
+{
+    return m_impl->errorOffset;
+}
+
+bool BLJson::isNull() const
+{
+    return m_impl->root->isNull();
+}
+bool BLJson::isBool() const
+{
+    return m_impl->root->isBool();
+}
+bool BLJson::isInt() const
+{
+    return m_impl->root->isInt();
+}
+bool BLJson::isInt64() const
+{
+    return m_impl->root->isInt64();
+}
+bool BLJson::isDouble() const
+{
+    return m_impl->root->isDouble();
+}
+bool BLJson::isString() const
+{
+    return m_impl->root->isString();
+}
+bool BLJson::isArray() const
+{
+    return m_impl->root->isArray();
+}
+bool BLJson::isObject() const
+{
+    return m_impl->root->isObject();
+}
+IBLJsonValue* BLJson::findMember(std::string_view key)
+{
+    return m_impl->root->findMember(key);
+}
+const IBLJsonValue* BLJson::findMember(std::string_view key) const
+{
+    return m_impl->root->findNode(key);
+}
+IBLJsonValue* BLJson::getElement(size_t index)
+{
+    return m_impl->root->getElement(index);
+}
+const IBLJsonValue* BLJson::getElement(size_t index) const
+{
+    return m_impl->root->elementNode(index);
+}
+size_t BLJson::getSize() const
+{
+    return m_impl->root->getSize();
+}
+std::string_view BLJson::getMemberName(size_t index) const
+{
+    return m_impl->root->getMemberName(index);
+}
+IBLJsonValue* BLJson::getMemberValue(size_t index)
+{
+    return m_impl->root->getMemberValue(index);
+}
+const IBLJsonValue* BLJson::getMemberValue(size_t index) const
+{
+    return m_impl->root->memberNode(index);
+}
+std::string BLJson::asString() const
+{
+    return m_impl->root->asString();
+}
+std::string_view BLJson::asStringView() const
+{
+    return m_impl->root->asStringView();
+}
+int BLJson::asInt() const
+{
+    return m_impl->root->asInt();
+}
+int64_t BLJson::asInt64() const
+{
+    return m_impl->root->asInt64();
+}
+double BLJson::asDouble() const
+{
+    return m_impl->root->asDouble();
+}
+bool BLJson::asBool() const
+{
+    return m_impl->root->asBool();
+}
+IBLJsonValue* BLJson::obtainMember(std::string_view key)
+{
+    return m_impl->root->obtainMember(key);
+}
+IBLJsonValue* BLJson::appendElement()
+{
+    return m_impl->root->appendElement();
+}
+bool BLJson::removeMember(std::string_view key)
+{
+    return m_impl->root->removeMember(key);
+}
+void BLJson::setNull()
+{
+    m_impl->root->setNull();
+}
+void BLJson::setObject()
+{
+    m_impl->root->setObject();
+}
+void BLJson::setArray()
+{
+    m_impl->root->setArray();
+}
+void BLJson::setBool(bool value)
+{
+    m_impl->root->setBool(value);
+}
+void BLJson::setInt(int value)
+{
+    m_impl->root->setInt(value);
+}
+void BLJson::setInt64(int64_t value)
+{
+    m_impl->root->setInt64(value);
+}
+void BLJson::setDouble(double value)
+{
+    m_impl->root->setDouble(value);
+}
+void BLJson::setString(std::string_view value)
+{
+    m_impl->root->setString(value);
+}
+void BLJson::copyFrom(const IBLJsonValue& other)
+{
+    m_impl->root->copyFrom(other);
+}
+std::string BLJson::toString(bool pretty) const
+{
+    return m_impl->root->toString(pretty);
+}

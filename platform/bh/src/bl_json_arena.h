@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+/// Bump allocator that owns every value, key and string of one JSON document. Nothing is freed before the
+/// arena is destroyed, which is what keeps value addresses stable and makes tearing down a tree of any depth
+/// a walk over a few chunks instead of a recursion over the values.
+class BLJsonArena
+{
+public:
+    BLJsonArena() = default;
+    ~BLJsonArena();
+    BLJsonArena(const BLJsonArena&) = delete;
+    BLJsonArena& operator=(const BLJsonArena&) = delete;
+
+    /// size bytes aligned to alignment (a power of two, at most alignof(std::max_align_t)).
+    void* allocate(size_t size, size_t alignment);
+    /// A copy of s followed by a NUL byte.
+    const char* copyString(std::string_view s);
+    /// Frees every chunk; all pointers handed out before become invalid.
+    void clear();
+
+private:
+    struct Chunk
+    {
+        Chunk* next;
+    };
+
+    void* allocateSlow(size_t size, size_t alignment);
+
+    Chunk* m_chunks = nullptr;
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;
+    size_t m_nextChunkSize = 1024;
+};
+
+inline void* BLJsonArena::allocate(size_t size, size_t alignment)
+{
+    if (m_cursor)
+    {
+        char* p = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(m_cursor) + alignment - 1) &
+                                          ~(uintptr_t(alignment) - 1));
+        if (p <= m_end && size <= size_t(m_end - p))
+        {
+            m_cursor = p + size;
+            return p;
+        }
+    }
+    return allocateSlow(size, alignment);
+}

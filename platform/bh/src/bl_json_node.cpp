@@ -1,0 +1,344 @@
+#include "bl_json_node.h"
+
+#include "bl_json_writer.h"
+
+#include "bh/bh_assert.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const char kEmpty[] = "";
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
+size_t utf8SequenceLength(std::string_view s, size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80)
+        return 1;
+    size_t length;
+    uint32_t min;
+    uint32_t cp;
+    if ((c & 0xE0) == 0xC0)
+    {
+        length = 2;
+        min = 0x80;
+        cp = c & 0x1F;
+    }
+    else if ((c & 0xF0) == 0xE0)
+    {
+        length = 3;
+        min = 0x800;
+        cp = c & 0x0F;
+    }
+    else if ((c & 0xF8) == 0xF0)
+    {
+        length = 4;
+        min = 0x10000;
+        cp = c & 0x07;
+    }
+    else
+        return 0;
+    if (s.size() - i < length)
+        return 0;
+    for (size_t k = 1; k < length; ++k)
+    {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+uint32_t checkedCount(size_t n)
+{
+    // Sizes are 32-bit like RapidJSON's; nothing a diagram stores comes near it.
+    bhAssert(n <= std::numeric_limits<uint32_t>::max());
+    return static_cast<uint32_t>(n);
+}
+
+const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length)
+{
+    std::string repaired;
+    if (blJsonRepairUtf8(s, repaired))
+        s = repaired;
+    length = checkedCount(s.size());
+    return s.empty() ? kEmpty : arena->copyString(s);
+}
+
+template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
+{
+    return static_cast<T*>(arena->allocate(sizeof(T) * (n ? n : 1), alignof(T)));
+}
+} // namespace
+
+bool blJsonRepairUtf8(std::string_view s, std::string& out)
+{
+    size_t i = 0;
+    while (i < s.size())
+    {
+        const size_t n = utf8SequenceLength(s, i);
+        if (n == 0)
+            break;
+        i += n;
+    }
+    if (i == s.size())
+        return false;
+    std::string result(s.substr(0, i));
+    while (i < s.size())
+    {
+        const size_t n = utf8SequenceLength(s, i);
+        if (n == 0)
+        {
+            result += "\xEF\xBF\xBD";
+            ++i;
+        }
+        else
+        {
+            result.append(s.substr(i, n));
+            i += n;
+        }
+    }
+    out = std::move(result);
+    return true;
+}
+
+bool BLJsonNode::isInt() const
+{
+    return m_kind == Kind::Int && m_value.integer >= std::numeric_limits<int32_t>::min() &&
+           m_value.integer <= std::numeric_limits<int32_t>::max();
+}
+
+size_t BLJsonNode::getSize() const
+{
+    return (m_kind == Kind::Array || m_kind == Kind::Object) ? m_count : 0;
+}
+
+std::string_view BLJsonNode::getMemberName(size_t index) const
+{
+    if (m_kind != Kind::Object || index >= m_count)
+        return {};
+    return std::string_view(m_value.members[index].key, m_value.members[index].keyLength);
+}
+
+std::string_view BLJsonNode::asStringView() const
+{
+    return m_kind == Kind::String ? std::string_view(m_value.text, m_count) : std::string_view();
+}
+
+int BLJsonNode::asInt() const
+{
+    const int64_t v = asInt64();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return 0;
+    return static_cast<int>(v);
+}
+
+int64_t BLJsonNode::asInt64() const
+{
+    if (m_kind == Kind::Int)
+        return m_value.integer;
+    if (m_kind == Kind::Double)
+    {
+        // Only exact conversions; 2^63 itself is out of range, hence the strict upper bound.
+        const double d = m_value.number;
+        if (std::isfinite(d) && d == std::trunc(d) && d >= -9223372036854775808.0 &&
+            d < 9223372036854775808.0)
+            return static_cast<int64_t>(d);
+    }
+    return 0;
+}
+
+double BLJsonNode::asDouble() const
+{
+    if (m_kind == Kind::Double)
+        return m_value.number;
+    if (m_kind == Kind::Int)
+        return static_cast<double>(m_value.integer);
+    return 0.0;
+}
+
+BLJsonNode* BLJsonNode::findNode(std::string_view key) const
+{
+    if (m_kind != Kind::Object)
+        return nullptr;
+    const Member* members = m_value.members;
+    for (uint32_t i = 0; i < m_count; ++i)
+    {
+        if (members[i].keyLength == key.size() &&
+            (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
+            return members[i].value;
+    }
+    return nullptr;
+}
+
+BLJsonNode* BLJsonNode::elementNode(size_t index) const
+{
+    return (m_kind == Kind::Array && index < m_count) ? m_value.elements[index] : nullptr;
+}
+
+BLJsonNode* BLJsonNode::memberNode(size_t index) const
+{
+    return (m_kind == Kind::Object && index < m_count) ? m_value.members[index].value : nullptr;
+}
+
+IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
+{
+    if (m_kind != Kind::Object)
+        setObject();
+    else if (BLJsonNode* existing = findNode(key))
+        return existing;
+    if (m_count == m_capacity)
+    {
+        // Grow geometrically; the old array stays in the arena (nodes themselves never move).
+        const uint32_t capacity = checkedCount(m_capacity ? size_t(m_capacity) * 2 : 4);
+        Member* grown = allocateArray<Member>(m_arena, capacity);
+        if (m_count)
+            std::memcpy(grown, m_value.members, sizeof(Member) * m_count);
+        m_value.members = grown;
+        m_capacity = capacity;
+    }
+    Member& member = m_value.members[m_count];
+    uint32_t keyLength = 0;
+    member.key = storeText(m_arena, key, keyLength);
+    member.keyLength = keyLength;
+    member.value = create(m_arena);
+    ++m_count;
+    return member.value;
+}
+
+IBLJsonValue* BLJsonNode::appendElement()
+{
+    if (m_kind != Kind::Array)
+        setArray();
+    if (m_count == m_capacity)
+    {
+        const uint32_t capacity = checkedCount(m_capacity ? size_t(m_capacity) * 2 : 4);
+        BLJsonNode** grown = allocateArray<BLJsonNode*>(m_arena, capacity);
+        if (m_count)
+            std::memcpy(grown, m_value.elements, sizeof(BLJsonNode*) * m_count);
+        m_value.elements = grown;
+        m_capacity = capacity;
+    }
+    BLJsonNode* element = create(m_arena);
+    m_value.elements[m_count++] = element;
+    return element;
+}
+
+bool BLJsonNode::removeMember(std::string_view key)
+{
+    if (m_kind != Kind::Object)
+        return false;
+    Member* members = m_value.members;
+    for (uint32_t i = 0; i < m_count; ++i)
+    {
+        if (members[i].keyLength == key.size() &&
+            (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
+        {
+            std::memmove(members + i, members + i + 1, sizeof(Member) * (m_count - i - 1));
+            --m_count;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BLJsonNode::setObject()
+{
+    m_kind = Kind::Object;
+    m_count = 0;
+    m_capacity = 0;
+    m_value.members = nullptr;
+}
+
+void BLJsonNode::setArray()
+{
+    m_kind = Kind::Array;
+    m_count = 0;
+    m_capacity = 0;
+    m_value.elements = nullptr;
+}
+
+void BLJsonNode::setString(std::string_view value)
+{
+    uint32_t length = 0;
+    const char* text = storeText(m_arena, value, length);
+    m_kind = Kind::String;
+    m_capacity = 0;
+    m_value.text = text;
+    m_count = length;
+}
+
+void BLJsonNode::takeContent(const BLJsonNode& other)
+{
+    m_kind = other.m_kind;
+    m_count = other.m_count;
+    m_capacity = other.m_capacity;
+    m_value = other.m_value;
+}
+
+void BLJsonNode::copyFrom(const IBLJsonValue& other)
+{
+    // Build the copy as a detached tree first and only then take it over: other may be an ancestor of this
+    // node, and it must not change while it is being read. An explicit stack keeps deep trees off the call
+    // stack.
+    BLJsonNode* copy = create(m_arena);
+    std::vector<std::pair<const IBLJsonValue*, BLJsonNode*>> pending;
+    pending.emplace_back(&other, copy);
+    while (!pending.empty())
+    {
+        const auto [source, target] = pending.back();
+        pending.pop_back();
+        if (source->isObject())
+        {
+            const size_t n = source->getSize();
+            Member* members = allocateArray<Member>(m_arena, n);
+            for (size_t i = 0; i < n; ++i)
+            {
+                uint32_t keyLength = 0;
+                members[i].key = storeText(m_arena, source->getMemberName(i), keyLength);
+                members[i].keyLength = keyLength;
+                members[i].value = create(m_arena);
+                if (const IBLJsonValue* child = source->getMemberValue(i))
+                    pending.emplace_back(child, members[i].value);
+            }
+            target->adoptMembers(members, checkedCount(n));
+        }
+        else if (source->isArray())
+        {
+            const size_t n = source->getSize();
+            BLJsonNode** elements = allocateArray<BLJsonNode*>(m_arena, n);
+            for (size_t i = 0; i < n; ++i)
+            {
+                elements[i] = create(m_arena);
+                if (const IBLJsonValue* child = source->getElement(i))
+                    pending.emplace_back(child, elements[i]);
+            }
+            target->adoptElements(elements, checkedCount(n));
+        }
+        else if (source->isString())
+            target->setString(source->asStringView());
+        else if (source->isInt64())
+            target->setInt64(source->asInt64());
+        else if (source->isDouble())
+            target->setDouble(source->asDouble());
+        else if (source->isBool())
+            target->setBool(source->asBool());
+        else
+            target->setNull();
+    }
+    takeContent(*copy);
+}
+
+std::string BLJsonNode::toString(bool pretty) const
+{
+    return blJsonWrite(*this, pretty);
+}

@@ -1,0 +1,45 @@
+#include "bh/bh_app.h"
+#include "bh/bh_json.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(BhApplicationFont, DefaultNameGivesTheApplicationFamily)
+{
+    EXPECT_EQ(bhObtainApplicationFontFamilyInfo("Default"), std::vector<std::string>{"DejaVu Sans"});
+    EXPECT_EQ(bhObtainApplicationFontFamilyInfo("DEFAULT"), std::vector<std::string>{"DejaVu Sans"});
+    EXPECT_TRUE(bhObtainApplicationFontFamilyInfo("Helvetica").empty());
+    EXPECT_TRUE(bhObtainApplicationFontFamilyInfo("Defaults").empty());
+
+    bhSetApplicationFontFamily("Noto Sans");
+    EXPECT_EQ(bhObtainApplicationFontFamilyInfo("default"), std::vector<std::string>{"Noto Sans"});
+    bhSetApplicationFontFamily("");
+    EXPECT_EQ(bhGetApplicationFontFamily(), "DejaVu Sans");
+}
+
+TEST(BhJsonDoubleConverter, WritesNumbersThatReadBackExactly)
+{
+    std::unique_ptr<IBHJsonDoubleConverter> converter(BH::obtainAppFactory()->createJsonDoubleConverter());
+    ASSERT_NE(converter, nullptr);
+    BLJson document;
+    converter->writeDouble(document.obtainMember("A"), 0.35);
+    converter->writeDouble(document.obtainMember("Opaque"), 1.0);
+    converter->writeDouble(nullptr, 2.0);
+
+    BLJson reread(document.toString());
+    ASSERT_FALSE(reread.hasParseError());
+    EXPECT_TRUE(reread.findMember("Opaque")->isDouble());
+    EXPECT_EQ(converter->readDouble(reread.findMember("A")), 0.35);
+    EXPECT_EQ(converter->readDouble(reread.findMember("Opaque")), 1.0);
+}
+
+TEST(BhJsonDoubleConverter, MissingOrNonNumericValueReadsAsOpaque)
+{
+    std::unique_ptr<IBHJsonDoubleConverter> converter(BH::obtainAppFactory()->createJsonDoubleConverter());
+    BLJson document(R"({"int":0,"text":"0.5","null":null})");
+    EXPECT_EQ(converter->readDouble(nullptr), 1.0);
+    EXPECT_EQ(converter->readDouble(document.findMember("int")), 0.0);
+    EXPECT_EQ(converter->readDouble(document.findMember("text")), 1.0);
+    EXPECT_EQ(converter->readDouble(document.findMember("null")), 1.0);
+}

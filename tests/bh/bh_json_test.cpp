@@ -1,0 +1,466 @@
+#include "bh/bh_json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string nested(size_t depth, char open, char close)
+{
+    return std::string(depth, open) + std::string(depth, close);
+}
+
+// Canonical text: parse then write. Used to compare documents without depending on spacing.
+std::string canonical(const std::string& text)
+{
+    BLJson document(text);
+    EXPECT_FALSE(document.hasParseError()) << text << ": " << document.getParseErrorMessage();
+    return document.toString();
+}
+} // namespace
+
+TEST(BLJson, EmptyDocumentIsAnEmptyObject)
+{
+    BLJson document;
+    EXPECT_FALSE(document.hasParseError());
+    EXPECT_TRUE(document.isObject());
+    EXPECT_EQ(document.getSize(), 0u);
+    EXPECT_EQ(document.toString(), "{}");
+}
+
+TEST(BLJson, RoundTripsKeepTextOrderAndValues)
+{
+    struct Row
+    {
+        const char* label;
+        std::string text; // already in the compact form the writer produces
+    };
+    const Row rows[] = {
+        {"member order as written, not sorted", R"({"z":1,"a":{"y":[true,false,null],"b":"x"},"m":[]})"},
+        {"nested arrays and objects", R"([[],[{}],[[1,[2,[3]]]],{"a":{"b":{"c":{}}}}])"},
+        {"int32 and int64 limits",
+         R"([2147483647,-2147483648,2147483648,-2147483649,9223372036854775807,-9223372036854775808])"},
+        {"doubles keep a fraction or exponent",
+         R"([0.1,1.0,-0.0,1e300,2.5e-308,5e-324,1.7976931348623157e308])"},
+        {"escapes that must stay escaped",
+         R"(["quote \" backslash \\ newline \n tab \t nul \u0000 ctl \u001F"])"},
+        {"raw utf-8 passes through", "[\"caf\xC3\xA9 \xF0\x9F\x98\x80 \xE2\x82\xAC\"]"},
+        {"empty key and empty string", R"({"":""})"},
+        {"scalar root", "\"alone\""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        BLJson document(row.text);
+        ASSERT_FALSE(document.hasParseError()) << document.getParseErrorMessage();
+        EXPECT_EQ(document.toString(), row.text);
+        EXPECT_EQ(canonical(document.toString(true)), row.text);
+    }
+}
+
+TEST(BLJson, NumbersKeepTheirKindAndPrecision)
+{
+    BLJson document(
+        R"({"small":-2147483648,"big":2147483648,"max":9223372036854775807,)"
+        R"("huge":18446744073709551615,"one":1.0,"tenth":0.1,"negzero":-0.0,"exp":1e300,"intexp":1E2})");
+    ASSERT_FALSE(document.hasParseError());
+    const IBLJsonValue* small = document.findMember("small");
+    EXPECT_TRUE(small->isInt());
+    EXPECT_TRUE(small->isInt64());
+    EXPECT_FALSE(small->isDouble());
+    EXPECT_EQ(small->asInt(), std::numeric_limits<int32_t>::min());
+
+    const IBLJsonValue* big = document.findMember("big");
+    EXPECT_FALSE(big->isInt());
+    EXPECT_TRUE(big->isInt64());
+    EXPECT_EQ(big->asInt64(), 2147483648LL);
+    EXPECT_EQ(big->asInt(), 0) << "out of int range gives the neutral value, never a wrapped one";
+    EXPECT_EQ(document.findMember("max")->asInt64(), std::numeric_limits<int64_t>::max());
+
+    // Beyond int64: kept as the nearest double.
+    const IBLJsonValue* huge = document.findMember("huge");
+    EXPECT_TRUE(huge->isDouble());
+    EXPECT_FALSE(huge->isInt64());
+    EXPECT_EQ(huge->asDouble(), 18446744073709551616.0);
+
+    const IBLJsonValue* one = document.findMember("one");
+    EXPECT_TRUE(one->isDouble());
+    EXPECT_FALSE(one->isInt());
+    EXPECT_EQ(one->asInt(), 1);
+    EXPECT_EQ(document.findMember("tenth")->asDouble(), 0.1);
+    EXPECT_TRUE(std::signbit(document.findMember("negzero")->asDouble()));
+    EXPECT_EQ(document.findMember("exp")->asDouble(), 1e300);
+    EXPECT_TRUE(document.findMember("intexp")->isDouble());
+    EXPECT_EQ(document.findMember("tenth")->asInt(), 0);
+}
+
+TEST(BLJson, DoublesWrittenFromCodeReadBackExactly)
+{
+    const double values[] = {0.1,
+                             1.0,
+                             -0.0,
+                             1e300,
+                             1.0 / 3.0,
+                             5e-324,
+                             123456789.0,
+                             0.35,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest()};
+    BLJson document;
+    IBLJsonValue* array = document.obtainMember("values");
+    for (double v : values)
+        array->appendElement()->setDouble(v);
+    document.setDouble("nan", std::nan(""));
+    document.setDouble("inf", std::numeric_limits<double>::infinity());
+
+    BLJson reread(document.toString());
+    ASSERT_FALSE(reread.hasParseError()) << document.toString();
+    const IBLJsonValue* readValues = reread.findMember("values");
+    ASSERT_EQ(readValues->getSize(), std::size(values));
+    for (size_t i = 0; i < std::size(values); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(readValues->getElement(i)->isDouble());
+        const double back = readValues->getElement(i)->asDouble();
+        EXPECT_EQ(std::memcmp(&back, &values[i], sizeof back), 0) << back;
+    }
+    // Non-finite numbers have no JSON form; they become null rather than breaking the text.
+    EXPECT_TRUE(reread.findMember("nan")->isNull());
+    EXPECT_TRUE(reread.findMember("inf")->isNull());
+}
+
+TEST(BLJson, UnicodeEscapesDecodeToUtf8)
+{
+    BLJson document(R"(["\u00e9","\ud83d\ude00","\u20AC","a\u0000b","\/"])");
+    ASSERT_FALSE(document.hasParseError());
+    EXPECT_EQ(document.getElement(0)->asString(), "\xC3\xA9");
+    EXPECT_EQ(document.getElement(1)->asString(), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(document.getElement(2)->asString(), "\xE2\x82\xAC");
+    EXPECT_EQ(document.getElement(3)->asString(), std::string("a\0b", 3));
+    EXPECT_EQ(document.getElement(4)->asString(), "/");
+    EXPECT_EQ(document.toString(),
+              "[\"\xC3\xA9\",\"\xF0\x9F\x98\x80\",\"\xE2\x82\xAC\",\"a\\u0000b\",\"/\"]");
+}
+
+TEST(BLJson, InvalidUtf8FromCodeIsRepairedSoTheTextStaysValid)
+{
+    BLJson document;
+    document.setString("text", std::string("ok \xFF \xC3 end", 10));
+    document.setString(std::string("key\xE0\x80", 5), "surrogate \xED\xA0\x80");
+    BLJson reread(document.toString());
+    ASSERT_FALSE(reread.hasParseError()) << reread.getParseErrorMessage();
+    EXPECT_EQ(reread.getString("text", ""), "ok \xEF\xBF\xBD \xEF\xBF\xBD end");
+    EXPECT_EQ(reread.getMemberName(1), "key\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(reread.getMemberValue(1)->asString(), "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
+{
+    struct Row
+    {
+        const char* label;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"empty", ""},
+        {"only space", " \n\t "},
+        {"truncated object", R"({"a":1)"},
+        {"truncated array", "[1,2"},
+        {"truncated string", R"(["abc)"},
+        {"truncated literal", "tru"},
+        {"missing value", R"({"a":})"},
+        {"missing colon", R"({"a" 1})"},
+        {"trailing comma", "[1,]"},
+        {"unquoted key", "{a:1}"},
+        {"single quotes", "['a']"},
+        {"trailing garbage", "[1] x"},
+        {"two roots", "{} {}"},
+        {"garbage after a nul byte", std::string("[1]\0[2]", 7)},
+        {"nul byte inside a string", std::string("[\"a\0b\"]", 7)},
+        {"bad escape", R"(["\x41"])"},
+        {"short unicode escape", R"(["\u12"])"},
+        {"lone high surrogate", R"(["\ud800"])"},
+        {"lone low surrogate", R"(["\udc00x"])"},
+        {"invalid utf-8 byte", "[\"\xFF\"]"},
+        {"overlong utf-8", "[\"\xC0\xAF\"]"},
+        {"raw control character", "[\"a\nb\"]"},
+        {"leading zero", "01"},
+        {"nan literal", "NaN"},
+        {"comment", "[1] // note"},
+        {"deep arrays", nested(100000, '[', ']')},
+        {"deep objects",
+         []
+         {
+             std::string s;
+             for (int i = 0; i < 100000; ++i)
+                 s += "{\"k\":";
+             return s + "1" + std::string(100000, '}');
+         }()},
+        {"deep and truncated", std::string(100000, '[')},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        BLJson document(row.text);
+        EXPECT_TRUE(document.hasParseError());
+        EXPECT_FALSE(document.getParseErrorMessage().empty());
+        EXPECT_TRUE(document.isNull());
+        EXPECT_EQ(document.getSize(), 0u);
+        EXPECT_EQ(document.toString(), "null");
+    }
+}
+
+TEST(BLJson, DepthLimitBoundary)
+{
+    BLJson atLimit(nested(BLJson::kMaxDepth, '[', ']'));
+    EXPECT_FALSE(atLimit.hasParseError()) << atLimit.getParseErrorMessage();
+    EXPECT_TRUE(atLimit.isArray());
+
+    BLJson beyond(nested(BLJson::kMaxDepth + 1, '[', ']'));
+    EXPECT_TRUE(beyond.hasParseError());
+    EXPECT_EQ(beyond.getParseErrorMessage(), "Nesting deeper than 512 levels.");
+    EXPECT_EQ(beyond.getParseErrorOffset(), size_t(BLJson::kMaxDepth));
+}
+
+TEST(BLJson, ValuePointersStayValidWhileTheDocumentGrows)
+{
+    BLJson document(R"({"first":{"x":1},"list":[10,20]})");
+    ASSERT_FALSE(document.hasParseError());
+    IBLJsonValue* first = document.findMember("first");
+    IBLJsonValue* list = document.findMember("list");
+    IBLJsonValue* element = list->getElement(0);
+    IBLJsonValue* x = first->findMember("x");
+
+    std::vector<IBLJsonValue*> made;
+    for (int i = 0; i < 2000; ++i)
+    {
+        made.push_back(document.obtainMember("m" + std::to_string(i)));
+        made.back()->setInt(i);
+        list->appendElement()->setString(std::string(i % 50, 'v'));
+        first->obtainMember("k" + std::to_string(i))->setArray();
+    }
+
+    EXPECT_EQ(document.findMember("first"), first);
+    EXPECT_EQ(document.findMember("list"), list);
+    EXPECT_EQ(list->getElement(0), element);
+    EXPECT_EQ(first->findMember("x"), x);
+    EXPECT_EQ(element->asInt(), 10);
+    EXPECT_EQ(x->asInt(), 1);
+    for (int i = 0; i < 2000; ++i)
+    {
+        ASSERT_EQ(document.findMember("m" + std::to_string(i)), made[i]);
+        ASSERT_EQ(made[i]->asInt(), i);
+    }
+    EXPECT_EQ(list->getSize(), 2002u);
+    EXPECT_EQ(document.getMemberName(2), "m0");
+}
+
+TEST(BLJson, KeyedGettersDefaultsAndOutParameters)
+{
+    BLJson document(R"({"i":5,"big":5000000000,"d":2.5,"s":"text","b":true,"n":null,"o":{}})");
+    ASSERT_FALSE(document.hasParseError());
+
+    EXPECT_EQ(document.getInt("i", 7), 5);
+    EXPECT_EQ(document.getInt("big", 7), 7);
+    EXPECT_EQ(document.getInt("d", 7), 7);
+    EXPECT_EQ(document.getInt("missing", 7), 7);
+    EXPECT_EQ(document.getInt64("big", int64_t(0)), 5000000000LL);
+    EXPECT_EQ(document.getInt64("i", int64_t(0)), 5);
+    EXPECT_EQ(document.getDouble("d", 0.0), 2.5);
+    EXPECT_EQ(document.getDouble("i", 0.5), 0.5) << "an integer member is not a double";
+    EXPECT_EQ(document.getString("s", "def"), "text");
+    EXPECT_EQ(document.getString("i", "def"), "def");
+    EXPECT_EQ(document.getBool("b", false), true);
+    EXPECT_EQ(document.getBool("n", false), false);
+
+    int i = -1;
+    EXPECT_TRUE(document.getInt("i", i));
+    EXPECT_EQ(i, 5);
+    i = -1;
+    EXPECT_FALSE(document.getInt("big", i));
+    EXPECT_FALSE(document.getInt("missing", i));
+    EXPECT_FALSE(document.getInt("s", i));
+    EXPECT_EQ(i, -1);
+
+    double d = -1.0;
+    EXPECT_FALSE(document.getDouble("i", d));
+    EXPECT_EQ(d, -1.0);
+    EXPECT_TRUE(document.getDouble("d", d));
+    EXPECT_EQ(d, 2.5);
+
+    std::string s = "keep";
+    EXPECT_FALSE(document.getString("o", s));
+    EXPECT_EQ(s, "keep");
+    EXPECT_TRUE(document.getString("s", s));
+    EXPECT_EQ(s, "text");
+
+    bool b = false;
+    EXPECT_FALSE(document.getBool("i", b));
+    EXPECT_TRUE(document.getBool("b", b));
+    EXPECT_TRUE(b);
+
+    int64_t l = 0;
+    EXPECT_TRUE(document.getInt64("big", l));
+    EXPECT_EQ(l, 5000000000LL);
+    EXPECT_FALSE(document.getInt64("d", l));
+
+    // Keyed reads on a value that is not an object find nothing.
+    const IBLJsonValue* o = document.findMember("i");
+    EXPECT_EQ(o->findMember("i"), nullptr);
+    EXPECT_EQ(o->getInt("i", 3), 3);
+    EXPECT_EQ(o->getElement(0), nullptr);
+    EXPECT_EQ(document.findMember("o")->getElement(0), nullptr);
+}
+
+TEST(BLJson, WritingMembersAndElements)
+{
+    BLJson document;
+    document.setInt("b", 1);
+    document.setString("a", "x");
+    document.setBool("c", true);
+    document.setInt64("d", 9007199254740993LL);
+    document.setDouble("e", 2.0);
+    document.setNull("f");
+    IBLJsonValue* list = document.setArray("g");
+    list->appendElement()->setInt(1);
+    list->appendElement()->setObject("inner")->setString("k", "v");
+    EXPECT_EQ(
+        document.toString(),
+        R"({"b":1,"a":"x","c":true,"d":9007199254740993,"e":2.0,"f":null,"g":[1,{"inner":{"k":"v"}}]})");
+
+    // A second write of a key overwrites the member in place.
+    IBLJsonValue* b = document.obtainMember("b");
+    EXPECT_EQ(document.setString("b", "again"), b);
+    EXPECT_EQ(document.getMemberName(0), "b");
+    EXPECT_EQ(document.getString("b", ""), "again");
+    EXPECT_EQ(document.getSize(), 7u);
+
+    EXPECT_TRUE(document.removeMember("a"));
+    EXPECT_FALSE(document.removeMember("a"));
+    EXPECT_EQ(document.getMemberName(1), "c");
+    EXPECT_EQ(document.getSize(), 6u);
+
+    // obtainMember on a scalar and appendElement on an object turn the value into the container asked for.
+    IBLJsonValue* c = document.findMember("c");
+    c->obtainMember("now")->setInt(1);
+    EXPECT_TRUE(c->isObject());
+    IBLJsonValue* g = document.findMember("g");
+    g->obtainMember("k");
+    EXPECT_TRUE(g->isObject());
+    EXPECT_EQ(g->getSize(), 1u);
+    c->appendElement()->setInt(3);
+    EXPECT_EQ(c->toString(), "[3]");
+
+    // setObject/setArray empty the value even when it already has that kind.
+    document.setObject();
+    EXPECT_EQ(document.toString(), "{}");
+    document.setArray();
+    document.appendElement();
+    EXPECT_EQ(document.toString(), "[null]");
+    document.setArray();
+    EXPECT_EQ(document.toString(), "[]");
+}
+
+TEST(BLJson, RepeatedKeysKeepFirstPositionAndLastValue)
+{
+    EXPECT_EQ(canonical(R"({"a":1,"b":2,"a":{"x":3}})"), R"({"a":{"x":3},"b":2})");
+    // Large objects take another path through duplicate removal; the rule is the same.
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k5":"last","k99":"end"})";
+    BLJson document(text);
+    ASSERT_FALSE(document.hasParseError());
+    EXPECT_EQ(document.getSize(), 100u);
+    EXPECT_EQ(document.getMemberName(5), "k5");
+    EXPECT_EQ(document.getString("k5", ""), "last");
+    EXPECT_EQ(document.getMemberName(99), "k99");
+    EXPECT_EQ(document.getString("k99", ""), "end");
+    EXPECT_EQ(document.getInt("k6", -1), 6);
+}
+
+TEST(BLJson, CopyFromIsDeepAndSafeInsideItsOwnSource)
+{
+    BLJson source(R"({"a":[1,{"b":"x"}],"c":2.5})");
+    BLJson target;
+    target.obtainMember("copy")->copyFrom(source);
+    source.findMember("a")->getElement(1)->setString("b", "changed");
+    EXPECT_EQ(target.toString(), R"({"copy":{"a":[1,{"b":"x"}],"c":2.5}})");
+
+    // Copying a value into one of its own descendants reads the source as it was before the copy (with the
+    // still-null member that receives it), instead of copying its own growing result.
+    IBLJsonValue* inner = source.findMember("a")->getElement(1)->obtainMember("self");
+    inner->copyFrom(source);
+    EXPECT_EQ(source.toString(),
+              R"({"a":[1,{"b":"changed","self":{"a":[1,{"b":"changed","self":null}],"c":2.5}}],"c":2.5})");
+
+    source.copyFrom(*source.findMember("c"));
+    EXPECT_EQ(source.toString(), "2.5");
+}
+
+TEST(BLJson, DeepTreesBuiltInCodeAreWrittenAndCopiedWithoutRecursion)
+{
+    // Parsing refuses such depth, but code can build it; writing, copying and destroying must still work.
+    constexpr int kDepth = 200000;
+    BLJson document;
+    IBLJsonValue* value = &document;
+    for (int i = 0; i < kDepth; ++i)
+        value = value->appendElement();
+    value->setInt(7);
+    const std::string text = document.toString();
+    EXPECT_EQ(text, nested(kDepth, '[', ']').insert(kDepth, "7"));
+
+    BLJson copy;
+    copy.copyFrom(document);
+    EXPECT_EQ(copy.toString().size(), text.size());
+
+    BLJson reparsed(text);
+    EXPECT_TRUE(reparsed.hasParseError());
+}
+
+TEST(BLJson, MemberIterationFollowsInsertionOrder)
+{
+    BLJson document(R"({"zeta":1,"alpha":2,"mid":3})");
+    std::vector<std::string> names;
+    for (size_t i = 0; i < document.getSize(); ++i)
+    {
+        names.emplace_back(document.getMemberName(i));
+        EXPECT_EQ(document.getMemberValue(i), document.findMember(names.back()));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"zeta", "alpha", "mid"}));
+    EXPECT_EQ(document.getMemberName(3), "");
+    EXPECT_EQ(document.getMemberValue(3), nullptr);
+}
+
+TEST(BLJson, WrongKindGettersGiveNeutralValues)
+{
+    BLJson document(R"([null,"7",true,[1],{"a":1},7.5,-3])");
+    ASSERT_FALSE(document.hasParseError());
+    for (size_t i = 0; i < 5; ++i)
+    {
+        SCOPED_TRACE(i);
+        const IBLJsonValue* v = document.getElement(i);
+        EXPECT_EQ(v->asInt(), 0);
+        EXPECT_EQ(v->asInt64(), 0);
+        EXPECT_EQ(v->asDouble(), 0.0);
+    }
+    EXPECT_EQ(document.getElement(0)->asString(), "");
+    EXPECT_EQ(document.getElement(1)->asBool(), false);
+    EXPECT_EQ(document.getElement(5)->asInt(), 0) << "7.5 has no exact int";
+    EXPECT_EQ(document.getElement(6)->asDouble(), -3.0);
+    EXPECT_EQ(document.getElement(2)->getSize(), 0u);
+    EXPECT_EQ(document.getElement(1)->getSize(), 0u);
+}
+
+TEST(BLJson, PrettyTextIsIndentedAndEquivalent)
+{
+    BLJson document(R"({"a":[1,2],"b":{}})");
+    const std::string pretty = document.toString(true);
+    EXPECT_NE(pretty.find("\n    \"a\": ["), std::string::npos) << pretty;
+    EXPECT_EQ(canonical(pretty), document.toString());
+}
