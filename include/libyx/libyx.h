@@ -2,4 +2,9 @@
 
 // Umbrella header: every exported header of libyx.
 #include <libyx/yx_export.h>
+#include <libyx/yx_host_types.h>
+#include <libyx/iyx_diagram_delegate.h>
+#include <libyx/iyx_workspace_delegate.h>
+#include <libyx/yx_diagram_setting.h>
+#include <libyx/iyx_data_provider.h>
 #include <libyx/yx_c_interface.h>

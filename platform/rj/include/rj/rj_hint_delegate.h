@@ -1,0 +1,34 @@
+#pragma once
+
+#include <rj/rj_event.h>
+#include <rj/rj_hint_info.h>
+
+class RJObject;
+class RJContext;
+
+/// Shows and hides the hint of one object. The host hears it through the context observer
+/// (RJContextObserver::hintChanged) of the event's control, or of the object's diagram.
+class RJHintDelegate
+{
+public:
+    explicit RJHintDelegate(RJObject* owner) : m_owner(owner) {}
+    virtual ~RJHintDelegate();
+
+    /// Shows info at point (the owner's own coordinates). A null info hides the hint.
+    void setHintVisible(const RJPoint& point, RJEvent* event, RJHintInfo* info);
+    /// Hides the hint when one is shown.
+    void hideHint();
+    bool isHintVisible() const { return m_visible; }
+    /// The hint last shown (meaningful while visible) and where (diagram space).
+    const RJHintInfo& getShownHint() const { return m_shown; }
+    RJPoint getShownHintPoint() const { return m_shownPoint; }
+
+private:
+    RJObject* m_owner = nullptr;
+    /// Kept as reported at show time: only passed on to the observer, never dereferenced.
+    RJControl* m_control = nullptr;
+    RJContext* m_context = nullptr;
+    bool m_visible = false;
+    RJHintInfo m_shown;
+    RJPoint m_shownPoint;
+};

@@ -1,0 +1,63 @@
+#include <rj/rj_event.h>
+
+#include <rj/rj_control.h>
+
+#include <algorithm>
+
+RJEvent::RJEvent() : m_actions(std::make_shared<ActionQueue>()) {}
+
+RJEvent::RJEvent(RJEventType type, RJPoint mousePoint, unsigned eventKeys, int keyCode)
+    : m_type(type), m_mousePoint(mousePoint), m_eventKeys(eventKeys), m_keyCode(keyCode),
+      m_actions(std::make_shared<ActionQueue>())
+{
+}
+
+bool RJEvent::containUseCase(int useCase) const
+{
+    return std::find(m_useCases.begin(), m_useCases.end(), useCase) != m_useCases.end();
+}
+
+void RJEvent::postAction(std::function<void()> action) const
+{
+    if (!action)
+        return;
+    if (!m_actions->closed)
+    {
+        m_actions->actions.push_back(std::move(action));
+        return;
+    }
+    // The event is over: a late post must still run after the current work, never inside it.
+    if (m_control)
+        m_control->postAction(std::move(action));
+    else
+        action();
+}
+
+void RJEvent::openActionQueue()
+{
+    m_actions = std::make_shared<ActionQueue>();
+    m_actions->closed = false;
+}
+
+void RJEvent::runPostedActions() const
+{
+    // Actions may post further actions; they join the end of the same run.
+    std::shared_ptr<ActionQueue> queue = m_actions;
+    for (size_t i = 0; i < queue->actions.size(); ++i)
+    {
+        std::function<void()> action = std::move(queue->actions[i]);
+        action();
+    }
+    queue->actions.clear();
+    queue->closed = true;
+}
+
+size_t RJEvent::getPostedActionCount() const
+{
+    return m_actions->actions.size();
+}
+
+void RJEvent::clear()
+{
+    *this = RJEvent();
+}

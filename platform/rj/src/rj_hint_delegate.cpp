@@ -1,0 +1,49 @@
+#include <rj/rj_hint_delegate.h>
+
+#include <rj/rj_context.h>
+#include <rj/rj_context_observer.h>
+#include <rj/rj_control.h>
+#include <rj/rj_diagram.h>
+#include <rj/rj_object.h>
+
+namespace
+{
+RJContext* contextFor(RJObject* owner, RJControl* control)
+{
+    if (control && control->getContext())
+        return control->getContext();
+    RJDiagram* diagram = owner ? owner->getDiagram() : nullptr;
+    return diagram ? diagram->getContext() : nullptr;
+}
+} // namespace
+
+RJHintDelegate::~RJHintDelegate() = default;
+
+void RJHintDelegate::setHintVisible(const RJPoint& point, RJEvent* event, RJHintInfo* info)
+{
+    if (!info)
+    {
+        hideHint();
+        return;
+    }
+    m_control = event ? event->getControl() : nullptr;
+    m_shown = *info;
+    m_shownPoint = m_owner ? m_owner->translatePointToDiagram(point) : point;
+    m_visible = true;
+    m_context = contextFor(m_owner, m_control);
+    if (RJContext* context = m_context)
+        if (RJContextObserver* observer = context->getObserver())
+            observer->hintChanged(m_control, &m_shown, m_shownPoint);
+}
+
+void RJHintDelegate::hideHint()
+{
+    if (!m_visible)
+        return;
+    m_visible = false;
+    if (RJContext* context = m_context)
+        if (RJContextObserver* observer = context->getObserver())
+            observer->hintChanged(m_control, nullptr, m_shownPoint);
+    m_control = nullptr;
+    m_context = nullptr;
+}

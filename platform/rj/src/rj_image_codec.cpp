@@ -1,0 +1,317 @@
+#include "rj_image_codec.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <jpeglib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool rjRasterSizeAllowed(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kRJMaxRasterSide || height > kRJMaxRasterSide)
+        return false;
+    return static_cast<long long>(width) * height <= kRJMaxRasterPixels;
+}
+
+namespace
+{
+struct PngReader
+{
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t offset;
+};
+
+cairo_status_t readPngChunk(void* closure, unsigned char* out, unsigned int length)
+{
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->size - reader->offset < length)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool pngHeaderSizeAllowed(const unsigned char* data, std::size_t size)
+{
+    // The IHDR chunk follows the 8-byte signature: length, "IHDR", width, height (big endian).
+    if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [](const unsigned char* p)
+    {
+        return (static_cast<unsigned long>(p[0]) << 24) | (static_cast<unsigned long>(p[1]) << 16) |
+               (static_cast<unsigned long>(p[2]) << 8) | static_cast<unsigned long>(p[3]);
+    };
+    unsigned long width = be32(data + 16);
+    unsigned long height = be32(data + 20);
+    if (width > static_cast<unsigned long>(kRJMaxRasterSide) ||
+        height > static_cast<unsigned long>(kRJMaxRasterSide))
+        return false;
+    return rjRasterSizeAllowed(static_cast<int>(width), static_cast<int>(height));
+}
+
+cairo_surface_t* decodePng(const unsigned char* data, std::size_t size)
+{
+    if (!pngHeaderSizeAllowed(data, size))
+        return nullptr;
+    PngReader reader{data, size, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readPngChunk, &reader);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+// libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the decoder or
+// encoder, whose frames hold only trivially destructible values between setjmp and the jump.
+struct JpegError
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<JpegError*>(info->err);
+    std::longjmp(error->jump, 1);
+}
+
+void jpegSilentMessage(j_common_ptr, int) {}
+
+cairo_surface_t* decodeJpeg(const unsigned char* data, std::size_t size)
+{
+    jpeg_decompress_struct info;
+    JpegError error;
+    // Changed after setjmp and read after the jump: volatile keeps them out of registers.
+    unsigned char* volatile row = nullptr;
+    cairo_surface_t* volatile surface = nullptr;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegErrorExit;
+    error.manager.emit_message = jpegSilentMessage;
+    if (setjmp(error.jump))
+    {
+        jpeg_destroy_decompress(&info);
+        std::free(row);
+        if (surface)
+            cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    if (!rjRasterSizeAllowed(static_cast<int>(std::min<JDIMENSION>(info.image_width, kRJMaxRasterSide + 1)),
+                             static_cast<int>(std::min<JDIMENSION>(info.image_height, kRJMaxRasterSide + 1))))
+    {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    jpeg_start_decompress(&info);
+    int width = static_cast<int>(info.output_width);
+    int height = static_cast<int>(info.output_height);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || info.output_components != 3)
+    {
+        jpeg_destroy_decompress(&info);
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    row = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * 3));
+    if (!row)
+    {
+        jpeg_destroy_decompress(&info);
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW rows[1] = {row};
+        int y = static_cast<int>(info.output_scanline);
+        jpeg_read_scanlines(&info, rows, 1);
+        auto* out = reinterpret_cast<uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            out[x] =
+                0xFF000000u | (uint32_t(row[3 * x]) << 16) | (uint32_t(row[3 * x + 1]) << 8) | row[3 * x + 2];
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::free(row);
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// Converts one premultiplied ARGB32 row into RGB composed over white.
+void argbRowOverWhite(const uint32_t* in, unsigned char* out, int width)
+{
+    for (int x = 0; x < width; ++x)
+    {
+        uint32_t p = in[x];
+        unsigned a = p >> 24;
+        unsigned channels[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
+        for (int c = 0; c < 3; ++c)
+            out[3 * x + c] = static_cast<unsigned char>(std::min(255u, channels[c] + (255u - a)));
+    }
+}
+
+bool encodeJpeg(const unsigned char* pixels, int width, int height, int stride, int quality,
+                std::vector<unsigned char>& bytes)
+{
+    jpeg_compress_struct info;
+    JpegError error;
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    unsigned char* volatile row = nullptr;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegErrorExit;
+    error.manager.emit_message = jpegSilentMessage;
+    if (setjmp(error.jump))
+    {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        std::free(row);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
+    row = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * 3));
+    if (!row)
+        std::longjmp(error.jump, 1);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height)
+    {
+        auto* in = reinterpret_cast<const uint32_t*>(
+            pixels + static_cast<std::ptrdiff_t>(info.next_scanline) * stride);
+        argbRowOverWhite(in, row, width);
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    bytes.assign(buffer, buffer + length);
+    std::free(buffer);
+    std::free(row);
+    return true;
+}
+} // namespace
+
+cairo_surface_t* rjDecodeImageBytes(const unsigned char* data, std::size_t size)
+{
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!data || size < 8)
+        return nullptr;
+    if (std::memcmp(data, kPngSignature, 8) == 0)
+        return decodePng(data, size);
+    if (data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return decodeJpeg(data, size);
+    return nullptr;
+}
+
+bool rjEncodePNG(cairo_surface_t* image, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    if (!image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+        return false;
+    return cairo_surface_write_to_png_stream(image, appendBytes, &bytes) == CAIRO_STATUS_SUCCESS &&
+           !bytes.empty();
+}
+
+bool rjEncodeJPEG(cairo_surface_t* image, int quality, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    if (!image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(image) != CAIRO_FORMAT_ARGB32)
+        return false;
+    cairo_surface_flush(image);
+    int width = cairo_image_surface_get_width(image);
+    int height = cairo_image_surface_get_height(image);
+    if (width <= 0 || height <= 0)
+        return false;
+    return encodeJpeg(cairo_image_surface_get_data(image), width, height,
+                      cairo_image_surface_get_stride(image), quality, bytes);
+}
+
+bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    bytes.clear();
+    if (path.empty())
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    unsigned char chunk[65536];
+    bool ok = true;
+    while (true)
+    {
+        std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (n < sizeof chunk)
+        {
+            ok = !std::ferror(file);
+            break;
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+
+bool rjWriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    if (path.empty() || path.back() == '/')
+        return false;
+    std::string pattern = path + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < bytes.size())
+    {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            written += static_cast<std::size_t>(n);
+    }
+    // mkstemp creates the file 0600; an exported picture should be as readable as any file the user saves.
+    mode_t mask = umask(0);
+    umask(mask);
+    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
+    ok = ok && fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(name.data(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        std::remove(name.data());
+    return ok;
+}

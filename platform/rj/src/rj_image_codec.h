@@ -1,0 +1,28 @@
+#pragma once
+
+#include <rj/rj_render.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+/// True when a width x height raster is not empty and within both limits.
+bool rjRasterSizeAllowed(int width, int height);
+
+/// A new ARGB32 image surface for PNG or JPEG bytes (the format is taken from the signature), or null when
+/// the bytes are neither, are damaged, or exceed the raster limits. The caller destroys the surface.
+cairo_surface_t* rjDecodeImageBytes(const unsigned char* data, std::size_t size);
+
+/// The PNG encoding of an image surface; false when cairo fails.
+bool rjEncodePNG(cairo_surface_t* image, std::vector<unsigned char>& bytes);
+/// The baseline JPEG encoding of an image surface, composed over white (JPEG has no alpha), quality 1-100
+/// (values outside are clamped); false when libjpeg fails.
+bool rjEncodeJPEG(cairo_surface_t* image, int quality, std::vector<unsigned char>& bytes);
+
+/// Reads a whole file; false when it cannot be opened or read.
+bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
+/// Writes bytes to path atomically: into a temporary file in the same folder, flushed, then renamed over
+/// path. On any failure the temporary file is removed, path is left as it was and the result is false.
+bool rjWriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes);

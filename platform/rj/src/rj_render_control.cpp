@@ -1,0 +1,38 @@
+#include <rj/rj_render.h>
+
+#include <rj/rj_control.h>
+#include <rj/rj_diagram.h>
+#include <rj/rj_paint_config.h>
+
+#include "rj_image_codec.h"
+#include "rj_render_target.h"
+
+#include <cmath>
+
+bool rjRenderControlToPNG(RJControl* control, const std::string& path)
+{
+    if (!control || path.empty())
+        return false;
+    RJDiagram* diagram = control->getActiveDiagram();
+    RJSize size = control->getControlSize();
+    double zoom = control->getZoomRatio();
+    if (!diagram || !(zoom > 0.0) || !std::isfinite(zoom))
+        return false;
+    std::unique_ptr<RJRenderTarget> target =
+        RJRenderTarget::createRaster(RJRenderFormat::PNG, size.width, size.height);
+    if (!target)
+        return false;
+    RJPoint origin = control->getDiagramOrigin();
+    RJPaintConfig config(target->getContext());
+    config.setControl(control);
+    config.setTransform(RJPainterTransform().scaled(zoom, zoom).translated(origin.x, origin.y));
+    // The visible part of the diagram, rounded outwards.
+    int left = static_cast<int>(std::floor(-origin.x));
+    int top = static_cast<int>(std::floor(-origin.y));
+    int right = static_cast<int>(std::ceil(size.width / zoom - origin.x));
+    int bottom = static_cast<int>(std::ceil(size.height / zoom - origin.y));
+    diagram->verifyLayout();
+    rjPaintObject(&config, diagram, RJRect(left, top, right - left, bottom - top));
+    std::vector<unsigned char> bytes;
+    return target->finish(0, bytes) && rjWriteFileAtomically(path, bytes);
+}

@@ -1,0 +1,116 @@
+#include "rj_text_pango_service.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+RJTextPangoService::RJTextPangoService()
+{
+    m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    m_cairo = cairo_create(m_surface);
+    // A font map of our own (not the process default), so that everything Pango caches for us is released
+    // with the service.
+    m_fontMap = pango_cairo_font_map_new();
+    m_context = pango_font_map_create_context(m_fontMap);
+    pango_cairo_update_context(m_cairo, m_context);
+    // Hinted metrics would snap advances to the device grid of the measuring surface; with them off a text
+    // keeps one width whatever the zoom of the target it is later shown on.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(m_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(m_context, FALSE);
+}
+
+RJTextPangoService::~RJTextPangoService()
+{
+    g_object_unref(m_context);
+    g_object_unref(m_fontMap);
+    cairo_destroy(m_cairo);
+    cairo_surface_destroy(m_surface);
+}
+
+PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, double& offsetX,
+                                              RJDoubleSize& size)
+{
+    PangoLayout* layout = pango_layout_new(m_context);
+
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, rjResolveFontFamily(request.font.fontName).c_str());
+    // Absolute size: the font size is in diagram units, not in points at some screen resolution.
+    double fontSize = std::max(request.font.fontSize, 1);
+    pango_font_description_set_absolute_size(desc, fontSize * PANGO_SCALE);
+    pango_font_description_set_weight(desc, request.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, request.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+
+    PangoAlignment alignment = PANGO_ALIGN_LEFT;
+    if (request.horizontalAlignment == RJTextAlignCenter)
+        alignment = PANGO_ALIGN_CENTER;
+    else if (request.horizontalAlignment == RJTextAlignRight)
+        alignment = PANGO_ALIGN_RIGHT;
+    pango_layout_set_alignment(layout, alignment);
+
+    if (request.maxWidth > 0.0)
+    {
+        pango_layout_set_width(layout, std::max(1, pango_units_from_double(request.maxWidth)));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    if (request.maxLines > 0)
+    {
+        pango_layout_set_height(layout, -request.maxLines);
+        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    // Pango needs valid UTF-8; invalid bytes would make it refuse the whole text.
+    const std::string& text = request.text;
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+    {
+        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    }
+    else
+    {
+        gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+        pango_layout_set_text(layout, valid, -1);
+        g_free(valid);
+    }
+
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    offsetX = pango_units_to_double(logical.x);
+    size = RJDoubleSize(pango_units_to_double(logical.width), pango_units_to_double(logical.height));
+    return layout;
+}
+
+RJDoubleSize RJTextPangoService::measureText(const RJTextLayoutRequest& request)
+{
+    double offsetX = 0.0;
+    RJDoubleSize size;
+    PangoLayout* layout = createLayout(request, offsetX, size);
+    g_object_unref(layout);
+    return size;
+}
+
+void RJTextPangoService::drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin)
+{
+    if (!cr)
+        return;
+    double offsetX = 0.0;
+    RJDoubleSize size;
+    PangoLayout* layout = createLayout(request, offsetX, size);
+    cairo_save(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, origin.x - offsetX, origin.y);
+    pango_cairo_show_layout(cr, layout);
+    cairo_new_path(cr);
+    if (path->status == CAIRO_STATUS_SUCCESS)
+        cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}

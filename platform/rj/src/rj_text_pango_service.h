@@ -1,0 +1,33 @@
+#pragma once
+
+#include <rj/rj_text_service.h>
+
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFontMap PangoFontMap;
+typedef struct _cairo_surface cairo_surface_t;
+
+/// The default text service: Pango over cairo with the installed fonts. Layouts are made on a private
+/// measuring context (a 1 x 1 image surface, no hinting of metrics), and drawing shows that very layout on
+/// the target, so a block measures the same on every target and under every transform.
+class RJTextPangoService final : public RJTextService
+{
+public:
+    RJTextPangoService();
+    ~RJTextPangoService() override;
+    RJTextPangoService(const RJTextPangoService&) = delete;
+    RJTextPangoService& operator=(const RJTextPangoService&) = delete;
+
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override;
+    void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override;
+
+private:
+    /// A new layout for the request (caller unrefs it); offsetX receives the logical left edge of the block,
+    /// which is not 0 for centred or right-aligned text inside a width.
+    PangoLayout* createLayout(const RJTextLayoutRequest& request, double& offsetX, RJDoubleSize& size);
+
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+    PangoFontMap* m_fontMap = nullptr;
+    PangoContext* m_context = nullptr;
+};

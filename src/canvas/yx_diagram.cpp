@@ -1,0 +1,361 @@
+#include "canvas/yx_diagram.h"
+
+#include <bh/bh_assert.h>
+#include <libyx/iyx_diagram_delegate.h>
+#include <rj/rj_context.h>
+#include <rj/rj_control.h>
+#include <rj/rj_timer.h>
+
+#include "canvas/yx_diagram_paste_info.h"
+#include "canvas/yx_global_model_assistant_event_diagram.h"
+#include "canvas/yx_workspace.h"
+#include "commands/yx_er_diagram.h"
+#include "commands/yx_menu_context.h"
+#include "commands/yx_navigator_diagram.h"
+#include "commands/yx_present_diagram.h"
+#include "commands/yx_print_diagram.h"
+#include "foundation/yx_diagram_object.h"
+#include "lines/libyx_tools.h"
+#include "lines/yx_diagram_relation.h"
+#include "model/yx_model_object.h"
+#include "shapes/yx_diagram_group.h"
+
+#include <algorithm>
+
+YXDiagram::YXDiagram(RJContext* context)
+    : RJDiagram(context), m_setting(std::make_unique<YXDiagramSetting>()),
+      m_menuContext(std::make_unique<YXMenuContext>())
+{
+    applyFrameworkDefaults();
+    yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);
+
+    // The auto-scroll timer gets its function from the drag handling; the key-move timer from the
+    // arrow-key handling.
+    m_autoScrollTimer.reset(rjCreateTimer());
+    m_keyMoveTimer.reset(rjCreateTimer());
+    m_selectionChangedTimer.reset(rjCreateTimer());
+    m_selectionChangedTimer->setTimerFunc([this](RJTimer* timer) { selectionChangedTimerFired(timer); });
+
+    m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
+    m_modelAssistantEventDiagram = std::make_unique<YXGlobalModelAssistantEventDiagram>();
+
+    registerEventResponder(RJEventResponderTypeMouseMove,
+                           [this](RJEvent event) { return customMouseMoveResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDown,
+                           [this](RJEvent event) { return customMouseDownResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDragging,
+                           [this](RJEvent event) { return customMouseDraggingResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseUp,
+                           [this](RJEvent event) { return customMouseUpResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseWheel,
+                           [this](RJEvent event) { return customMouseWheelResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDoubleClick,
+                           [this](RJEvent event) { return customMouseDoubleClickResponder(event); });
+    registerEventResponder(RJEventResponderTypeKeyDown,
+                           [this](RJEvent event) { return customKeyDownResponder(event); });
+    registerEventResponder(RJEventResponderTypeKeyUp,
+                           [this](RJEvent event) { return customKeyUpResponder(event); });
+}
+
+// The objects go first, while the settings record they point to and the timers they may touch still
+// exist; then the diagram's own records.
+YXDiagram::~YXDiagram()
+{
+    if (m_modelAssistantEventDiagram && isGlobalEventDiagramRegistered(m_modelAssistantEventDiagram.get()))
+        unregisterGlobalEventDiagram(m_modelAssistantEventDiagram.get());
+    removeChildren();
+    std::vector<YXDiagramObject*> objects;
+    objects.swap(m_rawChildren);
+    for (YXDiagramObject* object : objects)
+        delete object;
+    m_selectedObjects.clear();
+    m_orderedSelectedObjects.clear();
+
+    m_setting.reset();
+    m_menuContext.reset();
+    m_autoScrollTimer.reset();
+    m_keyMoveTimer.reset();
+    m_selectionChangedTimer.reset();
+    m_modelAssistantEventDiagram.reset();
+    m_pasteInfo.reset();
+}
+
+void YXDiagram::applyFrameworkDefaults()
+{
+    setPadding(RJPadding(10, 10, 10, 10));
+    setCanvasColor(RJColor(198, 205, 213, 1.0));
+    setZoomBehavior(2);
+    setZoomRatioBounds(0.1, 2.0);
+}
+
+YXWorkspace* YXDiagram::obtainWorkspace() const
+{
+    return dynamic_cast<YXWorkspace*>(getContext());
+}
+
+void YXDiagram::selectionChangedTimerFired(RJTimer* timer)
+{
+    if (!m_isSelectionChangedPending)
+    {
+        timer->stop();
+        m_isSelectionChangedTimerRunning = false;
+        return;
+    }
+    m_isSelectionChangedPending = false;
+    dispatchSelectionChangedEvent(true);
+}
+
+void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
+{
+    if (!m_delegate)
+        return;
+    if (withPropertyChanged)
+        m_delegate->propertyChanged();
+
+    int selectedGroups = 0;
+    for (YXDiagramObject* object : m_selectedObjects)
+        if (dynamic_cast<YXDiagramGroup*>(object))
+            ++selectedGroups;
+    int allObjects = 0;
+    int allGroups = 0;
+    auto count = [&](YXDiagramObject* object)
+    {
+        if (dynamic_cast<YXDiagramGroup*>(object))
+            ++allGroups;
+        else
+            ++allObjects;
+    };
+    for (YXDiagramObject* object : m_rawChildren)
+    {
+        count(object);
+        object->forEachRawChildren(count, true);
+    }
+    std::string singleName;
+    void* singleModelHandle = nullptr;
+    if (m_selectedObjects.size() == 1)
+    {
+        YXDiagramObject* single = *m_selectedObjects.begin();
+        singleName = single->getName();
+        if (auto* modelObject = dynamic_cast<YXModelObject*>(single))
+            singleModelHandle = modelObject->m_modelObject;
+    }
+    m_delegate->selectionChanged(static_cast<int>(m_selectedObjects.size()) - selectedGroups, allObjects,
+                                 selectedGroups, allGroups, singleName, singleModelHandle);
+}
+
+void YXDiagram::addDefaultColors(YXTheme theme)
+{
+    YXThemeObject::addDefaultColors(theme);
+    switch (theme)
+    {
+    case YXTheme::Light:
+        addDefaultColor(YXThemeColorType::CanvasBackground, RJColor(198, 205, 213, 1.0));
+        addDefaultColor(YXThemeColorType::Background, RJColor(255, 255, 255, 1.0));
+        addDefaultColor(YXThemeColorType::SelectionBandBorder, RJColor(30, 30, 30, 1.0));
+        addDefaultColor(YXThemeColorType::MinorGridLine, RJColor(242, 242, 242, 1.0));
+        addDefaultColor(YXThemeColorType::MajorGridLine, RJColor(230, 230, 230, 1.0));
+        break;
+    case YXTheme::Dark:
+        addDefaultColor(YXThemeColorType::CanvasBackground, RJColor(52, 52, 52, 1.0));
+        addDefaultColor(YXThemeColorType::Background, RJColor(40, 40, 40, 1.0));
+        addDefaultColor(YXThemeColorType::SelectionBandBorder, RJColor(220, 220, 220, 1.0));
+        addDefaultColor(YXThemeColorType::MinorGridLine, RJColor(56, 56, 56, 1.0));
+        addDefaultColor(YXThemeColorType::MajorGridLine, RJColor(72, 72, 72, 1.0));
+        break;
+    default:
+        bhAssert(false);
+    }
+}
+
+void YXDiagram::afterApplyTheme()
+{
+    YXThemeObject::afterApplyTheme();
+    setCanvasColor(obtainDefaultColor(YXThemeColorType::CanvasBackground));
+    setBackgroundColor(obtainDefaultColor(YXThemeColorType::Background));
+    m_minorGridColor = obtainDefaultColor(YXThemeColorType::MinorGridLine);
+    m_majorGridColor = obtainDefaultColor(YXThemeColorType::MajorGridLine);
+    m_bandBorderColor = obtainDefaultColor(YXThemeColorType::SelectionBandBorder);
+    for (YXDiagramObject* object : m_rawChildren)
+        object->applyTheme(getCurrentTheme());
+    repaint();
+}
+
+RJControl* YXDiagram::obtainDefaultControl()
+{
+    RJContext* context = getContext();
+    if (!context)
+        return nullptr;
+    std::vector<RJControl*> editing = context->getControlsWithDiagram(this, 0);
+    if (!editing.empty())
+        return editing.front();
+    std::vector<RJControl*> erControls = context->getControlsWithDiagram(this, 34);
+    for (auto it = erControls.rbegin(); it != erControls.rend(); ++it)
+        if ((*it)->containOnlyUseCases({34}))
+            return *it;
+    return nullptr;
+}
+
+RJDiagram* YXDiagram::obtainUseCaseDiagramFromSourceDiagram(RJDiagram* source, int useCase)
+{
+    RJContext* context = getContext();
+    if (!context)
+        return nullptr;
+    for (RJUseCaseDiagram* diagram : context->getUseCaseDiagrams(source))
+    {
+        bool matches = (useCase == 1 && dynamic_cast<YXPrintDiagram*>(diagram)) ||
+                       (useCase == 32 && dynamic_cast<YXNavigatorDiagram*>(diagram)) ||
+                       (useCase == 33 && dynamic_cast<YXPresentDiagram*>(diagram)) ||
+                       (useCase == 34 && dynamic_cast<YXERDiagram*>(diagram));
+        if (matches)
+            return diagram;
+    }
+    return nullptr;
+}
+
+YXPrintDiagram* YXDiagram::createPrintDiagram()
+{
+    return new YXPrintDiagram(getContext(), this);
+}
+
+void YXDiagram::initPrintDiagram(YXPrintDiagram* page, int index)
+{
+    if (!page)
+        return;
+    int columns = std::max(1, m_pagesSize.width);
+    int row = index / columns;
+    int column = index % columns;
+    RJRect content = getContentRect();
+    page->setRect(RJRect(content.x + column * m_paperSize.width, content.y + row * m_paperSize.height,
+                         m_paperSize.width, m_paperSize.height));
+}
+
+void YXDiagram::setShowForeignKeyNames(bool show)
+{
+    auto apply = [show](YXDiagramObject* object)
+    {
+        if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
+        {
+            relation->setPropertyValueBoolInternal(YXProperty::ObjectShowName, show);
+            relation->setRequireToVerifyLayout(true);
+        }
+    };
+    // From the front-most object back; the list is read again at every step.
+    for (size_t i = m_rawChildren.size(); i > 0; --i)
+    {
+        if (i > m_rawChildren.size())
+            continue;
+        YXDiagramObject* object = m_rawChildren[i - 1];
+        apply(object);
+        for (YXDiagramObject* member : object->obtainAllObjectListChildren(true))
+            apply(member);
+    }
+}
+
+void YXDiagram::addDiagramObject(YXDiagramObject* object, bool notify)
+{
+    if (!object)
+        return;
+    addChild(object);
+    if (object->getParent() != this)
+        return;
+    m_rawChildren.push_back(object);
+    if (notify && m_delegate)
+        objectListChanged();
+}
+
+void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify)
+{
+    if (!object)
+        return;
+    removeChild(object);
+    m_rawChildren.erase(std::remove(m_rawChildren.begin(), m_rawChildren.end(), object), m_rawChildren.end());
+    if (deselect && object->getSelected())
+    {
+        object->setSelected(false);
+        m_selectedObjects.erase(object);
+    }
+    if (notify && m_delegate)
+        objectListChanged();
+}
+
+void YXDiagram::obtainUsingImageFileNames(std::set<std::string>& names,
+                                          const std::function<bool(IBKJsonForwardCompatible*)>& filter)
+{
+    for (YXDiagramObject* object : m_rawChildren)
+        if (!filter || filter(static_cast<IBKJsonForwardCompatible*>(object)))
+            object->obtainUsingImageFileNames(names, filter);
+}
+
+void YXDiagram::objectListChanged()
+{
+    m_sortedDiagramObjects = m_rawChildren;
+    if (m_delegate)
+        m_delegate->objectListChanged();
+}
+
+YXDiagramObjectListSortBy YXDiagram::getObjectListSortBy() const
+{
+    YXWorkspace* workspace = obtainWorkspace();
+    return workspace ? workspace->getDiagramObjectListSortBy() : YXDiagramObjectListSortBy::ZOrder;
+}
+
+void YXDiagram::controlSize(RJEvent event)
+{
+    if (m_isApplyingZoomMode)
+        return;
+    RJDiagram::controlSize(event);
+    if (m_zoomMode != YXDiagramZoomMode::Ratio)
+    {
+        m_isApplyingZoomMode = true;
+        updateZoomRatio(obtainDefaultControl());
+        m_isApplyingZoomMode = false;
+    }
+    batchRefreshDiagramView(true);
+}
+
+void YXDiagram::originDidChange()
+{
+    batchRefreshDiagramView(false);
+}
+
+void YXDiagram::zoomRatioDidChange(double ratio)
+{
+    if (m_zoomMode == YXDiagramZoomMode::Ratio)
+        m_zoomRatio = ratio;
+    layoutSelectionFrames();
+    batchRefreshDiagramView(true);
+}
+
+void YXDiagram::layoutSelectionFrames()
+{
+    for (YXDiagramObject* object : m_rawChildren)
+    {
+        object->invalidate();
+        object->refreshSelectionFrameRect();
+        object->invalidate();
+    }
+}
+
+void YXDiagram::batchRefreshDiagramView(bool updateSize)
+{
+    RJContext* context = getContext();
+    if (updateSize && context)
+        context->notifyDiagramSizeChanged(this);
+    if (auto* erView = dynamic_cast<YXERDiagram*>(obtainUseCaseDiagramFromSourceDiagram(this, 34)))
+        erView->refreshView(updateSize);
+    if (m_navigator)
+    {
+        m_navigator->setRequireToVerifyLayout(true);
+        m_navigator->repaint();
+    }
+}
+
+void YXDiagram::objectNameChanged()
+{
+    dispatchSelectionChangedEvent(false);
+    if (m_nameChangedCallback)
+        m_nameChangedCallback();
+    YXDiagramObjectListSortBy sortBy = getObjectListSortBy();
+    if (sortBy == YXDiagramObjectListSortBy::Name || sortBy == YXDiagramObjectListSortBy::Type)
+        objectListChanged();
+}

@@ -1,0 +1,375 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <bh/bh_json_forward_compatible.h>
+#include <libyx/yx_diagram_setting.h>
+#include <libyx/yx_export.h>
+#include <libyx/yx_host_types.h>
+#include <rj/rj_diagram.h>
+#include <rj/rj_types.h>
+
+#include "canvas/yx_diagram_zoom_mode.h"
+#include "canvas/yx_size_expand_direction.h"
+#include "foundation/yx_property_undo_object.h"
+#include "foundation/yx_theme_object.h"
+
+class IYXDataProvider;
+class IYXDiagramDelegate;
+class RJControl;
+class RJTimer;
+class YXDiagramLayer;
+class YXDiagramObject;
+class YXGlobalModelAssistantEventDiagram;
+class YXModelObject;
+class YXNavigatorDiagram;
+class YXPrintDiagram;
+class YXPresentDiagram;
+class YXERDiagram;
+class YXWorkspace;
+struct YXDiagramPasteInfo;
+struct YXMenuContext;
+
+/// One entry of the objects whose geometry the diagram's object-state snapshot records.
+struct YXDiagramObjectStateRecord
+{
+    YXDiagramObject* object = nullptr;
+};
+
+/// The canvas of one diagram: the framework diagram that holds the diagram objects as its children,
+/// paints them, receives the input events of the controls that show it and carries the diagram's own
+/// settings (notation, black-and-white, model-box font and what boxes show, paper and page counts, zoom).
+///
+/// The workspace creates it (`YXWorkspace::createDiagram`) and initialises it (theme, rectangle, undo
+/// workspace and handler); the host then gives it its data provider and its delegate, which the library
+/// only reads. Geometry is in diagram units (points); the diagram's rectangle is its page grid plus
+/// its padding (10 on every side).
+///
+/// The implementation is split by concern: construction, theme and framework callbacks
+/// (yx_diagram.cpp), paper, pages and zoom (yx_diagram_pages.cpp), member-wise JSON
+/// (yx_diagram_json.cpp), input responders (yx_diagram_events.cpp), the name-label registry
+/// (yx_diagram_spaces.cpp) and the undo hooks (yx_diagram_undo.cpp).
+class YX_EXPORT YXDiagram : public RJDiagram,
+                            public YXThemeObject,
+                            public YXPropertyUndoObject,
+                            public BKJsonForwardCompatible
+{
+public:
+    /// Builds an empty canvas on the context: A4 landscape paper, one page, padding 10, the timers, the
+    /// paste record, the model-assistant overlay and the eight input responders.
+    explicit YXDiagram(RJContext* context);
+    /// Deletes the settings record, the menu context, the timers, the overlay, the paste record and
+    /// every top-level object.
+    ~YXDiagram() override;
+    YXDiagram(const YXDiagram&) = delete;
+    YXDiagram& operator=(const YXDiagram&) = delete;
+
+    // ---- Host-facing pointers (written by the host, read by the library) ----
+    IYXDataProvider* getDataProvider() const { return m_dataProvider; }
+    void setDataProvider(IYXDataProvider* provider) { m_dataProvider = provider; }
+    IYXDiagramDelegate* getDelegate() const { return m_delegate; }
+    void setDelegate(IYXDiagramDelegate* delegate) { m_delegate = delegate; }
+    /// The workspace of the diagram's context; null when the context is not a workspace.
+    YXWorkspace* obtainWorkspace() const;
+
+    // ---- Settings ----
+    /// The shared settings record (owned by the diagram).
+    YXDiagramSetting* obtainDiagramSetting() const { return m_setting.get(); }
+    YXDiagramPaperType getPaperType() const { return m_paperType; }
+    void setPaperType(YXDiagramPaperType type) { m_paperType = type; }
+    RJSize getPaperSize() const { return m_paperSize; }
+    void setPaperSize(RJSize size) { m_paperSize = size; }
+    /// Page columns (width) and rows (height).
+    RJSize getPagesSize() const { return m_pagesSize; }
+    void setPagesSize(RJSize pages) { m_pagesSize = pages; }
+    /// The menu last built by the diagram (owned).
+    YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
+    RJColor getMinorGridColor() const { return m_minorGridColor; }
+    RJColor getMajorGridColor() const { return m_majorGridColor; }
+    RJColor getBandBorderColor() const { return m_bandBorderColor; }
+    int getLayoutSpacing() const { return m_layoutSpacing; }
+    int getLayoutLevel() const { return m_layoutLevel; }
+    /// Debug property 1-5 (index 0-4).
+    int getDebugProperty(int index) const { return m_debugProperties[index]; }
+    YXNavigatorDiagram* getNavigator() const { return m_navigator; }
+    void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
+    const std::vector<YXDiagramObject*>& getRawChildren() const { return m_rawChildren; }
+
+    // ---- Paper and pages ----
+    /// Size = (columns × paper width + left and right padding, rows × paper height + top and bottom
+    /// padding), origin kept. On a change the diagram and its objects are marked for re-layout, the
+    /// default control's zoom follows the zoom mode and the delegate hears propertyChanged.
+    void setRectByPaperAndPages();
+    /// Whether the union of the top-level objects' rectangles stays within the right and bottom edges
+    /// of `rect` (left and top edges are not compared).
+    bool isRectContainsAllDiagramObjects(RJRect rect);
+    /// Grows the page counts of `direction` until every object fits into pages × paper from the content
+    /// origin; true when everything fitted already. Never shrinks; the caller applies the counts with
+    /// setRectByPaperAndPages. A paper side of 0 or less is taken as 1 (no division by zero).
+    bool setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection direction, RJSize paperSize,
+                                                        RJSize& pages);
+    /// Clamps paper sides to 100..10000 and page counts to 1..100; valid when the clamped page grid holds
+    /// every object. Valid: the clamped values are written back and true returned. Not valid: nothing
+    /// changes, the delegate is told "The diagram is not large enough to hold all objects." and false
+    /// is returned.
+    bool isDiagramSizeValid(int& paperWidth, int& paperHeight, int& pagesWidth, int& pagesHeight);
+    void obtainPagesDimension(int& columns, int& rows);
+    /// Sets the page counts (clamped, see isDiagramSizeValid) and applies them; false changes nothing.
+    bool setPagesDimension(int columns, int rows);
+
+    // ---- Zoom ----
+    YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
+    void setZoomMode(YXDiagramZoomMode mode) { m_zoomMode = mode; }
+    double getStoredZoomRatio() const { return m_zoomRatio; }
+    void setStoredZoomRatio(double ratio) { m_zoomRatio = ratio; }
+    /// Set while controlSize re-applies the zoom mode; a manual zoom then keeps the mode.
+    bool isApplyingZoomMode() const { return m_isApplyingZoomMode; }
+    /// Applies the zoom mode to the control: Fill the larger, Fit the smaller of the two side ratios,
+    /// Ratio the stored ratio. Nothing for a null control.
+    void updateZoomRatio(RJControl* control);
+
+    // ---- Object list ----
+    /// Adopts the object as the front-most top-level object (framework child and object-list entry);
+    /// with `notify` and a delegate the host hears objectListChanged. Ignored when the framework refuses it.
+    void addDiagramObject(YXDiagramObject* object, bool notify);
+    /// Takes a top-level object out (framework child and object-list entry; deselected when asked) and
+    /// hands it back to the caller, who keeps it alive (the workspace's garbage bin, for undo).
+    void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify);
+
+    /// The picture names used by the top-level objects that the filter accepts (an empty filter accepts
+    /// all); a rejected object is skipped with everything it contains.
+    void obtainUsingImageFileNames(std::set<std::string>& names,
+                                   const std::function<bool(IBKJsonForwardCompatible*)>& filter);
+
+    // ---- Selection ----
+    /// Deselects every selected object; with `notify` and a selection before, handleSelectionChanged.
+    void deselectAllObjects(bool notify);
+    /// After every change of the selection: the ordered selection is rebuilt, and the host hears of the
+    /// first change of a quiet period at once (when something is selected) and of further changes at
+    /// most once per 200 ms, through the selection timer on the default control.
+    void handleSelectionChanged();
+    const std::set<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
+    const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const
+    {
+        return m_orderedSelectedObjects;
+    }
+
+    // ---- Controls and use-case views ----
+    /// The first control showing the diagram with use case 0; else the last control with use case 34
+    /// only; else null.
+    RJControl* obtainDefaultControl();
+    /// The first use-case diagram of `source` held by the context whose class matches the use case
+    /// (1 print, 32 navigator, 33 presentation, 34 ER view); null for another use case or none.
+    RJDiagram* obtainUseCaseDiagramFromSourceDiagram(RJDiagram* source, int useCase);
+    /// A new printed page over this diagram in the diagram's context (owned by the caller).
+    virtual YXPrintDiagram* createPrintDiagram();
+    /// Places a printed page on the index-th cell of the page grid (row-major), one paper in size.
+    virtual void initPrintDiagram(YXPrintDiagram* page, int index);
+    /// Run when a presentation view becomes active: every top-level object is presented, the view's
+    /// exit tells the delegate presentationEnded, and the view gets the presentation value.
+    void setupPresentDiagram(YXPresentDiagram* view);
+    /// Run when an ER view becomes active: the view follows its control's size.
+    void setupERDiagram(YXERDiagram* view);
+
+    // ---- Settings pushed by the workspace ----
+    /// Every relation of the diagram, nested ones included, takes the value and re-lays itself out.
+    void setShowForeignKeyNames(bool show);
+    /// Rebuilds the host's sorted object list and tells the delegate the list changed.
+    void objectListChanged();
+    /// The workspace's object-list order; ZOrder when the context is not a workspace.
+    YXDiagramObjectListSortBy getObjectListSortBy() const;
+    /// Tells the delegate the selection changed (propertyChanged first when asked): selected and all
+    /// objects without groups, selected and all groups, the name of a single selected object.
+    virtual void dispatchSelectionChangedEvent(bool withPropertyChanged);
+
+    // ---- Framework callbacks ----
+    void controlSize(RJEvent event) override;
+    void originDidChange() override;
+    void zoomRatioDidChange(double ratio) override;
+    /// Every top-level object lays out its selection frame again.
+    void layoutSelectionFrames();
+    /// Tells the context and the views of this diagram that it moved, zoomed or changed size.
+    virtual void batchRefreshDiagramView(bool updateSize);
+    /// A shown name changed: the selection event without the property part, the name-changed
+    /// callback, and a new object list when it is sorted by name or type.
+    virtual void objectNameChanged();
+
+    // ---- Name-label registry (diagram coordinates) ----
+    /// Proposes `rect` for a label: clipped horizontally to the content area, then shortened until it
+    /// overlaps no occupied rectangle; (0, 0, 0, 0) when an occupied one covers it or sits in its middle.
+    /// `result` is what the label may take. Recorded when free or forced; answers whether it was free.
+    bool occupySpace(RJRect rect, RJRect& result, bool force);
+    /// Gives a recorded rectangle back (an exact match only); anything else changes nothing.
+    void releaseSpace(RJRect rect);
+    const std::vector<RJRect>& getOccupiedSpaces() const { return m_occupiedSpaces; }
+
+    // ---- Callbacks for users of the exported class (never set by the library) ----
+    void setNameChangedCallback(std::function<void()> callback)
+    {
+        m_nameChangedCallback = std::move(callback);
+    }
+    void setObjectsMovedCallback(std::function<void()> callback)
+    {
+        m_objectsMovedCallback = std::move(callback);
+    }
+    void setObjectsResizedCallback(std::function<void()> callback)
+    {
+        m_objectsResizedCallback = std::move(callback);
+    }
+
+    // ---- Member-wise JSON ----
+    std::string customSerializeTypeID() override { return "YXDiagram"; }
+    /// The framework diagram's members, then the object list and the settings (13 keys).
+    bool customSerialize() override;
+    /// Reads what customSerialize writes; a missing key or an unknown enum name leaves that member and
+    /// makes the answer false, the remaining keys are still read. Page counts and paper sides are clamped
+    /// as their setters clamp them. Marks the diagram for layout verification.
+    bool customDeserialize() override;
+    /// False: the object list carries the objects (the framework children also hold their frames).
+    bool shouldSerializeChildren() const override;
+
+    // ---- Input responders (registered in this order: move, down, dragging, up, wheel, double click,
+    // key down, key up). Until the input handling is built they consume nothing. ----
+    virtual bool customMouseMoveResponder(RJEvent event);
+    virtual bool customMouseDownResponder(RJEvent event);
+    virtual bool customMouseDraggingResponder(RJEvent event);
+    virtual bool customMouseUpResponder(RJEvent event);
+    virtual bool customMouseWheelResponder(RJEvent event);
+    virtual bool customMouseDoubleClickResponder(RJEvent event);
+    virtual bool customKeyDownResponder(RJEvent event);
+    virtual bool customKeyUpResponder(RJEvent event);
+
+    // ---- Undo hooks ----
+    RJDiagram* obtainUndoDiagram() override { return this; }
+    /// The diagram alone: its whole-object snapshot is its member-wise JSON, objects included.
+    std::vector<RJObject*> obtainUndoObjects() override;
+    /// Reloads the diagram from exactly one whole-object string, flushes and tells the delegate.
+    UndoJsonStringAction obtainUndoJsonStringAction() override;
+    /// The property timers run on the default control.
+    RJControl* obtainTimerOwner() override { return obtainDefaultControl(); }
+
+protected:
+    /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
+    void addDefaultColors(YXTheme theme) override;
+    /// Carries the theme colours into the canvas and applies the theme to every top-level object.
+    void afterApplyTheme() override;
+
+private:
+    // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
+    void selectionChangedTimerFired(RJTimer* timer);
+    // The framework settings the constructor writes: padding, canvas colour and zoom fields.
+    void applyFrameworkDefaults();
+
+    std::unique_ptr<YXDiagramSetting> m_setting;
+    std::unique_ptr<YXMenuContext> m_menuContext;
+    RJColor m_minorGridColor;
+    RJColor m_majorGridColor;
+    YXDiagramPaperType m_paperType = YXDiagramPaperType::A4_Landscape;
+    RJSize m_paperSize;
+    RJSize m_pagesSize = RJSize(1, 1);
+
+    // Moving by mouse.
+    RJPoint m_mouseDownPoint;
+    RJPoint m_currentMousePoint;
+    bool m_canAddToLayer = false;
+    bool m_canRemoveFromLayer = false;
+    YXDiagramLayer* m_sourceLayer = nullptr;
+    RJRect m_sourceLayerRect;
+    bool m_isLeftSourceLayer = false;
+    std::function<void()> m_sourceLayerRestore;
+    std::vector<YXDiagramObject*> m_parentChangingObjects;
+    YXDiagramLayer* m_dropTargetLayer = nullptr;
+
+    // Resizing by mouse.
+    bool m_isResizingLine = false;
+    bool m_canLineLeaveLayer = false;
+    YXDiagramLayer* m_resizeSourceLayer = nullptr;
+    YXDiagramLayer* m_resizeCurrentLayer = nullptr;
+    bool m_isResizeLeftLayer = false;
+    std::function<void()> m_resizeSourceLayerRestore;
+
+    // Panning, band selection and auto-scroll.
+    RJPoint m_dragReferencePoint;
+    bool m_isDragFinishedEarly = false;
+    bool m_isBandSelecting = false;
+    RJRect m_bandRect;
+    RJColor m_bandBorderColor;
+    RJRect m_autoScrollArea;
+    std::unique_ptr<RJTimer> m_autoScrollTimer;
+    bool m_isAutoScrolling = false;
+
+    std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
+
+    // Arrow-key edits.
+    std::unique_ptr<RJTimer> m_keyMoveTimer;
+    bool m_isKeyMoving = false;
+
+    // Creating objects by mouse.
+    bool m_isCreating = false;
+    YXDiagramObject* m_creatingObject = nullptr;
+    RJPoint m_creationStartPoint;
+    std::function<void()> m_startConnectionUndo;
+    std::function<void()> m_startConnectionRedo;
+    std::function<void()> m_endConnectionUndo;
+    std::function<void()> m_endConnectionRedo;
+    YXDiagramObject* m_connectOverObject = nullptr;
+
+    // In-place editing.
+    YXDiagramObject* m_freshInplaceObject = nullptr;
+    YXDiagramObject* m_inplaceEditedObject = nullptr;
+
+    // Filter and selection.
+    std::vector<YXDiagramObject*> m_filteredObjects;
+    bool m_isFilterActive = false;
+    std::set<YXDiagramObject*> m_selectedObjects;
+    std::vector<YXDiagramObject*> m_orderedSelectedObjects;
+    std::unique_ptr<RJTimer> m_selectionChangedTimer;
+    bool m_isSelectionChangedTimerRunning = false;
+    bool m_isSelectionChangedPending = false;
+
+    // The object list (top-level objects, back to front; owned).
+    std::vector<YXDiagramObject*> m_rawChildren;
+    std::vector<YXDiagramObject*> m_sortedDiagramObjects;
+    std::map<void*, YXModelObject*> m_usingModelObjects;
+    bool m_isAddModelObjectEnabled = false;
+    std::map<int, bool> m_newModelObjectEnabled;
+    std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
+    std::map<std::string, YXDiagramObject*> m_objectUUIDMap;
+    std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
+
+    // Printing.
+    std::map<RJControl*, std::set<RJObject*>> m_printObjectConfigs;
+    std::set<RJControl*> m_printSelectedOnlyControls;
+
+    // Zoom.
+    double m_zoomRatio = 1.0;
+    YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
+    bool m_isApplyingZoomMode = false;
+
+    // Presentation.
+    int32_t m_presentationValue = 0;
+    std::set<YXDiagramObject*> m_presentObjects;
+
+    std::unique_ptr<YXGlobalModelAssistantEventDiagram> m_modelAssistantEventDiagram;
+    YXNavigatorDiagram* m_navigator = nullptr;
+    int32_t m_layoutSpacing = 1;
+    int32_t m_layoutLevel = 3;
+    int32_t m_debugProperties[5] = {0, 0, 0, 0, 1011};
+
+    // Name labels.
+    std::vector<RJRect> m_occupiedSpaces;
+    std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
+
+    std::function<void()> m_nameChangedCallback;
+    std::function<void()> m_objectsMovedCallback;
+    std::function<void()> m_objectsResizedCallback;
+
+    IYXDataProvider* m_dataProvider = nullptr;
+    IYXDiagramDelegate* m_delegate = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "canvas/yx_diagram.h"
+
+#include "canvas/yx_canvas_enum_names.h"
+#include "foundation/yx_diagram_object.h"
+#include "foundation/yx_enum_map.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kMinimumPaperSide = 100;
+constexpr int kMaximumPaperSide = 10000;
+constexpr int kMinimumPages = 1;
+constexpr int kMaximumPages = 100;
+
+// Reads an enum member written by name; an unknown name leaves the member as it was.
+template <typename E> bool readEnumByName(const std::string& name, E& value)
+{
+    int number = 0;
+    if (!yxObtainEnumMap<E>().getValue(name, number))
+        return false;
+    value = static_cast<E>(number);
+    return true;
+}
+} // namespace
+
+bool YXDiagram::shouldSerializeChildren() const
+{
+    // The object list carries the objects; the framework children also hold selection frames, which
+    // their objects own.
+    return false;
+}
+
+bool YXDiagram::customSerialize()
+{
+    bool ok = RJDiagram::customSerialize();
+    ok = serializeObjectList("m_rawChildren", m_rawChildren) && ok;
+    ok = serializeString("m_notation", yxObtainEnumName(m_setting->m_notation)) && ok;
+    ok = serializeBool("m_isBlackWhite", m_setting->m_isBlackWhite) && ok;
+    ok = serializeString("m_databaseObjectFontName", m_setting->m_databaseObjectFontName) && ok;
+    ok = serializeInt64("m_databaseObjectFontSize", m_setting->m_databaseObjectFontSize) && ok;
+    ok = serializeBool("m_showDatabaseObjectComments", m_setting->m_showDatabaseObjectComments) && ok;
+    ok = serializeBool("m_showTableFieldComments", m_setting->m_showTableFieldComments) && ok;
+    ok = serializeBool("m_showTableFieldNotNull", m_setting->m_showTableFieldNotNull) && ok;
+    ok = serializeBool("m_showDatabaseName", m_setting->m_showDatabaseName) && ok;
+    ok = serializeBool("m_showTableSubfields", m_setting->m_showTableSubfields) && ok;
+    ok = serializeString("m_paperType", yxObtainEnumName(m_paperType)) && ok;
+    ok = serializeRJSize("m_paperSize", m_paperSize) && ok;
+    ok = serializeRJSize("m_pagesSize", m_pagesSize) && ok;
+    return ok;
+}
+
+bool YXDiagram::customDeserialize()
+{
+    bool ok = RJDiagram::customDeserialize();
+
+    std::vector<YXDiagramObject*> objects = m_rawChildren;
+    if (deserializeObjectList("m_rawChildren", objects))
+    {
+        // Objects the text no longer holds were deleted by the list read; new ones join the tree in
+        // list order.
+        m_rawChildren = objects;
+        for (YXDiagramObject* object : m_rawChildren)
+            if (object->getParent() != this)
+                addChild(object);
+    }
+    else
+        ok = false;
+
+    std::string name;
+    if (!deserializeString("m_notation", name) || !readEnumByName(name, m_setting->m_notation))
+        ok = false;
+    ok = deserializeBool("m_isBlackWhite", m_setting->m_isBlackWhite) && ok;
+    ok = deserializeString("m_databaseObjectFontName", m_setting->m_databaseObjectFontName) && ok;
+    ok = deserializeInt64("m_databaseObjectFontSize", m_setting->m_databaseObjectFontSize) && ok;
+    ok = deserializeBool("m_showDatabaseObjectComments", m_setting->m_showDatabaseObjectComments) && ok;
+    ok = deserializeBool("m_showTableFieldComments", m_setting->m_showTableFieldComments) && ok;
+    ok = deserializeBool("m_showTableFieldNotNull", m_setting->m_showTableFieldNotNull) && ok;
+    ok = deserializeBool("m_showDatabaseName", m_setting->m_showDatabaseName) && ok;
+    ok = deserializeBool("m_showTableSubfields", m_setting->m_showTableSubfields) && ok;
+    name.clear();
+    if (!deserializeString("m_paperType", name) || !readEnumByName(name, m_paperType))
+        ok = false;
+
+    // Values from a file are clamped as their setters clamp them, so that a damaged file cannot give a
+    // zero-sized page (a division by zero later) or an overflowing diagram size.
+    RJSize paperSize;
+    if (deserializeRJSize("m_paperSize", paperSize))
+        m_paperSize = RJSize(std::clamp(paperSize.width, kMinimumPaperSide, kMaximumPaperSide),
+                             std::clamp(paperSize.height, kMinimumPaperSide, kMaximumPaperSide));
+    else
+        ok = false;
+    RJSize pages;
+    if (deserializeRJSize("m_pagesSize", pages))
+        m_pagesSize = RJSize(std::clamp(pages.width, kMinimumPages, kMaximumPages),
+                             std::clamp(pages.height, kMinimumPages, kMaximumPages));
+    else
+        ok = false;
+
+    setRequireToVerifyLayout(true);
+    return ok;
+}

@@ -1,0 +1,173 @@
+#include "canvas/yx_diagram.h"
+
+#include <bh/bh_assert.h>
+#include <libyx/iyx_diagram_delegate.h>
+#include <rj/rj_control.h>
+#include <rj/rj_localize.h>
+
+#include "foundation/yx_diagram_object.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace
+{
+constexpr int kMinimumPaperSide = 100;
+constexpr int kMaximumPaperSide = 10000;
+constexpr int kMinimumPages = 1;
+constexpr int kMaximumPages = 100;
+
+// Extents computed in 64 bits so that unchecked page counts and paper sides cannot overflow.
+int clampedExtent(int64_t extent)
+{
+    return static_cast<int>(std::clamp<int64_t>(extent, INT_MIN, INT_MAX));
+}
+
+int ceilDivide(int numerator, int denominator)
+{
+    return static_cast<int>((static_cast<int64_t>(numerator) + denominator - 1) / denominator);
+}
+} // namespace
+
+void YXDiagram::setRectByPaperAndPages()
+{
+    RJPadding padding = getPadding();
+    RJSize size(
+        clampedExtent(int64_t(m_pagesSize.width) * m_paperSize.width + padding.left + padding.right),
+        clampedExtent(int64_t(m_pagesSize.height) * m_paperSize.height + padding.top + padding.bottom));
+    RJRect rect = getRect();
+    if (size != rect.getSize())
+    {
+        setRequireToVerifyLayout(true);
+        for (YXDiagramObject* object : m_rawChildren)
+            object->setRequireToVerifyLayout(true);
+    }
+    invalidate();
+    setRect(RJRect(rect.getOrigin(), size));
+    invalidate();
+    updateZoomRatio(obtainDefaultControl());
+    if (m_delegate)
+        m_delegate->propertyChanged();
+}
+
+bool YXDiagram::isRectContainsAllDiagramObjects(RJRect rect)
+{
+    RJRect united;
+    for (YXDiagramObject* object : m_rawChildren)
+        united = rjUnionRect(united, object->getRect());
+    return rjMaxX(united) <= rjMaxX(rect) && rjMaxY(united) <= rjMaxY(rect);
+}
+
+bool YXDiagram::setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection direction,
+                                                               RJSize paperSize, RJSize& pages)
+{
+    int paperWidth = std::max(1, paperSize.width);
+    int paperHeight = std::max(1, paperSize.height);
+    RJRect content = getContentRect();
+    RJRect target(content.x, content.y, clampedExtent(int64_t(pages.width) * paperWidth),
+                  clampedExtent(int64_t(pages.height) * paperHeight));
+    RJRect united(content.x, content.y, 1, 1);
+    for (YXDiagramObject* object : m_rawChildren)
+        united = rjUnionRect(united, object->getRect());
+
+    bool rightFits = rjMaxX(united) <= rjMaxX(target);
+    bool bottomFits = rjMaxY(united) <= rjMaxY(target);
+    if (rightFits && bottomFits)
+        return true;
+    switch (direction)
+    {
+    case YXSizeExpandDirection::Columns:
+        if (rightFits)
+            return true;
+        pages.width = ceilDivide(united.width, paperWidth);
+        return false;
+    case YXSizeExpandDirection::Rows:
+        if (bottomFits)
+            return true;
+        pages.height = ceilDivide(united.height, paperHeight);
+        return false;
+    case YXSizeExpandDirection::Both:
+        if (!rightFits)
+            pages.width = ceilDivide(united.width, paperWidth);
+        if (!bottomFits)
+            pages.height = ceilDivide(united.height, paperHeight);
+        return false;
+    }
+    bhAssert(false);
+    return false;
+}
+
+bool YXDiagram::isDiagramSizeValid(int& paperWidth, int& paperHeight, int& pagesWidth, int& pagesHeight)
+{
+    int width = std::clamp(paperWidth, kMinimumPaperSide, kMaximumPaperSide);
+    int height = std::clamp(paperHeight, kMinimumPaperSide, kMaximumPaperSide);
+    int columns = std::clamp(pagesWidth, kMinimumPages, kMaximumPages);
+    int rows = std::clamp(pagesHeight, kMinimumPages, kMaximumPages);
+    RJRect content = getContentRect();
+    if (!isRectContainsAllDiagramObjects(RJRect(content.x, content.y, columns * width, rows * height)))
+    {
+        if (m_delegate)
+            m_delegate->showMessage("",
+                                    rjLocalizeString("The diagram is not large enough to hold all objects."));
+        return false;
+    }
+    paperWidth = width;
+    paperHeight = height;
+    pagesWidth = columns;
+    pagesHeight = rows;
+    return true;
+}
+
+void YXDiagram::obtainPagesDimension(int& columns, int& rows)
+{
+    columns = m_pagesSize.width;
+    rows = m_pagesSize.height;
+}
+
+bool YXDiagram::setPagesDimension(int columns, int rows)
+{
+    int paperWidth = m_paperSize.width;
+    int paperHeight = m_paperSize.height;
+    if (!isDiagramSizeValid(paperWidth, paperHeight, columns, rows))
+        return false;
+    m_pagesSize = RJSize(columns, rows);
+    setRectByPaperAndPages();
+    return true;
+}
+
+void YXDiagram::updateZoomRatio(RJControl* control)
+{
+    if (!control)
+        return;
+    RJSize controlSize = control->getControlSizeWithoutScalingFactor();
+    RJSize diagramSize = getRect().getSize();
+    if (obtainUseCaseDiagramFromSourceDiagram(this, 34))
+        diagramSize = getContentRect().getSize();
+    double before = control->getZoomRatio();
+    double ratio = 0.0;
+    switch (m_zoomMode)
+    {
+    case YXDiagramZoomMode::Fill:
+    case YXDiagramZoomMode::Fit:
+    {
+        // A diagram not yet sized (before the workspace initialised it) has nothing to fit.
+        if (diagramSize.width <= 0 || diagramSize.height <= 0)
+            return;
+        double horizontal = static_cast<double>(controlSize.width) / diagramSize.width;
+        double vertical = static_cast<double>(controlSize.height) / diagramSize.height;
+        ratio = m_zoomMode == YXDiagramZoomMode::Fill ? std::max(horizontal, vertical)
+                                                      : std::min(horizontal, vertical);
+        break;
+    }
+    case YXDiagramZoomMode::Ratio:
+        ratio = m_zoomRatio;
+        break;
+    default:
+        return;
+    }
+    control->setZoomRatio(ratio, 0, RJZoomOptions());
+    // An unchanged ratio is not reported by the framework, so the views are refreshed here.
+    if (control->getZoomRatio() == before)
+        batchRefreshDiagramView(true);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <rj/rj_geometry.h>
+
+#include <cstdint>
+
+/// Placement state of consecutive pastes into one diagram, owned by the diagram. Copying sets the
+/// hash and clears the flag; pasting the same payload again starts from the last paste rectangle.
+struct YXDiagramPasteInfo
+{
+    /// Hash of the last clipboard payload this diagram copied.
+    int32_t m_copiedHash = -1;
+    /// Whether m_lastPasteRect is valid.
+    bool m_isLastPasteRectKnown = false;
+    RJRect m_lastPasteRect = RJRect(-1, -1, 0, 0);
+    /// Diagram point of the last right-click "Paste".
+    RJPoint m_pastePoint = RJPoint(-1, -1);
+};

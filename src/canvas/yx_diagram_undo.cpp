@@ -1,0 +1,21 @@
+#include "canvas/yx_diagram.h"
+
+#include <bh/bh_assert.h>
+#include <libyx/iyx_diagram_delegate.h>
+
+std::vector<RJObject*> YXDiagram::obtainUndoObjects()
+{
+    return {this};
+}
+
+YXUndoObject::UndoJsonStringAction YXDiagram::obtainUndoJsonStringAction()
+{
+    return [this](YXUndoEvent, const std::vector<std::string*>& jsonStrings)
+    {
+        bhAssert(jsonStrings.size() == 1);
+        reloadObjectJsonStrings({this}, jsonStrings);
+        flushDirtyRect();
+        if (m_delegate)
+            m_delegate->propertyChanged();
+    };
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+/// Which page count grows to hold all objects: 0 columns, 1 rows, 2 both.
+enum class YXSizeExpandDirection : int32_t
+{
+    Columns = 0,
+    Rows = 1,
+    Both = 2,
+};

@@ -1,0 +1,340 @@
+#include "canvas/yx_workspace.h"
+
+#include <bh/bh_assert.h>
+#include <libyx/iyx_diagram_delegate.h>
+#include <libyx/iyx_workspace_delegate.h>
+#include <rj/rj_control.h>
+#include <rj/rj_image.h>
+
+#include "canvas/yx_diagram.h"
+#include "commands/yx_er_diagram.h"
+#include "commands/yx_navigator_diagram.h"
+#include "commands/yx_present_diagram.h"
+#include "commands/yx_print_diagram.h"
+#include "lines/libyx_tools.h"
+
+#include <algorithm>
+#include <any>
+#include <cstdio>
+#include <random>
+
+namespace
+{
+bool containsUseCase(const std::vector<int>& useCases, int useCase)
+{
+    return std::find(useCases.begin(), useCases.end(), useCase) != useCases.end();
+}
+
+// A random version-4 UUID in its canonical lower-case form.
+std::string makeRandomUUID()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    uint64_t high = generator();
+    uint64_t low = generator();
+    high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return text;
+}
+} // namespace
+
+YXWorkspace::YXWorkspace()
+{
+    yxObtainPaperDrawableSizeByType(m_defaultPaperType, &m_defaultPaperSize);
+    registerUseCaseDiagramActions();
+}
+
+YXWorkspace::~YXWorkspace()
+{
+    endGlobalEventDiagramActions();
+    // Objects still shown belong to their diagrams, not to the bin.
+    for (RJDiagram* diagram : getDiagrams())
+    {
+        if (!diagram)
+            continue;
+        for (RJObject* child : diagram->getChildren())
+            m_garbageBin.erase(child);
+        m_garbageBin.erase(diagram);
+    }
+    std::unordered_set<RJObject*> garbage;
+    garbage.swap(m_garbageBin);
+    for (RJObject* object : garbage)
+        delete object;
+    for (auto& entry : m_imageCache)
+        delete entry.second;
+    m_imageCache.clear();
+}
+
+void YXWorkspace::registerUseCaseDiagramActions()
+{
+    registerCreateUseCaseDiagramAction(
+        [this](RJDiagram* source, const std::vector<int>& useCases) -> RJUseCaseDiagram*
+        {
+            if (containsUseCase(useCases, 32))
+                return new YXNavigatorDiagram(this, source);
+            if (containsUseCase(useCases, 33))
+                return new YXPresentDiagram(this, source);
+            if (containsUseCase(useCases, 1))
+                if (auto* diagram = dynamic_cast<YXDiagram*>(source))
+                    return diagram->createPrintDiagram();
+            if (containsUseCase(useCases, 34))
+                return new YXERDiagram(this, source);
+            return nullptr;
+        });
+
+    registerActiveUseCaseDiagramAction(
+        [this](RJDiagram* source, RJUseCaseDiagram* useCaseDiagram, const std::vector<int>& useCases)
+        {
+            if (containsUseCase(useCases, 32))
+                return;
+            auto* diagram = dynamic_cast<YXDiagram*>(source);
+            if (!diagram)
+                return;
+            if (containsUseCase(useCases, 33))
+            {
+                if (auto* view = dynamic_cast<YXPresentDiagram*>(useCaseDiagram))
+                    registerActiveDiagramAction(view, [diagram, view](RJControl*)
+                                                { diagram->setupPresentDiagram(view); });
+            }
+            else if (containsUseCase(useCases, 34))
+            {
+                if (auto* view = dynamic_cast<YXERDiagram*>(useCaseDiagram))
+                    registerActiveDiagramAction(view, [diagram, view](RJControl*)
+                                                { diagram->setupERDiagram(view); });
+            }
+        });
+
+    registerActiveUseCaseDiagramAction(
+        [](RJDiagram* source, RJUseCaseDiagram* useCaseDiagram, const std::vector<int>& useCases,
+           std::any argument)
+        {
+            if (!containsUseCase(useCases, 1))
+                return;
+            auto* page = dynamic_cast<YXPrintDiagram*>(useCaseDiagram);
+            auto* diagram = dynamic_cast<YXDiagram*>(source);
+            if (!page || !diagram)
+                return;
+            // Page indices travel as int; any other argument is refused.
+            if (const int* index = std::any_cast<int>(&argument))
+                diagram->initPrintDiagram(page, *index);
+        });
+}
+
+YXDiagram* YXWorkspace::createDiagram()
+{
+    auto* diagram = new YXDiagram(this);
+    diagram->setPaperType(m_defaultPaperType);
+    diagram->setPaperSize(m_defaultPaperSize);
+    initDiagram(diagram);
+    addDiagram(diagram);
+    return diagram;
+}
+
+void YXWorkspace::initDiagram(YXDiagram* diagram)
+{
+    if (!diagram)
+        return;
+    registerActiveDiagramAction(diagram,
+                                [diagram](RJControl*)
+                                {
+                                    diagram->deselectAllObjects(false);
+                                    diagram->handleSelectionChanged();
+                                });
+    diagram->applyTheme(m_theme);
+
+    RJPadding padding = diagram->getPadding();
+    RJSize paper = diagram->getPaperSize();
+    RJSize pages = diagram->getPagesSize();
+    diagram->setRect(RJRect(0, 0, pages.width * paper.width + padding.left + padding.right,
+                            pages.height * paper.height + padding.top + padding.bottom));
+    diagram->setAlign(1);
+
+    diagram->setWorkspace(this);
+    diagram->setUndoHandler(
+        [diagram](std::function<void()> undoExecuteFunc, std::function<void()> redoExecuteFunc,
+                  const std::string& actionName, const std::unordered_set<void*>& subjects)
+        {
+            bhAssert(undoExecuteFunc);
+            bhAssert(redoExecuteFunc);
+            // Without a delegate the step is not handed on; answering false lets the undo store drop it.
+            IYXDiagramDelegate* delegate = diagram->getDelegate();
+            if (!delegate)
+                return false;
+            delegate->registerUndoAction(std::move(undoExecuteFunc), std::move(redoExecuteFunc), actionName,
+                                         subjects);
+            return true;
+        });
+}
+
+void YXWorkspace::freeDiagram(RJDiagram* diagram)
+{
+    removeDiagram(diagram);
+    m_garbageBin.erase(diagram);
+    // The diagram deletes what it still shows; a bin entry for such an object would be a second owner.
+    if (diagram)
+        for (RJObject* child : diagram->getChildren())
+            m_garbageBin.erase(child);
+    delete diagram;
+}
+
+void YXWorkspace::navigatorSetActiveDiagram(RJControl* navigatorControl, RJDiagram* diagram,
+                                            RJControl* targetControl)
+{
+    if (!navigatorControl || !targetControl)
+        return;
+    for (int useCase : targetControl->getUseCases())
+        navigatorControl->activateUseCase(useCase);
+    for (RJControl* control : getControlsWithDiagram(diagram, 34))
+        if (control->containUseCase(34))
+            navigatorControl->activateUseCase(34);
+    navigatorControl->activateUseCase(32);
+    navigatorControl->setRequireScroller(false);
+    setActiveDiagram(navigatorControl, diagram);
+
+    auto* navigator = dynamic_cast<YXNavigatorDiagram*>(navigatorControl->getActiveDiagram());
+    bhAssert(navigator);
+    navigator->setNavigatorControl(navigatorControl);
+    navigator->setTargetControl(targetControl);
+
+    RJDiagram* shown = targetControl->getActiveDiagram();
+    if (auto* canvas = dynamic_cast<YXDiagram*>(shown))
+        canvas->setNavigator(navigator);
+    else if (auto* presentation = dynamic_cast<YXPresentDiagram*>(shown))
+        presentation->setNavigator(navigator);
+    else if (auto* erView = dynamic_cast<YXERDiagram*>(shown))
+        erView->setNavigator(navigator);
+
+    navigator->applyTheme(m_theme);
+    navigator->refresh();
+}
+
+void YXWorkspace::registerYXCallback(void* context, YXMessageCallback callback)
+{
+    m_callbackContext = reinterpret_cast<unsigned long>(context);
+    m_callback = callback;
+}
+
+void YXWorkspace::doYXCallback(YXMessage message, unsigned long argument1, unsigned long argument2)
+{
+    if (m_callback)
+        m_callback(m_callbackContext, message, argument1, argument2);
+}
+
+std::string YXWorkspace::obtainNewUUID(const std::function<bool(const std::string&)>& isInUse)
+{
+    auto acceptable = [&isInUse](const std::string& uuid)
+    { return !uuid.empty() && !(isInUse && isInUse(uuid)); };
+    // A host that answers nothing or repeats itself must not keep an object from being adopted.
+    for (int attempt = 0; attempt < 3 && m_workspaceDelegate; ++attempt)
+    {
+        std::string uuid = m_workspaceDelegate->obtainNewUUID();
+        if (acceptable(uuid))
+            return uuid;
+    }
+    std::string uuid;
+    do
+        uuid = makeRandomUUID();
+    while (!acceptable(uuid));
+    return uuid;
+}
+
+void YXWorkspace::addToGarbageBin(RJObject* object)
+{
+    if (object)
+        m_garbageBin.insert(object);
+}
+
+void YXWorkspace::removeFromGarbageBin(RJObject* object)
+{
+    m_garbageBin.erase(object);
+}
+
+RJImage* YXWorkspace::findHashImageMap(const std::string& name)
+{
+    auto found = m_imageCache.find(name);
+    if (found != m_imageCache.end())
+        return found->second;
+    auto* image = new RJImage(name);
+    m_imageCache.emplace(name, image);
+    return image;
+}
+
+void YXWorkspace::obtainUsingImageFileNames(std::set<std::string>& names,
+                                            const std::function<bool(IBKJsonForwardCompatible*)>& filter)
+{
+    for (YXDiagram* diagram : obtainYXDiagrams())
+        diagram->obtainUsingImageFileNames(names, filter);
+}
+
+std::vector<YXDiagram*> YXWorkspace::obtainYXDiagrams() const
+{
+    std::vector<YXDiagram*> diagrams;
+    for (RJDiagram* diagram : getDiagrams())
+        if (auto* canvas = dynamic_cast<YXDiagram*>(diagram))
+            diagrams.push_back(canvas);
+    return diagrams;
+}
+
+void YXWorkspace::setTheme(YXTheme theme)
+{
+    m_theme = theme;
+    for (RJDiagram* diagram : getDiagrams())
+        if (auto* themed = dynamic_cast<YXThemeObject*>(diagram))
+            themed->applyTheme(theme);
+}
+
+void YXWorkspace::setIsShowGridLine(bool show)
+{
+    m_isShowGridLine = show;
+    for (YXDiagram* diagram : obtainYXDiagrams())
+        diagram->repaint();
+}
+
+void YXWorkspace::setIsShowPageBorder(bool show)
+{
+    m_isShowPageBorder = show;
+    for (YXDiagram* diagram : obtainYXDiagrams())
+        diagram->repaint();
+}
+
+void YXWorkspace::setIsShowForeignKeyNames(bool show)
+{
+    m_isShowForeignKeyNames = show;
+    for (YXDiagram* diagram : obtainYXDiagrams())
+    {
+        diagram->setShowForeignKeyNames(show);
+        diagram->repaint();
+    }
+}
+
+void YXWorkspace::setDiagramObjectListSortBy(YXDiagramObjectListSortBy sortBy)
+{
+    m_diagramObjectListSortBy = sortBy;
+    for (YXDiagram* diagram : obtainYXDiagrams())
+        diagram->objectListChanged();
+}
+
+void YXWorkspace::endGlobalEventDiagramActions()
+{
+    for (RJDiagram* diagram : getDiagrams())
+        if (diagram)
+            diagram->endGlobalEventDiagramActions();
+}
+
+void YXWorkspace::handleEventBeforeAction()
+{
+    endGlobalEventDiagramActions();
+}
+
+void YXWorkspace::handleEventAfterAction()
+{
+    endGlobalEventDiagramActions();
+}
+
+void YXWorkspace::handleBeforeUndoRegistration()
+{
+    endGlobalEventDiagramActions();
+}

@@ -1,0 +1,26 @@
+#include "commands/yx_menu_context.h"
+
+#include "commands/yx_menu_item.h"
+
+YXMenuContext::~YXMenuContext()
+{
+    clear();
+}
+
+void YXMenuContext::clear()
+{
+    for (YXMenuItem* item : items)
+        delete item;
+    items.clear();
+    dismissalAction = nullptr;
+}
+
+void YXMenuContext::addItem(YXMenuItem* item)
+{
+    items.push_back(item);
+}
+
+void YXMenuContext::addSeparator(int level)
+{
+    items.push_back(new YXMenuItem("-", 0, level, false, true, 0, nullptr));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+struct YXMenuItem;
+
+/// One menu built as data: its entries in display order and the action the host runs when the menu
+/// closes without a choice. The context owns its entries; the host only borrows pointers, which stay
+/// valid until the next menu is built into the same context.
+struct YXMenuContext
+{
+    YXMenuContext() = default;
+    ~YXMenuContext();
+    YXMenuContext(const YXMenuContext&) = delete;
+    YXMenuContext& operator=(const YXMenuContext&) = delete;
+
+    /// Deletes every entry and empties the dismissal action.
+    void clear();
+    /// Appends an entry and takes ownership of it.
+    void addItem(YXMenuItem* item);
+    /// Appends a separator ("-", colour 0, not checked, enabled, action type 0, no action) at the level.
+    void addSeparator(int level);
+
+    std::vector<YXMenuItem*> items;
+    std::function<void()> dismissalAction;
+};

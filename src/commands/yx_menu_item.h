@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// One menu entry as the host reads it through the menu functions of the C interface. A title "-"
+/// makes a separator; an entry that opens a submenu has an empty action and is followed by the
+/// entries of its submenu at the next level.
+struct YXMenuItem
+{
+    /// Every builder passes all seven values; there are no defaults.
+    YXMenuItem(std::string title, int colorIndex, int level, bool checked, bool enabled, int actionType,
+               std::function<void()> action);
+
+    std::string title;
+    int colorIndex;
+    int level;
+    bool checked;
+    bool enabled;
+    /// `YXMenuItemActionType`: 0 run the action; 1-7 tell the host to rename, paste, expand, collapse or
+    /// sort.
+    int actionType;
+    std::function<void()> action;
+};

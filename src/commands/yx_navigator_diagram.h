@@ -1,0 +1,51 @@
+#pragma once
+
+#include <rj/rj_use_case_diagram.h>
+
+#include "foundation/yx_theme_object.h"
+
+/// The overview of a diagram (use case 32): the whole source shrunk into a navigator control, with a
+/// frame around the area the target control shows. The workspace makes it through the use-case factory
+/// and links it to the view the target control shows.
+class YXNavigatorDiagram : public RJUseCaseDiagram, public YXThemeObject
+{
+public:
+    YXNavigatorDiagram(RJContext* context, RJDiagram* source);
+    ~YXNavigatorDiagram() override;
+
+    /// Stores the control that shows the navigator and marks the layout for verification.
+    virtual void setNavigatorControl(RJControl* control);
+    /// Stores the control whose visible area is framed and marks the layout for verification.
+    virtual void setTargetControl(RJControl* control);
+    /// Lays the navigator out at once.
+    virtual void refreshVisibleArea();
+
+    /// Unless refreshes are locked: marks the layout for verification and repaints.
+    void refresh();
+    void lockRefresh() { ++m_refreshLockCount; }
+    void unlockRefresh() { --m_refreshLockCount; }
+    bool isRefreshLocked() const { return m_refreshLockCount != 0; }
+
+    RJControl* getNavigatorControl() const { return m_navigatorControl; }
+    RJControl* getTargetControl() const { return m_targetControl; }
+    RJColor getFrameColor() const { return m_frameColor; }
+
+    std::string customSerializeTypeID() override { return "YXNavigatorDiagram"; }
+
+protected:
+    /// Canvas, background and viewport frame colours; asserts on a theme other than 0 and 1.
+    void addDefaultColors(YXTheme theme) override;
+    /// Carries the theme colours into the framework colours and the frame, then repaints.
+    void afterApplyTheme() override;
+
+private:
+    RJControl* m_navigatorControl = nullptr;
+    RJControl* m_targetControl = nullptr;
+    RJRect m_visibleRect;
+    RJColor m_frameColor = RJColor(0, 0, 0, 1.0);
+    RJDoubleRect m_frameRect;
+    bool m_isMouseOverFrame = false;
+    RJPoint m_dragStartPoint;
+    RJPoint m_dragStartOrigin;
+    int32_t m_refreshLockCount = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <rj/rj_use_case_diagram.h>
+
+#include "canvas/yx_diagram_zoom_mode.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class YXDiagram;
+class YXNavigatorDiagram;
+struct YXMenuContext;
+
+/// The presentation view of a diagram (use case 33): the source shown full-screen with the hand tool,
+/// its own zoom modes and menus. The workspace makes it through the use-case factory; the source sets it
+/// up each time the view becomes active in a control.
+class YXPresentDiagram : public RJUseCaseDiagram
+{
+public:
+    YXPresentDiagram(RJContext* context, RJDiagram* source);
+    ~YXPresentDiagram() override;
+
+    /// The source as a canvas; null when the source is another kind of diagram.
+    YXDiagram* getSourceYXDiagram() const { return m_sourceDiagram; }
+
+    YXNavigatorDiagram* getNavigator() const { return m_navigator; }
+    void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
+
+    YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
+    void setZoomMode(YXDiagramZoomMode mode) { m_zoomMode = mode; }
+    /// Set while a zoom change of the view's own is being applied; a manual zoom then keeps the mode.
+    bool isZoomModeLocked() const { return m_isZoomModeLocked; }
+    void setZoomModeLocked(bool locked) { m_isZoomModeLocked = locked; }
+    double getZoomRatio() const { return m_zoomRatio; }
+
+    /// Run when the presentation ends.
+    void setExitCallback(std::function<void()> callback) { m_exitCallback = std::move(callback); }
+    const std::function<void()>& getExitCallback() const { return m_exitCallback; }
+
+    /// The presentation value handed over by the source diagram.
+    int getPresentationValue() const { return m_presentationValue; }
+    void setPresentationValue(int value) { m_presentationValue = value; }
+
+    /// The view's own menu context (owned).
+    YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
+
+    std::string customSerializeTypeID() override { return "YXPresentDiagram"; }
+
+private:
+    YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
+    bool m_isZoomModeLocked = false;
+    bool m_isPanArmed = false;
+    bool m_isPanning = false;
+    RJPoint m_mouseDownPoint;
+    RJPoint m_mouseDraggingPoint;
+    RJPoint m_panAnchor;
+    bool m_restoreCentre = false;
+    double m_zoomRatio = 1.0;
+    RJPoint m_savedCentre;
+    std::unique_ptr<YXMenuContext> m_menuContext;
+    std::vector<RJObject*> m_modelAssistants;
+    YXDiagram* m_sourceDiagram = nullptr;
+    YXNavigatorDiagram* m_navigator = nullptr;
+    std::function<void()> m_exitCallback;
+    int m_presentationValue = 0;
+};

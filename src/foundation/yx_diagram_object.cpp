@@ -1,0 +1,765 @@
+#include "foundation/yx_diagram_object.h"
+
+#include <cmath>
+
+#include <bh/bh_assert.h>
+#include <rj/rj_control.h>
+#include <rj/rj_diagram.h>
+#include <rj/rj_localize.h>
+#include <rj/rj_timer.h>
+
+#include "foundation/yx_diagram_selection_frame.h"
+#include "foundation/yx_diagram_selection_handle.h"
+#include "shapes/yx_diagram_group.h"
+#include "shapes/yx_diagram_layer.h"
+
+namespace
+{
+// The nearest ancestor of the object (starting with its parent) that is of class T; null when none.
+template <typename T> T* nearestAncestorOfType(const RJObject* object)
+{
+    for (RJObject* p = object->getParent(); p; p = p->getParent())
+    {
+        if (auto* found = dynamic_cast<T*>(p))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this), m_objectType(type)
+{
+    setHighlightable(true);
+    setSelectable(true);
+    m_textProperty = RJTextProperty();
+    m_textProperty.font.fontName = "Default";
+    m_textProperty.font.fontSize = 14;
+
+    m_hintTimer.reset(rjCreateTimer());
+    m_hintTimer->setTimerFunc([this](RJTimer*) { showObjectHint(); });
+    m_hintEvent.clear();
+    m_selectionHandleHintTimer.reset(rjCreateTimer());
+    m_selectionHandleHintTimer->setTimerFunc([this](RJTimer*) { showSelectionHandleHint(); });
+    m_selectionHandleHintEvent.clear();
+    m_hintSelectionHandleIndex = -1;
+    // The click timer gets its function from the click that starts it.
+    m_clickTimer.reset(rjCreateTimer());
+
+    registerResponders();
+}
+
+YXDiagramObject::~YXDiagramObject()
+{
+    // The timers go first: their functions refer to this object.
+    m_hintTimer.reset();
+    m_selectionHandleHintTimer.reset();
+    m_clickTimer.reset();
+}
+
+void YXDiagramObject::registerResponders()
+{
+    registerEventResponder(RJEventResponderTypeMouseMove,
+                           [this](RJEvent event) { return customMouseMoveResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseEnter,
+                           [this](RJEvent event) { return customMouseEnterResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseLeave,
+                           [this](RJEvent event) { return customMouseLeaveResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDown,
+                           [this](RJEvent event) { return customMouseDownResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDragging,
+                           [this](RJEvent event) { return customMouseDraggingResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseUp,
+                           [this](RJEvent event) { return customMouseUpResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDoubleClick,
+                           [this](RJEvent event) { return customMouseDoubleClickResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseWheel,
+                           [this](RJEvent event) { return customMouseWheelResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDrop,
+                           [this](RJEvent event) { return customMouseDropResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDragEnter,
+                           [this](RJEvent event) { return customMouseDragEnterResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDragOver,
+                           [this](RJEvent event) { return customMouseDragOverResponder(event); });
+    registerEventResponder(RJEventResponderTypeMouseDragLeave,
+                           [this](RJEvent event) { return customMouseDragLeaveResponder(event); });
+    registerEventResponder(RJEventResponderTypeKeyDown,
+                           [this](RJEvent event) { return customKeyDownResponder(event); });
+    registerEventResponder(RJEventResponderTypeKeyUp,
+                           [this](RJEvent event) { return customKeyUpResponder(event); });
+}
+
+// ---- Framework overrides -----------------------------------------------------------------------------
+
+void YXDiagramObject::setRect(const RJRect& rect)
+{
+    RJObject::setRect(rect);
+    objectRectChanged();
+}
+
+void YXDiagramObject::invalidate()
+{
+    RJObject::invalidate();
+    if (m_selectionFrame)
+        m_selectionFrame->invalidate();
+}
+
+bool YXDiagramObject::inSelectionRect(RJRect rect)
+{
+    return inRect(rect);
+}
+
+void YXDiagramObject::objectRectChanged()
+{
+    if (skipRectChanged())
+        return;
+    refreshSelectionFrameRect();
+    if (m_objectRectChangedCallback)
+        m_objectRectChangedCallback();
+}
+
+// ---- Capabilities ------------------------------------------------------------------------------------
+
+bool YXDiagramObject::isSupportSetSize()
+{
+    return true;
+}
+
+bool YXDiagramObject::isSupportSizeToFit()
+{
+    return isSupportSetSize();
+}
+
+bool YXDiagramObject::isSupportSaveAsImage()
+{
+    return true;
+}
+
+bool YXDiagramObject::isSupportMoveSnapToGrid()
+{
+    return true;
+}
+
+bool YXDiagramObject::supportAddToLayer()
+{
+    return requestMoveInConnection(nullptr);
+}
+
+bool YXDiagramObject::supportRemoveFromLayer()
+{
+    if (!nearestAncestorOfType<YXDiagramLayer>(this))
+        return false;
+    return requestMoveInConnection(nullptr);
+}
+
+bool YXDiagramObject::isRenamable()
+{
+    if (m_isLocked)
+        return false;
+    return !isUnknown();
+}
+
+bool YXDiagramObject::isModelObjectValid()
+{
+    return false;
+}
+
+bool YXDiagramObject::isGroupable()
+{
+    return true;
+}
+
+bool YXDiagramObject::isLockable()
+{
+    RJObject* parent = getParent();
+    return parent && parent == static_cast<RJObject*>(obtainUndoDiagram());
+}
+
+void YXDiagramObject::obtainSupportedActions(std::set<YXDiagramObjectAction>& actions)
+{
+    using A = YXDiagramObjectAction;
+    actions.insert({A::Cut, A::Copy, A::Paste, A::DeleteFromDiagram, A::BringToFront, A::SendToBack,
+                    A::Alignment, A::Distribute});
+    if (!isUnknown())
+        actions.insert({A::Group, A::Ungroup, A::Lock, A::Unlock});
+    if (isConnectingInConnection())
+        actions.insert(A::SelectAllConnectedObjects);
+    if (isSupportSaveAsImage())
+        actions.insert(A::SaveAsImage);
+    if (isSupportSizeToFit())
+        actions.insert(A::SizeToFit);
+    // Members of a group can neither enter nor leave a layer on their own.
+    if (nearestAncestorOfType<YXDiagramGroup>(this))
+        return;
+    if (supportAddToLayer())
+        actions.insert(A::AddToLayer);
+    if (supportRemoveFromLayer())
+        actions.insert(A::RemoveFromLayer);
+}
+
+bool YXDiagramObject::isSupportAction(YXDiagramObjectAction action)
+{
+    std::set<YXDiagramObjectAction> actions;
+    obtainSupportedActions(actions);
+    return actions.count(action) > 0;
+}
+
+std::set<void*> YXDiagramObject::obtainSubjectsToSaveForRemove()
+{
+    return {};
+}
+
+// ---- Identity and sizes ------------------------------------------------------------------------------
+
+bool YXDiagramObject::isUnknown()
+{
+    return false;
+}
+
+bool YXDiagramObject::containsUnknownChildren()
+{
+    return false;
+}
+
+BH::JsonForwardCompatible::State YXDiagramObject::obtainContainedObjectCompatibleState()
+{
+    return BH::JsonForwardCompatible::Compatible;
+}
+
+std::string YXDiagramObject::obtainDisplayName()
+{
+    return getName();
+}
+
+void YXDiagramObject::setDisplayName(std::string name)
+{
+    setPropertyValueString(YXProperty::ObjectName, std::move(name), true, false);
+}
+
+std::string YXDiagramObject::obtainDisplayTypeName()
+{
+    return rjLocalizeString("Object");
+}
+
+RJSize YXDiagramObject::obtainMinimumSize()
+{
+    return {30, 30};
+}
+
+RJSize YXDiagramObject::obtainDefaultSize()
+{
+    return {30, 30};
+}
+
+RJSize YXDiagramObject::obtainFitSize()
+{
+    return obtainDefaultSize();
+}
+
+RJSize YXDiagramObject::obtainAutoSize()
+{
+    return obtainFitSize();
+}
+
+// ---- Wrappers of the callable members ----------------------------------------------------------------
+
+RJControl* YXDiagramObject::obtainDefaultControl()
+{
+    return m_obtainDefaultControlCallback ? m_obtainDefaultControlCallback() : nullptr;
+}
+
+void* YXDiagramObject::obtainSaveLoadResourceSubject()
+{
+    return m_obtainSaveLoadResourceSubjectCallback ? m_obtainSaveLoadResourceSubjectCallback() : nullptr;
+}
+
+void YXDiagramObject::nameChanged()
+{
+    if (m_nameChangedCallback)
+        m_nameChangedCallback();
+}
+
+void YXDiagramObject::propertyChanged()
+{
+    if (m_propertyChangedCallback)
+        m_propertyChangedCallback();
+}
+
+void YXDiagramObject::changeCursor(int cursor, RJControl* control)
+{
+    if (m_changeCursorCallback)
+        m_changeCursorCallback(cursor, control);
+}
+
+bool YXDiagramObject::isDiagramInPresentMode(RJEvent event)
+{
+    return m_isDiagramInPresentModeCallback ? m_isDiagramInPresentModeCallback(event) : false;
+}
+
+void YXDiagramObject::openURL(std::string url)
+{
+    if (m_openURLCallback)
+        m_openURLCallback(std::move(url));
+}
+
+bool YXDiagramObject::isDiagramDebugPropertyExist(YXDebugProperty property)
+{
+    if (!m_obtainDiagramDebugPropertiesCallback)
+        return false;
+    return m_obtainDiagramDebugPropertiesCallback().count(property) > 0;
+}
+
+bool YXDiagramObject::obtainIsObjectNameRectOccupied()
+{
+    return m_obtainIsObjectNameRectOccupiedCallback ? m_obtainIsObjectNameRectOccupiedCallback() : false;
+}
+
+bool YXDiagramObject::obtainOccupySpaceToOccupyForNameRect(RJRect rect, RJRect& found, bool force)
+{
+    if (!m_obtainOccupySpaceToOccupyForNameRectCallback)
+        return false;
+    return m_obtainOccupySpaceToOccupyForNameRectCallback(rect, found, force);
+}
+
+void YXDiagramObject::releaseSpaceToOccupyForNameRect()
+{
+    if (m_releaseSpaceToOccupyForNameRectCallback)
+        m_releaseSpaceToOccupyForNameRectCallback();
+}
+
+bool YXDiagramObject::supportOccupyNameRect()
+{
+    return false;
+}
+
+RJRect YXDiagramObject::obtainParentBoundaryRect()
+{
+    return m_obtainParentBoundaryRectCallback ? m_obtainParentBoundaryRectCallback() : RJRect();
+}
+
+bool YXDiagramObject::checkReorderTarget(RJObject* target)
+{
+    YXDiagramLayer* layer = dynamic_cast<YXDiagramLayer*>(this);
+    if (!layer)
+        layer = nearestAncestorOfType<YXDiagramLayer>(this);
+    if (!layer)
+        return true;
+    if (auto* targetLayer = dynamic_cast<YXDiagramLayer*>(target))
+        return targetLayer == layer;
+    if (!target)
+        return true;
+    YXDiagramLayer* targetEnclosing = nearestAncestorOfType<YXDiagramLayer>(target);
+    return !targetEnclosing || targetEnclosing == layer;
+}
+
+// ---- Coordinate conversions --------------------------------------------------------------------------
+
+RJRect YXDiagramObject::getGlobalRect(bool withoutPadding)
+{
+    return getGlobalRectByObjectRect(getRect(), withoutPadding);
+}
+
+RJRect YXDiagramObject::getGlobalRectByObjectRect(RJRect rect, bool withoutPadding)
+{
+    return m_getGlobalRectByObjectRectCallback ? m_getGlobalRectByObjectRectCallback(rect, withoutPadding)
+                                               : rect;
+}
+
+RJRect YXDiagramObject::getObjectRectByGlobalRect(RJRect rect, bool withoutPadding)
+{
+    return m_getObjectRectByGlobalRectCallback ? m_getObjectRectByGlobalRectCallback(rect, withoutPadding)
+                                               : rect;
+}
+
+void YXDiagramObject::setGlobalRect(RJRect rect, bool withoutPadding)
+{
+    setRect(getObjectRectByGlobalRect(rect, withoutPadding));
+}
+
+RJPoint YXDiagramObject::getGlobalPointByObjectPoint(RJPoint point, bool withoutPadding)
+{
+    return m_getGlobalPointByObjectPointCallback
+               ? m_getGlobalPointByObjectPointCallback(point, withoutPadding)
+               : point;
+}
+
+RJPoint YXDiagramObject::getObjectPointByGlobalPoint(RJPoint point, bool withoutPadding)
+{
+    return m_getObjectPointByGlobalPointCallback
+               ? m_getObjectPointByGlobalPointCallback(point, withoutPadding)
+               : point;
+}
+
+RJDoublePoint YXDiagramObject::getGlobalPointByObjectPoint(RJDoublePoint point, bool withoutPadding)
+{
+    return m_getGlobalDoublePointByObjectPointCallback
+               ? m_getGlobalDoublePointByObjectPointCallback(point, withoutPadding)
+               : point;
+}
+
+RJDoublePoint YXDiagramObject::getObjectPointByGlobalPoint(RJDoublePoint point, bool withoutPadding)
+{
+    return m_getObjectDoublePointByGlobalPointCallback
+               ? m_getObjectDoublePointByGlobalPointCallback(point, withoutPadding)
+               : point;
+}
+
+std::vector<RJPoint> YXDiagramObject::getGlobalPointsByObjectPoints(std::vector<RJPoint> points,
+                                                                    bool withoutPadding)
+{
+    for (RJPoint& p : points)
+        p = getGlobalPointByObjectPoint(p, withoutPadding);
+    return points;
+}
+
+std::vector<RJPoint> YXDiagramObject::getObjectPointsByGlobalPoints(std::vector<RJPoint> points,
+                                                                    bool withoutPadding)
+{
+    for (RJPoint& p : points)
+        p = getObjectPointByGlobalPoint(p, withoutPadding);
+    return points;
+}
+
+std::vector<RJDoublePoint> YXDiagramObject::getGlobalPointsByObjectPoints(std::vector<RJDoublePoint> points,
+                                                                          bool withoutPadding)
+{
+    for (RJDoublePoint& p : points)
+        p = getGlobalPointByObjectPoint(p, withoutPadding);
+    return points;
+}
+
+std::vector<RJDoublePoint> YXDiagramObject::getObjectPointsByGlobalPoints(std::vector<RJDoublePoint> points,
+                                                                          bool withoutPadding)
+{
+    for (RJDoublePoint& p : points)
+        p = getObjectPointByGlobalPoint(p, withoutPadding);
+    return points;
+}
+
+void YXDiagramObject::applyGlobalRect(const RJRect& rect)
+{
+    invalidate();
+    setRect(getObjectRectByGlobalRect(rect, false));
+    invalidate();
+}
+
+// ---- Adjusting and snapping --------------------------------------------------------------------------
+
+RJRect YXDiagramObject::adjustRect(RJRect rect, ConstraintCallback constraints)
+{
+    return m_adjustRectCallback ? m_adjustRectCallback(rect, constraints) : rect;
+}
+
+RJPoint YXDiagramObject::adjustPoint(RJPoint point)
+{
+    return m_adjustPointCallback ? m_adjustPointCallback(point) : point;
+}
+
+RJPoint YXDiagramObject::resizeLocalPointHelper(RJPoint point, RJSize oldSize, RJSize newSize)
+{
+    const double rx = oldSize.width < 1 ? 0.0 : static_cast<double>(newSize.width) / oldSize.width;
+    const double ry = oldSize.height < 1 ? 0.0 : static_cast<double>(newSize.height) / oldSize.height;
+    // std::round takes halves away from zero.
+    return {static_cast<int>(std::round(point.x * rx)), static_cast<int>(std::round(point.y * ry))};
+}
+
+RJPoint YXDiagramObject::snapLocalPointToGrid(RJPoint point)
+{
+    return m_snapLocalPointToGridCallback ? m_snapLocalPointToGridCallback(this, point) : point;
+}
+
+RJPoint YXDiagramObject::snapGlobalPointToGrid(RJPoint point)
+{
+    return m_snapGlobalPointToGridCallback ? m_snapGlobalPointToGridCallback(this, point) : point;
+}
+
+RJRect YXDiagramObject::snapLocalRectToGrid(RJRect rect)
+{
+    return m_snapLocalRectToGridCallback ? m_snapLocalRectToGridCallback(this, rect) : rect;
+}
+
+RJRect YXDiagramObject::snapGlobalRectToGrid(RJRect rect)
+{
+    return m_snapGlobalRectToGridCallback ? m_snapGlobalRectToGridCallback(this, rect) : rect;
+}
+
+bool YXDiagramObject::skipRectChanged()
+{
+    return m_rectChangedEventDisableCount != 0;
+}
+
+// ---- Gesture state and origin updates ----------------------------------------------------------------
+
+void YXDiagramObject::updateIsCreating(bool creating)
+{
+    m_isCreating = creating;
+    defaultHighlightChanged();
+}
+
+void YXDiagramObject::updateIsMoving(bool moving)
+{
+    m_isMoving = moving;
+    isMovingChanged();
+}
+
+void YXDiagramObject::isMovingChanged() {}
+
+bool YXDiagramObject::isMoving()
+{
+    return m_isMoving;
+}
+
+bool YXDiagramObject::isConnectorMoving()
+{
+    return !m_movingConnectors.empty();
+}
+
+bool YXDiagramObject::isResizing()
+{
+    return m_isResizing;
+}
+
+bool YXDiagramObject::isResized()
+{
+    return m_isResized;
+}
+
+void YXDiagramObject::showRequestSetRectEffect(bool forMove, bool forResize)
+{
+    if (forMove && !requestMoveInConnection(&m_setRectBlockers))
+    {
+        for (YXDiagramObject* blocker : m_setRectBlockers)
+            blocker->showHighlightLock();
+    }
+    if (forResize && !requestResizeInConnection(&m_setRectBlockers))
+    {
+        for (YXDiagramObject* blocker : m_setRectBlockers)
+            blocker->showHighlightLock();
+    }
+}
+
+void YXDiagramObject::hideRequestSetRectEffect()
+{
+    if (m_setRectBlockers.empty())
+        return;
+    for (YXDiagramObject* blocker : m_setRectBlockers)
+        blocker->hideHighlightLock();
+    m_setRectBlockers.clear();
+}
+
+void YXDiagramObject::skipUpdateObjectOrigin(YXDiagramObject* object)
+{
+    m_skipUpdateOriginObjects.insert(object);
+}
+
+void YXDiagramObject::resumeUpdateObjectOrigin(YXDiagramObject* object)
+{
+    m_skipUpdateOriginObjects.erase(object);
+}
+
+bool YXDiagramObject::shouldUpdateObjectOrigin()
+{
+    return isMoving() && m_skipUpdateOriginObjects.empty();
+}
+
+void YXDiagramObject::markUpdatedObjectOrigin()
+{
+    m_isOriginUpdated = true;
+}
+
+void YXDiagramObject::markUpdatedObjectSize()
+{
+    m_isResized = true;
+}
+
+// ---- Children and the object list --------------------------------------------------------------------
+
+void YXDiagramObject::forEachRawChildren(const std::function<void(YXDiagramObject*)>&, bool) {}
+
+bool YXDiagramObject::validateReorderChildren(UndoClosure&, UndoClosure&, Subjects&)
+{
+    return true;
+}
+
+void YXDiagramObject::correctChildrenRect(UndoClosure&, UndoClosure&, Subjects&) {}
+
+void YXDiagramObject::childObjectRectChanged(YXDiagramObject*) {}
+
+void YXDiagramObject::childHighlightChanged(YXDiagramObject*) {}
+
+void YXDiagramObject::childSelectionChanged(YXDiagramObject*) {}
+
+bool YXDiagramObject::isFocusable()
+{
+    return true;
+}
+
+RJPoint YXDiagramObject::obtainFocusPoint()
+{
+    const RJRect r = getRect();
+    // Integer division truncates halves towards zero.
+    const RJPoint centre(r.x + r.width / 2, r.y + r.height / 2);
+    RJObject* parent = getParent();
+    return parent ? parent->translatePointToChild(centre, this) : centre;
+}
+
+size_t YXDiagramObject::obtainObjectListChildrenCount()
+{
+    return 0;
+}
+
+YXDiagramObject* YXDiagramObject::obtainObjectListChild(size_t)
+{
+    return nullptr;
+}
+
+size_t YXDiagramObject::obtainSortedObjectListChildrenCount()
+{
+    return 0;
+}
+
+YXDiagramObject* YXDiagramObject::obtainSortedObjectListChild(size_t)
+{
+    return nullptr;
+}
+
+void YXDiagramObject::insertObjectToChildren(YXDiagramObject*, int) {}
+
+int YXDiagramObject::removeObjectFromChildren(YXDiagramObject*)
+{
+    return -1;
+}
+
+int YXDiagramObject::obtainObjectListChildIndex(YXDiagramObject* object)
+{
+    const size_t count = obtainObjectListChildrenCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (obtainObjectListChild(i) == object)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<YXDiagramObject*> YXDiagramObject::obtainAllObjectListChildren(bool flatten)
+{
+    std::vector<YXDiagramObject*> result;
+    const size_t count = obtainObjectListChildrenCount();
+    for (size_t i = 0; i < count; ++i)
+    {
+        YXDiagramObject* child = obtainObjectListChild(i);
+        if (!child)
+            bhAssert(false);
+        if (flatten)
+        {
+            std::vector<YXDiagramObject*> inner = child->obtainAllObjectListChildren(true);
+            if (!inner.empty())
+            {
+                result.insert(result.end(), inner.begin(), inner.end());
+                continue;
+            }
+        }
+        result.push_back(child);
+    }
+    return result;
+}
+
+void YXDiagramObject::prepareSortedChildrenList(
+    const std::function<bool(YXDiagramObject*, YXDiagramObject*)>&)
+{
+}
+
+bool YXDiagramObject::applyMaximumRectToChild(RJRect&)
+{
+    return false;
+}
+
+void YXDiagramObject::applyConstraintRect(ConstraintRects&) {}
+
+void YXDiagramObject::obtainUsingImageFileNames(std::set<std::string>&,
+                                                const std::function<bool(IBKJsonForwardCompatible*)>&)
+{
+}
+
+void YXDiagramObject::selectAllObjects(std::function<bool(YXDiagramObject*)> filter,
+                                       std::set<YXDiagramObject*>& result)
+{
+    if (!filter || !filter(this))
+        return;
+    setSelected(true);
+    invalidate();
+    result.insert(this);
+}
+
+// ---- Selection frame and colour ----------------------------------------------------------------------
+
+void YXDiagramObject::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+{
+    if (m_selectionFrame)
+        frames.push_back(m_selectionFrame);
+}
+
+void YXDiagramObject::refreshSelectionFrameRect()
+{
+    RJObject* parent = getParent();
+    if (!m_selectionFrame || !parent)
+        return;
+    m_selectionFrame->setRect(parent->translateRectToParent(getRect(), m_selectionFrame->getParent()));
+}
+
+RJColor YXDiagramObject::obtainSelectionColor()
+{
+    return m_selectionColor;
+}
+
+void YXDiagramObject::updateSelectionColor(RJColor color, bool followsTheme)
+{
+    m_selectionColorFollowsTheme = followsTheme;
+    if (color == m_selectionColor)
+        return;
+    m_selectionColor = color;
+    double hue = 0.0, saturation = 0.0, lightness = 0.0;
+    rjColorToHSL(color, hue, saturation, lightness);
+    m_highlightColor =
+        rjHSLToColor(hue, saturation * 0.848, std::min(lightness * 1.5689, 0.96), color.a * 0.8);
+    if (m_selectionFrame)
+    {
+        m_selectionFrame->setBorderColor(m_selectionColor);
+        m_selectionFrame->setHighlightColor(m_highlightColor);
+    }
+}
+
+void YXDiagramObject::resetSelectionColor()
+{
+    updateSelectionColor(obtainDefaultColor(YXThemeColorType::Selection), true);
+}
+
+RJColor YXDiagramObject::getHighlightColor()
+{
+    return m_highlightColor;
+}
+
+// ---- Selection handles -------------------------------------------------------------------------------
+
+void YXDiagramObject::refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event)
+{
+    static constexpr int cursors[8] = {37, 34, 36, 35, 35, 36, 34, 37};
+    const int cursor = index >= 0 && index < 8 ? cursors[index] : 0;
+    changeCursor(cursor, event.getControl());
+}
+
+void YXDiagramObject::selectionHandlesChanged()
+{
+    if (m_selectionHandlesChangedCallback)
+        m_selectionHandlesChangedCallback();
+}
+
+// ---- Clicks and text ---------------------------------------------------------------------------------
+
+void YXDiagramObject::onClick(RJEvent) {}
+
+void YXDiagramObject::onDoubleClick(RJEvent event)
+{
+    onClick(event);
+}
+
+void YXDiagramObject::textPropertyChanged() {}

@@ -1,0 +1,742 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include <bh/bh_json_forward_compatible.h>
+#include <libyx/yx_diagram_setting.h>
+#include <rj/rj_event.h>
+#include <rj/rj_hint_delegate.h>
+#include <rj/rj_hint_info.h>
+#include <rj/rj_object.h>
+#include <rj/rj_types.h>
+
+#include "foundation/yx_diagram_object_type.h"
+#include "foundation/yx_property_undo_object.h"
+#include "foundation/yx_theme_object.h"
+#include "foundation/yx_types.h"
+
+class RJControl;
+class RJDiagram;
+class RJTimer;
+class YXDiagramGroup;
+class YXDiagramSelectionFrame;
+class YXDiagramSelectionHandle;
+struct YXShowInplaceEditInfo;
+
+/// Where a connector end touches an object: the object's size when the point was saved and the point in
+/// the object's own coordinates (relative to its rectangle's origin). Its current position is the point
+/// scaled from the saved size to the current size (integer division, 0 along a saved extent of 0).
+struct YXConnectorPointInfo
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+
+    friend bool operator==(const YXConnectorPointInfo&, const YXConnectorPointInfo&) = default;
+};
+
+/// The base class of every object that lies on a diagram: model boxes, labels, notes, images, lines and
+/// their kin, pictured shapes, layers, groups and the placeholders of unknown objects.
+///
+/// It is a node of the view framework's object tree, shows hover hints, takes its colours from the theme,
+/// exposes typed undoable properties and carries the object UUID and compatibility state of the file
+/// format (`BKJsonForwardCompatible`, a virtual base that the most-derived class constructs).
+///
+/// An object never talks to its diagram directly: everything it needs from the canvas goes through the
+/// 41 callable members below, which the diagram installs when it adopts the object. An object without a
+/// diagram works: each empty member falls back to a fixed answer (its argument unchanged, null, false or
+/// nothing), so coordinates are its own, there is no control and no debug switch.
+///
+/// Coordinates: the object's rectangle (`getRect`) is in its parent's coordinates; "diagram coordinates"
+/// are those of the diagram's root; the conversion members take a flag that, when true, removes the
+/// diagram's left and top padding (the coordinates the host shows).
+class YXDiagramObject : public RJObject,
+                        public RJHintDelegate,
+                        public YXThemeObject,
+                        public YXPropertyUndoObject,
+                        public virtual BKJsonForwardCompatible
+{
+public:
+    using ConstraintRects = std::map<YXConstraintRect, RJRect>;
+    using ConstraintSizes = std::map<YXConstraintSize, RJSize>;
+    using ConstraintPositions = std::map<YXConstraintPosition, YXPosition>;
+    /// Adds the object's own constraints to the maps of a rectangle correction; the flag is the
+    /// workspace's snap-to-grid setting.
+    using ConstraintCallback =
+        std::function<void(bool snapToGrid, ConstraintRects&, ConstraintSizes&, ConstraintPositions&)>;
+    using UndoClosure = std::function<void()>;
+    using UndoClosureList = std::vector<std::function<void()>>;
+    using Subjects = std::unordered_set<void*>;
+
+    /// Builds the object: font "Default" 14, border width 1, highlightable and selectable, the three timers
+    /// and the fourteen event responders; every callable member empty.
+    explicit YXDiagramObject(YXDiagramObjectType type);
+    /// Deletes the three timers; never the selection frame (it lives in the diagram's tree).
+    ~YXDiagramObject() override;
+
+    // ---- Member access ----------------------------------------------------------------------------
+
+    YXDiagramObjectType getObjectType() const { return m_objectType; }
+    const RJTextProperty& getTextProperty() const { return m_textProperty; }
+    void setTextProperty(const RJTextProperty& property) { m_textProperty = property; }
+    int getBorderWidth() const { return m_borderWidth; }
+    bool isBold() const { return m_bold; }
+    bool isLocked() const { return m_isLocked; }
+    bool isInProportions() const { return m_inProportions; }
+    /// The diagram's settings record; null until a diagram adopts the object. Not owned.
+    YXDiagramSetting* getDiagramSetting() const { return m_diagramSetting; }
+    void setDiagramSetting(YXDiagramSetting* setting) { m_diagramSetting = setting; }
+    /// The object's rectangle in diagram coordinates at the start of the current edit.
+    const RJRect& getOriginalRect() const { return m_originalRect; }
+    YXDiagramSelectionFrame* getSelectionFrame() const { return m_selectionFrame; }
+    const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const { return m_selectionHandles; }
+    YXDiagramSelectionHandle* getActiveSelectionHandle() const { return m_activeSelectionHandle; }
+    bool isInplaceEditing() const { return m_isInplaceEditing; }
+    void setIsInplaceEditing(bool editing) { m_isInplaceEditing = editing; }
+    bool isDragPrepared() const { return m_isDragPrepared; }
+    bool isDragging() const { return m_isDragging; }
+    bool isDragCancelled() const { return m_isDragCancelled; }
+    bool isOriginUpdated() const { return m_isOriginUpdated; }
+    bool isHighlightEnabled() const { return m_isHighlightEnabled; }
+    bool isLockHighlightShown() const { return m_isLockHighlightShown; }
+    const std::set<YXDiagramObjectHighlightMode>& getHighlightModes() const { return m_highlightModes; }
+    const std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>>& getConnectorPoints() const
+    {
+        return m_connectorPoints;
+    }
+    double getHighlightLineWidth() const { return m_highlightLineWidth; }
+    double getHighlightBorderWidth() const { return m_highlightBorderWidth; }
+
+    // ---- Serialisation (member-wise JSON of the view framework) -------------------------------------
+
+    /// "YXDiagramObject"; every subclass answers its own class name (the object factory recreates by it).
+    std::string customSerializeTypeID() override;
+    /// The framework's members, then "m_textProperty", "m_bold", "m_borderWidth" (64-bit integer),
+    /// "m_isLocked", "m_inProportions".
+    bool customSerialize() override;
+    /// Reads what `customSerialize` wrote; a missing or mistyped key leaves its member as it was. Answers
+    /// the framework's result (the object's own five reads do not fail the load).
+    bool customDeserialize() override;
+
+    // ---- Framework overrides -------------------------------------------------------------------------
+
+    /// The framework's `setRect`, then `objectRectChanged()`.
+    void setRect(const RJRect& rect) override;
+    /// Repaints the object and its selection frame.
+    void invalidate() override;
+    /// True unless the event is a plain mouse move (type 2).
+    bool shouldForwardEventToNeighbors(RJEvent event) override;
+    /// Objects take no drag-enter and drag-leave events.
+    bool shouldTriggerMouseDragEnter(RJEvent event) override;
+    bool shouldTriggerMouseDragLeave(RJEvent event) override;
+    /// The framework's dirty rectangle grown by the highlight band (rounded up).
+    RJRect customDirtyRect() override;
+    /// Shows or hides the selection frame with the selected state, then tells the diagram.
+    void selectionChanged() override;
+
+    // ---- 1. Theme ------------------------------------------------------------------------------------
+
+    /// Colour properties that follow the theme and the theme colour each follows; empty here.
+    virtual std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties();
+    /// Background, Border, Text and Selection of the light and the dark theme; asserts on other themes.
+    void addDefaultColors(YXTheme theme) override;
+    /// The selection colour and the theme-following colour properties take the new theme's colours.
+    void afterApplyTheme() override;
+
+    // ---- 2. Undo -------------------------------------------------------------------------------------
+
+    /// The nearest ancestor that is a diagram; null when none.
+    RJDiagram* obtainUndoDiagram() override;
+    /// The object itself.
+    std::vector<RJObject*> obtainUndoObjects() override;
+    /// Reloads the object from its one whole-object string, repaints and notifies the property change.
+    UndoJsonStringAction obtainUndoJsonStringAction() override;
+    /// Replays a custom snapshot (nothing for a cancelled property step), repaints and notifies.
+    UndoCustomUseCaseAction obtainUndoCustomUseCaseAction() override;
+    /// The timers of property steps belong to the diagram's default control.
+    RJControl* obtainTimerOwner() override;
+    /// A size or proportion change snapshots ObjectRect as well.
+    void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                std::set<YXProperty>& properties) override;
+    /// Positions: the move subjects; sizes: the resize subjects; ObjectRect: both; name, lock and
+    /// proportions: the parent; everything else: the object.
+    void obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects) override;
+    /// The object itself.
+    void obtainSubjectsToSaveForOtherUseCase(YXUndoCustomUseCase useCase, Subjects& subjects) override;
+    /// The parent when it is a property undo object (a diagram, layer or group), else null.
+    YXPropertyUndoObject* obtainPropertyUndoObjectParent() override;
+
+    // ---- 3. Property hooks ---------------------------------------------------------------------------
+
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    std::string getPropertyValueStringInternal(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    bool getPropertyValueBoolInternal(YXProperty property) override;
+    RJColor getPropertyValueColorInternal(YXProperty property) override;
+    RJRect getPropertyValueRectInternal(YXProperty property) override;
+    RJSize getPropertyValueSizeInternal(YXProperty property) override;
+    /// ObjectFitSize: resizes to the fit size; then the base for every property.
+    void setPropertyValueDefaultInternal(YXProperty property) override;
+    void setPropertyValueStringInternal(YXProperty property, const std::string& value) override;
+    void setPropertyValueIntInternal(YXProperty property, int value) override;
+    void setPropertyValueBoolInternal(YXProperty property, bool value) override;
+    void setPropertyValueColorInternal(YXProperty property, const RJColor& value) override;
+    void setPropertyValueRectInternal(YXProperty property, const RJRect& value) override;
+    void setPropertyValueSizeInternal(YXProperty property, const RJSize& value) override;
+    /// Geometric properties: the object starts moving (positions) and records its rectangle.
+    void beforeCompleteSetPropertyValue(YXProperty property, std::function<void()>& action) override;
+    /// Geometric properties: the object stops moving; the lock highlight of refusing objects ends with the
+    /// step's completion actions. ObjectName: `nameChanged()`.
+    void afterCompleteSetPropertyValue(YXProperty property, std::function<void()>& action) override;
+    /// Positions and sizes: refusing objects show their lock highlight.
+    void beforeSetPropertyValue(YXProperty property) override;
+    /// Geometric properties: connected lines follow; theme colour properties record whether they still
+    /// hold the theme's colour.
+    void afterSetPropertyValue(YXProperty property) override;
+    /// ObjectName (when renamable), positions, sizes and proportions (when the size may be set), fit size
+    /// (when supported), ObjectGroup and ObjectLock.
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
+    /// Whether `obtainSupportedProperties` offers the property.
+    bool isSupportProperty(YXProperty property);
+
+    // ---- 4. Event responders (the framework calls them through the registered responders) ------------
+
+    virtual bool customMouseMoveResponder(RJEvent event);
+    virtual bool customMouseEnterResponder(RJEvent event);
+    virtual bool customMouseLeaveResponder(RJEvent event);
+    virtual bool customMouseDownResponder(RJEvent event);
+    virtual bool customMouseDraggingResponder(RJEvent event);
+    virtual bool customMouseUpResponder(RJEvent event);
+    virtual bool customMouseDoubleClickResponder(RJEvent event);
+    virtual bool customMouseWheelResponder(RJEvent event);
+    virtual bool customMouseDropResponder(RJEvent event);
+    virtual bool customMouseDragEnterResponder(RJEvent event);
+    virtual bool customMouseDragOverResponder(RJEvent event);
+    virtual bool customMouseDragLeaveResponder(RJEvent event);
+    virtual bool customKeyDownResponder(RJEvent event);
+    virtual bool customKeyUpResponder(RJEvent event);
+    virtual bool selectionHandleMouseMoveResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseEnterResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseLeaveResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDraggingResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseUpResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDoubleClickResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseWheelResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDropResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDragEnterResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDragOverResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleMouseDragLeaveResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleKeyDownResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+    virtual bool selectionHandleKeyUpResponder(YXDiagramSelectionHandle* handle, RJEvent event);
+
+    // ---- 5. Capabilities -----------------------------------------------------------------------------
+
+    virtual bool isSupportSetSize();
+    virtual bool isSupportSizeToFit();
+    virtual bool isSupportSaveAsImage();
+    virtual bool isSupportMoveSnapToGrid();
+
+    // ---- 6. Selection handles ------------------------------------------------------------------------
+
+    /// Sets the cursor of the handle at `index` (37, 34, 36, 35, 35, 36, 34, 37; 0 for any other index)
+    /// on the event's control.
+    virtual void refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event);
+    /// Tells the diagram that the handles changed.
+    virtual void selectionHandlesChanged();
+
+    // ---- 7. Highlight sources ------------------------------------------------------------------------
+
+    /// Adds a source to a mode's set and refreshes the highlight state.
+    virtual void addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Removes a source from a mode's set and refreshes.
+    virtual void removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Empties a mode's set and refreshes.
+    virtual void clearHighlightSrc(YXDiagramObjectHighlightMode mode);
+    virtual bool containHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Whether the mode is in effect (it has a source and highlighting is enabled).
+    virtual bool containHighlightMode(YXDiagramObjectHighlightMode mode);
+    /// The default-highlighted state changed: tells the enclosing container, the frame and the attached
+    /// connectors.
+    virtual void defaultHighlightChanged();
+
+    // ---- 8. Hints ------------------------------------------------------------------------------------
+
+    /// Whether a mouse move shows the hover hint; false here.
+    virtual bool shouldTriggerShowHint(RJEvent event);
+    /// Whether a move over a handle shows its size hint: while the left button is held (event type 6).
+    virtual bool shouldTriggerShowSelectionHandleHint(const int& index, RJEvent event);
+    /// Shows the hover hint at once (selected, not presenting) or after 500 ms.
+    virtual void customShowHint(RJEvent event);
+    /// Shows the handle's size hint after 200 ms.
+    virtual void customShowSelectionHandleHint(RJEvent event, int index);
+    /// Fills the hover hint; false (no hint) here.
+    virtual bool customShowHintInfo(RJHintInfo& info);
+    /// The position hint "x:<x> y:<y>" of the object's rectangle without the diagram's padding.
+    virtual void customShowOriginHintInfo(RJHintInfo& info);
+    /// The size hint "w:<width> h:<height>".
+    virtual void customShowSelectionHandleHintInfo(const int& index, RJHintInfo& info);
+
+    // ---- 9. Notifications ----------------------------------------------------------------------------
+
+    /// The name changed; the diagram and the host learn of it.
+    virtual void nameChanged();
+    /// A property changed; the host learns of it.
+    virtual void propertyChanged();
+
+    // ---- 11. Gesture state ---------------------------------------------------------------------------
+
+    virtual void updateIsCreating(bool creating);
+    virtual void updateIsMoving(bool moving);
+    /// Hook called when the moving state changed; empty here.
+    virtual void isMovingChanged();
+    virtual bool isMoving();
+    /// True while an attached connector is moving.
+    virtual bool isConnectorMoving();
+    virtual bool isResizing();
+    virtual bool isResized();
+    /// When a move (first flag) or resize (second flag) would be refused, every refusing object shows its
+    /// lock highlight and is kept until `hideRequestSetRectEffect`.
+    virtual void showRequestSetRectEffect(bool forMove, bool forResize);
+    virtual void hideRequestSetRectEffect();
+
+    // ---- 12. Adjusting and snapping ------------------------------------------------------------------
+
+    /// The diagram's correction of a rectangle (diagram coordinates) with the object's constraints; the
+    /// rectangle unchanged without a diagram.
+    virtual RJRect adjustRect(RJRect rect, ConstraintCallback constraints);
+    /// The diagram's clamping of a point; unchanged without a diagram.
+    virtual RJPoint adjustPoint(RJPoint point);
+    /// Scales a point inside the object from the old to the new size (halves away from zero; 0 along an
+    /// old extent below 1).
+    virtual RJPoint resizeLocalPointHelper(RJPoint point, RJSize oldSize, RJSize newSize);
+    /// The diagram's default control; null without a diagram.
+    virtual RJControl* obtainDefaultControl();
+    /// The workspace (added to the undo subjects of image steps); null without a diagram.
+    virtual void* obtainSaveLoadResourceSubject();
+    virtual RJPoint snapLocalPointToGrid(RJPoint point);
+    virtual RJPoint snapGlobalPointToGrid(RJPoint point);
+    virtual RJRect snapLocalRectToGrid(RJRect rect);
+    virtual RJRect snapGlobalRectToGrid(RJRect rect);
+    /// True while rectangle-change handling is disabled.
+    virtual bool skipRectChanged();
+
+    // ---- 13. Connection basics -----------------------------------------------------------------------
+
+    virtual bool getIsUpdatingConnection();
+    virtual void setIsUpdatingConnection(bool updating);
+    /// The diagram finds the object under a dragged connector end; null without a diagram.
+    virtual YXDiagramObject* connectorPointMove(int index, YXDiagramObject* connector, RJPoint& point);
+    /// Asks the object attached at `index` (through the diagram) to follow the end.
+    virtual void connectorAdjustConnectedObjectRect(YXDiagramObject* object, int index, RJPoint& point);
+    /// The attached ends follow the object's new position or size (the object may be pulled back by an end
+    /// that cannot follow).
+    virtual void connectedObjectRectChanged();
+    /// Asks a connector (through the diagram) to move its end `index` to the point.
+    virtual void connectedObjectAdjustConnectorPoint(YXDiagramObject* connector, int index, RJPoint& point);
+
+    // ---- 14. Name rectangle, parent boundary, reordering ---------------------------------------------
+
+    virtual bool obtainIsObjectNameRectOccupied();
+    virtual bool obtainOccupySpaceToOccupyForNameRect(RJRect rect, RJRect& found, bool force);
+    virtual void releaseSpaceToOccupyForNameRect();
+    virtual bool supportOccupyNameRect();
+    /// The diagram's content rectangle; empty without a diagram.
+    virtual RJRect obtainParentBoundaryRect();
+    /// Whether the object may be reordered relative to the target, as far as layers are concerned.
+    virtual bool checkReorderTarget(RJObject* target);
+
+    // ---- 15. Clicks, cursor, text, presentation, URL -------------------------------------------------
+
+    /// A click on an already selected object, 200 ms after the button went up; empty here.
+    virtual void onClick(RJEvent event);
+    /// Calls `onClick`.
+    virtual void onDoubleClick(RJEvent event);
+    virtual void changeCursor(int cursor, RJControl* control);
+    /// Called after the font name, size, bold or italic changed; empty here.
+    virtual void textPropertyChanged();
+    /// Whether the event comes from a presentation control; false without a diagram.
+    virtual bool isDiagramInPresentMode(RJEvent event);
+    virtual void openURL(std::string url);
+
+    // ---- 16. Theme colour marks ----------------------------------------------------------------------
+
+    virtual void markUsingThemeColor(YXProperty property, bool usingTheme);
+    /// The recorded mark; without one, true unless the property's state is undetermined.
+    virtual bool isUsingThemeColor(YXProperty property);
+    virtual void markUnknownUsingThemeColor(YXProperty property);
+    virtual bool isUsingThemeColorUnknown(YXProperty property);
+
+    // ---- 17. Undo entry and rectangle change ---------------------------------------------------------
+
+    /// A locked object opens no bracket and takes no snapshot.
+    void markUndoBeginPrepare(YXUndoCustomUseCase useCase) override;
+    void markUndoBegin(YXUndoCustomUseCase useCase) override;
+    virtual bool inSelectionRect(RJRect rect);
+    /// Refreshes the frame and tells the enclosing container, unless rectangle changes are disabled.
+    virtual void objectRectChanged();
+
+    // ---- 18. Undo JSON, actions ----------------------------------------------------------------------
+
+    /// Use cases ObjectState and GroupMember: "rectInDiagram" and "inProportions"; others assert.
+    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
+    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
+                                      BLJsonValue* value) override;
+    /// Adds the actions the object supports; never removes any.
+    virtual void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions);
+    /// Objects whose state a removal of this object must save as well; empty here.
+    virtual std::set<void*> obtainSubjectsToSaveForRemove();
+    virtual RJColor getHighlightColor();
+    /// Whether `obtainSupportedActions` offers the action.
+    bool isSupportAction(YXDiagramObjectAction action);
+
+    // ---- 19. Identity --------------------------------------------------------------------------------
+
+    virtual bool isUnknown();
+    virtual bool containsUnknownChildren();
+    virtual BH::JsonForwardCompatible::State obtainContainedObjectCompatibleState();
+    virtual std::string obtainDisplayName();
+    /// Renames the object as one undoable step (none when the name is the same).
+    virtual void setDisplayName(std::string name);
+    virtual std::string obtainDisplayTypeName();
+
+    // ---- 20. Sizes -----------------------------------------------------------------------------------
+
+    virtual RJSize obtainMinimumSize();
+    virtual RJSize obtainDefaultSize();
+    virtual RJSize obtainFitSize();
+    virtual RJSize obtainAutoSize();
+
+    // ---- 23. Selection colour ------------------------------------------------------------------------
+
+    /// Appends the object's selection frame (containers add their members' frames).
+    virtual void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames);
+    /// Places the frame over the object, in the frame's parent's coordinates.
+    virtual void refreshSelectionFrameRect();
+    virtual RJColor obtainSelectionColor();
+    /// Sets the selection colour and derives the highlight colour from it (saturation x 0.848, lightness x
+    /// 1.5689 up to 0.96, alpha x 0.8).
+    virtual void updateSelectionColor(RJColor color, bool followsTheme);
+    virtual void resetSelectionColor();
+
+    // ---- 24. Loading ---------------------------------------------------------------------------------
+
+    /// Adds the picture names the object uses (filtered); nothing here.
+    virtual void obtainUsingImageFileNames(std::set<std::string>& names,
+                                           const std::function<bool(IBKJsonForwardCompatible*)>& filter);
+
+    // ---- 25. Children and the object list (containers override these) --------------------------------
+
+    virtual void forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive);
+    virtual bool validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void childObjectRectChanged(YXDiagramObject* child);
+    virtual void childHighlightChanged(YXDiagramObject* child);
+    virtual void childSelectionChanged(YXDiagramObject* child);
+    virtual bool isFocusable();
+    /// The centre of the object's rectangle in the object's own coordinates.
+    virtual RJPoint obtainFocusPoint();
+    virtual size_t obtainObjectListChildrenCount();
+    virtual YXDiagramObject* obtainObjectListChild(size_t index);
+    virtual size_t obtainSortedObjectListChildrenCount();
+    virtual YXDiagramObject* obtainSortedObjectListChild(size_t index);
+    virtual void insertObjectToChildren(YXDiagramObject* object, int index);
+    virtual int removeObjectFromChildren(YXDiagramObject* object);
+    virtual int obtainObjectListChildIndex(YXDiagramObject* object);
+    virtual std::vector<YXDiagramObject*> obtainAllObjectListChildren(bool flatten);
+    virtual void
+    prepareSortedChildrenList(const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less);
+    /// Fills the rectangle the object's children must stay in; false (no limit) here.
+    virtual bool applyMaximumRectToChild(RJRect& rect);
+    virtual void applyConstraintRect(ConstraintRects& rects);
+
+    // ---- 26. Origin updates --------------------------------------------------------------------------
+
+    void beginUpdateObjectOrigin() { updateIsMoving(true); }
+    void endUpdateObjectOrigin() { updateIsMoving(false); }
+    /// While an object (a moving container) is in the skip set, the object does not move itself.
+    virtual void skipUpdateObjectOrigin(YXDiagramObject* object);
+    virtual void resumeUpdateObjectOrigin(YXDiagramObject* object);
+    virtual bool shouldUpdateObjectOrigin();
+    virtual void markUpdatedObjectOrigin();
+    virtual void markUpdatedObjectSize();
+
+    // ---- 27. Highlight states ------------------------------------------------------------------------
+
+    /// Creating, or mode Default or Group in effect.
+    virtual bool isDefaultHighlighted();
+    virtual void resetDefaultHighlight();
+    virtual void enableHighlight();
+    virtual void disableHighlight();
+    virtual void showHighlightConnectOver();
+    virtual void hideHighlightConnectOver();
+    virtual void showHighlightDragOver();
+    virtual void hideHighlightDragOver();
+    /// Shows the frame with every handle in its lock look (the object refuses an edit).
+    virtual void showHighlightLock();
+    virtual void hideHighlightLock();
+    /// Recomputes the modes in effect from the sources and sets the framework's highlighted state.
+    void refreshHighlightState();
+
+    // ---- 28. Recorded rectangle, hint reset, selection by filter -------------------------------------
+
+    /// Lines scale their vertices; nothing here.
+    virtual void scaleRect(RJRect from, RJRect to);
+    /// Records the rectangle in diagram coordinates.
+    virtual void prepareOriginalRectInfo();
+    /// When the rectangle changed since `prepareOriginalRectInfo`, sets closures that restore and reapply
+    /// it; a size change adds the resize subjects.
+    virtual void finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    /// Hides the hint and re-arms both hint timers with the event.
+    virtual void resetHintWithTimer(RJEvent event);
+    /// Selects the object when the filter accepts it.
+    virtual void selectAllObjects(std::function<bool(YXDiagramObject*)> filter,
+                                  std::set<YXDiagramObject*>& result);
+
+    // ---- 29. Connection graph ------------------------------------------------------------------------
+
+    /// A member asks its container to move by the offset instead of moving itself.
+    virtual bool adjustRectByChildConnection(RJPoint offset, bool force);
+    /// Connected lines follow the object's position and size.
+    virtual void updatePositionInConnection();
+    /// The objects an undo step of a move (resize) must save besides the object: the parent (and a
+    /// group's parent) and what the attached connectors add.
+    virtual void obtainMoveInConnectionSubjects(Subjects& subjects);
+    virtual void obtainResizeInConnectionSubjects(Subjects& subjects);
+    virtual void obtainAllObjectsInConnection(std::set<YXDiagramObject*>& objects);
+    virtual void obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects);
+    virtual bool isConnectingInConnection();
+    virtual bool isTargetGroupInConnection(YXDiagramGroup* group);
+    virtual void obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
+                                                             std::set<YXDiagramObject*>& objects);
+    /// Whether the object may move (resize, be reordered) with what is connected to it; refusing objects
+    /// are collected in `blockers` when given (then every one is asked), else the first refusal answers.
+    virtual bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers);
+    virtual bool requestResizeInConnection(std::set<YXDiagramObject*>* blockers);
+    virtual bool requestReorderInConnection(RJObject* target, std::set<YXDiagramObject*>* blockers);
+    /// The parent group that answers for the object towards a connector; null when the parent is not a
+    /// group or the connector itself lies in a group.
+    virtual YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector);
+    virtual void followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo);
+
+    // ---- 30. Connector side (asked by an attached connector) -----------------------------------------
+
+    /// Whether the connector's ends may attach anywhere over objects; false here.
+    virtual bool requireConnectedObjectFullyConnectable();
+    virtual bool connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectorRequestResize(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
+                                         std::set<YXDiagramObject*>* blockers);
+    virtual void connectorMoveObtainSubjects(YXDiagramObject* connector, Subjects& subjects);
+
+    // ---- 31. Connected side (asked of a connector about an object; connectors override) --------------
+
+    virtual YXDiagramObject* obtainConnectedObject(int index);
+    virtual bool connectedObjectTryConnect(YXDiagramObject* object);
+    virtual void connectedObjectAdjustPoint(YXDiagramObject* object, int index, RJPoint& point);
+    /// Makes the object a Connection highlight source while it is default highlighted.
+    virtual void connectedObjectHighlightChanged(YXDiagramObject* object);
+    virtual void connectedObjectConnect(YXDiagramObject* object, int index);
+    virtual void connectedObjectDisconnect(YXDiagramObject* object, int index);
+    virtual void connectedObjectAdjustPointWhenConnecting(YXDiagramObject* object, RJPoint proposed,
+                                                          RJPoint& result);
+    virtual bool connectedObjectRequestMove(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectedObjectRequestResize(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectedObjectRequestReorder(YXDiagramObject* object, RJObject* target,
+                                               std::set<YXDiagramObject*>* blockers);
+    virtual void connectedObjectMoveObtainSubjects(YXDiagramObject* object, Subjects& subjects);
+    virtual void connectedObjectResizeObtainSubjects(YXDiagramObject* object, Subjects& subjects);
+
+    // ---- 32. Name-rectangle space, parent moves, group highlight, removal ----------------------------
+
+    virtual void occupySpaceForNameRect();
+    virtual void releaseSpaceForNameRect();
+    /// The movability check with the asking parent left out.
+    virtual bool parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers);
+    /// Makes the group a Group highlight source while it is default highlighted.
+    virtual void groupHighlightChanged(YXDiagramObject* group);
+    /// Further objects to remove with this one (removeWith) or to keep (keep); true: the object may go.
+    virtual bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
+                                   std::set<YXDiagramObject*>& keep);
+    /// Adds the model boxes the object stands for; nothing here.
+    virtual void obtainRelatedModelObject(std::set<YXDiagramObject*>& result);
+
+    // ---- 35. Capabilities ----------------------------------------------------------------------------
+
+    /// Whether the object and what is connected to it may move into a layer.
+    virtual bool supportAddToLayer();
+    /// Whether the object lies in a layer and may move out of it.
+    virtual bool supportRemoveFromLayer();
+    virtual bool isRenamable();
+    virtual bool isModelObjectValid();
+    virtual bool isGroupable();
+    /// Only an object lying directly on its diagram may be locked.
+    virtual bool isLockable();
+
+    // ---- Movement and reorder checks -----------------------------------------------------------------
+
+    /// Whether the object may move; `requester` (a connector or parent asking) is not asked back.
+    bool checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
+    /// Whether the object may be reordered relative to `target`.
+    bool checkReorderable(YXDiagramObject* requester, RJObject* target, std::set<YXDiagramObject*>* blockers);
+
+    // ---- Wrappers of the callable members and conversions (not virtual) ------------------------------
+
+    /// Whether the diagram's debug switches include the value; false without a diagram.
+    bool isDiagramDebugPropertyExist(YXDebugProperty property);
+    /// The object's rectangle in diagram coordinates (less the padding when the flag is set).
+    RJRect getGlobalRect(bool withoutPadding);
+    RJRect getGlobalRectByObjectRect(RJRect rect, bool withoutPadding);
+    RJRect getObjectRectByGlobalRect(RJRect rect, bool withoutPadding);
+    /// Sets the object's rectangle from diagram coordinates.
+    void setGlobalRect(RJRect rect, bool withoutPadding);
+    RJPoint getGlobalPointByObjectPoint(RJPoint point, bool withoutPadding);
+    RJPoint getObjectPointByGlobalPoint(RJPoint point, bool withoutPadding);
+    RJDoublePoint getGlobalPointByObjectPoint(RJDoublePoint point, bool withoutPadding);
+    RJDoublePoint getObjectPointByGlobalPoint(RJDoublePoint point, bool withoutPadding);
+    std::vector<RJPoint> getGlobalPointsByObjectPoints(std::vector<RJPoint> points, bool withoutPadding);
+    std::vector<RJPoint> getObjectPointsByGlobalPoints(std::vector<RJPoint> points, bool withoutPadding);
+    std::vector<RJDoublePoint> getGlobalPointsByObjectPoints(std::vector<RJDoublePoint> points,
+                                                             bool withoutPadding);
+    std::vector<RJDoublePoint> getObjectPointsByGlobalPoints(std::vector<RJDoublePoint> points,
+                                                             bool withoutPadding);
+    /// Rectangle-change handling is skipped while disabled more often than enabled.
+    void disableRectChangedEvent() { ++m_rectChangedEventDisableCount; }
+    void enableRectChangedEvent()
+    {
+        if (m_rectChangedEventDisableCount > 0)
+            --m_rectChangedEventDisableCount;
+    }
+
+    /// Ends a drag: the resize of the active handle or the move of the selection, cancelled or not.
+    void finalizeDragging(bool cancel, RJEvent* event);
+    /// The end of a gesture (mouse up, double click): schedules the delayed click when allowed, finalizes a
+    /// prepared drag and hides the blockers' lock highlight.
+    void resetDraggingState(RJEvent& event, bool allowClick);
+
+protected:
+    // Data members, in the order of the class's data model.
+    RJTextProperty m_textProperty;
+    int m_borderWidth = 1;
+    bool m_bold = false;
+    bool m_isLocked = false;
+    bool m_inProportions = false;
+    const YXDiagramObjectType m_objectType;
+    YXDiagramSetting* m_diagramSetting = nullptr;
+    std::map<YXProperty, bool> m_themeColorProperties;
+    std::set<YXProperty> m_unknownThemeColorProperties;
+    double m_highlightLineWidth = 1.0;
+    double m_highlightBorderWidth = 1.0;
+    RJColor m_highlightColor;
+    bool m_isHighlightEnabled = true;
+    std::map<YXDiagramObjectHighlightMode, std::set<RJObject*>> m_highlightSrcMap;
+    std::set<YXDiagramObjectHighlightMode> m_highlightModes;
+    bool m_isLockHighlightShown = false;
+    std::unique_ptr<RJTimer> m_hintTimer;
+    RJEvent m_hintEvent;
+    std::unique_ptr<RJTimer> m_selectionHandleHintTimer;
+    RJEvent m_selectionHandleHintEvent;
+    int m_hintSelectionHandleIndex = -1;
+    RJRect m_originalRect;
+    bool m_isMoving = false;
+    std::set<YXDiagramObject*> m_skipUpdateOriginObjects;
+    bool m_isOriginUpdated = false;
+    bool m_isResizing = false;
+    bool m_isResized = false;
+    bool m_isSetRectBlocked = false;
+    bool m_isMoveBlockersHighlighted = false;
+    bool m_isParentChanging = false;
+    bool m_isDragPrepared = false;
+    bool m_isDragging = false;
+    bool m_isDragCancelled = false;
+    std::set<YXDiagramObject*> m_moveBlockers;
+    uint64_t m_rectChangedEventDisableCount = 0;
+    std::set<YXDiagramObject*> m_setRectBlockers;
+    bool m_wasSelectedOnMouseDown = false;
+    std::unique_ptr<RJTimer> m_clickTimer;
+    bool m_isCreating = false;
+    bool m_isInplaceEditing = false;
+    std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>> m_connectorPoints;
+    bool m_isUpdatingConnection = false;
+    std::set<YXDiagramObject*> m_movingConnectors;
+    bool m_allowNavigatorEffects = true;
+    YXDiagramSelectionFrame* m_selectionFrame = nullptr;
+    std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
+    YXDiagramSelectionHandle* m_activeSelectionHandle = nullptr;
+    bool m_selectionColorFollowsTheme = true;
+    RJColor m_selectionColor;
+
+public:
+    // The callable members that the diagram installs (it replaces what they held). Each is empty after
+    // construction; the comment gives the answer of its wrapper while it is empty.
+
+    /* 1 */ std::function<RJControl*()> m_obtainDefaultControlCallback;                   ///< null
+    /* 2 */ std::function<void()> m_nameChangedCallback;                                  ///< nothing
+    /* 3 */ std::function<void()> m_propertyChangedCallback;                              ///< nothing
+    /* 4 */ std::function<void*()> m_obtainSaveLoadResourceSubjectCallback;               ///< null
+    /* 5 */ std::function<RJRect(RJRect, bool)> m_getGlobalRectByObjectRectCallback;      ///< unchanged
+    /* 6 */ std::function<RJRect(RJRect, bool)> m_getObjectRectByGlobalRectCallback;      ///< unchanged
+    /* 7 */ std::function<RJRect(RJRect, ConstraintCallback)> m_adjustRectCallback;       ///< unchanged
+    /* 8 */ std::function<void()> m_objectRectChangedCallback;                            ///< nothing
+    /* 9 */ std::function<RJPoint(RJPoint, bool)> m_getGlobalPointByObjectPointCallback;  ///< unchanged
+    /* 10 */ std::function<RJPoint(RJPoint, bool)> m_getObjectPointByGlobalPointCallback; ///< unchanged
+    /* 11 */ std::function<RJDoublePoint(RJDoublePoint, bool)> m_getGlobalDoublePointByObjectPointCallback;
+    /* 12 */ std::function<RJDoublePoint(RJDoublePoint, bool)> m_getObjectDoublePointByGlobalPointCallback;
+    /* 13 */ std::function<RJPoint(RJPoint)> m_adjustPointCallback;                            ///< unchanged
+    /* 14 */ std::function<void()> m_defaultHighlightChangedCallback;                          ///< nothing
+    /* 15 */ std::function<void(bool exclusive, bool selected)> m_selectDiagramObjectCallback; ///< nothing
+    /* 16 */ std::function<void()> m_selectionChangedCallback;                                 ///< nothing
+    /* 17 */ std::function<void()> m_selectionHandlesChangedCallback;                          ///< nothing
+    /* 18 */ std::function<void(RJEvent*, RJObject*)> m_constructRightClickMenuCallback;       ///< nothing
+    /* 19 */ std::function<void(int, RJControl*)> m_changeCursorCallback;                      ///< nothing
+    /* 20 */ std::function<void()> m_prepareMoveByMouseCallback;                               ///< nothing
+    /* 21 */ std::function<void()> m_moveByMouseCallback;                                      ///< nothing
+    /* 22 */ std::function<void(bool, RJEvent*)> m_finalizeMoveByMouseCallback;                ///< nothing
+    /* 23 */ std::function<void()> m_prepareResizeByMouseCallback;                             ///< nothing
+    /* 24 */ std::function<void(bool)> m_resizeByMouseCallback;                                ///< nothing
+    /* 25 */ std::function<void(bool)> m_finalizeResizeByMouseCallback;                        ///< nothing
+    /* 26 */ std::function<void(YXShowInplaceEditInfo&, RJControl*, const RJRect&)> m_showInplaceEditCallback;
+    /* 27 */ std::function<void(bool)> m_hideInplaceEditCallback;                        ///< nothing
+    /* 28 */ std::function<bool(RJEvent)> m_isDiagramInPresentModeCallback;              ///< false
+    /* 29 */ std::function<void(std::string)> m_openURLCallback;                         ///< nothing
+    /* 30 */ std::function<RJPoint(RJObject*, RJPoint)> m_snapLocalPointToGridCallback;  ///< unchanged
+    /* 31 */ std::function<RJPoint(RJObject*, RJPoint)> m_snapGlobalPointToGridCallback; ///< unchanged
+    /* 32 */ std::function<RJRect(RJObject*, RJRect)> m_snapLocalRectToGridCallback;     ///< unchanged
+    /* 33 */ std::function<RJRect(RJObject*, RJRect)> m_snapGlobalRectToGridCallback;    ///< unchanged
+    /* 34 */ std::function<YXDiagramObject*(int, YXDiagramObject*, RJPoint&)> m_connectorPointMoveCallback;
+    /* 35 */ std::function<void(YXDiagramObject*, int, RJPoint&)>
+        m_connectorAdjustConnectedObjectRectCallback;
+    /* 36 */ std::function<void(YXDiagramObject*, int, RJPoint&)>
+        m_connectedObjectAdjustConnectorPointCallback;
+    /* 37 */ std::function<bool()> m_obtainIsObjectNameRectOccupiedCallback; ///< false
+    /* 38 */ std::function<bool(RJRect, RJRect&, bool)>
+        m_obtainOccupySpaceToOccupyForNameRectCallback;                       ///< false
+    /* 39 */ std::function<void()> m_releaseSpaceToOccupyForNameRectCallback; ///< nothing
+    /* 40 */ std::function<RJRect()> m_obtainParentBoundaryRectCallback;      ///< empty rectangle
+    /* 41 */ std::function<std::set<YXDebugProperty>()> m_obtainDiagramDebugPropertiesCallback; ///< no switch
+
+private:
+    void registerResponders();
+    void showObjectHint();
+    void showSelectionHandleHint();
+    // A hint record with the fields every hint of the object starts with.
+    RJHintInfo obtainPresetHintInfo();
+    // Moves (isX) or resizes through a position or size property write.
+    void setPositionByProperty(bool isX, int value);
+    void setSizeByProperty(bool isWidth, int value);
+    void setFitSizeByProperty();
+    // Sets a rectangle given in diagram coordinates, repainting the old and the new area.
+    void applyGlobalRect(const RJRect& rect);
+    // The movability and resizability rule of the connection graph with one asker left out.
+    bool checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
+    // Adds the parent (and a group's parent) to subjects.
+    void addParentSubjects(Subjects& subjects);
+};

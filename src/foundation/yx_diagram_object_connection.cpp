@@ -1,0 +1,328 @@
+// The object side of connections that the base class needs for its own edits: following attached ends,
+// the permission checks and undo subjects of the connection graph, and the base answers of the
+// connected side (connectors override those).
+
+#include "foundation/yx_diagram_object.h"
+
+#include "shapes/yx_diagram_group.h"
+
+namespace
+{
+// The current position of a saved end: scaled from the saved size to the current one (integer division
+// truncating towards zero; 0 along a saved extent of 0).
+RJPoint scaledConnectorPoint(const YXConnectorPointInfo& info, const RJSize& size)
+{
+    const int x =
+        info.width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.x) * size.width / info.width);
+    const int y =
+        info.height == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.y) * size.height / info.height);
+    return {x, y};
+}
+} // namespace
+
+// ---- Connection basics -------------------------------------------------------------------------------
+
+bool YXDiagramObject::getIsUpdatingConnection()
+{
+    return m_isUpdatingConnection;
+}
+
+void YXDiagramObject::setIsUpdatingConnection(bool updating)
+{
+    m_isUpdatingConnection = updating;
+}
+
+YXDiagramObject* YXDiagramObject::connectorPointMove(int index, YXDiagramObject* connector, RJPoint& point)
+{
+    return m_connectorPointMoveCallback ? m_connectorPointMoveCallback(index, connector, point) : nullptr;
+}
+
+void YXDiagramObject::connectorAdjustConnectedObjectRect(YXDiagramObject* object, int index, RJPoint& point)
+{
+    if (m_connectorAdjustConnectedObjectRectCallback)
+        m_connectorAdjustConnectedObjectRectCallback(object, index, point);
+}
+
+void YXDiagramObject::connectedObjectAdjustConnectorPoint(YXDiagramObject* connector, int index,
+                                                          RJPoint& point)
+{
+    if (m_connectedObjectAdjustConnectorPointCallback)
+        m_connectedObjectAdjustConnectorPointCallback(connector, index, point);
+}
+
+void YXDiagramObject::connectedObjectRectChanged()
+{
+    setIsUpdatingConnection(true);
+    RJPoint offset;
+    const RJSize size = getRect().getSize();
+    // Copies: a connector that moves its end may change the attachments.
+    const auto connectors = m_connectorPoints;
+    bool stop = false;
+    for (const auto& [connector, ends] : connectors)
+    {
+        for (const auto& [index, info] : ends)
+        {
+            const RJPoint expected = scaledConnectorPoint(info, size);
+            RJPoint p = expected;
+            connectedObjectAdjustConnectorPoint(connector, index, p);
+            if (p != expected)
+            {
+                offset = RJPoint(p.x - expected.x, p.y - expected.y);
+                stop = true;
+                break;
+            }
+        }
+        if (stop)
+            break;
+    }
+    if (offset != RJPoint())
+    {
+        auto* parent = dynamic_cast<YXDiagramObject*>(getParent());
+        if (!parent || !parent->adjustRectByChildConnection(offset, false))
+        {
+            // An end could not follow: the object moves after it, and the ends are placed again.
+            RJRect rect = getGlobalRect(false);
+            rect.x += offset.x;
+            rect.y += offset.y;
+            invalidate();
+            setRect(getObjectRectByGlobalRect(rect, false));
+            updatePositionInConnection();
+            invalidate();
+        }
+    }
+    setIsUpdatingConnection(false);
+}
+
+// ---- Connection graph --------------------------------------------------------------------------------
+
+bool YXDiagramObject::adjustRectByChildConnection(RJPoint offset, bool force)
+{
+    auto* parent = dynamic_cast<YXDiagramObject*>(getParent());
+    if (parent && parent->adjustRectByChildConnection(offset, false))
+        return true;
+    if (!force && !isMoving() && !isConnectorMoving())
+        return false;
+    RJRect rect = getGlobalRect(false);
+    rect.x += offset.x;
+    rect.y += offset.y;
+    rect = adjustRect(rect, nullptr);
+    applyGlobalRect(rect);
+    updatePositionInConnection();
+    return true;
+}
+
+void YXDiagramObject::updatePositionInConnection()
+{
+    connectedObjectRectChanged();
+}
+
+void YXDiagramObject::addParentSubjects(Subjects& subjects)
+{
+    RJObject* parent = getParent();
+    if (!parent)
+        return;
+    subjects.insert(static_cast<void*>(parent));
+    if (dynamic_cast<YXDiagramGroup*>(parent) && parent->getParent())
+        subjects.insert(static_cast<void*>(parent->getParent()));
+}
+
+void YXDiagramObject::obtainMoveInConnectionSubjects(Subjects& subjects)
+{
+    addParentSubjects(subjects);
+    const auto connectors = m_connectorPoints;
+    for (const auto& entry : connectors)
+        entry.first->connectedObjectMoveObtainSubjects(this, subjects);
+}
+
+void YXDiagramObject::obtainResizeInConnectionSubjects(Subjects& subjects)
+{
+    addParentSubjects(subjects);
+    const auto connectors = m_connectorPoints;
+    for (const auto& entry : connectors)
+        entry.first->connectedObjectResizeObtainSubjects(this, subjects);
+}
+
+void YXDiagramObject::obtainAllObjectsInConnection(std::set<YXDiagramObject*>& objects)
+{
+    for (const auto& entry : m_connectorPoints)
+        objects.insert(entry.first);
+}
+
+void YXDiagramObject::obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects)
+{
+    for (const auto& entry : m_connectorPoints)
+        objects.insert(entry.first);
+}
+
+bool YXDiagramObject::isConnectingInConnection()
+{
+    return !m_connectorPoints.empty();
+}
+
+bool YXDiagramObject::isTargetGroupInConnection(YXDiagramGroup* group)
+{
+    for (const auto& entry : m_connectorPoints)
+    {
+        if (obtainTargetGroupByConnector(entry.first) == group)
+            return true;
+    }
+    return false;
+}
+
+void YXDiagramObject::obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
+                                                                  std::set<YXDiagramObject*>& objects)
+{
+    for (const auto& entry : m_connectorPoints)
+    {
+        if (obtainTargetGroupByConnector(entry.first) == group)
+            objects.insert(entry.first);
+    }
+}
+
+bool YXDiagramObject::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
+{
+    return checkMovable(nullptr, blockers);
+}
+
+bool YXDiagramObject::requestResizeInConnection(std::set<YXDiagramObject*>* blockers)
+{
+    return checkResizable(nullptr, blockers);
+}
+
+bool YXDiagramObject::requestReorderInConnection(RJObject* target, std::set<YXDiagramObject*>* blockers)
+{
+    return checkReorderable(nullptr, target, blockers);
+}
+
+YXDiagramGroup* YXDiagramObject::obtainTargetGroupByConnector(YXDiagramObject* connector)
+{
+    auto* group = dynamic_cast<YXDiagramGroup*>(getParent());
+    if (!group)
+        return nullptr;
+    // A connector inside a group connects members of it: the member answers for itself.
+    if (connector && dynamic_cast<YXDiagramGroup*>(connector->getParent()))
+        return nullptr;
+    return group;
+}
+
+void YXDiagramObject::followUpAfterAddDiagramObject(UndoClosureList&, UndoClosureList&) {}
+
+// ---- Connector side ----------------------------------------------------------------------------------
+
+bool YXDiagramObject::requireConnectedObjectFullyConnectable()
+{
+    return false;
+}
+
+bool YXDiagramObject::connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers)
+{
+    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+        return group->connectorRequestMove(connector, blockers);
+    return checkMovable(connector, blockers);
+}
+
+bool YXDiagramObject::connectorRequestResize(YXDiagramObject*, std::set<YXDiagramObject*>*)
+{
+    return true;
+}
+
+bool YXDiagramObject::connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
+                                              std::set<YXDiagramObject*>* blockers)
+{
+    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+        return group->connectorRequestReorder(connector, target, blockers);
+    return checkReorderable(connector, target, blockers);
+}
+
+void YXDiagramObject::connectorMoveObtainSubjects(YXDiagramObject* connector, Subjects& subjects)
+{
+    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    {
+        group->connectorMoveObtainSubjects(connector, subjects);
+        return;
+    }
+    addParentSubjects(subjects);
+    const auto connectors = m_connectorPoints;
+    for (const auto& entry : connectors)
+    {
+        if (entry.first != connector)
+            entry.first->connectedObjectMoveObtainSubjects(this, subjects);
+    }
+}
+
+// ---- Connected side: base answers ------------------------------------------------------------------------
+
+YXDiagramObject* YXDiagramObject::obtainConnectedObject(int)
+{
+    return nullptr;
+}
+
+bool YXDiagramObject::connectedObjectTryConnect(YXDiagramObject*)
+{
+    return true;
+}
+
+void YXDiagramObject::connectedObjectAdjustPoint(YXDiagramObject*, int, RJPoint&) {}
+
+void YXDiagramObject::connectedObjectHighlightChanged(YXDiagramObject* object)
+{
+    if (object->isDefaultHighlighted())
+        addHighlightSrc(YXDiagramObjectHighlightMode::Connection, object);
+    else
+        removeHighlightSrc(YXDiagramObjectHighlightMode::Connection, object);
+}
+
+void YXDiagramObject::connectedObjectConnect(YXDiagramObject*, int) {}
+
+void YXDiagramObject::connectedObjectDisconnect(YXDiagramObject*, int) {}
+
+void YXDiagramObject::connectedObjectAdjustPointWhenConnecting(YXDiagramObject*, RJPoint proposed,
+                                                               RJPoint& result)
+{
+    result = proposed;
+}
+
+bool YXDiagramObject::connectedObjectRequestMove(YXDiagramObject*, std::set<YXDiagramObject*>*)
+{
+    return false;
+}
+
+bool YXDiagramObject::connectedObjectRequestResize(YXDiagramObject*, std::set<YXDiagramObject*>*)
+{
+    return false;
+}
+
+bool YXDiagramObject::connectedObjectRequestReorder(YXDiagramObject*, RJObject*, std::set<YXDiagramObject*>*)
+{
+    return false;
+}
+
+void YXDiagramObject::connectedObjectMoveObtainSubjects(YXDiagramObject*, Subjects&) {}
+
+void YXDiagramObject::connectedObjectResizeObtainSubjects(YXDiagramObject*, Subjects&) {}
+
+// ---- Name rectangles, parent moves, group highlight, removal -----------------------------------------
+
+void YXDiagramObject::occupySpaceForNameRect() {}
+
+void YXDiagramObject::releaseSpaceForNameRect() {}
+
+bool YXDiagramObject::parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers)
+{
+    return checkMovable(parent, blockers);
+}
+
+void YXDiagramObject::groupHighlightChanged(YXDiagramObject* group)
+{
+    if (group->isDefaultHighlighted())
+        addHighlightSrc(YXDiagramObjectHighlightMode::Group, group);
+    else
+        removeHighlightSrc(YXDiagramObjectHighlightMode::Group, group);
+}
+
+bool YXDiagramObject::obtainRemovalInfo(bool, std::set<YXDiagramObject*>&, std::set<YXDiagramObject*>&)
+{
+    return true;
+}
+
+void YXDiagramObject::obtainRelatedModelObject(std::set<YXDiagramObject*>&) {}

@@ -1,0 +1,503 @@
+// Mouse and key events of a diagram object and of its selection handles, the delayed click and the
+// hover and drag hints.
+
+#include "foundation/yx_diagram_object.h"
+
+#include <cmath>
+#include <string>
+
+#include <rj/rj_control.h>
+#include <rj/rj_timer.h>
+
+#include "foundation/yx_diagram_selection_frame.h"
+#include "foundation/yx_diagram_selection_handle.h"
+
+namespace
+{
+constexpr int kClickDelay = 200;
+constexpr int kHintDelay = 500;
+constexpr int kSelectionHandleHintDelay = 200;
+// The key code that cancels a drag.
+constexpr int kCancelKeyCode = RJKeyCodeEscape;
+// The event type of a move with the left button held.
+constexpr int kLeftMouseDraggedType = RJEventTypeLeftMouseDragged;
+} // namespace
+
+// ---- Framework overrides -----------------------------------------------------------------------------
+
+bool YXDiagramObject::shouldForwardEventToNeighbors(RJEvent event)
+{
+    return event.getType() != RJEventTypeMouseMoved;
+}
+
+bool YXDiagramObject::shouldTriggerMouseDragEnter(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::shouldTriggerMouseDragLeave(RJEvent)
+{
+    return false;
+}
+
+RJRect YXDiagramObject::customDirtyRect()
+{
+    const int margin = static_cast<int>(std::ceil(m_highlightLineWidth));
+    return rjInflateRect(RJObject::customDirtyRect(), margin, margin);
+}
+
+void YXDiagramObject::selectionChanged()
+{
+    if (m_selectionFrame)
+    {
+        m_selectionFrame->setVisible(getSelected());
+        if (!m_selectionFrame->isVisible() && m_activeSelectionHandle)
+        {
+            changeCursor(0, nullptr);
+            removeHighlightSrc(YXDiagramObjectHighlightMode::Default, m_activeSelectionHandle);
+        }
+        else
+        {
+            invalidate();
+        }
+    }
+    if (m_selectionChangedCallback)
+        m_selectionChangedCallback();
+}
+
+// ---- Object responders -------------------------------------------------------------------------------
+
+bool YXDiagramObject::customMouseMoveResponder(RJEvent event)
+{
+    if (shouldTriggerShowHint(event))
+        customShowHint(event);
+    else
+        resetHintWithTimer(event);
+    return false;
+}
+
+bool YXDiagramObject::customMouseEnterResponder(RJEvent event)
+{
+    addHighlightSrc(YXDiagramObjectHighlightMode::Default, this);
+    if (shouldTriggerShowHint(event))
+        customShowHint(event);
+    return true;
+}
+
+bool YXDiagramObject::customMouseLeaveResponder(RJEvent event)
+{
+    removeHighlightSrc(YXDiagramObjectHighlightMode::Default, this);
+    resetHintWithTimer(event);
+    return true;
+}
+
+bool YXDiagramObject::customMouseDownResponder(RJEvent event)
+{
+    resetHintWithTimer(event);
+    if (event.containsEventKey(RJEventKeyRightMouse))
+    {
+        if (!getSelected() && m_selectDiagramObjectCallback)
+            m_selectDiagramObjectCallback(true, true);
+        if (m_constructRightClickMenuCallback)
+        {
+            resetHintWithTimer(event);
+            m_constructRightClickMenuCallback(&event, this);
+        }
+    }
+    else if (event.containsEventKey(RJEventKeyLeftMouse))
+    {
+        const bool was = getSelected();
+        const bool toggle = event.containsEventKey(RJEventKeyCommand);
+        const bool wanted = toggle ? !getSelected() : true;
+        if (wanted != getSelected() && m_selectDiagramObjectCallback)
+            m_selectDiagramObjectCallback(!toggle, wanted);
+        if (getSelected())
+        {
+            // A refusal leaves the refusing objects in m_moveBlockers; they flash at the first drag.
+            if (requestMoveInConnection(&m_moveBlockers))
+            {
+                if (m_prepareMoveByMouseCallback)
+                    m_prepareMoveByMouseCallback();
+                m_isDragPrepared = true;
+            }
+            m_wasSelectedOnMouseDown = was;
+        }
+    }
+    // The diagram sees the event too.
+    return false;
+}
+
+bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
+{
+    if (!event.containsEventKey(RJEventKeyRightMouse) && m_isDragPrepared && !m_isDragCancelled)
+    {
+        m_isDragging = true;
+        RJPoint point = getGlobalPointByObjectPoint(event.getMousePoint(), false);
+        if (m_moveByMouseCallback)
+            m_moveByMouseCallback();
+        // The object may have moved: the hint stays at the mouse.
+        point = getObjectPointByGlobalPoint(point, false);
+        m_hintTimer->stop();
+        RJHintInfo info = obtainPresetHintInfo();
+        customShowOriginHintInfo(info);
+        setHintVisible(point, &event, &info);
+    }
+    if (!m_isMoveBlockersHighlighted)
+    {
+        for (YXDiagramObject* blocker : m_moveBlockers)
+            blocker->showHighlightLock();
+        m_isMoveBlockersHighlighted = true;
+    }
+    return false;
+}
+
+bool YXDiagramObject::customMouseUpResponder(RJEvent event)
+{
+    resetDraggingState(event, true);
+    return false;
+}
+
+bool YXDiagramObject::customMouseDoubleClickResponder(RJEvent event)
+{
+    // A pending delayed click is dropped: the double click replaces it.
+    m_clickTimer->stop();
+    if (!m_isOriginUpdated)
+        onDoubleClick(event);
+    resetDraggingState(event, false);
+    return false;
+}
+
+bool YXDiagramObject::customMouseWheelResponder(RJEvent event)
+{
+    resetHintWithTimer(event);
+    return true;
+}
+
+bool YXDiagramObject::customMouseDropResponder(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::customMouseDragEnterResponder(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::customMouseDragOverResponder(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::customMouseDragLeaveResponder(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::customKeyDownResponder(RJEvent event)
+{
+    if (!m_isDragging)
+        return !m_isDragCancelled;
+    if (event.getKeyCode() != kCancelKeyCode)
+        return false;
+    m_isDragging = false;
+    // Stays set until the gesture ends, so that its remaining drag events move nothing.
+    m_isDragCancelled = true;
+    finalizeDragging(true, &event);
+    if (RJControl* control = event.getControl())
+        control->setCursor(0);
+    resetHintWithTimer(event);
+    return false;
+}
+
+bool YXDiagramObject::customKeyUpResponder(RJEvent)
+{
+    if (m_isDragging)
+        return false;
+    return !m_isDragCancelled;
+}
+
+// ---- Selection handle responders ---------------------------------------------------------------------
+
+bool YXDiagramObject::selectionHandleMouseMoveResponder(YXDiagramSelectionHandle* handle, RJEvent event)
+{
+    if (isUnknown())
+        return true;
+    const int index = handle->getIndex();
+    if (!handle->isLocked() && !isDiagramInPresentMode(event))
+        refreshCursorBySelectionHandleIndex(index, event);
+    if (shouldTriggerShowSelectionHandleHint(index, event))
+        customShowSelectionHandleHint(event, index);
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseEnterResponder(YXDiagramSelectionHandle* handle, RJEvent event)
+{
+    m_activeSelectionHandle = handle;
+    addHighlightSrc(YXDiagramObjectHighlightMode::Default, handle);
+    const int index = handle->getIndex();
+    if (shouldTriggerShowSelectionHandleHint(index, event))
+        customShowSelectionHandleHint(event, index);
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseLeaveResponder(YXDiagramSelectionHandle* handle, RJEvent event)
+{
+    if (handle == m_activeSelectionHandle)
+        m_activeSelectionHandle = nullptr;
+    removeHighlightSrc(YXDiagramObjectHighlightMode::Default, handle);
+    resetHintWithTimer(event);
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event)
+{
+    if (event.containsEventKey(RJEventKeyRightMouse))
+    {
+        if (m_constructRightClickMenuCallback)
+            m_constructRightClickMenuCallback(&event, handle);
+    }
+    else if (event.containsEventKey(RJEventKeyLeftMouse) && requestResizeInConnection(&m_moveBlockers))
+    {
+        m_activeSelectionHandle = handle;
+        if (m_prepareResizeByMouseCallback)
+            m_prepareResizeByMouseCallback();
+        m_isDragPrepared = true;
+    }
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseDraggingResponder(YXDiagramSelectionHandle* handle, RJEvent event)
+{
+    if (m_isDragPrepared && !m_isDragCancelled)
+    {
+        m_isDragging = true;
+        if (m_activeSelectionHandle)
+            m_activeSelectionHandle->setPressed(true);
+        RJObject* frameParent = m_selectionFrame ? m_selectionFrame->getParent() : nullptr;
+        const RJPoint point = handle->translatePointToParent(event.getMousePoint(), frameParent);
+        if (m_resizeByMouseCallback)
+            m_resizeByMouseCallback(event.containsEventKey(RJEventKeyShift));
+        const RJPoint hintPoint = frameParent ? frameParent->translatePointToChild(point, this) : point;
+        RJHintInfo info = obtainPresetHintInfo();
+        customShowSelectionHandleHintInfo(handle->getIndex(), info);
+        setHintVisible(hintPoint, &event, &info);
+    }
+    if (!m_isMoveBlockersHighlighted)
+    {
+        for (YXDiagramObject* blocker : m_moveBlockers)
+            blocker->showHighlightLock();
+        m_isMoveBlockersHighlighted = true;
+    }
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseUpResponder(YXDiagramSelectionHandle*, RJEvent event)
+{
+    resetDraggingState(event, false);
+    return false;
+}
+
+bool YXDiagramObject::selectionHandleMouseDoubleClickResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleMouseWheelResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleMouseDropResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleMouseDragEnterResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleMouseDragOverResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleMouseDragLeaveResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleKeyDownResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+bool YXDiagramObject::selectionHandleKeyUpResponder(YXDiagramSelectionHandle*, RJEvent)
+{
+    return true;
+}
+
+// ---- Gesture end -------------------------------------------------------------------------------------
+
+void YXDiagramObject::finalizeDragging(bool cancel, RJEvent* event)
+{
+    if (m_activeSelectionHandle)
+    {
+        if (m_finalizeResizeByMouseCallback)
+            m_finalizeResizeByMouseCallback(cancel);
+    }
+    else if (m_finalizeMoveByMouseCallback)
+    {
+        m_finalizeMoveByMouseCallback(cancel, event);
+    }
+}
+
+void YXDiagramObject::resetDraggingState(RJEvent& event, bool allowClick)
+{
+    bool selected = false;
+    if (m_wasSelectedOnMouseDown)
+    {
+        m_wasSelectedOnMouseDown = false;
+        if (allowClick && !m_isDragging && !m_isDragCancelled)
+        {
+            selected = getSelected();
+            m_clickTimer->setTimerFunc(
+                [this, clicked = event](RJTimer* timer)
+                {
+                    timer->stop();
+                    onClick(clicked);
+                });
+            m_clickTimer->start(kClickDelay, event.getControl());
+        }
+    }
+    if (m_isDragPrepared)
+    {
+        m_isDragPrepared = false;
+        m_isDragging = false;
+        m_isDragCancelled = false;
+        finalizeDragging(false, &event);
+        // A plain click on an already selected object makes it the only selected one.
+        if (selected && m_selectDiagramObjectCallback)
+            m_selectDiagramObjectCallback(true, true);
+        resetHintWithTimer(event);
+    }
+    if (!m_moveBlockers.empty())
+    {
+        for (YXDiagramObject* blocker : m_moveBlockers)
+            blocker->hideHighlightLock();
+        m_moveBlockers.clear();
+    }
+    // Cleared even when nothing blocked this gesture: a flag left over from a free drag would keep the
+    // next refused drag from flashing its blockers.
+    m_isMoveBlockersHighlighted = false;
+}
+
+// ---- Hints -------------------------------------------------------------------------------------------
+
+RJHintInfo YXDiagramObject::obtainPresetHintInfo()
+{
+    // Below right of the point, without extra offset.
+    RJHintInfo info;
+    info.placement = 6;
+    info.offsetX = 0;
+    info.offsetY = 0;
+    return info;
+}
+
+void YXDiagramObject::resetHintWithTimer(RJEvent event)
+{
+    hideHint();
+    if (m_hintTimer)
+    {
+        m_hintTimer->stop();
+        m_hintEvent = event;
+    }
+    if (m_selectionHandleHintTimer)
+    {
+        m_selectionHandleHintTimer->stop();
+        m_selectionHandleHintEvent = event;
+    }
+}
+
+bool YXDiagramObject::shouldTriggerShowHint(RJEvent)
+{
+    return false;
+}
+
+bool YXDiagramObject::shouldTriggerShowSelectionHandleHint(const int&, RJEvent event)
+{
+    return event.getType() == kLeftMouseDraggedType;
+}
+
+void YXDiagramObject::customShowHint(RJEvent event)
+{
+    m_hintEvent = event;
+    if (getSelected() && !isDiagramInPresentMode(event))
+    {
+        RJControl* control = event.getControl();
+        const RJPoint point = event.getMousePoint();
+        if (!control || control->isContextMenuOpen() || !ptInRect(point))
+            return;
+        RJHintInfo info = obtainPresetHintInfo();
+        if (customShowHintInfo(info))
+            setHintVisible(point, &m_hintEvent, &info);
+        return;
+    }
+    resetHintWithTimer(event);
+    m_hintTimer->start(kHintDelay, event.getControl());
+}
+
+void YXDiagramObject::customShowSelectionHandleHint(RJEvent event, int index)
+{
+    resetHintWithTimer(event);
+    m_selectionHandleHintEvent = event;
+    m_hintSelectionHandleIndex = index;
+    m_selectionHandleHintTimer->start(kSelectionHandleHintDelay, event.getControl());
+}
+
+bool YXDiagramObject::customShowHintInfo(RJHintInfo&)
+{
+    return false;
+}
+
+void YXDiagramObject::customShowOriginHintInfo(RJHintInfo& info)
+{
+    const RJRect rect = getGlobalRect(true);
+    info.text = "x:" + std::to_string(rect.x) + " y:" + std::to_string(rect.y);
+}
+
+void YXDiagramObject::customShowSelectionHandleHintInfo(const int&, RJHintInfo& info)
+{
+    const RJRect rect = getGlobalRect(true);
+    info.text = "w:" + std::to_string(rect.width) + " h:" + std::to_string(rect.height);
+}
+
+void YXDiagramObject::showObjectHint()
+{
+    m_hintTimer->stop();
+    const RJPoint point = m_hintEvent.getMousePoint();
+    if (!ptInRect(point))
+        return;
+    RJHintInfo info = obtainPresetHintInfo();
+    if (customShowHintInfo(info))
+        setHintVisible(point, &m_hintEvent, &info);
+}
+
+void YXDiagramObject::showSelectionHandleHint()
+{
+    m_selectionHandleHintTimer->stop();
+    if (m_hintSelectionHandleIndex < 0 ||
+        m_hintSelectionHandleIndex >= static_cast<int>(m_selectionHandles.size()))
+        return;
+    YXDiagramSelectionHandle* handle = m_selectionHandles[static_cast<size_t>(m_hintSelectionHandleIndex)];
+    const RJPoint point = m_selectionHandleHintEvent.getMousePoint();
+    RJObject* frameParent = m_selectionFrame ? m_selectionFrame->getParent() : nullptr;
+    const RJPoint inFrameParent = handle->translatePointToParent(point, frameParent);
+    const RJPoint converted =
+        frameParent ? frameParent->translatePointToChild(inFrameParent, this) : inFrameParent;
+    if (!handle->ptInRect(point))
+        return;
+    RJHintInfo info = obtainPresetHintInfo();
+    customShowSelectionHandleHintInfo(m_hintSelectionHandleIndex, info);
+    setHintVisible(converted, &m_selectionHandleHintEvent, &info);
+}

@@ -1,0 +1,804 @@
+#include "foundation/yx_property_undo_object.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <bh/bh_assert.h>
+#include <rj/rj_diagram.h>
+#include <rj/rj_timer.h>
+
+#include "foundation/yx_enum_map.h"
+#include "foundation/yx_undo_object_json_reader.h"
+#include "foundation/yx_undo_object_json_writer.h"
+
+namespace
+{
+constexpr int kMergeInterval = 200;
+constexpr int kCompleteActionDelay = 800;
+
+std::string propertyName(YXProperty property)
+{
+    return yxObtainEnumName(property);
+}
+} // namespace
+
+YXPropertyUndoObject::YXPropertyUndoObject()
+    : m_mergeTimer(rjCreateTimer()), m_beforeCompleteTimer(rjCreateTimer()),
+      m_afterCompleteTimer(rjCreateTimer())
+{
+    m_mergeTimer->setTimerFunc(
+        [this](RJTimer* timer)
+        {
+            timer->stop();
+            m_merging = false;
+            setPropertyValueMarkUndoEnd(true, false);
+        });
+}
+
+YXPropertyUndoObject::~YXPropertyUndoObject() = default;
+
+std::unordered_set<void*> YXPropertyUndoObject::obtainUndoSubjects(YXUndoCustomUseCase useCase)
+{
+    std::unordered_set<void*> subjects;
+    if (useCase == YXUndoCustomUseCase::Property)
+    {
+        for (YXPropertyUndoObject* target : m_targets)
+        {
+            std::unordered_set<void*> targetSubjects;
+            target->obtainSubjectsToSaveForPropertyUseCase(m_currentProperty, targetSubjects);
+            subjects.insert(targetSubjects.begin(), targetSubjects.end());
+        }
+    }
+    else
+    {
+        obtainSubjectsToSaveForOtherUseCase(useCase, subjects);
+    }
+    return subjects;
+}
+
+void YXPropertyUndoObject::constructUndoObjectJson(YXUndoCustomUseCase useCase,
+                                                   YXUndoObjectJsonWriter& writer)
+{
+    if (useCase != YXUndoCustomUseCase::Property)
+    {
+        writer.beginWriteObjectJson();
+        constructUndoObjectJsonHelper(useCase, writer);
+        writer.endWriteObjectJson();
+        return;
+    }
+
+    auto writePath = [this, &writer](YXPropertyUndoObject* object)
+    {
+        writer.writeObjectJsonArrayBegin("path");
+        for (int index : object->obtainIndexPath(this))
+        {
+            writer.writeObjectJsonInt({}, index);
+        }
+        writer.writeObjectJsonArrayEnd();
+    };
+
+    std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>> relatedObjects;
+    for (YXPropertyUndoObject* target : m_targets)
+    {
+        std::set<YXProperty> properties;
+        target->obtainPropertiesToSave(YXUndoCustomUseCase::Property, m_currentProperty, properties);
+        writer.beginWriteObjectJson();
+        writePath(target);
+        writer.writeObjectJsonArrayBegin("props");
+        writeObjectPropertyJson(target, m_currentProperty, writer);
+        for (YXProperty property : properties)
+        {
+            writeObjectPropertyJson(target, property, writer);
+        }
+        writer.writeObjectJsonArrayEnd();
+        writer.endWriteObjectJson();
+
+        std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>> targetRelated;
+        target->obtainRelatedObjectsToSave(m_currentProperty, targetRelated);
+        for (auto& [relatedUseCase, objects] : targetRelated)
+        {
+            relatedObjects[relatedUseCase].insert(objects.begin(), objects.end());
+        }
+    }
+
+    for (auto& [relatedUseCase, objects] : relatedObjects)
+    {
+        for (YXPropertyUndoObject* related : objects)
+        {
+            std::set<YXProperty> properties;
+            related->obtainPropertiesToSave(relatedUseCase, m_currentProperty, properties);
+            if (properties.empty())
+            {
+                continue;
+            }
+            writer.beginWriteObjectJson();
+            writePath(related);
+            writer.writeObjectJsonArrayBegin("props");
+            for (YXProperty property : properties)
+            {
+                writeObjectPropertyJson(related, property, writer);
+            }
+            writer.writeObjectJsonArrayEnd();
+            writer.endWriteObjectJson();
+        }
+    }
+}
+
+void YXPropertyUndoObject::loadFromUndoObjectJson(YXUndoCustomUseCase useCase,
+                                                  YXUndoObjectJsonReader& objectJsonReader)
+{
+    if (useCase != YXUndoCustomUseCase::Property)
+    {
+        bhAssert(objectJsonReader.obtainObjectJsonsCount() == 1);
+        loadFromUndoObjectJsonHelper(useCase, objectJsonReader, objectJsonReader.obtainObjectJson(0));
+        return;
+    }
+
+    struct PendingWrite
+    {
+        YXPropertyUndoObject* object;
+        YXProperty property;
+        BLJsonValue* entry;
+    };
+    std::vector<PendingWrite> writes;
+
+    // 1. Find each object and announce every change before any value is written.
+    for (std::size_t documentIndex = 0; documentIndex < objectJsonReader.obtainObjectJsonsCount();
+         ++documentIndex)
+    {
+        BLJsonValue* document = objectJsonReader.obtainObjectJson(documentIndex);
+        std::vector<int> path;
+        if (!YXUndoObjectJsonReader::readIntVector(document, "path", path))
+        {
+            continue;
+        }
+        YXPropertyUndoObject* propertyUndoObject = obtainPropertyUndoObject(path);
+        bhAssert(propertyUndoObject);
+        YXUndoObjectJsonReader::readVector(document, "props",
+                                           [&](BLJsonValue* entry)
+                                           {
+                                               std::string key;
+                                               YXProperty property;
+                                               if (!YXUndoObjectJsonReader::readString(entry, "key", key) ||
+                                                   !yxObtainEnumValue(key, property))
+                                               {
+                                                   return true;
+                                               }
+                                               std::function<void()> action;
+                                               propertyUndoObject->beforeCompleteSetPropertyValue(property,
+                                                                                                  action);
+                                               if (action)
+                                               {
+                                                   action();
+                                               }
+                                               propertyUndoObject->beforeSetPropertyValue(property);
+                                               writes.push_back({propertyUndoObject, property, entry});
+                                               return true;
+                                           });
+    }
+
+    // 2. Write the values.
+    for (const PendingWrite& write : writes)
+    {
+        YXPropertyUndoObject* object = write.object;
+        switch (object->obtainPropertyType(write.property))
+        {
+        case YXPropertyType::String:
+        {
+            std::string value;
+            if (YXUndoObjectJsonReader::readString(write.entry, "val", value))
+            {
+                object->setPropertyValueStringInternal(write.property, value);
+            }
+            break;
+        }
+        case YXPropertyType::Int:
+        {
+            int value = 0;
+            if (YXUndoObjectJsonReader::readInt(write.entry, "val", value))
+            {
+                object->setPropertyValueIntInternal(write.property, value);
+            }
+            break;
+        }
+        case YXPropertyType::Bool:
+        {
+            bool value = false;
+            if (YXUndoObjectJsonReader::readBool(write.entry, "val", value))
+            {
+                object->setPropertyValueBoolInternal(write.property, value);
+            }
+            break;
+        }
+        case YXPropertyType::Color:
+        {
+            RJColor value;
+            if (YXUndoObjectJsonReader::readRJColor(write.entry, "val", value))
+            {
+                object->setPropertyValueColorInternal(write.property, value);
+            }
+            break;
+        }
+        case YXPropertyType::Rect:
+        {
+            RJRect value;
+            if (YXUndoObjectJsonReader::readRJRect(write.entry, "val", value))
+            {
+                object->setPropertyValueRectInternal(write.property, value);
+            }
+            break;
+        }
+        case YXPropertyType::Size:
+        {
+            RJSize value;
+            if (YXUndoObjectJsonReader::readRJSize(write.entry, "val", value))
+            {
+                object->setPropertyValueSizeInternal(write.property, value);
+            }
+            break;
+        }
+        default:
+            bhAssert(false);
+        }
+    }
+
+    // 3. Let each object settle after all values are in.
+    for (const PendingWrite& write : writes)
+    {
+        write.object->afterSetPropertyValue(write.property);
+        std::function<void()> action;
+        write.object->afterCompleteSetPropertyValue(write.property, action);
+        if (action)
+        {
+            action();
+        }
+    }
+}
+
+void YXPropertyUndoObject::obtainPropertiesToSave(YXUndoCustomUseCase, YXProperty,
+                                                  std::set<YXProperty>& properties)
+{
+    properties.clear();
+}
+
+void YXPropertyUndoObject::obtainRelatedObjectsToSave(
+    YXProperty, std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>>& objects)
+{
+    objects.clear();
+}
+
+void YXPropertyUndoObject::obtainSubjectsToSaveForPropertyUseCase(YXProperty,
+                                                                  std::unordered_set<void*>& subjects)
+{
+    subjects.clear();
+}
+
+void YXPropertyUndoObject::obtainSubjectsToSaveForOtherUseCase(YXUndoCustomUseCase,
+                                                               std::unordered_set<void*>& subjects)
+{
+    subjects.clear();
+}
+
+void YXPropertyUndoObject::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects)
+{
+    objects.clear();
+    objects.push_back(this);
+}
+
+std::string YXPropertyUndoObject::getPropertyValueStringInternal(YXProperty)
+{
+    return {};
+}
+
+int YXPropertyUndoObject::getPropertyValueIntInternal(YXProperty)
+{
+    return 0;
+}
+
+bool YXPropertyUndoObject::getPropertyValueBoolInternal(YXProperty)
+{
+    return false;
+}
+
+RJColor YXPropertyUndoObject::getPropertyValueColorInternal(YXProperty)
+{
+    return RJColor(0, 0, 0, 1.0);
+}
+
+RJRect YXPropertyUndoObject::getPropertyValueRectInternal(YXProperty)
+{
+    return RJRect(0, 0, 0, 0);
+}
+
+RJSize YXPropertyUndoObject::getPropertyValueSizeInternal(YXProperty)
+{
+    return RJSize();
+}
+
+std::set<int> YXPropertyUndoObject::getListValueIntInternal(YXProperty)
+{
+    return {};
+}
+
+std::vector<std::pair<std::string, int>> YXPropertyUndoObject::getListValueStringIntPairInternal(YXProperty)
+{
+    return {};
+}
+
+void YXPropertyUndoObject::setPropertyValueDefaultInternal(YXProperty) {}
+void YXPropertyUndoObject::setPropertyValueStringInternal(YXProperty, const std::string&) {}
+void YXPropertyUndoObject::setPropertyValueIntInternal(YXProperty, int) {}
+void YXPropertyUndoObject::setPropertyValueBoolInternal(YXProperty, bool) {}
+void YXPropertyUndoObject::setPropertyValueColorInternal(YXProperty, const RJColor&) {}
+void YXPropertyUndoObject::setPropertyValueRectInternal(YXProperty, const RJRect&) {}
+void YXPropertyUndoObject::setPropertyValueSizeInternal(YXProperty, const RJSize&) {}
+
+void YXPropertyUndoObject::beforeCompleteSetPropertyValue(YXProperty, std::function<void()>&) {}
+void YXPropertyUndoObject::afterCompleteSetPropertyValue(YXProperty, std::function<void()>&) {}
+void YXPropertyUndoObject::beforeSetPropertyValue(YXProperty) {}
+void YXPropertyUndoObject::afterSetPropertyValue(YXProperty) {}
+
+YXPropertyUndoObject* YXPropertyUndoObject::obtainPropertyUndoObject(const std::vector<int>& path)
+{
+    YXPropertyUndoObject* object = this;
+    for (int index : path)
+    {
+        object = object->obtainPropertyUndoObjectByIndex(index);
+        if (!object)
+        {
+            return nullptr;
+        }
+    }
+    return object;
+}
+
+std::vector<int> YXPropertyUndoObject::obtainIndexPath(YXPropertyUndoObject* ancestor)
+{
+    std::vector<int> path;
+    YXPropertyUndoObject* current = this;
+    while (current != ancestor)
+    {
+        YXPropertyUndoObject* parent = current->obtainPropertyUndoObjectParent();
+        if (!parent)
+        {
+            break;
+        }
+        path.push_back(parent->obtainIndexOfPropertyUndoObject(current));
+        current = parent;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void YXPropertyUndoObject::constructUndoObjectJsonHelper(YXUndoCustomUseCase, YXUndoObjectJsonWriter&)
+{
+    bhAssert(false);
+}
+
+void YXPropertyUndoObject::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase, YXUndoObjectJsonReader&,
+                                                        BLJsonValue*)
+{
+    bhAssert(false);
+}
+
+void YXPropertyUndoObject::obtainSupportedProperties(std::set<YXProperty>& properties)
+{
+    properties.clear();
+}
+
+namespace
+{
+// The last target's value, with `differs` set when two neighbouring targets disagree.
+template <typename T, typename Read>
+T readOverTargets(YXPropertyUndoObject* owner, T result, bool& differs, Read read)
+{
+    std::vector<YXPropertyUndoObject*> targets;
+    owner->obtainPropertyUndoObjects(targets);
+    differs = false;
+    bool first = true;
+    for (YXPropertyUndoObject* target : targets)
+    {
+        T value = read(target);
+        if (!first && !(value == result))
+        {
+            differs = true;
+        }
+        result = value;
+        first = false;
+    }
+    return result;
+}
+} // namespace
+
+std::string YXPropertyUndoObject::getPropertyValueString(YXProperty property, bool& differs)
+{
+    return readOverTargets(this, std::string(), differs,
+                           [property](YXPropertyUndoObject* target)
+                           { return target->getPropertyValueStringInternal(property); });
+}
+
+int YXPropertyUndoObject::getPropertyValueInt(YXProperty property, bool& differs)
+{
+    return readOverTargets(this, 0, differs,
+                           [property](YXPropertyUndoObject* target)
+                           { return target->getPropertyValueIntInternal(property); });
+}
+
+bool YXPropertyUndoObject::getPropertyValueBool(YXProperty property, bool& differs)
+{
+    return readOverTargets(this, false, differs,
+                           [property](YXPropertyUndoObject* target)
+                           { return target->getPropertyValueBoolInternal(property); });
+}
+
+RJColor YXPropertyUndoObject::getPropertyValueColor(YXProperty property, bool& differs)
+{
+    return readOverTargets(this, RJColor(0, 0, 0, 1.0), differs,
+                           [property](YXPropertyUndoObject* target)
+                           { return target->getPropertyValueColorInternal(property); });
+}
+
+RJRect YXPropertyUndoObject::getPropertyValueRect(YXProperty property, bool& differs)
+{
+    return readOverTargets(this, RJRect(0, 0, 0, 0), differs,
+                           [property](YXPropertyUndoObject* target)
+                           { return target->getPropertyValueRectInternal(property); });
+}
+
+std::string YXPropertyUndoObject::getPropertyValueString(YXProperty property)
+{
+    bool differs = false;
+    return getPropertyValueString(property, differs);
+}
+
+int YXPropertyUndoObject::getPropertyValueInt(YXProperty property)
+{
+    bool differs = false;
+    return getPropertyValueInt(property, differs);
+}
+
+bool YXPropertyUndoObject::getPropertyValueBool(YXProperty property)
+{
+    bool differs = false;
+    return getPropertyValueBool(property, differs);
+}
+
+RJColor YXPropertyUndoObject::getPropertyValueColor(YXProperty property)
+{
+    bool differs = false;
+    return getPropertyValueColor(property, differs);
+}
+
+RJRect YXPropertyUndoObject::getPropertyValueRect(YXProperty property)
+{
+    bool differs = false;
+    return getPropertyValueRect(property, differs);
+}
+
+std::set<int> YXPropertyUndoObject::getListValueInt(YXProperty property)
+{
+    std::vector<YXPropertyUndoObject*> targets;
+    obtainPropertyUndoObjects(targets);
+    std::map<int, std::size_t> counts;
+    for (YXPropertyUndoObject* target : targets)
+    {
+        for (int value : target->getListValueIntInternal(property))
+        {
+            ++counts[value];
+        }
+    }
+    std::set<int> result;
+    for (const auto& [value, count] : counts)
+    {
+        if (count == targets.size())
+        {
+            result.insert(value);
+        }
+    }
+    return result;
+}
+
+std::vector<std::pair<std::string, int>> YXPropertyUndoObject::getListValueStringIntPair(YXProperty property)
+{
+    std::vector<YXPropertyUndoObject*> targets;
+    obtainPropertyUndoObjects(targets);
+    std::map<std::pair<std::string, int>, std::size_t> counts;
+    for (YXPropertyUndoObject* target : targets)
+    {
+        for (const auto& pair : target->getListValueStringIntPairInternal(property))
+        {
+            ++counts[pair];
+        }
+    }
+    std::vector<std::pair<std::string, int>> result;
+    for (const auto& [pair, count] : counts)
+    {
+        if (count == targets.size())
+        {
+            result.push_back(pair);
+        }
+    }
+    return result;
+}
+
+void YXPropertyUndoObject::setPropertyValueDefault(YXProperty property, bool undo)
+{
+    writeTargets(
+        property,
+        [property](YXPropertyUndoObject* target) { target->setPropertyValueDefaultInternal(property); }, undo,
+        false);
+}
+
+void YXPropertyUndoObject::setPropertyValueString(YXProperty property, std::string value, bool undo,
+                                                  bool merge)
+{
+    writeTargets(
+        property,
+        [property, &value](YXPropertyUndoObject* target)
+        { target->setPropertyValueStringInternal(property, value); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::setPropertyValueInt(YXProperty property, int value, bool undo, bool merge)
+{
+    writeTargets(
+        property,
+        [property, value](YXPropertyUndoObject* target)
+        { target->setPropertyValueIntInternal(property, value); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::setPropertyValueBool(YXProperty property, bool value, bool undo, bool merge)
+{
+    writeTargets(
+        property,
+        [property, value](YXPropertyUndoObject* target)
+        { target->setPropertyValueBoolInternal(property, value); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::setPropertyValueColor(YXProperty property, RJColor value, bool undo, bool merge)
+{
+    writeTargets(
+        property,
+        [property, &value](YXPropertyUndoObject* target)
+        { target->setPropertyValueColorInternal(property, value); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::setPropertyValueRect(YXProperty property, RJRect value, bool undo, bool merge)
+{
+    writeTargets(
+        property,
+        [property, &value](YXPropertyUndoObject* target)
+        { target->setPropertyValueRectInternal(property, value); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::writeTargets(YXProperty property,
+                                        const std::function<void(YXPropertyUndoObject*)>& write, bool undo,
+                                        bool merge)
+{
+    setPropertyValue(
+        property,
+        [this, property, &write](YXPropertyUndoObject* target)
+        { return comparePropertyValue(target, property, [target, &write] { write(target); }); },
+        undo, merge);
+}
+
+void YXPropertyUndoObject::setPropertyValue(YXProperty property,
+                                            const std::function<bool(YXPropertyUndoObject*)>& setter,
+                                            bool undo, bool merge)
+{
+    if (!setter)
+    {
+        return;
+    }
+    // 1. A call that does not continue the open merged step closes it first.
+    if (undo && m_merging && (!merge || property != m_savedProperty))
+    {
+        closeMergedStep();
+    }
+
+    m_currentProperty = property;
+    obtainPropertyUndoObjects(m_targets);
+
+    // 2. Open the step (or continue the merged one) and announce the change.
+    if (undo)
+    {
+        bool wasMerging = m_merging;
+        if (!wasMerging)
+        {
+            setPropertyValueMarkUndoBegin(merge);
+        }
+        if (merge)
+        {
+            if (!wasMerging)
+            {
+                m_merging = true;
+                m_mergeTimer->setTimerOwner(obtainTimerOwner());
+            }
+            for (YXPropertyUndoObject* target : m_savedTargets)
+            {
+                target->beforeSetPropertyValue(m_savedProperty);
+            }
+            // Restarting keeps the step open until 200 ms after the last change.
+            m_mergeTimer->start(kMergeInterval);
+        }
+        else
+        {
+            for (YXPropertyUndoObject* target : m_targets)
+            {
+                target->beforeSetPropertyValue(m_currentProperty);
+            }
+        }
+    }
+
+    // 3. Change the targets.
+    bool changed = false;
+    std::vector<YXPropertyUndoObject*> targets = m_targets;
+    for (YXPropertyUndoObject* target : targets)
+    {
+        changed = setter(target) || changed;
+    }
+    for (YXPropertyUndoObject* target : targets)
+    {
+        target->afterSetPropertyValue(m_currentProperty);
+    }
+
+    // 4. A plain step closes at once; one that altered nothing leaves no step.
+    if (undo && !merge)
+    {
+        setPropertyValueMarkUndoEnd(false, !changed);
+    }
+
+    if (RJDiagram* diagram = obtainUndoDiagram())
+    {
+        diagram->flushDirtyRect();
+    }
+}
+
+bool YXPropertyUndoObject::comparePropertyValue(YXPropertyUndoObject* object, YXProperty property,
+                                                const std::function<void()>& change)
+{
+    if (!object || !change)
+    {
+        return false;
+    }
+    auto changes = [&change](auto read)
+    {
+        auto before = read();
+        change();
+        return !(before == read());
+    };
+    switch (object->obtainPropertyType(property))
+    {
+    case YXPropertyType::None:
+        // The object lacks the property: a write to several objects leaves it alone.
+        return false;
+    case YXPropertyType::String:
+        return changes([object, property] { return object->getPropertyValueStringInternal(property); });
+    case YXPropertyType::Int:
+        return changes([object, property] { return object->getPropertyValueIntInternal(property); });
+    case YXPropertyType::Bool:
+        return changes([object, property] { return object->getPropertyValueBoolInternal(property); });
+    case YXPropertyType::Color:
+        return changes([object, property] { return object->getPropertyValueColorInternal(property); });
+    case YXPropertyType::Rect:
+        return changes([object, property] { return object->getPropertyValueRectInternal(property); });
+    case YXPropertyType::Size:
+        return changes([object, property] { return object->getPropertyValueSizeInternal(property); });
+    }
+    bhAssert(false);
+    return false;
+}
+
+void YXPropertyUndoObject::setPropertyValueMarkUndoBegin(bool keep)
+{
+    scheduleCompleteActions(m_beforeCompleteTimer.get(), true);
+    markUndoBegin(YXUndoCustomUseCase::Property);
+    if (keep)
+    {
+        m_savedProperty = m_currentProperty;
+        m_savedTargets = m_targets;
+    }
+}
+
+void YXPropertyUndoObject::setPropertyValueMarkUndoEnd(bool restore, bool cancel)
+{
+    if (restore)
+    {
+        m_currentProperty = m_savedProperty;
+        m_targets = m_savedTargets;
+    }
+    scheduleCompleteActions(m_afterCompleteTimer.get(), false);
+    if (cancel)
+    {
+        markUndoCancel();
+    }
+    else
+    {
+        markUndoEnd();
+    }
+}
+
+void YXPropertyUndoObject::writeObjectPropertyJson(YXPropertyUndoObject* object, YXProperty property,
+                                                   YXUndoObjectJsonWriter& writer)
+{
+    YXPropertyType type = object->obtainPropertyType(property);
+    if (type == YXPropertyType::None)
+    {
+        return;
+    }
+    writer.writeObjectJsonObjectBegin({});
+    writer.writeObjectJsonString("key", propertyName(property));
+    switch (type)
+    {
+    case YXPropertyType::String:
+        writer.writeObjectJsonString("val", object->getPropertyValueStringInternal(property));
+        break;
+    case YXPropertyType::Int:
+        writer.writeObjectJsonInt("val", object->getPropertyValueIntInternal(property));
+        break;
+    case YXPropertyType::Bool:
+        writer.writeObjectJsonBoolean("val", object->getPropertyValueBoolInternal(property));
+        break;
+    case YXPropertyType::Color:
+        writer.writeObjectJsonRJColor("val", object->getPropertyValueColorInternal(property));
+        break;
+    case YXPropertyType::Rect:
+        writer.writeObjectJsonRJRect("val", object->getPropertyValueRectInternal(property));
+        break;
+    case YXPropertyType::Size:
+        writer.writeObjectJsonRJSize("val", object->getPropertyValueSizeInternal(property));
+        break;
+    default:
+        bhAssert(false);
+    }
+    writer.writeObjectJsonObjectEnd();
+}
+
+void YXPropertyUndoObject::scheduleCompleteActions(RJTimer* timer, bool before)
+{
+    std::vector<std::function<void()>> actions;
+    for (YXPropertyUndoObject* target : m_targets)
+    {
+        std::function<void()> action;
+        if (before)
+        {
+            target->beforeCompleteSetPropertyValue(m_currentProperty, action);
+        }
+        else
+        {
+            target->afterCompleteSetPropertyValue(m_currentProperty, action);
+        }
+        if (action)
+        {
+            actions.push_back(std::move(action));
+        }
+    }
+    if (actions.empty())
+    {
+        return;
+    }
+    // A newer set replaces one whose time has not come yet.
+    timer->setTimerFunc(
+        [actions = std::move(actions)](RJTimer* firing)
+        {
+            // An action may start a new step, which replaces this function: run from a copy.
+            std::vector<std::function<void()>> running = actions;
+            firing->stop();
+            for (const auto& action : running)
+            {
+                action();
+            }
+        });
+    timer->start(kCompleteActionDelay, obtainTimerOwner());
+}
+
+void YXPropertyUndoObject::closeMergedStep()
+{
+    m_mergeTimer->stop();
+    m_merging = false;
+    setPropertyValueMarkUndoEnd(true, false);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include <rj/rj_types.h>
+
+/// The colour themes of the workspace. No other value is valid.
+enum class YXTheme : int
+{
+    Light = 0,
+    Dark = 1,
+};
+
+/// The colour roles a themed class may fill. A class fills only the roles it paints.
+enum class YXThemeColorType : int
+{
+    CanvasBackground = 0,
+    Background = 1,
+    SelectionBandBorder = 2,
+    MinorGridLine = 3,
+    MajorGridLine = 4,
+    NavigatorViewport = 5,
+    Line = 6,
+    Border = 7,
+    Text = 8,
+    Selection = 9,
+    FieldHighlight = 10,
+};
+
+/// The colour mix-in of everything painted in a theme. It keeps the default colour of each role for the
+/// current theme and, apart from them, the print colours, which always come from the light theme so that
+/// printed and exported pages look the same in either theme. A new object has no colours until
+/// `applyTheme` runs.
+class YXThemeObject
+{
+public:
+    YXThemeObject() = default;
+    virtual ~YXThemeObject() = default;
+
+    /// Sets the theme and rebuilds both colour tables: the light table becomes the print colours, the
+    /// table of `theme` the default colours; then `afterApplyTheme` runs. A role that the light table has
+    /// and the theme's table lacks has a print colour but no default colour in that theme.
+    virtual void applyTheme(YXTheme theme);
+
+    /// The theme last applied; Light after construction.
+    YXTheme getCurrentTheme() const { return m_currentTheme; }
+
+    /// Sets the default colour of a role, replacing an earlier one. Meant for `addDefaultColors`.
+    void addDefaultColor(YXThemeColorType type, RJColor color);
+
+    /// The default colour of a role in the current theme. Asserts that the role has one.
+    RJColor obtainDefaultColor(YXThemeColorType type) const;
+
+    /// The light-theme colour of a role, for painting the printed page. Asserts that the role has one.
+    RJColor obtainPrintColor(YXThemeColorType type) const;
+
+protected:
+    /// Fills the default colours of one theme with `addDefaultColor`. An override first calls its base
+    /// class's form, then adds or replaces its own roles, and asserts on a theme other than 0 and 1.
+    virtual void addDefaultColors(YXTheme theme);
+
+    /// Called at the end of `applyTheme`; a subclass carries the new colours into its members here
+    /// (colours that still follow the theme).
+    virtual void afterApplyTheme() {}
+
+private:
+    YXTheme m_currentTheme = YXTheme::Light;
+    std::map<YXThemeColorType, RJColor> m_defaultColors;
+    std::map<YXThemeColorType, RJColor> m_printColors;
+};

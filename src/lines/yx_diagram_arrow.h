@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "lines/yx_diagram_line.h"
+
+/// A line with arrow heads at its ends; the base of curves and connectors.
+///
+/// Built here: the class and its identity. The arrow heads come with the line subsystem itself.
+class YXDiagramArrow : public YXDiagramLine
+{
+public:
+    YXDiagramArrow();
+    ~YXDiagramArrow() override;
+
+    /// "YXDiagramArrow".
+    std::string customSerializeTypeID() override;
+    /// "Arrow" (localised).
+    std::string obtainDisplayTypeName() override;
+
+protected:
+    explicit YXDiagramArrow(YXDiagramObjectType type);
+};

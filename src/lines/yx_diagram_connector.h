@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/yx_enum_names.h"
+#include "foundation/yx_types.h"
+#include "lines/yx_diagram_arrow.h"
+
+/// The form of a connector. Names "Elbow, Curved".
+enum class YXConnectorType : int32_t
+{
+    Elbow = 0,
+    Curved = 1,
+};
+
+template <> struct YXEnumNames<YXConnectorType>
+{
+    static constexpr const char* list = "Elbow, Curved";
+};
+
+/// How a connector's inner vertices are kept. Names "AutoArrange, FixControl".
+enum class YXConnectorVertexMode : int32_t
+{
+    AutoArrange = 0,
+    FixControl = 1,
+};
+
+template <> struct YXEnumNames<YXConnectorVertexMode>
+{
+    static constexpr const char* list = "AutoArrange, FixControl";
+};
+
+/// An elbow or curved connector between two objects; the base of relations and view relations.
+///
+/// Built here: the class, its identity and the members the canvas and the layout read and write back.
+/// Routing and editing come with the line subsystem itself.
+class YXDiagramConnector : public YXDiagramArrow
+{
+public:
+    /// The new-object code 67 makes an elbow connector, 68 a curved one.
+    YXDiagramConnector(YXDiagramObjectType type, int code);
+    ~YXDiagramConnector() override;
+
+    /// "YXDiagramConnector".
+    std::string customSerializeTypeID() override;
+    /// "Elbow Connector" or "Curved Connector" (localised).
+    std::string obtainDisplayTypeName() override;
+
+    YXConnectorType m_connectorType = YXConnectorType::Elbow;
+    YXConnectorVertexMode m_vertexMode = YXConnectorVertexMode::AutoArrange;
+    /// The axis of the first segment.
+    YXAxis m_startAxis = YXAxis::Unknown;
+};

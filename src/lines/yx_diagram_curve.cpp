@@ -1,0 +1,17 @@
+#include "lines/yx_diagram_curve.h"
+
+#include <rj/rj_localize.h>
+
+YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve) {}
+
+YXDiagramCurve::~YXDiagramCurve() = default;
+
+std::string YXDiagramCurve::customSerializeTypeID()
+{
+    return "YXDiagramCurve";
+}
+
+std::string YXDiagramCurve::obtainDisplayTypeName()
+{
+    return rjLocalizeString("Curve");
+}

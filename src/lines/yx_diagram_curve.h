@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "lines/yx_diagram_arrow.h"
+
+/// A curved arrow through its vertices.
+///
+/// Built here: the class and its identity. The curve's geometry comes with the line subsystem itself.
+class YXDiagramCurve : public YXDiagramArrow
+{
+public:
+    YXDiagramCurve();
+    ~YXDiagramCurve() override;
+
+    /// "YXDiagramCurve".
+    std::string customSerializeTypeID() override;
+    /// "Curve" (localised).
+    std::string obtainDisplayTypeName() override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "model/yx_diagram_model_object.h"
+
+/// The kind of a function box: 0 procedure, 1 function.
+enum class YXFunctionType : int32_t
+{
+    Procedure = 0,
+    Function = 1,
+};
+
+/// A function or procedure box.
+///
+/// Built here: the kind and the display type word. Parameters, layout and painting come with the model
+/// boxes themselves.
+class YXDiagramFunction : public YXDiagramModelObject
+{
+public:
+    YXDiagramFunction();
+    ~YXDiagramFunction() override;
+
+    /// "YXDiagramFunction".
+    std::string customSerializeTypeID() override;
+    /// "Function" or "Procedure" (localised).
+    std::string obtainDisplayTypeName() override;
+
+    YXFunctionType m_functionType = YXFunctionType::Function;
+};

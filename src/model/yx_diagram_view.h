@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "model/yx_diagram_model_object.h"
+
+class YXDiagramViewRelation;
+
+/// A view box: the host's view with its columns, and the view relations that start or end at it.
+///
+/// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
+/// columns, layout and painting come with the model boxes themselves.
+class YXDiagramView : public YXDiagramModelObject
+{
+public:
+    YXDiagramView();
+    ~YXDiagramView() override;
+
+    /// "YXDiagramView".
+    std::string customSerializeTypeID() override;
+    /// "View" (localised).
+    std::string obtainDisplayTypeName() override;
+    /// Always true: every view relation of the view goes with it.
+    bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
+                           std::set<YXDiagramObject*>& keep) override;
+
+    /// View relations that start at the view (it uses their other end) and those that end at it.
+    std::set<YXDiagramViewRelation*> m_referencingViewRelations;
+    std::set<YXDiagramViewRelation*> m_referencedViewRelations;
+};

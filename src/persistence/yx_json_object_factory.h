@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <rj/rj_json_object_factory.h>
+
+/// Recreates the library's objects by class name while member-wise JSON is read (children named in an
+/// undo snapshot or a paste). The framework's own types are asked first; then a new, default-constructed
+/// object of the library class of that name; null for any other name. The objects made are owned by the
+/// caller (in practice the parent that adopts them).
+class YXJsonObjectFactory : public RJJsonObjectFactory
+{
+public:
+    YXJsonObjectFactory() = default;
+    ~YXJsonObjectFactory() override;
+
+    RJJsonObject* customCreate(const std::string& typeID) override;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+// Member-list operations shared by the two containers (groups and layers). Private to src/shapes.
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include <bh/bh_assert.h>
+
+#include "foundation/yx_diagram_object.h"
+
+namespace yx_container
+{
+inline void insertMember(std::vector<YXDiagramObject*>& members, YXDiagramObject* object, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= members.size())
+        members.push_back(object);
+    else
+        members.insert(members.begin() + index, object);
+}
+
+inline int removeMember(std::vector<YXDiagramObject*>& members, YXDiagramObject* object)
+{
+    auto it = std::find(members.begin(), members.end(), object);
+    if (it == members.end())
+        return -1;
+    const int index = static_cast<int>(it - members.begin());
+    members.erase(it);
+    return index;
+}
+
+inline YXDiagramObject* memberAt(const std::vector<YXDiagramObject*>& members, size_t index)
+{
+    return index < members.size() ? members[index] : nullptr;
+}
+
+inline void forEachMember(const std::vector<YXDiagramObject*>& members,
+                          const std::function<void(YXDiagramObject*)>& fn, bool recursive)
+{
+    bhAssert(fn);
+    // A copy: fn may change the membership.
+    const std::vector<YXDiagramObject*> copy = members;
+    for (YXDiagramObject* member : copy)
+    {
+        fn(member);
+        if (recursive)
+            member->forEachRawChildren(fn, true);
+    }
+}
+
+inline bool containsUnknown(const std::vector<YXDiagramObject*>& members)
+{
+    for (YXDiagramObject* member : members)
+    {
+        if (member->isUnknown() || member->containsUnknownChildren())
+            return true;
+    }
+    return false;
+}
+
+inline void removalInfo(const std::vector<YXDiagramObject*>& members, bool withModel,
+                        std::set<YXDiagramObject*>& removeWith, std::set<YXDiagramObject*>& keep)
+{
+    for (YXDiagramObject* member : members)
+    {
+        if (!member->obtainRemovalInfo(withModel, removeWith, keep))
+            keep.insert(member);
+    }
+}
+
+inline std::set<void*> subjectsToSaveForRemove(const std::vector<YXDiagramObject*>& members)
+{
+    std::set<void*> result;
+    for (YXDiagramObject* member : members)
+    {
+        const std::set<void*> own = member->obtainSubjectsToSaveForRemove();
+        result.insert(own.begin(), own.end());
+    }
+    return result;
+}
+
+inline void selectMembers(const std::vector<YXDiagramObject*>& members,
+                          const std::function<bool(YXDiagramObject*)>& filter,
+                          std::set<YXDiagramObject*>& result)
+{
+    for (YXDiagramObject* member : members)
+        member->selectAllObjects(filter, result);
+}
+
+inline int indexOfPropertyUndoObject(const std::vector<YXDiagramObject*>& members,
+                                     YXPropertyUndoObject* object)
+{
+    for (size_t i = 0; i < members.size(); ++i)
+    {
+        if (members[i] && static_cast<YXPropertyUndoObject*>(members[i]) == object)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+inline YXPropertyUndoObject* propertyUndoObjectAt(const std::vector<YXDiagramObject*>& members, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= members.size() || !members[static_cast<size_t>(index)])
+        return nullptr;
+    return members[static_cast<size_t>(index)];
+}
+} // namespace yx_container

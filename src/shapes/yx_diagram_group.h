@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/yx_diagram_object.h"
+
+class RJControl;
+
+/// A group of diagram objects that move, select and highlight together. Its members are kept in a member
+/// list in z-order (index 0 back-most), beside the framework's children. Members of a group can neither
+/// enter nor leave a layer on their own.
+class YXDiagramGroup : public YXDiagramObject
+{
+public:
+    YXDiagramGroup();
+    ~YXDiagramGroup() override;
+
+    /// "YXDiagramGroup".
+    std::string customSerializeTypeID() override;
+    /// "Group" (localised).
+    std::string obtainDisplayTypeName() override;
+
+    /// The member list (not the framework's children: the canvas keeps both in step).
+    const std::vector<YXDiagramObject*>& getMembers() const { return m_members; }
+
+    /// Inserts the object into the member list at index; -1 appends. The framework children are not
+    /// touched.
+    void insertObjectToChildren(YXDiagramObject* object, int index) override;
+    /// Erases the object from the member list; its former index, -1 when it was not a member.
+    int removeObjectFromChildren(YXDiagramObject* object) override;
+    size_t obtainObjectListChildrenCount() override;
+    /// The member at index; null outside the list.
+    YXDiagramObject* obtainObjectListChild(size_t index) override;
+    size_t obtainSortedObjectListChildrenCount() override;
+    YXDiagramObject* obtainSortedObjectListChild(size_t index) override;
+    /// The sorted member list := the member list sorted with less (not recursive).
+    void
+    prepareSortedChildrenList(const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less) override;
+    /// Calls fn for each member in member-list order and, when recursive, right after each member the
+    /// member's own forEachRawChildren. Asserts a callable fn.
+    void forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive) override;
+    /// True when a member is an unknown placeholder or contains one.
+    bool containsUnknownChildren() override;
+    /// Always true; each member adds to removeWith, and a member that answers false goes to keep.
+    bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
+                           std::set<YXDiagramObject*>& keep) override;
+    /// The union of the members' own answers.
+    std::set<void*> obtainSubjectsToSaveForRemove() override;
+    /// The group itself when the filter accepts it; otherwise the members are asked.
+    void selectAllObjects(std::function<bool(YXDiagramObject*)> filter,
+                          std::set<YXDiagramObject*>& result) override;
+    /// Asks each member.
+    void obtainRelatedModelObject(std::set<YXDiagramObject*>& result) override;
+    /// The base answer and every member's answer.
+    bool supportAddToLayer() override;
+
+    /// The position of a member's property part in the member list; -1 when it is not a member.
+    int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
+    /// The property part of the member at index; null for an empty entry or an index outside the list.
+    YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
+
+    /// Installed by the diagram: selects a member (object, exclusive, selected, notify).
+    std::function<void(YXDiagramObject*, bool, bool, bool)> m_selectChildObjectCallback;
+    /// Installed by the diagram: whether a member is painted for a print control.
+    std::function<bool(YXDiagramObject*, RJControl*)> m_includeInPrintCallback;
+
+protected:
+    std::vector<YXDiagramObject*> m_members;
+    std::vector<YXDiagramObject*> m_sortedMembers;
+};

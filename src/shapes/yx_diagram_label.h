@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/yx_diagram_object.h"
+
+/// A free text label on the diagram; default size 200 x 25.
+///
+/// Built here: its identity and size. Its text, painting and in-place editing come with the shapes
+/// themselves.
+class YXDiagramLabel : public YXDiagramObject
+{
+public:
+    YXDiagramLabel();
+    ~YXDiagramLabel() override;
+
+    /// "YXDiagramLabel".
+    std::string customSerializeTypeID() override;
+    /// "Label" (localised).
+    std::string obtainDisplayTypeName() override;
+    RJSize obtainDefaultSize() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/yx_diagram_object.h"
+
+/// A note on the diagram; default size 150 x 150.
+///
+/// Built here: its identity and size. Its text, painting and in-place editing come with the shapes
+/// themselves.
+class YXDiagramNote : public YXDiagramObject
+{
+public:
+    YXDiagramNote();
+    ~YXDiagramNote() override;
+
+    /// "YXDiagramNote".
+    std::string customSerializeTypeID() override;
+    /// "Note" (localised).
+    std::string obtainDisplayTypeName() override;
+    RJSize obtainDefaultSize() override;
+};

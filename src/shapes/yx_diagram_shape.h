@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/yx_diagram_object.h"
+#include "foundation/yx_enum_names.h"
+
+/// The drawing variant of a pictured shape. Names "Version1, Version2, Version3".
+enum class YXDiagramShapeStyle : int32_t
+{
+    Version1 = 0,
+    Version2 = 1,
+    Version3 = 2,
+};
+
+template <> struct YXEnumNames<YXDiagramShapeStyle>
+{
+    static constexpr const char* list = "Version1, Version2, Version3";
+};
+
+/// The base of the pictured shapes: a diagram object with a drawing variant.
+///
+/// Built here: the class and its variant member. Its member-wise JSON and properties come with the shapes
+/// themselves.
+class YXDiagramShape : public YXDiagramObject
+{
+public:
+    explicit YXDiagramShape(YXDiagramObjectType type) : YXDiagramObject(type) {}
+    ~YXDiagramShape() override = default;
+
+    YXDiagramShapeStyle m_shapeStyle = YXDiagramShapeStyle::Version1;
+};

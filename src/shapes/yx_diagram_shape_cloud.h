@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeCloud : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeCloud();
+    ~YXDiagramShapeCloud() override;
+
+    /// "YXDiagramShapeCloud".
+    std::string customSerializeTypeID() override;
+    /// "Cloud" (localised).
+    std::string obtainDisplayTypeName() override;
+};

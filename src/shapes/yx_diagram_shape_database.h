@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured database shape: minimum 50 x 50, default 100 x 100, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeDatabase : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeDatabase();
+    ~YXDiagramShapeDatabase() override;
+
+    /// "YXDiagramShapeDatabase".
+    std::string customSerializeTypeID() override;
+    /// "Database" (localised).
+    std::string obtainDisplayTypeName() override;
+};

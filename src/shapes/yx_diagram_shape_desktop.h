@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured desktop shape: minimum 50 x 45, default 100 x 90, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeDesktop : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeDesktop();
+    ~YXDiagramShapeDesktop() override;
+
+    /// "YXDiagramShapeDesktop".
+    std::string customSerializeTypeID() override;
+    /// "Desktop" (localised).
+    std::string obtainDisplayTypeName() override;
+};

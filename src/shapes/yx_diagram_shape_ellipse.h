@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured ellipse shape: minimum 30 x 30, default 100 x 100, proportions free.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeEllipse : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeEllipse();
+    ~YXDiagramShapeEllipse() override;
+
+    /// "YXDiagramShapeEllipse".
+    std::string customSerializeTypeID() override;
+    /// "Ellipse" (localised).
+    std::string obtainDisplayTypeName() override;
+};

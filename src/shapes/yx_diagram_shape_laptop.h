@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeLaptop : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeLaptop();
+    ~YXDiagramShapeLaptop() override;
+
+    /// "YXDiagramShapeLaptop".
+    std::string customSerializeTypeID() override;
+    /// "Laptop" (localised).
+    std::string obtainDisplayTypeName() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured mobile shape: minimum 25 x 50, default 50 x 100, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeMobile : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeMobile();
+    ~YXDiagramShapeMobile() override;
+
+    /// "YXDiagramShapeMobile".
+    std::string customSerializeTypeID() override;
+    /// "Mobile" (localised).
+    std::string obtainDisplayTypeName() override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured server shape: minimum 50 x 50, default 100 x 100, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeServer : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeServer();
+    ~YXDiagramShapeServer() override;
+
+    /// "YXDiagramShapeServer".
+    std::string customSerializeTypeID() override;
+    /// "Server" (localised).
+    std::string obtainDisplayTypeName() override;
+};

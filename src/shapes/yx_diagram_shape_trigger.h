@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured trigger shape: minimum 30 x 50, default 60 x 100, proportions kept.
+///
+/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+class YXDiagramShapeTrigger : public YXDiagramShapeFigure
+{
+public:
+    YXDiagramShapeTrigger();
+    ~YXDiagramShapeTrigger() override;
+
+    /// "YXDiagramShapeTrigger".
+    std::string customSerializeTypeID() override;
+    /// "Trigger" (localised).
+    std::string obtainDisplayTypeName() override;
+};

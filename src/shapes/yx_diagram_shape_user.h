@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "shapes/yx_diagram_shape_figure.h"
+
+/// The pictured user shape in one of its three forms: user (new-object code 74), woman (81) or man (80).
+/// Minimum 30 x 50, default 70 x 120, proportions kept.
+///
+/// Built here: its identity, sizes and form. Its drawing comes with the shapes themselves.
+class YXDiagramShapeUser : public YXDiagramShapeFigure
+{
+public:
+    /// The form of the code (74, 81 or 80); any other code is a broken invariant. The object factory makes
+    /// the woman form (81), which member-wise JSON then overwrites.
+    explicit YXDiagramShapeUser(int newObjectCode);
+    ~YXDiagramShapeUser() override;
+
+    /// "YXDiagramShapeUser".
+    std::string customSerializeTypeID() override;
+    /// "User" (localised).
+    std::string obtainDisplayTypeName() override;
+};

@@ -1,0 +1,385 @@
+#include "yx_test_host.h"
+
+#include "commands/yx_er_diagram.h"
+#include "commands/yx_navigator_diagram.h"
+#include "commands/yx_present_diagram.h"
+#include "commands/yx_print_diagram.h"
+#include "foundation/yx_diagram_object.h"
+#include "lines/yx_diagram_relation.h"
+#include "shapes/yx_diagram_group.h"
+
+#include <rj/rj_image.h>
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <regex>
+
+namespace
+{
+class WorkspaceTest : public ::testing::Test
+{
+protected:
+    YXTestHost m_host;
+    YXWorkspace& workspace() { return *m_host.m_workspace; }
+};
+} // namespace
+
+TEST_F(WorkspaceTest, NewWorkspaceHasDefaultSettingsAndA4LandscapePaper)
+{
+    EXPECT_EQ(workspace().getTheme(), YXTheme::Light);
+    EXPECT_TRUE(workspace().getIsSnapToGrid());
+    EXPECT_TRUE(workspace().getIsShowGridLine());
+    EXPECT_TRUE(workspace().getIsShowPageBorder());
+    EXPECT_TRUE(workspace().getIsShowForeignKeyNames());
+    EXPECT_TRUE(workspace().getIsAutoLayoutEnabled());
+    EXPECT_EQ(workspace().getDiagramObjectListSortBy(), YXDiagramObjectListSortBy::ZOrder);
+    EXPECT_EQ(workspace().getDefaultPaperType(), YXDiagramPaperType::A4_Landscape);
+    EXPECT_EQ(workspace().getDefaultPaperSize(), RJSize(842, 595));
+}
+
+TEST_F(WorkspaceTest, CreateDiagramCopiesDefaultPaperAndSizesRectangleFromPagesAndPadding)
+{
+    YXDiagram* diagram = m_host.createDiagram();
+    EXPECT_EQ(diagram->getPaperType(), YXDiagramPaperType::A4_Landscape);
+    EXPECT_EQ(diagram->getPaperSize(), RJSize(842, 595));
+    EXPECT_EQ(diagram->getRect(), RJRect(0, 0, 842 + 20, 595 + 20));
+    EXPECT_EQ(diagram->getAlign(), 1);
+    EXPECT_EQ(diagram->getWorkspace(), &workspace());
+    EXPECT_TRUE(workspace().containDiagram(diagram));
+    // The theme was applied: the canvas took its light colours.
+    EXPECT_EQ(diagram->getBackgroundColor(), RJColor(255, 255, 255, 1.0));
+    EXPECT_EQ(diagram->getMinorGridColor(), RJColor(242, 242, 242, 1.0));
+}
+
+TEST_F(WorkspaceTest, CreateDiagramAfterAPaperChangeUsesTheNewPaperOnlyForNewDiagrams)
+{
+    YXDiagram* before = m_host.createDiagram();
+    workspace().setDefaultPaperType(YXDiagramPaperType::Letter);
+    workspace().setDefaultPaperSize(RJSize(612, 791));
+    YXDiagram* after = m_host.createDiagram();
+
+    EXPECT_EQ(after->getPaperType(), YXDiagramPaperType::Letter);
+    EXPECT_EQ(after->getPaperSize(), RJSize(612, 791));
+    EXPECT_EQ(after->getRect(), RJRect(0, 0, 632, 811));
+    EXPECT_EQ(before->getPaperType(), YXDiagramPaperType::A4_Landscape);
+    EXPECT_EQ(before->getPaperSize(), RJSize(842, 595));
+}
+
+TEST_F(WorkspaceTest, UseCaseFactoryPicksTheViewByUseCaseList)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    RJDiagram plain(&workspace());
+
+    enum class Made
+    {
+        None,
+        Navigator,
+        Presentation,
+        Print,
+        ERView,
+    };
+    struct Row
+    {
+        const char* label;
+        bool canvasSource;
+        std::vector<int> useCases;
+        Made made;
+    };
+    const Row rows[] = {
+        {"navigator wins over presentation", true, {33, 32}, Made::Navigator},
+        {"presentation", true, {33}, Made::Presentation},
+        {"printed page wins over ER view", true, {1, 34}, Made::Print},
+        {"print of a plain diagram falls through to the ER view", false, {1, 34}, Made::ERView},
+        {"print of a plain diagram alone", false, {1}, Made::None},
+        {"ER view", true, {34}, Made::ERView},
+        {"editing canvas only", true, {0}, Made::None},
+        {"no use case", true, {}, Made::None},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        RJDiagram* source = row.canvasSource ? static_cast<RJDiagram*>(canvas) : &plain;
+        RJUseCaseDiagram* view = workspace().createUseCaseDiagram(source, row.useCases);
+        Made made = Made::None;
+        if (dynamic_cast<YXNavigatorDiagram*>(view))
+            made = Made::Navigator;
+        else if (dynamic_cast<YXPresentDiagram*>(view))
+            made = Made::Presentation;
+        else if (dynamic_cast<YXPrintDiagram*>(view))
+            made = Made::Print;
+        else if (dynamic_cast<YXERDiagram*>(view))
+            made = Made::ERView;
+        EXPECT_EQ(made, row.made);
+        if (view)
+        {
+            EXPECT_EQ(view->getSourceDiagram(), source);
+            workspace().releaseUseCaseDiagram(view);
+        }
+    }
+}
+
+TEST_F(WorkspaceTest, PrintActivationPlacesThePageOnItsCellAndRefusesOtherArguments)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    canvas->setPagesSize(RJSize(2, 2));
+    RJUseCaseDiagram* view = workspace().createUseCaseDiagram(canvas, {1});
+    auto* page = dynamic_cast<YXPrintDiagram*>(view);
+    ASSERT_NE(page, nullptr);
+
+    EXPECT_TRUE(workspace().runActiveUseCaseDiagramAction(canvas, page, {1}, std::any(3)));
+    EXPECT_EQ(page->getRect(), RJRect(10 + 842, 10 + 595, 842, 595));
+    // The page shows its cell: the cell's corner is the page's origin, at ratio 1.
+    EXPECT_EQ(page->diagramSpaceToUseCaseDiagramSpace(nullptr, RJPoint(10 + 842 + 5, 10 + 595 + 7)),
+              RJPoint(5, 7));
+
+    // A page index of another type is not applied.
+    workspace().runActiveUseCaseDiagramAction(canvas, page, {1}, std::any(std::string("0")));
+    EXPECT_EQ(page->getRect(), RJRect(10 + 842, 10 + 595, 842, 595));
+    workspace().releaseUseCaseDiagram(view);
+}
+
+TEST_F(WorkspaceTest, PresentationAndERViewsAreSetUpWhenTheyBecomeActive)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    YXTestDiagramDelegate* delegate = m_host.delegateOf(canvas);
+
+    RJControl presentationControl(&workspace());
+    presentationControl.activateUseCase(33);
+    workspace().setActiveDiagram(&presentationControl, canvas);
+    auto* presentation = dynamic_cast<YXPresentDiagram*>(presentationControl.getActiveDiagram());
+    ASSERT_NE(presentation, nullptr);
+    ASSERT_TRUE(presentation->getExitCallback());
+    presentation->getExitCallback()();
+    EXPECT_EQ(delegate->callCount("presentationEnded"), 1);
+
+    RJControl erControl(&workspace());
+    erControl.activateUseCase(34);
+    erControl.setControlSize(RJSize(400, 300));
+    workspace().setActiveDiagram(&erControl, canvas);
+    auto* erView = dynamic_cast<YXERDiagram*>(erControl.getActiveDiagram());
+    ASSERT_NE(erView, nullptr);
+    EXPECT_EQ(erView->getRect().getSize(), RJSize(400, 300));
+    EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 34), erView);
+    EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 33), presentation);
+    EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 32), nullptr);
+}
+
+TEST_F(WorkspaceTest, NavigatorFollowsTheTargetControlAndIsLinkedToTheCanvas)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    workspace().setTheme(YXTheme::Dark);
+    YXTestControl target(&workspace(), canvas);
+    RJControl navigatorControl(&workspace());
+
+    workspace().navigatorSetActiveDiagram(&navigatorControl, canvas, &target);
+
+    auto* navigator = dynamic_cast<YXNavigatorDiagram*>(navigatorControl.getActiveDiagram());
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(navigatorControl.containUseCase(0));
+    EXPECT_TRUE(navigatorControl.containUseCase(32));
+    EXPECT_FALSE(navigatorControl.getRequireScroller());
+    EXPECT_EQ(navigator->getNavigatorControl(), &navigatorControl);
+    EXPECT_EQ(navigator->getTargetControl(), &target);
+    EXPECT_EQ(canvas->getNavigator(), navigator);
+    EXPECT_EQ(navigator->getCurrentTheme(), YXTheme::Dark);
+    EXPECT_EQ(navigator->getFrameColor(), RJColor(255, 255, 255, 1.0));
+    canvas->setNavigator(nullptr);
+}
+
+TEST_F(WorkspaceTest, FreeingADiagramThatSitsInTheGarbageBinDeletesItOnce)
+{
+    YXDiagram* diagram = workspace().createDiagram();
+    workspace().addToGarbageBin(diagram);
+    workspace().freeDiagram(diagram);
+    EXPECT_FALSE(workspace().isInGarbageBin(diagram));
+    // The workspace's destruction (end of the test) must not delete it again: the sanitizer watches.
+}
+
+TEST_F(WorkspaceTest, RemovedObjectsLiveInTheBinAndObjectsPutBackAreNotDeletedTwice)
+{
+    YXDiagram* diagram = m_host.createDiagram();
+    auto* removed = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    auto* restored = new YXDiagramObject(YXDiagramObjectType::Ellipse);
+    diagram->addDiagramObject(removed, false);
+    diagram->addDiagramObject(restored, false);
+
+    diagram->removeDiagramObject(removed, true, false);
+    workspace().addToGarbageBin(removed);
+    diagram->removeDiagramObject(restored, true, false);
+    workspace().addToGarbageBin(restored);
+
+    // Undo puts one back: out of the bin, owned by the diagram again.
+    workspace().removeFromGarbageBin(restored);
+    diagram->addDiagramObject(restored, false);
+    EXPECT_TRUE(workspace().isInGarbageBin(removed));
+    EXPECT_FALSE(workspace().isInGarbageBin(restored));
+    EXPECT_EQ(diagram->getRawChildren(), std::vector<YXDiagramObject*>{restored});
+    // Erasing what is not in the bin changes nothing.
+    workspace().removeFromGarbageBin(restored);
+    // Destruction: the diagram deletes `restored`, the bin deletes `removed`; the sanitizer reports a
+    // leak or a double deletion.
+}
+
+TEST(WorkspaceGarbageBin, ABinnedObjectStillShownByAFreedDiagramIsDeletedOnlyByTheDiagram)
+{
+    auto workspace = std::make_unique<YXWorkspace>();
+    YXDiagram* diagram = workspace->createDiagram();
+    auto* object = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    diagram->addDiagramObject(object, false);
+    // A stale bin entry for an object that is shown: the diagram owns it.
+    workspace->addToGarbageBin(object);
+    workspace->freeDiagram(diagram);
+    EXPECT_FALSE(workspace->isInGarbageBin(object));
+    workspace.reset(); // the sanitizer reports a second deletion
+}
+
+TEST_F(WorkspaceTest, SettingsReachTheDiagramsThatExist)
+{
+    YXDiagram* first = m_host.createDiagram();
+    YXDiagram* second = m_host.createDiagram();
+
+    workspace().setTheme(YXTheme::Dark);
+    EXPECT_EQ(first->getCurrentTheme(), YXTheme::Dark);
+    EXPECT_EQ(second->getBackgroundColor(), RJColor(40, 40, 40, 1.0));
+    // A diagram made afterwards starts in the workspace's theme.
+    YXDiagram* third = m_host.createDiagram();
+    EXPECT_EQ(third->getMajorGridColor(), RJColor(72, 72, 72, 1.0));
+
+    workspace().setDiagramObjectListSortBy(YXDiagramObjectListSortBy::Name);
+    EXPECT_EQ(m_host.delegateOf(first)->callCount("objectListChanged"), 1);
+    EXPECT_EQ(m_host.delegateOf(third)->callCount("objectListChanged"), 1);
+    EXPECT_EQ(first->getObjectListSortBy(), YXDiagramObjectListSortBy::Name);
+
+    workspace().setIsSnapToGrid(false);
+    workspace().setIsAutoLayoutEnabled(false);
+    workspace().setIsShowForeignKeyNames(false);
+    EXPECT_FALSE(workspace().getIsSnapToGrid());
+    EXPECT_FALSE(workspace().getIsAutoLayoutEnabled());
+    EXPECT_FALSE(workspace().getIsShowForeignKeyNames());
+}
+
+TEST_F(WorkspaceTest, CallbackCarriesTheContextAndIsSkippedWhenNoneIsRegistered)
+{
+    const char* url = "https://example.org/";
+    workspace().doYXCallback(YXMessage::OpenURL, reinterpret_cast<unsigned long>(url), 0);
+    ASSERT_EQ(m_host.m_callbacks.m_messages.size(), 1u);
+    EXPECT_EQ(m_host.m_callbacks.m_messages[0].message, YXMessage::OpenURL);
+    EXPECT_EQ(m_host.m_callbacks.m_openedURLs, std::vector<std::string>{url});
+
+    YXWorkspace silent;
+    silent.doYXCallback(YXMessage::HideInplaceEdit, 0, 0);
+    silent.registerYXCallback(nullptr, nullptr);
+    silent.doYXCallback(YXMessage::HideInplaceEdit, 0, 0);
+    EXPECT_EQ(m_host.m_callbacks.m_messages.size(), 1u);
+}
+
+TEST(WorkspaceUUID, DelegateAnswersAreUsedUntilTheyFailThreeTimes)
+{
+    const std::regex version4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    struct Row
+    {
+        const char* label;
+        bool withDelegate;
+        std::vector<std::string> answers;
+        std::string inUse;
+        std::string expected; // empty: a UUID of the workspace's own
+    };
+    const Row rows[] = {
+        {"delegate's answer", true, {"u-1"}, "", "u-1"},
+        {"empty answer, then a good one", true, {"", "u-2"}, "", "u-2"},
+        {"answer in use, then a good one", true, {"u-1", "u-3"}, "u-1", "u-3"},
+        {"three empty answers", true, {"", "", ""}, "", ""},
+        {"the same used UUID three times", true, {"u-1", "u-1", "u-1"}, "u-1", ""},
+        {"no delegate", false, {}, "", ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXWorkspace workspace;
+        YXTestWorkspaceDelegate delegate;
+        delegate.m_scriptedUUIDs = row.answers;
+        if (row.withDelegate)
+            workspace.setWorkspaceDelegate(&delegate);
+        std::string uuid =
+            workspace.obtainNewUUID([&row](const std::string& candidate) { return candidate == row.inUse; });
+        if (row.expected.empty())
+            EXPECT_TRUE(std::regex_match(uuid, version4)) << uuid;
+        else
+            EXPECT_EQ(uuid, row.expected);
+        EXPECT_LE(delegate.callCount("obtainNewUUID"), 3);
+    }
+}
+
+TEST_F(WorkspaceTest, ImageCacheHandsOutOnePicturePerName)
+{
+    RJImage* first = workspace().findHashImageMap("/nonexistent/a.png");
+    RJImage* again = workspace().findHashImageMap("/nonexistent/a.png");
+    RJImage* other = workspace().findHashImageMap("/nonexistent/b.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+    EXPECT_TRUE(first->isEmpty());
+}
+
+TEST_F(WorkspaceTest, DiagramStepsReachTheDelegateUnderTheirNameOnlyWithADelegate)
+{
+    YXDiagram* diagram = m_host.createDiagram();
+    YXTestDiagramDelegate* delegate = m_host.delegateOf(diagram);
+    int runs = 0;
+    EXPECT_TRUE(diagram->registerUndoRedo([&runs] { --runs; }, [&runs] { ++runs; }, "Align Selected Objects",
+                                          {diagram}));
+    EXPECT_TRUE(diagram->registerUndoRedo([] {}, [] {}, "", {}));
+    EXPECT_EQ(delegate->stepNames(), (std::vector<std::string>{"Align Selected Objects", "Object Action"}));
+    EXPECT_EQ(delegate->m_steps[0].subjects, (std::unordered_set<void*>{diagram}));
+    delegate->undo();
+    delegate->undo();
+    EXPECT_EQ(runs, -1);
+
+    diagram->setDelegate(nullptr);
+    EXPECT_FALSE(diagram->registerUndoRedo([] {}, [] {}, "Align Selected Objects", {}));
+    diagram->setDelegate(delegate);
+    EXPECT_EQ(delegate->m_steps.size(), 2u);
+}
+
+TEST_F(WorkspaceTest, PictureNamesAreCollectedFromTheTopLevelObjectsTheFilterAccepts)
+{
+    YXDiagram* first = m_host.createDiagram();
+    YXDiagram* second = m_host.createDiagram();
+    auto* a = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    auto* b = new YXDiagramObject(YXDiagramObjectType::Ellipse);
+    first->addDiagramObject(a, false);
+    second->addDiagramObject(b, false);
+
+    std::vector<IBKJsonForwardCompatible*> asked;
+    std::set<std::string> names;
+    workspace().obtainUsingImageFileNames(names,
+                                          [&asked](IBKJsonForwardCompatible* object)
+                                          {
+                                              asked.push_back(object);
+                                              return true;
+                                          });
+    EXPECT_EQ(asked, (std::vector<IBKJsonForwardCompatible*>{a, b}));
+    EXPECT_TRUE(names.empty()); // plain shapes use no pictures
+}
+
+TEST_F(WorkspaceTest, ForeignKeyNameSwitchMarksEveryRelationNestedOrNotForLayout)
+{
+    YXDiagram* diagram = m_host.createDiagram();
+    auto* topLevel = new YXDiagramRelation();
+    auto* group = new YXDiagramGroup();
+    auto* nested = new YXDiagramRelation();
+    group->addChild(nested);
+    group->insertObjectToChildren(nested, -1);
+    auto* shape = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>{topLevel, group, shape})
+        diagram->addDiagramObject(object, false);
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>{topLevel, nested, shape})
+        object->setRequireToVerifyLayout(false);
+
+    // The workspace setter runs this on every diagram and repaints it (which lays the marked ones out).
+    diagram->setShowForeignKeyNames(false);
+    EXPECT_TRUE(topLevel->getRequireToVerifyLayout());
+    EXPECT_TRUE(nested->getRequireToVerifyLayout());
+    EXPECT_FALSE(shape->getRequireToVerifyLayout());
+}

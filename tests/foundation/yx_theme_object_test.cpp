@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "foundation/yx_theme_object.h"
+
+namespace
+{
+const RJColor kLightBorder(51, 51, 51, 1.0);
+const RJColor kDarkBorder(204, 204, 204, 1.0);
+const RJColor kLightText(0, 0, 0, 1.0);
+const RJColor kSelection(0, 109, 227, 1.0);
+
+// A themed class whose light table has Border, Text and Selection and whose dark table replaces Border
+// and drops Text. Its own border colour follows the theme while it holds the theme's default; a colour
+// the user chose stays.
+class ThemedBox : public YXThemeObject
+{
+public:
+    RJColor m_borderColor;
+    bool m_borderFollowsTheme = true;
+    int m_afterApplyCount = 0;
+
+    void chooseBorderColor(RJColor color)
+    {
+        m_borderColor = color;
+        m_borderFollowsTheme = false;
+    }
+
+protected:
+    void addDefaultColors(YXTheme theme) override
+    {
+        YXThemeObject::addDefaultColors(theme);
+        switch (theme)
+        {
+        case YXTheme::Light:
+            addDefaultColor(YXThemeColorType::Border, kLightBorder);
+            addDefaultColor(YXThemeColorType::Text, kLightText);
+            addDefaultColor(YXThemeColorType::Selection, kSelection);
+            break;
+        case YXTheme::Dark:
+            addDefaultColor(YXThemeColorType::Border, kDarkBorder);
+            addDefaultColor(YXThemeColorType::Selection, kSelection);
+            break;
+        }
+    }
+
+    void afterApplyTheme() override
+    {
+        ++m_afterApplyCount;
+        if (m_borderFollowsTheme)
+        {
+            m_borderColor = obtainDefaultColor(YXThemeColorType::Border);
+        }
+    }
+};
+} // namespace
+
+TEST(YXThemeObjectTest, DarkThemeKeepsLightPrintColours)
+{
+    ThemedBox box;
+    box.applyTheme(YXTheme::Dark);
+    EXPECT_EQ(box.getCurrentTheme(), YXTheme::Dark);
+    EXPECT_EQ(box.obtainDefaultColor(YXThemeColorType::Border), kDarkBorder);
+    EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Border), kLightBorder);
+    // A role only the light table has: a print colour, no default colour.
+    EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Text), kLightText);
+    EXPECT_DEATH(box.obtainDefaultColor(YXThemeColorType::Text), "false");
+}
+
+TEST(YXThemeObjectTest, SwitchingFollowsTheThemeOnlyWhereTheColourIsTheDefault)
+{
+    ThemedBox following;
+    ThemedBox chosen;
+    following.applyTheme(YXTheme::Light);
+    chosen.applyTheme(YXTheme::Light);
+    chosen.chooseBorderColor(RJColor(1, 2, 3, 1.0));
+    EXPECT_EQ(following.m_borderColor, kLightBorder);
+
+    following.applyTheme(YXTheme::Dark);
+    chosen.applyTheme(YXTheme::Dark);
+    EXPECT_EQ(following.m_borderColor, kDarkBorder);
+    EXPECT_EQ(chosen.m_borderColor, RJColor(1, 2, 3, 1.0));
+
+    // Back to light: both tables are the light ones again.
+    following.applyTheme(YXTheme::Light);
+    EXPECT_EQ(following.m_borderColor, kLightBorder);
+    EXPECT_EQ(following.obtainDefaultColor(YXThemeColorType::Text), kLightText);
+    EXPECT_EQ(following.obtainPrintColor(YXThemeColorType::Border), kLightBorder);
+    EXPECT_EQ(following.m_afterApplyCount, 3);
+
+    // Applying the same theme again changes nothing.
+    following.applyTheme(YXTheme::Light);
+    EXPECT_EQ(following.obtainDefaultColor(YXThemeColorType::Border), kLightBorder);
+    EXPECT_EQ(following.getCurrentTheme(), YXTheme::Light);
+}
+
+TEST(YXThemeObjectTest, NoColoursBeforeAThemeIsApplied)
+{
+    ThemedBox box;
+    EXPECT_EQ(box.getCurrentTheme(), YXTheme::Light);
+    EXPECT_DEATH(box.obtainDefaultColor(YXThemeColorType::Border), "false");
+    EXPECT_DEATH(box.obtainPrintColor(YXThemeColorType::Border), "false");
+}

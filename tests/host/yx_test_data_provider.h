@@ -1,0 +1,166 @@
+#pragma once
+
+#include <libyx/iyx_data_provider.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A field of a test table (or a sub-field of a structured field).
+struct YXTestField
+{
+    std::string name;
+    std::string type;
+    bool primaryKey = false;
+    /// The structured field this one belongs to; null at the top level.
+    YXTestField* container = nullptr;
+};
+
+/// A table, view, function or procedure of the in-memory model.
+struct YXTestModelObject
+{
+    enum class Kind
+    {
+        Table,
+        View,
+        Function,
+    };
+    Kind kind = Kind::Table;
+    std::string schema;
+    std::string name;
+    std::string uuid;
+    /// 0 procedure, 1 function (functions only).
+    int functionType = 1;
+    bool dimensional = false;
+    bool dataVault = false;
+    bool editWithSchemaName = false;
+    std::vector<YXTestField*> fields;
+    /// For a view: the tables and views it reads.
+    std::vector<YXTestModelObject*> uses;
+    BH::JsonForwardCompatible::State state = BH::JsonForwardCompatible::Compatible;
+};
+
+/// A foreign key from a referencing table to a referenced table.
+struct YXTestForeignKey
+{
+    std::string name;
+    YXTestModelObject* referencingTable = nullptr;
+    YXTestModelObject* referencedTable = nullptr;
+    std::vector<std::string> referencingFields;
+    std::vector<std::string> referencedFields;
+    int referencingCardinality = 2;
+    int referencedCardinality = 1;
+    /// The shown foreign key that this one replaces (isReplacingRelation), if any.
+    YXTestForeignKey* replaces = nullptr;
+};
+
+/// The in-memory model of the test host. Model objects, fields and foreign keys are owned by the
+/// provider and handed to the library as opaque handles (their addresses). Every call is recorded by
+/// operation name. Creating operations make a new object and chain a recording closure into the
+/// library's undo and redo.
+class YXTestDataProvider : public IYXDataProvider
+{
+public:
+    YXTestDataProvider();
+    ~YXTestDataProvider() override;
+
+    // Building the model.
+    YXTestModelObject* addTable(const std::string& schema, const std::string& name);
+    YXTestModelObject* addView(const std::string& schema, const std::string& name,
+                               std::vector<YXTestModelObject*> uses = {});
+    YXTestModelObject* addFunction(const std::string& schema, const std::string& name, int functionType);
+    YXTestField* addField(YXTestModelObject* table, const std::string& name, const std::string& type,
+                          bool primaryKey = false);
+    YXTestForeignKey* addForeignKey(const std::string& name, YXTestModelObject* referencingTable,
+                                    YXTestModelObject* referencedTable,
+                                    std::vector<std::string> referencingFields,
+                                    std::vector<std::string> referencedFields);
+    /// Queues a model object to be placed by the diagram (obtainNewModelObjects).
+    void queueNewModelObject(YXTestModelObject* object) { m_newModelObjects.push_back(object); }
+
+    int callCount(const std::string& operation) const;
+
+    void* duplicateModelObject(void* modelHandle, UndoClosure& undo, UndoClosure& redo,
+                               Subjects& subjects) override;
+    void* createModelTable(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    void* createModelDimensionalTable(int role, UndoClosure& undo, UndoClosure& redo,
+                                      Subjects& subjects) override;
+    void* createModelDataVaultTable(int component, UndoClosure& undo, UndoClosure& redo,
+                                    Subjects& subjects) override;
+    void* createModelField(void* parent, long index, bool insertBefore, bool asSubfield, bool parentIsField,
+                           UndoClosure& undo, UndoClosure& redo) override;
+    void* createModelRelation(void* referencingTable, std::vector<std::string>& referencingFields,
+                              std::string& referencedSchema, std::string& referencedName,
+                              std::vector<std::string>& referencedFields, UndoClosure& undo,
+                              UndoClosure& redo, Subjects& subjects) override;
+    void* createModelView(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    void* createModelFunctionForMode43(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    void* createModelFunctionForMode42(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    std::vector<void*> obtainNewModelObjects() override;
+    std::vector<void*> obtainModelAssistantItems(void* modelHandle) override;
+    std::set<void*> obtainRelatedModelObjectsInSet(const std::set<void*>& shownHandles,
+                                                   void* assistantItem) override;
+    std::string obtainModelAssistantItemLabel(void* item) override;
+    std::string obtainModelAssistantItemValue(void* item) override;
+    std::string obtainModelObjectUUID(void* modelHandle) override;
+    void* obtainModelObjectByUUID(const std::string& identifier) override;
+    std::string obtainModelObjectName(void* modelHandle) override;
+    std::string obtainModelObjectSchemaName(void* modelHandle) override;
+    bool isEditWithSchemaName(void* modelHandle) override;
+    bool isEntityModelObject(void* modelHandle) override;
+    bool isSimpleEntityModelObject(void* modelHandle) override;
+    bool isCollectionModelObject(void* modelHandle) override;
+    bool isTable(void* modelHandle) override;
+    bool isDimensionalModeling(void* table) override;
+    bool isDataVaultModeling(void* table) override;
+    std::vector<void*> obtainRelatedModelObjectsOfTable(void* table) override;
+    void* obtainFieldContainer(void* field) override;
+    int obtainFieldContainerIndex(void* field) override;
+    std::vector<void*> obtainDocumentsToRefresh(void* replacedHandle) override;
+    void* obtainTableByName(const std::string& schema, const std::string& name) override;
+    void* obtainViewByName(const std::string& schema, const std::string& name) override;
+    void* obtainRelationByName(std::string& schema, std::string& table, std::string& relationName,
+                               void* lookup) override;
+    std::string obtainNewFieldName(void* table, const std::string& base) override;
+    bool isForeignKey(void* modelHandle) override;
+    std::vector<void*> obtainRelationsByName(void* table, const std::string& name) override;
+    std::vector<void*> obtainRelationsOfTable(void* table) override;
+    bool isReferencedModelObject(void* table, void* relation) override;
+    std::vector<std::string> obtainReferencingFieldNames(void* relation) override;
+    std::vector<std::string> obtainReferencedFieldNames(void* relation) override;
+    int obtainRelationCardinality(void* relation, bool referencingEnd) override;
+    bool isRelationCreatable(void* referencingTable, void* referencedTable) override;
+    void* obtainReferencingModelObject(void* relation) override;
+    std::pair<std::string, std::string> obtainReferencedTableName(void* relation) override;
+    bool isReplacingRelation(void* shownRelation, void* relation) override;
+    bool isView(void* modelHandle) override;
+    std::vector<void*> obtainRelatedModelObjectsOfView(void* view) override;
+    bool hasRelationBetween(void* user, void* used) override;
+    int obtainFunctionType(void* function) override;
+    bool isFunction(void* modelHandle) override;
+    BH::JsonForwardCompatible::State obtainModelObjectCompatibleState(void* modelHandle) override;
+    std::string obtainImageFolder() override;
+    std::string obtainPasteImagePath(std::string name) override;
+
+    std::vector<std::unique_ptr<YXTestModelObject>> m_objects;
+    std::vector<std::unique_ptr<YXTestField>> m_fields;
+    std::vector<std::unique_ptr<YXTestForeignKey>> m_foreignKeys;
+    std::vector<YXTestModelObject*> m_newModelObjects;
+    /// Whether creating operations succeed (false answers null, as a host that refuses).
+    bool m_acceptCreation = true;
+    std::string m_imageFolder = "/tmp/yx-test-images/";
+    std::vector<std::string> m_calls;
+    /// Names recorded by the undo and redo closures that creating operations chain in.
+    std::vector<std::string> m_undoLog;
+
+private:
+    YXTestModelObject* asObject(void* handle) const;
+    YXTestForeignKey* asForeignKey(void* handle) const;
+    YXTestField* asField(void* handle) const;
+    YXTestModelObject* makeObject(YXTestModelObject::Kind kind, const std::string& schema,
+                                  const std::string& name);
+    void chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo);
+    int m_nextNumber = 1;
+};

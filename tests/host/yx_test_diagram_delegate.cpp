@@ -1,0 +1,210 @@
+#include "yx_test_diagram_delegate.h"
+
+#include <algorithm>
+
+void YXTestDiagramDelegate::registerUndoAction(std::function<void()> undo, std::function<void()> redo,
+                                               const std::string& actionName,
+                                               const std::unordered_set<void*>& subjects)
+{
+    m_calls.push_back("registerUndoAction");
+    m_steps.push_back({actionName, subjects, std::move(undo), std::move(redo)});
+    m_undoStack.push_back(m_steps.size() - 1);
+    m_redoStack.clear();
+}
+
+bool YXTestDiagramDelegate::undo()
+{
+    if (m_undoStack.empty())
+        return false;
+    size_t index = m_undoStack.back();
+    m_undoStack.pop_back();
+    m_redoStack.push_back(index);
+    if (m_steps[index].undo)
+        m_steps[index].undo();
+    return true;
+}
+
+bool YXTestDiagramDelegate::redo()
+{
+    if (m_redoStack.empty())
+        return false;
+    size_t index = m_redoStack.back();
+    m_redoStack.pop_back();
+    m_undoStack.push_back(index);
+    if (m_steps[index].redo)
+        m_steps[index].redo();
+    return true;
+}
+
+std::vector<std::string> YXTestDiagramDelegate::stepNames() const
+{
+    std::vector<std::string> names;
+    for (const YXTestUndoStep& step : m_steps)
+        names.push_back(step.name);
+    return names;
+}
+
+int YXTestDiagramDelegate::callCount(const std::string& operation) const
+{
+    return static_cast<int>(std::count(m_calls.begin(), m_calls.end(), operation));
+}
+
+void YXTestDiagramDelegate::showMessage(const std::string& key, const std::string& text)
+{
+    m_calls.push_back("showMessage");
+    m_messages.emplace_back(key, text);
+}
+
+void YXTestDiagramDelegate::propertyChanged()
+{
+    m_calls.push_back("propertyChanged");
+}
+
+void YXTestDiagramDelegate::selectionChanged(int selectedObjects, int allObjects, int selectedGroups,
+                                             int allGroups, const std::string& singleName,
+                                             void* singleModelHandle)
+{
+    m_calls.push_back("selectionChanged");
+    m_lastSelectionCounts = {selectedObjects, allObjects, selectedGroups, allGroups};
+    m_lastSelectionName = singleName;
+    m_lastSelectionHandle = singleModelHandle;
+}
+
+void YXTestDiagramDelegate::objectListChanged()
+{
+    m_calls.push_back("objectListChanged");
+}
+
+void YXTestDiagramDelegate::lockStatusChanged()
+{
+    m_calls.push_back("lockStatusChanged");
+}
+
+void YXTestDiagramDelegate::visibilityChanged()
+{
+    m_calls.push_back("visibilityChanged");
+}
+
+void YXTestDiagramDelegate::modelObjectListChanged(const std::vector<void*>& modelHandles)
+{
+    m_calls.push_back("modelObjectListChanged");
+    m_lastModelHandles = modelHandles;
+}
+
+void YXTestDiagramDelegate::designModelObject(void*)
+{
+    m_calls.push_back("designModelObject");
+}
+
+void YXTestDiagramDelegate::renameModelObject(void*, const std::string&, const std::string&)
+{
+    m_calls.push_back("renameModelObject");
+}
+
+void YXTestDiagramDelegate::renameModelObjectInERDiagram(void*, const std::string&)
+{
+    m_calls.push_back("renameModelObjectInERDiagram");
+}
+
+void YXTestDiagramDelegate::removeModelObjects(const std::vector<void*>&, std::function<void()>&,
+                                               std::function<void()>&, std::unordered_set<void*>&)
+{
+    m_calls.push_back("removeModelObjects");
+}
+
+void YXTestDiagramDelegate::deleteForeignKeys(const std::vector<void*>&, const std::vector<void*>&)
+{
+    m_calls.push_back("deleteForeignKeys");
+}
+
+void YXTestDiagramDelegate::setDimensionalRole(const std::vector<void*>&, int)
+{
+    m_calls.push_back("setDimensionalRole");
+}
+
+void YXTestDiagramDelegate::setDataVaultComponent(const std::vector<void*>&, int)
+{
+    m_calls.push_back("setDataVaultComponent");
+}
+
+void YXTestDiagramDelegate::modelObjectsChanged()
+{
+    m_calls.push_back("modelObjectsChanged");
+}
+
+void YXTestDiagramDelegate::moveModelField(void*, int)
+{
+    m_calls.push_back("moveModelField");
+}
+
+void YXTestDiagramDelegate::removeModelField(void*)
+{
+    m_calls.push_back("removeModelField");
+}
+
+bool YXTestDiagramDelegate::updateModelField(void*, const std::string&, const std::string&, bool, bool)
+{
+    m_calls.push_back("updateModelField");
+    return m_acceptFieldUpdates;
+}
+
+void YXTestDiagramDelegate::createForeignKeyInERDiagram(void*, const std::string&, const std::string&,
+                                                        const std::string&)
+{
+    m_calls.push_back("createForeignKeyInERDiagram");
+}
+
+void YXTestDiagramDelegate::removeForeignKeys(const std::vector<void*>&, std::function<void()>&,
+                                              std::function<void()>&, std::unordered_set<void*>&)
+{
+    m_calls.push_back("removeForeignKeys");
+}
+
+void YXTestDiagramDelegate::renameForeignKey(void*, const std::string&, bool)
+{
+    m_calls.push_back("renameForeignKey");
+}
+
+void YXTestDiagramDelegate::setRelationCardinality(const std::vector<void*>&, bool, int, bool)
+{
+    m_calls.push_back("setRelationCardinality");
+}
+
+void YXTestDiagramDelegate::pasteModelRelations(
+    void*, const std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>&,
+    std::function<void()>&, std::function<void()>&, std::unordered_set<void*>&)
+{
+    m_calls.push_back("pasteModelRelations");
+}
+
+void YXTestDiagramDelegate::activateFind()
+{
+    m_calls.push_back("activateFind");
+}
+
+void YXTestDiagramDelegate::setClipboardData(const std::string&, const std::string&,
+                                             const std::vector<std::string>&)
+{
+    m_calls.push_back("setClipboardData");
+}
+
+void YXTestDiagramDelegate::pasteFromClipboard(bool)
+{
+    m_calls.push_back("pasteFromClipboard");
+}
+
+std::string YXTestDiagramDelegate::obtainModelObjectCopyText(void*)
+{
+    m_calls.push_back("obtainModelObjectCopyText");
+    return "";
+}
+
+void YXTestDiagramDelegate::presentationEnded()
+{
+    m_calls.push_back("presentationEnded");
+}
+
+void YXTestDiagramDelegate::refreshERDiagram()
+{
+    m_calls.push_back("refreshERDiagram");
+}

@@ -1,0 +1,223 @@
+#include "rj_paint_test_support.h"
+
+#include <rj/rj_layout_helper.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter.h>
+#include <rj/rj_text_service.h>
+
+#include <bh/bh_app.h>
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+RJTextProperty property(int size, bool bold = false, int horizontal = 0, int vertical = 0)
+{
+    RJTextProperty p;
+    p.font.fontName = "Default";
+    p.font.fontSize = size;
+    p.font.bold = bold;
+    p.horizontalAlignment = horizontal;
+    p.verticalAlignment = vertical;
+    return p;
+}
+
+struct Canvas
+{
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    Canvas(int w, int h)
+    {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cr = cairo_create(surface);
+    }
+    ~Canvas()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+} // namespace
+
+TEST(RJTextMeasure, GrowsWithLengthAndFontSize)
+{
+    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    RJDoubleSize previous;
+    for (const char* text : {"W", "Wp", "Wpx", "Wpx Wpx", "Wpx Wpx Wpx Wpx"})
+    {
+        SCOPED_TRACE(text);
+        RJDoubleSize size = helper->getTextSize(text, property(14));
+        EXPECT_GT(size.width, previous.width);
+        EXPECT_GT(size.height, 0.0);
+        previous = size;
+    }
+    RJDoubleSize last;
+    for (int fontSize : {8, 12, 14, 20, 36})
+    {
+        SCOPED_TRACE(fontSize);
+        RJDoubleSize size = helper->getTextSize("Customer", property(fontSize));
+        EXPECT_GT(size.width, last.width);
+        EXPECT_GT(size.height, last.height);
+        last = size;
+    }
+    EXPECT_GT(helper->getTextSize("Customer", property(14, true)).width,
+              helper->getTextSize("Customer", property(14)).width);
+}
+
+TEST(RJTextMeasure, LineBreaksAndWidthLimitAddLines)
+{
+    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    RJDoubleSize one = helper->getTextSize("alpha", property(14));
+    RJDoubleSize two = helper->getTextSize("alpha\nalpha", property(14));
+    EXPECT_NEAR(two.width, one.width, 0.01);
+    EXPECT_GT(two.height, 1.8 * one.height);
+
+    RJDoubleSize wide = helper->getTextSize("alpha beta gamma delta", property(14));
+    RJDoubleSize wrapped = helper->getTextSize("alpha beta gamma delta", property(14), wide.width / 2.0);
+    EXPECT_LE(wrapped.width, wide.width / 2.0 + 0.01);
+    EXPECT_GT(wrapped.height, 1.8 * one.height);
+    // A limit wider than the text changes nothing.
+    RJDoubleSize loose = helper->getTextSize("alpha beta gamma delta", property(14), wide.width + 50.0);
+    EXPECT_EQ(loose, wide);
+}
+
+TEST(RJTextMeasure, DefaultFontFollowsTheApplicationFamily)
+{
+    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    RJTextProperty p = property(20);
+    RJDoubleSize sans = helper->getTextSize("Invoice Line Item", p);
+    RJTextProperty mono = p;
+    mono.font.fontName = "DejaVu Sans Mono";
+    RJDoubleSize monoSize = helper->getTextSize("Invoice Line Item", mono);
+    ASSERT_NE(sans.width, monoSize.width);
+
+    bhSetApplicationFontFamily("DejaVu Sans Mono");
+    RJDoubleSize viaDefault = helper->getTextSize("Invoice Line Item", p);
+    bhSetApplicationFontFamily("");
+    EXPECT_EQ(viaDefault, monoSize);
+    EXPECT_EQ(rjResolveFontFamily("default"), "DejaVu Sans");
+    EXPECT_EQ(rjResolveFontFamily("Arial Unicode MS"), "Arial Unicode MS");
+}
+
+TEST(RJTextMeasure, InvalidUtf8IsMeasuredNotRefused)
+{
+    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    RJDoubleSize size = helper->getTextSize(std::string("ab\xff\xfe", 4), property(14));
+    EXPECT_GT(size.width, helper->getTextSize("ab", property(14)).width);
+}
+
+// drawText with the real fonts must cover exactly the block the layout helper measures, on a target that
+// is zoomed, so that layouts computed from measurements match what appears.
+TEST(RJTextDraw, DrawsTheMeasuredBlockOnAnyZoom)
+{
+    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    for (double zoom : {1.0, 2.5})
+    {
+        SCOPED_TRACE(zoom);
+        Canvas canvas(600, 300);
+        RJPaintConfig config(canvas.cr);
+        config.setTransform(RJPainterTransform().scaled(zoom, zoom));
+        RJPainter painter(&config, nullptr, config.getTransform());
+        RJTextProperty p = property(16);
+        RJDrawTextResult kept;
+        RJDrawTextResult result = painter.drawText("Order Details", p, kept, RJDoubleRect(10, 10, 200, 40));
+        EXPECT_EQ(result.getTextSize(), helper->getTextSize("Order Details", p));
+        EXPECT_EQ(kept, result);
+
+        RJTextProperty flowing = property(16, false, RJTextAlignLeft, RJTextAlignTopWrapped);
+        RJDrawTextResult wrapped =
+            painter.drawText("one two three four five six", flowing, RJDoubleRect(10, 60, 90, 200));
+        EXPECT_EQ(wrapped.getTextSize(), helper->getTextSize("one two three four five six", flowing, 90.0));
+        EXPECT_EQ(wrapped.getTextRect().y, 60.0);
+    }
+}
+
+TEST(RJTextDraw, PlacesTheBlockByTheAlignmentCodes)
+{
+    ScopedFixedMetricText fixed;
+    RJPaintConfig config;
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    // "abcd" at size 10: 20 x 10 in a 100 x 50 rectangle at (0, 0).
+    struct Row
+    {
+        const char* label;
+        int horizontal;
+        int vertical;
+        RJDoubleRect expected;
+    } rows[] = {
+        {"left top", RJTextAlignLeft, RJTextAlignTop, {0, 0, 20, 10}},
+        {"centre middle", RJTextAlignCenter, RJTextAlignMiddle, {40, 20, 20, 10}},
+        {"right bottom", RJTextAlignRight, RJTextAlignBottom, {80, 40, 20, 10}},
+        {"flowing", RJTextAlignCenter, RJTextAlignTopWrapped, {40, 0, 20, 10}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        RJDrawTextResult result = painter.drawText("abcd", property(10, false, row.horizontal, row.vertical),
+                                                   RJDoubleRect(0, 0, 100, 50));
+        EXPECT_EQ(result.getTextRect(), row.expected);
+        EXPECT_FALSE(result.isOverflowing());
+    }
+    // Only flowing text wraps at the rectangle's width.
+    RJDrawTextResult block =
+        painter.drawText("abcd efgh", property(10, false, 0, RJTextAlignTop), RJDoubleRect(0, 0, 25, 50));
+    EXPECT_EQ(block.getTextSize(), RJDoubleSize(45, 10));
+    EXPECT_TRUE(block.isOverflowing());
+    RJDrawTextResult flow = painter.drawText("abcd efgh", property(10, false, 0, RJTextAlignTopWrapped),
+                                             RJDoubleRect(0, 0, 25, 50));
+    EXPECT_EQ(flow.getTextSize(), RJDoubleSize(20, 20));
+}
+
+TEST(RJTextDraw, KeptResultSkipsMeasuringUntilSomethingChanges)
+{
+    ScopedFixedMetricText fixed;
+    RJPaintConfig config;
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    RJDrawTextResult kept;
+    EXPECT_TRUE(kept.isEmpty());
+    painter.drawText("Name", property(12), kept, RJDoubleRect(0, 0, 100, 20));
+    EXPECT_EQ(fixed.service()->measureCount, 1);
+    painter.drawText("Name", property(12), kept, RJDoubleRect(0, 0, 100, 20));
+    EXPECT_EQ(fixed.service()->measureCount, 1);
+    painter.drawText("Name2", property(12), kept, RJDoubleRect(0, 0, 100, 20));
+    painter.drawText("Name2", property(13), kept, RJDoubleRect(0, 0, 100, 20));
+    painter.drawText("Name2", property(13), kept, RJDoubleRect(0, 0, 90, 20));
+    EXPECT_EQ(fixed.service()->measureCount, 4);
+    EXPECT_EQ(kept.getText(), "Name2");
+    kept.reset();
+    EXPECT_TRUE(kept.isEmpty());
+}
+
+TEST(RJTextDraw, FontVariantUsesPainterColourAndLineLimit)
+{
+    ScopedFixedMetricText fixed;
+    Canvas canvas(100, 60);
+    RJPaintConfig config(canvas.cr);
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    painter.setColor(RJColor(0, 0, 255));
+    RJFont font;
+    font.fontSize = 10;
+    RJDrawTextResult result = painter.drawText("aaaa bbbb cccc", font, RJDoubleRect(0, 0, 20, 60), 0, 4, 2);
+    EXPECT_EQ(result.getTextSize(), RJDoubleSize(20, 20));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 2, 2), 0, 0, 255));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 2, 12), 0, 0, 255));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 2, 25), 0, 0, 0, 0));
+}
+
+TEST(RJTextDraw, PropertyColourAndRotationApply)
+{
+    ScopedFixedMetricText fixed;
+    Canvas canvas(100, 100);
+    RJPaintConfig config(canvas.cr);
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    RJTextProperty p = property(10, false, RJTextAlignCenter, RJTextAlignMiddle);
+    p.textColor = RJColor(200, 0, 0);
+    p.font.degree = 90.0;
+    // "aaaaaaaa" is 40 x 10 around the centre (50, 50); turned by 90 degrees it stands 10 x 40.
+    painter.drawText("aaaaaaaa", p, RJDoubleRect(0, 0, 100, 100));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 50, 33), 200, 0, 0));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 35, 50), 0, 0, 0, 0));
+}
