@@ -7,6 +7,9 @@ set(YX_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/libyx")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/bh/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/rj/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
+# The exported classes (workspace, diagram, object model) are declared in src/<area>/ beside their
+# sources and include one another by area; they install under libyx/<area>/ so those includes resolve.
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/libyx" FILES_MATCHING PATTERN "*.h")
 
 set(_yx_installed_targets)
 foreach(t IN ITEMS bh rj yx)

@@ -8,3 +8,7 @@
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_c_interface.h>
+
+// The exported classes: they live beside their sources and install under libyx/<area>/.
+#include "canvas/yx_workspace.h"
+#include "canvas/yx_diagram.h"

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 
-/// The colour theme of all diagrams of a workspace: 0 Light, 1 Dark. Declared here for the C interface;
-/// its enumerators are defined with the theme mix-in of the library.
-enum class YXTheme : int;
+/// The colour theme of all diagrams of a workspace. No other value is valid.
+enum class YXTheme : int
+{
+    Light = 0,
+    Dark = 1,
+};
 
 /// The order of the host's object list. Names: "ZOrder, Name, Type".
 enum class YXDiagramObjectListSortBy : int32_t

@@ -263,6 +263,8 @@ protected:
 private:
     // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
     void selectionChangedTimerFired(RJTimer* timer);
+    // Drops deleted objects from every record of the diagram.
+    void forgetObjects(const std::vector<YXDiagramObject*>& objects);
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.
     void applyFrameworkDefaults();
 

@@ -5,6 +5,7 @@
 #include "foundation/yx_enum_map.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -29,6 +30,22 @@ bool YXDiagram::shouldSerializeChildren() const
     // The object list carries the objects; the framework children also hold selection frames, which
     // their objects own.
     return false;
+}
+
+// The list read deleted these objects: no record of the diagram may keep pointing at them. Only the
+// addresses are compared.
+void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
+{
+    for (YXDiagramObject* object : objects)
+    {
+        m_selectedObjects.erase(object);
+        std::erase(m_orderedSelectedObjects, object);
+        std::erase(m_filteredObjects, object);
+        std::erase(m_sortedDiagramObjects, object);
+        m_presentObjects.erase(object);
+        m_nameRectSpaces.erase(object);
+        std::erase_if(m_objectUUIDMap, [object](const auto& entry) { return entry.second == object; });
+    }
 }
 
 bool YXDiagram::customSerialize()
@@ -59,7 +76,13 @@ bool YXDiagram::customDeserialize()
     {
         // Objects the text no longer holds were deleted by the list read; new ones join the tree in
         // list order.
+        std::set<YXDiagramObject*> kept(objects.begin(), objects.end());
+        std::vector<YXDiagramObject*> dropped;
+        for (YXDiagramObject* object : m_rawChildren)
+            if (!kept.count(object))
+                dropped.push_back(object);
         m_rawChildren = objects;
+        forgetObjects(dropped);
         for (YXDiagramObject* object : m_rawChildren)
             if (object->getParent() != this)
                 addChild(object);

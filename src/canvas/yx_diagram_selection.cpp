@@ -4,6 +4,7 @@
 #include <rj/rj_timer.h>
 
 #include "foundation/yx_diagram_object.h"
+#include "lines/yx_diagram_line.h"
 #include "shapes/yx_diagram_group.h"
 #include "shapes/yx_diagram_layer.h"
 #include "commands/yx_er_diagram.h"
@@ -26,25 +27,25 @@ void YXDiagram::deselectAllObjects(bool notify)
 
 void YXDiagram::handleSelectionChanged()
 {
-    // Processing order: containers first, then the rest, each in object-list order (top-level objects by
-    // their index; nested ones after them).
+    // Processing order: lines, then groups and layers, then the rest, each in object-list order
+    // (top-level objects by their index; nested ones after them).
     std::vector<YXDiagramObject*> ordered(m_selectedObjects.begin(), m_selectedObjects.end());
     auto indexOf = [this](YXDiagramObject* object)
     {
         auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
         return found == m_rawChildren.end() ? m_rawChildren.size() : size_t(found - m_rawChildren.begin());
     };
-    auto isContainer = [](YXDiagramObject* object)
-    { return dynamic_cast<YXDiagramGroup*>(object) || dynamic_cast<YXDiagramLayer*>(object); };
+    auto rank = [](YXDiagramObject* object)
+    {
+        if (dynamic_cast<YXDiagramLine*>(object))
+            return 0;
+        if (dynamic_cast<YXDiagramGroup*>(object) || dynamic_cast<YXDiagramLayer*>(object))
+            return 1;
+        return 2;
+    };
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&](YXDiagramObject* a, YXDiagramObject* b)
-                     {
-                         bool containerA = isContainer(a);
-                         bool containerB = isContainer(b);
-                         if (containerA != containerB)
-                             return containerA;
-                         return indexOf(a) < indexOf(b);
-                     });
+                     { return rank(a) != rank(b) ? rank(a) < rank(b) : indexOf(a) < indexOf(b); });
     m_orderedSelectedObjects = ordered;
 
     // The framework stops a timer whose control went away; the flag must not outlive it, or no

@@ -29,6 +29,11 @@ class YXDiagramGroup;
 class YXDiagramSelectionFrame;
 class YXDiagramSelectionHandle;
 struct YXShowInplaceEditInfo;
+struct YXDiagramObjectLoadInfo;
+class IBLJsonValue;
+class RJPainter;
+class RJPaintConfig;
+enum class YXInplaceEditUpdateTextActionType : int32_t;
 
 /// Where a connector end touches an object: the object's size when the point was saved and the point in
 /// the object's own coordinates (relative to its rectangle's origin). Its current position is the point
@@ -621,6 +626,192 @@ public:
     /// The end of a gesture (mouse up, double click): schedules the delayed click when allowed, finalizes a
     /// prepared drag and hides the blockers' lock highlight.
     void resetDraggingState(RJEvent& event, bool allowClick);
+
+    // ==== Geometry, connection ends, painting, in-place edit, older files =============================
+    // (bodies in yx_diagram_object_geometry.cpp, _connection_ends.cpp, _paint.cpp, _inplace_edit.cpp,
+    // _old_model.cpp)
+
+    // ---- Selection handles and frame ----
+
+    /// Initialises a handle for this object: its index, the object's lock state, not round, not a
+    /// control handle, and whether the owner is an unknown placeholder.
+    virtual void setSelectionHandleIndexInfo(YXDiagramSelectionHandle* handle, const int& index);
+    /// Replaces the handle list with eight new handles set up by `setupSelectionHandle` (not yet children
+    /// of the frame; `initSelectionFrame` adds them).
+    virtual void initSelectionHandles();
+    /// `setSelectionHandleIndexInfo`, then registers on the handle one responder per event kind, each
+    /// forwarding to the matching `selectionHandle...Responder` of this object.
+    virtual void setupSelectionHandle(YXDiagramSelectionHandle* handle, int index);
+    /// Places the eight handles of the given size centred on the corners and edge midpoints of the
+    /// bounding rectangle (own coordinates; origins rounded towards zero) with the given line width.
+    virtual void layoutSelectionHandles(double lineWidth, RJSize size);
+    /// Makes the frame when there is none (visible when the object is selected, laid out by
+    /// `layoutSelectionFrame`), replaces its handles, and gives it the selection and highlight colours.
+    /// The caller (the diagram) adds the frame to its tree, which owns it.
+    virtual void initSelectionFrame();
+    /// Band 6, border 1 and handles 8 x 8 control pixels of the default control in object units (1, 1 and
+    /// 8 x 8 units without a control); records the widths for the highlight outline.
+    virtual void layoutSelectionFrame();
+    /// Records the rectangle (diagram coordinates) that a handle drag starts from.
+    virtual void selectionHandlePrepareDrag(const int& index);
+    /// One resize step: the recorded rectangle with the handle's edges moved by the offset, corrected with
+    /// the minimum size, the handle's anchor, the proportions (kept when asked or when the object keeps
+    /// them) and, with snapping on, the grid. Handle indexes outside 0-7 are a broken invariant.
+    virtual void selectionHandleDragging(const int& index, const RJPoint& offset, bool keepProportions);
+    virtual void selectionHandleEndDrag();
+
+    // ---- Interactive edits (the diagram drives prepare / step / finalize for each object) ----
+
+    virtual void prepareCreateByMouse();
+    /// The rectangle spanned by the two (clamped) points, diagram coordinates; no grid, no minimum.
+    virtual void createByMouse(const RJPoint& start, const RJPoint& current);
+    /// Unless cancelled: a drag of at most 10 x 10 gives the default size, a larger one at least the
+    /// minimum size; corrected and applied.
+    virtual void finalizeCreateByMouse(bool cancelled);
+    /// Remembers the selection colour and takes the theme's while the object changes container.
+    virtual void notifyParentChanging(UndoClosure& undo, UndoClosure& redo);
+    virtual void resetParentChanging();
+    bool isParentChanging() const { return m_isParentChanging; }
+    virtual void prepareMoveByMouse();
+    /// Moves the recorded rectangle by the offset (snapping the top-left corner when the grid is on and
+    /// the object supports it); a refused move shows the blockers' lock highlight once and moves nothing.
+    virtual void moveByMouse(const RJPoint& offset);
+    /// Fills the closures (and the subjects) when the object ended elsewhere; hides the lock highlights of
+    /// a refused move.
+    virtual void finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void prepareResizeByMouse();
+    virtual void resizeByMouse(const RJPoint& offset, bool keepProportions);
+    virtual void finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void prepareSetRectByKeyDown();
+    /// delta.x / delta.y move the object (never snapped), delta.width / delta.height grow it (when the
+    /// object's size may be set).
+    virtual void setRectByKeyDown(const RJRect& delta);
+    virtual void finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    /// Corrects the rectangle (object coordinates) with the object's constraints and applies it, with undo.
+    virtual void correctRect(RJRect rect, UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void prepareCorrectRect();
+    virtual void correctRectHelper(RJRect rect);
+    virtual void finalizeCorrectRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+
+    // ---- Connector ends (called by or about an attached connector) ----
+
+    virtual std::set<int> obtainConnectableIndexes();
+    virtual void connectorRectChanged();
+    /// The saved point of that end, unscaled; (0, 0) when the end is not attached (nothing is recorded).
+    virtual RJPoint obtainConnectorConnectPoint(YXDiagramObject* connector, int index);
+    virtual void connect(int index, RJPoint& point, UndoClosure& undo, UndoClosure& redo);
+    virtual void disconnect(int index, UndoClosure& undo, UndoClosure& redo);
+    virtual void connectAll(UndoClosureList& undo, UndoClosureList& redo);
+    /// Detaches every attached end; the undo closure attaches them again (saved against the size at that
+    /// time), the redo closure detaches them.
+    virtual void disconnectAll(UndoClosureList& undo, UndoClosureList& redo);
+    /// `disconnectAll`, then the default highlight is reset (the diagram removes the object).
+    virtual void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo);
+    virtual bool connectorObtainFullyConnectable(YXDiagramObject* connector);
+    /// This object when the point (own coordinates) is in its attach band, null otherwise or when the
+    /// connector lies inside this object.
+    virtual YXDiagramObject* connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
+                                                                   int index);
+    /// Pushes the point onto the outline and attaches the end there.
+    virtual bool connectorTryConnect(YXDiagramObject* connector, int index, RJPoint& point);
+    /// Detaches the end when the point left the detach band.
+    virtual bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point);
+    virtual void connectorConnect(YXDiagramObject* connector, int index, RJPoint point);
+    virtual void connectorDisconnect(YXDiagramObject* connector, int index);
+    /// The point (own coordinates) moved onto the nearest edge of the bounding rectangle, then the
+    /// connector's own adjustment.
+    virtual void connectorPointAdjust(YXDiagramObject* connector, int index, RJPoint& point);
+    /// Saves the end with the object's current size.
+    virtual void connectorPointSave(YXDiagramObject* connector, int index, RJPoint point);
+    virtual void connectorHighlightChanged(YXDiagramObject* connector);
+    virtual void connectorRemoveHighlight(YXDiagramObject* connector);
+    /// The connector stops connecting: its ends here are detached, with undo and redo.
+    virtual void connectorDisabled(YXDiagramObject* connector, UndoClosure& undo, UndoClosure& redo);
+    /// An attached end at `point` (own coordinates) pulls the object (or its group or container) by its
+    /// distance from the end's expected place; the point is replaced by that place.
+    virtual void connectorAdjustRect(YXDiagramObject* connector, int index, RJPoint& point);
+    virtual void connectorPointIndexUpdated(YXDiagramObject* connector, int oldIndex, int newIndex);
+    virtual int obtainConnectorLastIndex();
+    virtual void connectorVerticesBeforeUpdate();
+    virtual void connectorVerticesAfterUpdate();
+    virtual bool connectorPointWithinInflateObject(RJPoint point, int margin);
+    /// Whether the point is in the attach band (connecting) or out of the detach band (not connecting).
+    virtual bool connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int index, bool connecting,
+                                          bool fullyConnectable);
+    /// Side other than 1-4 is a broken invariant.
+    virtual void connectorPointAdjustBySide(YXSide side, RJPoint& point);
+    /// A point (diagram coordinates) inside the object moved onto the side that faces it.
+    virtual RJPoint obtainGlobalPointOnRectFromGlobalConnectingPoint(RJPoint point);
+    virtual void connectorIsMovingUpdated(YXDiagramObject* connector);
+
+    // ---- Painting ----
+
+    /// The canvas paints `paintInDefault`, the navigator `paintInNavigator`.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// The object's own drawing; nothing here.
+    virtual void paintInDefault(RJPaintConfig* config, RJRect dirtyRect);
+    /// `paintInDefault` here.
+    virtual void paintInNavigator(RJPaintConfig* config, RJRect dirtyRect);
+    /// Highlighted, painted for the canvas, the presentation or the ER view, and not raised by the group
+    /// alone.
+    virtual bool shouldPaintHighlight(RJPaintConfig* config);
+    /// A band in the highlight colour with a thin line in the selection colour on the bounding rectangle.
+    virtual void paintHighlight(RJPainter* painter);
+    virtual void setHighlightLinePaintInfo(RJPainter* painter);
+    virtual void setHighlightBorderPaintInfo(RJPainter* painter);
+    virtual RJColor getBorderColorForPaintDefault();
+    virtual int getBorderWidthForPaintDefault();
+    virtual bool allowNavigatorEffects();
+    /// Lightness capped at 0.7 (light theme) or raised to 0.3 (dark theme), + 0.1 when selected.
+    virtual RJColor applyNavigatorEffectsForColor(RJColor color);
+    virtual RJColor getColorForPaintNavigator();
+    /// Fills the painter's path (even-odd) in the navigator colour.
+    virtual void paintNavigatorFill(RJPainter* painter);
+    virtual bool forceCopyAsText();
+    virtual std::string obtainCopyText();
+    virtual RJRect obtainCopyImageRect();
+    virtual bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag);
+    virtual bool onPresentDiagramMouseDown(RJEvent event, bool& flag);
+    /// Whether a press in the presentation view is the object's own (true here: the view leaves it to the
+    /// object).
+    virtual bool shouldTriggerMouseDown(RJEvent event);
+
+    // ---- In-place edit (editable kinds fill a YXShowInplaceEditInfo in initEdit) ----
+
+    virtual void initEdit(RJControl* control);
+    virtual void inplaceEditRename(RJControl* control);
+    virtual void inplaceEditObtainRect(std::string text, RJRect& rect);
+    virtual void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                                       bool registerUndo);
+    virtual void inplaceEditNavigatePrevious();
+    virtual void inplaceEditNavigateNext();
+    /// Hands the record and the rectangle (object coordinates) to the diagram; nothing without one.
+    virtual void showInplaceEdit(YXShowInplaceEditInfo& info, RJControl* control, const RJRect& rect);
+    virtual void hideInplaceEdit(bool flag);
+
+    // ---- Older model files ----
+
+    /// Name, rectangle (from the content origin), colours, text font and colour, and bold flag of an older
+    /// document's object; always true here.
+    virtual bool loadOldModelFileFromJson(IBLJsonValue* value);
+    /// The colour with the components the JSON object holds replaced.
+    virtual RJColor obtainOldObjectColorInfo(IBLJsonValue* value, RJColor color);
+    /// The font with the fields the JSON object holds replaced.
+    virtual RJFont obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont font);
+    /// True (keep the object) here.
+    virtual bool onLoadCompleted(YXDiagramObjectLoadInfo* info);
+
+private:
+    // Shows the lock highlight of the objects that refused the current edit, once per edit.
+    void showSetRectBlockersOnce();
+    // Hides it again and forgets the blockers.
+    void releaseSetRectBlockers();
+    // Closures that put the rectangle (diagram coordinates) back and forth.
+    void setGlobalRectClosures(const RJRect& original, const RJRect& current, UndoClosure& undo,
+                               UndoClosure& redo);
+
+public:
+    // ==== end of geometry block =======================================================================
 
 protected:
     // Data members, in the order of the class's data model.

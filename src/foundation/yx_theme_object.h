@@ -2,14 +2,8 @@
 
 #include <map>
 
+#include <libyx/yx_host_types.h>
 #include <rj/rj_types.h>
-
-/// The colour themes of the workspace. No other value is valid.
-enum class YXTheme : int
-{
-    Light = 0,
-    Dark = 1,
-};
 
 /// The colour roles a themed class may fill. A class fills only the roles it paints.
 enum class YXThemeColorType : int

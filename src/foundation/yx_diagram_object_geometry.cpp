@@ -1,0 +1,525 @@
+// The geometry of one diagram object: its selection frame and handles, and the four interactive edits
+// (dragging out a new object, moving by mouse, resizing by a handle, arrow keys) with the correction of a
+// rectangle. Every edit works on rectangles in diagram coordinates and has them corrected through
+// `adjustRect`; the undo and redo closures set rectangles in diagram coordinates as well.
+
+#include "foundation/yx_diagram_object.h"
+
+#include <bh/bh_assert.h>
+#include <rj/rj_context.h>
+#include <rj/rj_control.h>
+#include <rj/rj_diagram.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "foundation/yx_diagram_selection_frame.h"
+#include "foundation/yx_diagram_selection_handle.h"
+
+namespace
+{
+constexpr int kHandleCount = 8;
+constexpr int kHandlePixels = 8;
+constexpr double kBandPixels = 6.0;
+constexpr double kBorderPixels = 1.0;
+// A drag whose width and height are both at most this places an object of the default size.
+constexpr int kClickCreationExtent = 10;
+
+// Deletes objects taken out of the tree: later when an event is being handled (a handle may be the one
+// whose responder is running), at once otherwise.
+void releaseObject(RJObject* object, RJDiagram* diagram)
+{
+    RJContext* context = diagram ? diagram->getContext() : nullptr;
+    if (context)
+        context->deleteLater(object);
+    else
+        delete object;
+}
+} // namespace
+
+// ---- Selection handles and frame ---------------------------------------------------------------------
+
+void YXDiagramObject::setSelectionHandleIndexInfo(YXDiagramSelectionHandle* handle, const int& index)
+{
+    handle->setIndex(index);
+    handle->setLocked(m_isLocked);
+    handle->setRound(false);
+    handle->setControlHandle(false);
+    handle->setControlLocked(false);
+    handle->setOwnerUnknown(isUnknown());
+}
+
+void YXDiagramObject::initSelectionHandles()
+{
+    m_selectionHandles.clear();
+    for (int i = 0; i < kHandleCount; ++i)
+    {
+        auto* handle = new YXDiagramSelectionHandle();
+        setupSelectionHandle(handle, i);
+        m_selectionHandles.push_back(handle);
+    }
+}
+
+void YXDiagramObject::setupSelectionHandle(YXDiagramSelectionHandle* handle, int index)
+{
+    setSelectionHandleIndexInfo(handle, index);
+    // Every input event of the handle goes to the owner's handle responder of the same kind.
+    handle->registerEventResponder(RJEventResponderTypeMouseMove, [this, handle](RJEvent event) {
+        return selectionHandleMouseMoveResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseEnter, [this, handle](RJEvent event) {
+        return selectionHandleMouseEnterResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseLeave, [this, handle](RJEvent event) {
+        return selectionHandleMouseLeaveResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDown, [this, handle](RJEvent event) {
+        return selectionHandleMouseDownResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragging, [this, handle](RJEvent event) {
+        return selectionHandleMouseDraggingResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseUp, [this, handle](RJEvent event) {
+        return selectionHandleMouseUpResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDoubleClick, [this, handle](RJEvent event) {
+        return selectionHandleMouseDoubleClickResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseWheel, [this, handle](RJEvent event) {
+        return selectionHandleMouseWheelResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDrop, [this, handle](RJEvent event) {
+        return selectionHandleMouseDropResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragEnter, [this, handle](RJEvent event) {
+        return selectionHandleMouseDragEnterResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragOver, [this, handle](RJEvent event) {
+        return selectionHandleMouseDragOverResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragLeave, [this, handle](RJEvent event) {
+        return selectionHandleMouseDragLeaveResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeKeyDown, [this, handle](RJEvent event) {
+        return selectionHandleKeyDownResponder(handle, event);
+    });
+    handle->registerEventResponder(RJEventResponderTypeKeyUp, [this, handle](RJEvent event) {
+        return selectionHandleKeyUpResponder(handle, event);
+    });
+}
+
+void YXDiagramObject::layoutSelectionHandles(double lineWidth, RJSize size)
+{
+    const RJRect bounds = getBoundingRect();
+    const size_t count = std::min(m_selectionHandles.size(), kYXSelectionHandleTable.size());
+    for (size_t i = 0; i < count; ++i)
+    {
+        const RJPoint anchor = yxObtainRectPointAtPosition(bounds, kYXSelectionHandleTable[i].position);
+        // Integer halves: the handle's origin is rounded towards zero.
+        const RJRect rect(anchor.x - size.width / 2, anchor.y - size.height / 2, size.width, size.height);
+        YXDiagramSelectionHandle* handle = m_selectionHandles[i];
+        handle->setLineWidth(lineWidth);
+        handle->setRect(rect);
+        handle->setOwnerUnknown(isUnknown());
+    }
+}
+
+void YXDiagramObject::initSelectionFrame()
+{
+    if (!m_selectionFrame)
+    {
+        m_selectionFrame = new YXDiagramSelectionFrame();
+        m_selectionFrame->setVisible(getSelected());
+        m_selectionFrame->setLayoutCallback([this] { layoutSelectionFrame(); });
+        refreshSelectionFrameRect();
+    }
+    // The frame stays; its handles are made anew.
+    std::vector<RJObject*> oldHandles = m_selectionFrame->removeChildren();
+    for (RJObject* old : oldHandles)
+    {
+        if (old == m_activeSelectionHandle)
+            m_activeSelectionHandle = nullptr;
+        releaseObject(old, m_selectionFrame->getDiagram());
+    }
+    initSelectionHandles();
+    for (YXDiagramSelectionHandle* handle : m_selectionHandles)
+        m_selectionFrame->addChild(handle);
+    m_selectionFrame->setBorderColor(m_selectionColor);
+    m_selectionFrame->setHighlightColor(m_highlightColor);
+    m_selectionFrame->setOwnerUnknown(isUnknown());
+}
+
+void YXDiagramObject::layoutSelectionFrame()
+{
+    RJSize handleSize(kHandlePixels, kHandlePixels);
+    double borderWidth = 1.0;
+    double bandWidth = 1.0;
+    if (RJControl* control = obtainDefaultControl())
+    {
+        // Fixed sizes on screen, whatever the zoom.
+        const double zoom = control->getZoomRatio();
+        if (zoom > 0.0)
+        {
+            bandWidth = kBandPixels / zoom;
+            borderWidth = kBorderPixels / zoom;
+        }
+        handleSize = control->controlSpaceToDiagramSpace(RJSize(kHandlePixels, kHandlePixels));
+    }
+    if (m_selectionFrame)
+    {
+        m_selectionFrame->setBandWidth(bandWidth);
+        m_selectionFrame->setBorderWidth(borderWidth);
+        m_selectionFrame->setOwnerUnknown(isUnknown());
+    }
+    layoutSelectionHandles(borderWidth, handleSize);
+    m_highlightLineWidth = bandWidth;
+    m_highlightBorderWidth = borderWidth;
+}
+
+// ---- Resizing by a handle ----------------------------------------------------------------------------
+
+void YXDiagramObject::selectionHandlePrepareDrag(const int&)
+{
+    m_originalRect = getGlobalRect(false);
+}
+
+void YXDiagramObject::selectionHandleDragging(const int& index, const RJPoint& offset, bool keepProportions)
+{
+    const YXSelectionHandleInfo* info = yxObtainSelectionHandleInfo(index);
+    if (info == nullptr)
+        bhAssert(false);
+    RJRect rect = m_originalRect;
+    rect.x += info->xFactor * offset.x;
+    rect.y += info->yFactor * offset.y;
+    rect.width += info->widthFactor * offset.x;
+    rect.height += info->heightFactor * offset.y;
+    const bool keep = keepProportions || m_inProportions;
+    const RJSize reference = m_originalRect.getSize();
+    const YXPosition position = info->position;
+    invalidate();
+    rect = adjustRect(rect, [this, keep, reference, position](bool snapToGrid, ConstraintRects& rects,
+                                                             ConstraintSizes& sizes, ConstraintPositions& positions) {
+        applyConstraintRect(rects);
+        sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+        if (keep)
+            sizes[YXConstraintSize::Proportion] = reference;
+        positions[YXConstraintPosition::Handle] = position;
+        if (snapToGrid)
+            positions[YXConstraintPosition::Snap] = position;
+    });
+    setRect(getObjectRectByGlobalRect(rect, false));
+    invalidate();
+}
+
+void YXDiagramObject::selectionHandleEndDrag() {}
+
+// ---- Creation by mouse -------------------------------------------------------------------------------
+
+void YXDiagramObject::prepareCreateByMouse()
+{
+    updateIsCreating(true);
+}
+
+void YXDiagramObject::createByMouse(const RJPoint& start, const RJPoint& current)
+{
+    const RJPoint a = adjustPoint(start);
+    const RJPoint b = adjustPoint(current);
+    const RJRect rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y));
+    applyGlobalRect(rect);
+}
+
+void YXDiagramObject::finalizeCreateByMouse(bool cancelled)
+{
+    if (!cancelled)
+    {
+        RJRect rect = getGlobalRect(false);
+        if (rect.width <= kClickCreationExtent && rect.height <= kClickCreationExtent)
+        {
+            // A click places an object of the default size.
+            const RJSize size = obtainDefaultSize();
+            rect.width = size.width;
+            rect.height = size.height;
+        }
+        else
+        {
+            const RJSize minimum = obtainMinimumSize();
+            rect.width = std::max(rect.width, minimum.width);
+            rect.height = std::max(rect.height, minimum.height);
+        }
+        applyGlobalRect(adjustRect(rect, nullptr));
+    }
+    updateIsCreating(false);
+}
+
+// ---- Moving by mouse ---------------------------------------------------------------------------------
+
+void YXDiagramObject::showSetRectBlockersOnce()
+{
+    if (m_isMoveBlockersHighlighted)
+        return;
+    for (YXDiagramObject* blocker : m_setRectBlockers)
+        blocker->showHighlightLock();
+    m_isMoveBlockersHighlighted = true;
+}
+
+void YXDiagramObject::releaseSetRectBlockers()
+{
+    for (YXDiagramObject* blocker : m_setRectBlockers)
+        blocker->hideHighlightLock();
+    m_setRectBlockers.clear();
+    m_isSetRectBlocked = false;
+}
+
+void YXDiagramObject::prepareMoveByMouse()
+{
+    m_originalRect = getGlobalRect(false);
+    updateIsMoving(true);
+    m_isOriginUpdated = false;
+    // Each edit flashes its blockers once, so the flag starts afresh.
+    m_isMoveBlockersHighlighted = false;
+    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers);
+}
+
+void YXDiagramObject::moveByMouse(const RJPoint& offset)
+{
+    if (m_isSetRectBlocked)
+    {
+        showSetRectBlockersOnce();
+        return;
+    }
+    if (!shouldUpdateObjectOrigin())
+        return;
+    if (offset != RJPoint())
+        m_isOriginUpdated = true;
+    RJRect rect = m_originalRect;
+    rect.x += offset.x;
+    rect.y += offset.y;
+    // No handle: the correction is a move, pushed inside the maximum rectangle without changing size.
+    rect = adjustRect(rect, [this](bool snapToGrid, ConstraintRects&, ConstraintSizes&, ConstraintPositions& positions) {
+        if (snapToGrid && isSupportMoveSnapToGrid())
+            positions[YXConstraintPosition::Snap] = YXPosition::TopLeft;
+    });
+    applyGlobalRect(rect);
+}
+
+void YXDiagramObject::setGlobalRectClosures(const RJRect& original, const RJRect& current, UndoClosure& undo,
+                                            UndoClosure& redo)
+{
+    undo = [this, original] { applyGlobalRect(original); };
+    redo = [this, current] { applyGlobalRect(current); };
+}
+
+void YXDiagramObject::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    if (m_isSetRectBlocked)
+    {
+        releaseSetRectBlockers();
+    }
+    else if (m_isOriginUpdated)
+    {
+        const RJRect current = getGlobalRect(false);
+        if (current != m_originalRect)
+        {
+            setGlobalRectClosures(m_originalRect, current, undo, redo);
+            obtainMoveInConnectionSubjects(subjects);
+        }
+    }
+    updateIsMoving(false);
+    m_isOriginUpdated = false;
+}
+
+// ---- Resizing by mouse -------------------------------------------------------------------------------
+
+void YXDiagramObject::prepareResizeByMouse()
+{
+    m_originalRect = getGlobalRect(false);
+    m_isResizing = true;
+    m_isResized = false;
+    m_isMoveBlockersHighlighted = false;
+    m_isSetRectBlocked = !requestResizeInConnection(&m_setRectBlockers);
+    if (!m_isSetRectBlocked && m_activeSelectionHandle)
+        selectionHandlePrepareDrag(m_activeSelectionHandle->getIndex());
+}
+
+void YXDiagramObject::resizeByMouse(const RJPoint& offset, bool keepProportions)
+{
+    if (m_isSetRectBlocked)
+    {
+        showSetRectBlockersOnce();
+        return;
+    }
+    m_isResized = true;
+    // A resize by mouse starts from a press on a handle, so one is always there while it runs.
+    if (m_activeSelectionHandle)
+        selectionHandleDragging(m_activeSelectionHandle->getIndex(), offset, keepProportions);
+}
+
+void YXDiagramObject::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    if (m_isSetRectBlocked)
+    {
+        releaseSetRectBlockers();
+        m_isResizing = false;
+        return;
+    }
+    if (m_activeSelectionHandle)
+    {
+        selectionHandleEndDrag();
+        m_activeSelectionHandle->setPressed(false);
+        m_activeSelectionHandle->invalidate();
+    }
+    const RJRect current = getGlobalRect(false);
+    if (current != m_originalRect)
+    {
+        setGlobalRectClosures(m_originalRect, current, undo, redo);
+        obtainResizeInConnectionSubjects(subjects);
+    }
+    m_isResizing = false;
+}
+
+// ---- Keyboard edits ----------------------------------------------------------------------------------
+
+void YXDiagramObject::prepareSetRectByKeyDown()
+{
+    m_originalRect = getGlobalRect(false);
+    updateIsMoving(true);
+    m_isOriginUpdated = false;
+    m_isResizing = true;
+    m_isResized = false;
+    m_isMoveBlockersHighlighted = false;
+    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers);
+}
+
+void YXDiagramObject::setRectByKeyDown(const RJRect& delta)
+{
+    if (m_isSetRectBlocked)
+    {
+        showSetRectBlockersOnce();
+        return;
+    }
+    RJRect rect = getGlobalRect(false);
+    if (shouldUpdateObjectOrigin() && (delta.x != 0 || delta.y != 0))
+    {
+        m_isOriginUpdated = true;
+        rect.x += delta.x;
+        rect.y += delta.y;
+        // The maximum rectangle only: a key move never snaps.
+        rect = adjustRect(rect, nullptr);
+    }
+    if (delta.width != 0 || delta.height != 0)
+    {
+        m_isResized = true;
+        if (isSupportSetSize())
+        {
+            rect.width += delta.width;
+            rect.height += delta.height;
+            rect = adjustRect(rect, [this](bool, ConstraintRects& rects, ConstraintSizes& sizes,
+                                           ConstraintPositions& positions) {
+                applyConstraintRect(rects);
+                sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+                positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
+            });
+        }
+    }
+    applyGlobalRect(rect);
+}
+
+void YXDiagramObject::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    if (m_isSetRectBlocked)
+    {
+        releaseSetRectBlockers();
+    }
+    else
+    {
+        const RJRect current = getGlobalRect(false);
+        const bool moved = m_isOriginUpdated;
+        const bool resized = m_isResized;
+        if (current != m_originalRect && (moved || (resized && isSupportSetSize())))
+        {
+            // Each closure puts back only the half of the rectangle that the edit changed, taking the
+            // other half from the rectangle at the time it runs.
+            auto apply = [this, moved, resized](const RJRect& target) {
+                RJRect rect = getGlobalRect(false);
+                if (moved)
+                {
+                    rect.x = target.x;
+                    rect.y = target.y;
+                }
+                if (resized)
+                {
+                    rect.width = target.width;
+                    rect.height = target.height;
+                }
+                applyGlobalRect(rect);
+            };
+            const RJRect original = m_originalRect;
+            undo = [apply, original] { apply(original); };
+            redo = [apply, current] { apply(current); };
+            if (moved)
+                obtainMoveInConnectionSubjects(subjects);
+            if (resized)
+                obtainResizeInConnectionSubjects(subjects);
+        }
+    }
+    updateIsMoving(false);
+    m_isOriginUpdated = false;
+    m_isResizing = false;
+    m_isResized = false;
+}
+
+// ---- Correction of a rectangle -----------------------------------------------------------------------
+
+void YXDiagramObject::correctRect(RJRect rect, UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    prepareCorrectRect();
+    correctRectHelper(rect);
+    finalizeCorrectRect(undo, redo, subjects);
+}
+
+void YXDiagramObject::prepareCorrectRect()
+{
+    prepareOriginalRectInfo();
+}
+
+void YXDiagramObject::correctRectHelper(RJRect rect)
+{
+    const RJSize size = getGlobalRect(false).getSize();
+    RJRect global = getGlobalRectByObjectRect(rect, false);
+    global = adjustRect(global, [this, size](bool, ConstraintRects& rects, ConstraintSizes& sizes,
+                                             ConstraintPositions& positions) {
+        applyConstraintRect(rects);
+        sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+        if (m_inProportions)
+            sizes[YXConstraintSize::Proportion] = size;
+        positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
+    });
+    setRect(getObjectRectByGlobalRect(global, false));
+}
+
+void YXDiagramObject::finalizeCorrectRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    finalizeOriginalRectInfo(undo, redo, subjects);
+}
+
+// ---- Parent changing ---------------------------------------------------------------------------------
+
+void YXDiagramObject::notifyParentChanging(UndoClosure& undo, UndoClosure& redo)
+{
+    const RJColor remembered = obtainSelectionColor();
+    m_isParentChanging = true;
+    resetSelectionColor();
+    undo = [this, remembered] {
+        m_isParentChanging = false;
+        updateSelectionColor(remembered, false);
+    };
+    redo = [this] {
+        m_isParentChanging = true;
+        resetSelectionColor();
+    };
+}
+
+void YXDiagramObject::resetParentChanging()
+{
+    m_isParentChanging = false;
+}

@@ -1,0 +1,30 @@
+// The object side of in-place editing. The base class edits nothing: editable kinds fill a
+// YXShowInplaceEditInfo in initEdit and hand it on with showInplaceEdit; the diagram sends it to the host.
+
+#include "foundation/yx_diagram_object.h"
+
+#include <libyx/yx_show_inplace_edit_info.h>
+
+void YXDiagramObject::initEdit(RJControl*) {}
+
+void YXDiagramObject::inplaceEditRename(RJControl*) {}
+
+void YXDiagramObject::inplaceEditObtainRect(std::string, RJRect&) {}
+
+void YXDiagramObject::inplaceEditUpdateText(std::string, YXInplaceEditUpdateTextActionType, bool) {}
+
+void YXDiagramObject::inplaceEditNavigatePrevious() {}
+
+void YXDiagramObject::inplaceEditNavigateNext() {}
+
+void YXDiagramObject::showInplaceEdit(YXShowInplaceEditInfo& info, RJControl* control, const RJRect& rect)
+{
+    if (m_showInplaceEditCallback)
+        m_showInplaceEditCallback(info, control, rect);
+}
+
+void YXDiagramObject::hideInplaceEdit(bool flag)
+{
+    if (m_hideInplaceEditCallback)
+        m_hideInplaceEditCallback(flag);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class YXDiagramObject;
+
+/// The record passed down the object tree when loaded or pasted objects finish themselves against the
+/// rest of the diagram and the host's model (`YXDiagramObject::onLoadCompleted`). It lives on the stack of
+/// whoever drives the completion and owns its containers and functions; the two maps are not owned.
+struct YXDiagramObjectLoadInfo
+{
+    /// Model-object UUID -> host model handle to use instead of a lookup; null when a file is loaded, set by
+    /// the paste paths.
+    std::map<std::string, void*>* modelHandleByUUID = nullptr;
+    /// Object UUID -> loaded object (the diagram's own map of its objects).
+    std::map<std::string, YXDiagramObject*>* objectByUUID = nullptr;
+    /// Written by an object whose load produced a converted object that is to take its place.
+    YXDiagramObject* replacement = nullptr;
+    /// Objects that the load asks to remove.
+    std::set<YXDiagramObject*> objectsToDrop;
+    /// Composite undo and redo of what the load did in the host's model, and the objects they affect.
+    std::function<void()> undoAction;
+    std::function<void()> redoAction;
+    std::unordered_set<void*> subjects;
+    /// True when the objects come from a paste.
+    bool isPaste = false;
+    /// The host's foreign keys that relations of the same load or paste have already taken.
+    std::vector<void*> reservedObjects;
+};
