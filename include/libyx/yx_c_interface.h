@@ -42,3 +42,46 @@ extern "C"
                                                          RJDiagram* diagram, RJControl* targetControl);
 
 } // extern "C"
+
+// ---- Diagram functions: object list, z-order and selection ----
+
+class YXDiagram;
+class YXDiagramObject;
+struct RJColor;
+
+extern "C"
+{
+
+    /// Rows of the host's object list under `parent` (null: the top level), in the workspace's order.
+    YX_EXPORT int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObject* parent);
+    /// The object at a row of the host's object list; null outside the list.
+    YX_EXPORT YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
+                                                                int index);
+    /// Renames the object as one undoable step; a null name renames to "".
+    YX_EXPORT void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name);
+    /// Selects or deselects the object (not exclusively); *selected receives its actual state.
+    YX_EXPORT void yx_diagramObjectSetSelected(YXDiagram* diagram, YXDiagramObject* object, bool* selected,
+                                               bool notify);
+    /// Locks or unlocks the object as one undoable step.
+    YX_EXPORT void yx_diagramObjectSetIsLocked(YXDiagram* diagram, YXDiagramObject* object, bool locked);
+    /// Whether the selection may be dropped on a row of `target`'s rows (null: the top level).
+    YX_EXPORT bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
+                                                                int index);
+    /// Drops the selection on a row of `target`'s rows (-1: after the last row) as one undoable step.
+    YX_EXPORT void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target, int index);
+    /// Reports the selection to the delegate (coalesced) and repaints what changed.
+    YX_EXPORT void yx_diagramHandleSelectionChanged(YXDiagram* diagram);
+    /// Selects the siblings of the current selection (the top level when there is none).
+    YX_EXPORT void yx_diagramSelectAllObjects(YXDiagram* diagram);
+    /// Deselects everything without reporting it.
+    YX_EXPORT void yx_diagramUnselectAllObjects(YXDiagram* diagram);
+    /// Scrolls the editing control to the object (with `onlyWhenHidden`, only when it is not visible).
+    YX_EXPORT void yx_diagramFocusOnObject(YXDiagram* diagram, YXDiagramObject* object, bool onlyWhenHidden);
+    /// Colours the selection as one undoable step; nothing when nothing is selected.
+    YX_EXPORT void yx_diagramSetSelectedObjectsColor(YXDiagram* diagram, const RJColor* color);
+    /// Gives the selection its default colour as one undoable step; nothing when nothing is selected.
+    YX_EXPORT void yx_diagramSetSelectedObjectsToDefaultColor(YXDiagram* diagram);
+    /// *color := the first selected object's colour, or a default colour (also for a null diagram).
+    YX_EXPORT void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color);
+
+} // extern "C"

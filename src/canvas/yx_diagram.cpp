@@ -93,56 +93,6 @@ YXWorkspace* YXDiagram::obtainWorkspace() const
     return dynamic_cast<YXWorkspace*>(getContext());
 }
 
-void YXDiagram::selectionChangedTimerFired(RJTimer* timer)
-{
-    if (!m_isSelectionChangedPending)
-    {
-        timer->stop();
-        m_isSelectionChangedTimerRunning = false;
-        return;
-    }
-    m_isSelectionChangedPending = false;
-    dispatchSelectionChangedEvent(true);
-}
-
-void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
-{
-    if (!m_delegate)
-        return;
-    if (withPropertyChanged)
-        m_delegate->propertyChanged();
-
-    int selectedGroups = 0;
-    for (YXDiagramObject* object : m_selectedObjects)
-        if (dynamic_cast<YXDiagramGroup*>(object))
-            ++selectedGroups;
-    int allObjects = 0;
-    int allGroups = 0;
-    auto count = [&](YXDiagramObject* object)
-    {
-        if (dynamic_cast<YXDiagramGroup*>(object))
-            ++allGroups;
-        else
-            ++allObjects;
-    };
-    for (YXDiagramObject* object : m_rawChildren)
-    {
-        count(object);
-        object->forEachRawChildren(count, true);
-    }
-    std::string singleName;
-    void* singleModelHandle = nullptr;
-    if (m_selectedObjects.size() == 1)
-    {
-        YXDiagramObject* single = *m_selectedObjects.begin();
-        singleName = single->getName();
-        if (auto* modelObject = dynamic_cast<YXModelObject*>(single))
-            singleModelHandle = modelObject->m_modelObject;
-    }
-    m_delegate->selectionChanged(static_cast<int>(m_selectedObjects.size()) - selectedGroups, allObjects,
-                                 selectedGroups, allGroups, singleName, singleModelHandle);
-}
-
 void YXDiagram::addDefaultColors(YXTheme theme)
 {
     YXThemeObject::addDefaultColors(theme);
@@ -251,46 +201,12 @@ void YXDiagram::setShowForeignKeyNames(bool show)
     }
 }
 
-void YXDiagram::addDiagramObject(YXDiagramObject* object, bool notify)
-{
-    if (!object)
-        return;
-    addChild(object);
-    if (object->getParent() != this)
-        return;
-    m_rawChildren.push_back(object);
-    if (notify && m_delegate)
-        objectListChanged();
-}
-
-void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify)
-{
-    if (!object)
-        return;
-    removeChild(object);
-    m_rawChildren.erase(std::remove(m_rawChildren.begin(), m_rawChildren.end(), object), m_rawChildren.end());
-    if (deselect && object->getSelected())
-    {
-        object->setSelected(false);
-        m_selectedObjects.erase(object);
-    }
-    if (notify && m_delegate)
-        objectListChanged();
-}
-
 void YXDiagram::obtainUsingImageFileNames(std::set<std::string>& names,
                                           const std::function<bool(IBKJsonForwardCompatible*)>& filter)
 {
     for (YXDiagramObject* object : m_rawChildren)
         if (!filter || filter(static_cast<IBKJsonForwardCompatible*>(object)))
             object->obtainUsingImageFileNames(names, filter);
-}
-
-void YXDiagram::objectListChanged()
-{
-    m_sortedDiagramObjects = m_rawChildren;
-    if (m_delegate)
-        m_delegate->objectListChanged();
 }
 
 YXDiagramObjectListSortBy YXDiagram::getObjectListSortBy() const

@@ -54,7 +54,9 @@ struct YXDiagramObjectStateRecord
 /// The implementation is split by concern: construction, theme and framework callbacks
 /// (yx_diagram.cpp), paper, pages and zoom (yx_diagram_pages.cpp), member-wise JSON
 /// (yx_diagram_json.cpp), input responders (yx_diagram_events.cpp), the name-label registry
-/// (yx_diagram_spaces.cpp) and the undo hooks (yx_diagram_undo.cpp).
+/// (yx_diagram_spaces.cpp), the undo hooks (yx_diagram_undo.cpp), the object list
+/// (yx_diagram_object_list.cpp), reordering and z-order (yx_diagram_reorder.cpp) and the selection
+/// (yx_diagram_selection.cpp).
 class YX_EXPORT YXDiagram : public RJDiagram,
                             public YXThemeObject,
                             public YXPropertyUndoObject,
@@ -134,31 +136,172 @@ public:
     /// Ratio the stored ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
 
-    // ---- Object list ----
-    /// Adopts the object as the front-most top-level object (framework child and object-list entry);
-    /// with `notify` and a delegate the host hears objectListChanged. Ignored when the framework refuses it.
-    void addDiagramObject(YXDiagramObject* object, bool notify);
-    /// Takes a top-level object out (framework child and object-list entry; deselected when asked) and
-    /// hands it back to the caller, who keeps it alive (the workspace's garbage bin, for undo).
-    void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify);
+    // ---- Object list (z-order: index 0 back-most; see yx_diagram_object_list.cpp) ----
+    /// Adopts the object as a framework child and, only when the framework accepts it, appends it to the
+    /// object list (front-most). With `registerObject` the object is registered (modifyDiagramObject);
+    /// with `notify` and a delegate the host hears objectListChanged.
+    void addDiagramObject(YXDiagramObject* object, bool notify, bool registerObject = true);
+    /// As addDiagramObject, but the object-list entry goes to `index` (-1 or past the end appends); the
+    /// framework child is still appended.
+    void insertDiagramObject(YXDiagramObject* object, int index, bool notify, bool registerObject = true);
+    /// Takes a top-level object out: framework child, every object-list entry, registration (with
+    /// `unregisterObject`), its name-label space, its selection (with `deselect`, not reported), then
+    /// objectListChanged (with `notify` and a delegate). The caller keeps it alive (garbage bin).
+    void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify, bool unregisterObject = true);
+    /// Inserts into the object list only (-1 or past the end appends); the framework tree is untouched.
+    void insertObjectToChildren(YXDiagramObject* object, int index);
+    /// Erases the first entry of the object from the object list; its former index, -1 when absent.
+    int removeObjectFromChildren(YXDiagramObject* object);
+    /// The object's index in its parent's object list (the diagram's or a container's); -1 for null, no
+    /// parent, a parent that is neither the diagram nor a diagram object, or when it is not listed.
+    int indexOfObject(YXDiagramObject* object);
+    /// addDiagramObject for each object in order (notified, registered as asked).
+    void assignDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool registerObjects);
+    /// The diagram's context as a workspace, or null.
+    YXWorkspace* getWorkspace() const { return obtainWorkspace(); }
+    /// The content rectangle: where objects may lie.
+    RJRect obtainDiagramObjectBoundaryRect() const { return getContentRect(); }
+    /// Appends a separator item ("-") at `level` to the menu context, unless the menu is still empty.
+    void addMenuSeparator(int level);
+
+    // ---- Registration and model usage ----
+    /// add: the model usage of the object (or of a group's direct model-object children), the selection
+    /// frame as a framework child of the diagram. Remove: the reverse, and the object's name-label space
+    /// is given back. Both end with updateAddModelObjectEnabled.
+    void modifyDiagramObject(YXDiagramObject* object, bool add);
+    /// Records the object as the one showing its model handle (a null handle is ignored).
+    void updateUsingModelObject(YXModelObject* modelObject);
+    /// Forgets the handle's entry, only while it still maps to this object.
+    void removeUsingModelObject(YXModelObject* modelObject);
+    /// Whether the host has created a model object this diagram does not show yet (asks the provider).
+    void updateAddModelObjectEnabled();
+    bool isAddModelObjectEnabled() const { return m_isAddModelObjectEnabled; }
+    /// Whether the diagram shows the model handle.
+    bool isUsingModelObject(void* handle) const { return m_usingModelObjects.count(handle) != 0; }
+    /// Tells the delegate the shown model handles, in ascending order.
+    void modelObjectListChanged();
+    /// Gives back the name-label space recorded for the object, if any.
+    void releaseObjectNameRectSpaceHelper(YXDiagramObject* object);
+
+    // ---- Adoption and adding ----
+    /// Prepares an object for this diagram: selection frame, a free name when new, a UUID unique in the
+    /// diagram (asked from the workspace until it is; the workspace bounds its own retries), the settings
+    /// record, the theme, the workspace and an undo handler that hands steps to the delegate.
+    void setupDiagramObject(YXDiagramObject* object, bool isNew);
+    /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
+    /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
+    void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
+                           std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// The display type name, a space and the first number n >= 1 that no object of the diagram (at any
+    /// depth) carries as its name (case-sensitive).
+    std::string obtainAvailableDiagramObjectName(YXDiagramObject* object);
+    /// Adds the names of every framework descendant of `root`; `skip` (a direct child) is named but not
+    /// entered.
+    void insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip);
+    /// The object prepared with this UUID, or null.
+    YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
+
+    // ---- The host's object list ----
+    /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,
+    /// else the object list.
+    int obtainObjectListCount(YXDiagramObject* parent, bool sorted);
+    /// The row's object; unsorted rows count from the front (row 0 is the front-most). Null outside.
+    YXDiagramObject* obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted);
+    /// Renames through the object's own undoable rename.
+    void objectSetName(YXDiagramObject* object, const std::string& name);
+    /// Selects or deselects (not exclusively); writes the object's actual state back.
+    void objectSetSelected(YXDiagramObject* object, bool& selected, bool notify);
+    /// Locks or unlocks as one undoable property step; the delegate hears lockStatusChanged and
+    /// propertyChanged.
+    void objectSetIsLocked(YXDiagramObject* object, bool locked);
+    void notifyLockStatusChanged();
+    const std::vector<YXDiagramObject*>& getSortedDiagramObjects() const { return m_sortedDiagramObjects; }
 
     /// The picture names used by the top-level objects that the filter accepts (an empty filter accepts
     /// all); a rejected object is skipped with everything it contains.
     void obtainUsingImageFileNames(std::set<std::string>& names,
                                    const std::function<bool(IBKJsonForwardCompatible*)>& filter);
 
-    // ---- Selection ----
+    // ---- Reordering and diagram order (yx_diagram_reorder.cpp) ----
+    /// The objects in diagram order: ascending index paths from the diagram down, a prefix first (a
+    /// container before its members). Without `includeLocked`, locked objects are left out.
+    std::vector<YXDiagramObject*> getOrderedDiagramObjects(const std::set<YXDiagramObject*>& objects,
+                                                           bool includeLocked);
+    /// The selection in diagram order, locked objects included (the argument is not used).
+    std::vector<YXDiagramObject*> getOrderedSelectedDiagramObjects(bool unused = true);
+    /// The one engine for every change of where objects sit. Moves `objects` (in their given order) into
+    /// `target` at `index` of its object list (-1 appends): the diagram, a container object, or null for
+    /// removal into the workspace's garbage bin. Keeps the framework tree in step (objects keep their
+    /// place in diagram coordinates), lets the containers involved validate and correct themselves, and
+    /// with `dissolveInvalidContainers` dissolves the containers that can no longer stand. `undo` and
+    /// `redo` are replaced by one closure each (unless the list is empty); nothing is registered or
+    /// notified.
+    void reorderDiagramObjects(const std::vector<YXDiagramObject*>& objects, RJObject* target, int index,
+                               bool dissolveInvalidContainers, std::function<void()>& undo,
+                               std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// Moves the selected objects, per container, to the index the function gives for that container;
+    /// one step "Reorder Selected Objects".
+    void reorderSelectedObjectsByIndex(const std::function<int(RJObject*)>& indexForParent);
+    void bringSelectedObjectsToFront();
+    void sendSelectedObjectsToBack();
+    /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level).
+    bool selectedObjectsObtainIsReorderable(YXDiagramObject* target, int index);
+    /// Drops the selection on row `index` of `target`'s rows (-1: after the last row, i.e. back-most);
+    /// one step "Reorder Diagram Objects".
+    void updateSelectedObjectsZOrder(YXDiagramObject* target, int index);
+
+    // ---- Selection (yx_diagram_selection.cpp) ----
+    /// Selects or deselects one object; exclusive first clears the rest. While the host's filter is
+    /// active, objects outside it stay as they are. Selecting removes the object's ancestors and
+    /// descendants from the selection.
+    void selectDiagramObject(YXDiagramObject* object, bool exclusive, bool selected, bool notify);
     /// Deselects every selected object; with `notify` and a selection before, handleSelectionChanged.
     void deselectAllObjects(bool notify);
-    /// After every change of the selection: the ordered selection is rebuilt, and the host hears of the
-    /// first change of a quiet period at once (when something is selected) and of further changes at
-    /// most once per 200 ms, through the selection timer on the default control.
+    /// Selects or deselects each non-null object (after clearing, when exclusive); always reports.
+    void selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive);
+    /// The rubber band: each top-level object is selected exactly when the band (diagram coordinates)
+    /// holds it by its own test; members of containers are not tested.
+    void selectDiagramObjectsBySelectionRect();
+    /// The band rectangle, in diagram coordinates (kept by the mouse input).
+    void setSelectionBandRect(RJRect rect) { m_bandRect = rect; }
+    RJRect getSelectionBandRect() const { return m_bandRect; }
+    /// Selects exactly what the filter accepts, walking the top-level objects in list order (container
+    /// members only while nothing was taken yet). An empty filter takes the siblings of the current
+    /// selection (their common parent, else the top level).
+    void selectAllDiagramObjects(const std::function<bool(YXDiagramObject*)>& filter);
+    void selectAllObjects();
+    /// Selects the selection together with everything connected to it.
+    void selectConnectionsOfSelectedObjects();
+    /// After every change of the selection: the ordered selection is rebuilt (lines, then groups and
+    /// layers, then the rest, each in diagram order), and the host hears of the first change of a quiet
+    /// period at once (when something is selected) and of further changes at most once per 200 ms,
+    /// through the selection timer on the default control.
     void handleSelectionChanged();
     const std::set<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
     const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const
     {
         return m_orderedSelectedObjects;
     }
+    /// Scrolls the default control to the object when it is focusable.
+    void focusOnObject(YXDiagramObject* object, bool onlyWhenHidden);
+    /// Brings the object's focus point to the centre of the control (nothing with `onlyWhenHidden` while
+    /// it is visible).
+    void scrollToShowDiagramObject(YXDiagramObject* object, RJControl* control, bool onlyWhenHidden);
+    /// One undoable colour step over the selection; nothing when nothing is selected.
+    void setSelectedObjectsColor(RJColor color);
+    void setSelectedObjectsToDefaultColor();
+    /// The first selected object's colour; RJColor() when nothing is selected.
+    RJColor obtainFirstSelectedObjectColor();
+    /// True unless the host's filter is active and does not hold the object.
+    bool isObjectInFilter(YXDiagramObject* object) const;
+    /// The host's filter (kept by the filter command); the selection respects it.
+    void setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects);
+
+    // ---- Property targets: the ordered selection, else the diagram; index paths run through the
+    // object list ----
+    void obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects) override;
+    YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
+    int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
 
     // ---- Controls and use-case views ----
     /// The first control showing the diagram with use case 0; else the last control with use case 34
@@ -263,6 +406,8 @@ protected:
 private:
     // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
     void selectionChangedTimerFired(RJTimer* timer);
+    // Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
+    void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.

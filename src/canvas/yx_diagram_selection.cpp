@@ -1,20 +1,69 @@
+// Selection: the selected set and its ordered form, the select-all variants, the rubber band, selecting
+// connected objects, focus, the colour commands, and the coalesced selection notification.
+
 #include "canvas/yx_diagram.h"
 
 #include <libyx/iyx_diagram_delegate.h>
+#include <rj/rj_context.h>
+#include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "lines/yx_diagram_line.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
 #include "commands/yx_er_diagram.h"
 #include "commands/yx_present_diagram.h"
+#include "foundation/yx_diagram_object.h"
+#include "lines/yx_diagram_line.h"
+#include "model/yx_model_object.h"
+#include "shapes/yx_diagram_group.h"
+#include "shapes/yx_diagram_layer.h"
 
 #include <algorithm>
+#include <deque>
+
+void YXDiagram::selectDiagramObject(YXDiagramObject* object, bool exclusive, bool selected, bool notify)
+{
+    if (exclusive)
+    {
+        if (selected && object && object->getSelected() && m_selectedObjects.size() == 1 &&
+            m_selectedObjects.count(object))
+            return;
+        deselectAllObjects(false);
+    }
+    if (!object || object->getSelected() == selected)
+        return;
+    if (!isObjectInFilter(object))
+        return;
+
+    object->setSelected(selected);
+    object->invalidate();
+    if (!selected)
+    {
+        m_selectedObjects.erase(object);
+        if (notify)
+            handleSelectionChanged();
+        return;
+    }
+    // An object and a container holding it are never selected together.
+    if (!exclusive)
+    {
+        std::vector<YXDiagramObject*> related;
+        for (YXDiagramObject* other : m_selectedObjects)
+            if (other == object || object->isDescendantOf(other) || other->isDescendantOf(object))
+                related.push_back(other);
+        for (YXDiagramObject* other : related)
+        {
+            other->setSelected(false);
+            other->invalidate();
+            m_selectedObjects.erase(other);
+        }
+    }
+    m_selectedObjects.insert(object);
+    if (notify)
+        handleSelectionChanged();
+}
 
 void YXDiagram::deselectAllObjects(bool notify)
 {
-    bool hadSelection = !m_selectedObjects.empty();
+    const bool hadSelection = !m_selectedObjects.empty();
     for (YXDiagramObject* object : m_selectedObjects)
     {
         object->setSelected(false);
@@ -25,16 +74,102 @@ void YXDiagram::deselectAllObjects(bool notify)
         handleSelectionChanged();
 }
 
+void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive)
+{
+    if (exclusive)
+        deselectAllObjects(false);
+    for (YXDiagramObject* object : objects)
+        if (object)
+            selectDiagramObject(object, false, selected, false);
+    handleSelectionChanged();
+}
+
+void YXDiagram::selectDiagramObjectsBySelectionRect()
+{
+    bool changed = false;
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
+    {
+        const RJRect band = translateRectToChild(m_bandRect, object);
+        const bool inside = object->inSelectionRect(band) && isObjectInFilter(object);
+        if (inside == object->getSelected())
+            continue;
+        object->setSelected(inside);
+        object->invalidate();
+        if (inside)
+            m_selectedObjects.insert(object);
+        else
+            m_selectedObjects.erase(object);
+        changed = true;
+    }
+    if (changed)
+        handleSelectionChanged();
+}
+
+void YXDiagram::selectAllDiagramObjects(const std::function<bool(YXDiagramObject*)>& filter)
+{
+    std::function<bool(YXDiagramObject*)> accept = filter;
+    if (!accept)
+    {
+        // The siblings of the selection: its one common parent, else the top level.
+        std::set<RJObject*> parents;
+        for (YXDiagramObject* object : m_selectedObjects)
+            parents.insert(object->getParent());
+        RJObject* reference = parents.size() == 1 ? *parents.begin() : static_cast<RJObject*>(this);
+        accept = [reference](YXDiagramObject* object) { return object->getParent() == reference; };
+    }
+    std::set<YXDiagramObject*> oldSelection;
+    oldSelection.swap(m_selectedObjects);
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
+        object->selectAllObjects(accept, m_selectedObjects);
+
+    bool changed = false;
+    for (YXDiagramObject* object : m_selectedObjects)
+        if (!oldSelection.count(object))
+            changed = true;
+    for (YXDiagramObject* object : oldSelection)
+        if (!m_selectedObjects.count(object))
+        {
+            object->setSelected(false);
+            object->invalidate();
+            changed = true;
+        }
+    if (changed)
+    {
+        flushDirtyRect();
+        handleSelectionChanged();
+    }
+}
+
+void YXDiagram::selectAllObjects()
+{
+    selectAllDiagramObjects({});
+}
+
+void YXDiagram::selectConnectionsOfSelectedObjects()
+{
+    std::deque<YXDiagramObject*> queue(m_selectedObjects.begin(), m_selectedObjects.end());
+    std::set<YXDiagramObject*> result;
+    std::set<YXDiagramObject*> visited;
+    while (!queue.empty())
+    {
+        YXDiagramObject* object = queue.front();
+        queue.pop_front();
+        if (!visited.insert(object).second)
+            continue;
+        result.insert(object);
+        std::set<YXDiagramObject*> found;
+        object->obtainAllObjectsWithTargetGroupInConnection(nullptr, found);
+        for (YXDiagramObject* other : found)
+            if (other && !visited.count(other))
+                queue.push_back(other);
+    }
+    selectAllDiagramObjects([result](YXDiagramObject* object) { return result.count(object) != 0; });
+}
+
 void YXDiagram::handleSelectionChanged()
 {
-    // Processing order: lines, then groups and layers, then the rest, each in object-list order
-    // (top-level objects by their index; nested ones after them).
-    std::vector<YXDiagramObject*> ordered(m_selectedObjects.begin(), m_selectedObjects.end());
-    auto indexOf = [this](YXDiagramObject* object)
-    {
-        auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
-        return found == m_rawChildren.end() ? m_rawChildren.size() : size_t(found - m_rawChildren.begin());
-    };
+    // Lines first, then groups and layers, then the rest, each part in diagram order.
+    std::vector<YXDiagramObject*> ordered = getOrderedDiagramObjects(m_selectedObjects, true);
     auto rank = [](YXDiagramObject* object)
     {
         if (dynamic_cast<YXDiagramLine*>(object))
@@ -44,9 +179,8 @@ void YXDiagram::handleSelectionChanged()
         return 2;
     };
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [&](YXDiagramObject* a, YXDiagramObject* b)
-                     { return rank(a) != rank(b) ? rank(a) < rank(b) : indexOf(a) < indexOf(b); });
-    m_orderedSelectedObjects = ordered;
+                     [&rank](YXDiagramObject* a, YXDiagramObject* b) { return rank(a) < rank(b); });
+    m_orderedSelectedObjects = std::move(ordered);
 
     // The framework stops a timer whose control went away; the flag must not outlive it, or no
     // selection change would ever be reported again.
@@ -66,6 +200,108 @@ void YXDiagram::handleSelectionChanged()
         dispatchSelectionChangedEvent(true);
     else
         m_isSelectionChangedPending = true;
+}
+
+void YXDiagram::selectionChangedTimerFired(RJTimer* timer)
+{
+    if (!m_isSelectionChangedPending)
+    {
+        timer->stop();
+        m_isSelectionChangedTimerRunning = false;
+        return;
+    }
+    m_isSelectionChangedPending = false;
+    dispatchSelectionChangedEvent(true);
+}
+
+void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
+{
+    if (!m_delegate)
+        return;
+    if (withPropertyChanged)
+        m_delegate->propertyChanged();
+
+    int selectedGroups = 0;
+    for (YXDiagramObject* object : m_selectedObjects)
+        if (dynamic_cast<YXDiagramGroup*>(object))
+            ++selectedGroups;
+    int allObjects = 0;
+    int allGroups = 0;
+    auto count = [&](YXDiagramObject* object)
+    {
+        if (dynamic_cast<YXDiagramGroup*>(object))
+            ++allGroups;
+        else
+            ++allObjects;
+    };
+    for (YXDiagramObject* object : m_rawChildren)
+    {
+        count(object);
+        object->forEachRawChildren(count, true);
+    }
+    std::string singleName;
+    void* singleModelHandle = nullptr;
+    if (m_selectedObjects.size() == 1)
+    {
+        YXDiagramObject* single = *m_selectedObjects.begin();
+        singleName = single->getName();
+        if (auto* modelObject = dynamic_cast<YXModelObject*>(single))
+            singleModelHandle = modelObject->m_modelObject;
+    }
+    m_delegate->selectionChanged(static_cast<int>(m_selectedObjects.size()) - selectedGroups, allObjects,
+                                 selectedGroups, allGroups, singleName, singleModelHandle);
+}
+
+void YXDiagram::focusOnObject(YXDiagramObject* object, bool onlyWhenHidden)
+{
+    if (object && object->isFocusable())
+        scrollToShowDiagramObject(object, obtainDefaultControl(), onlyWhenHidden);
+}
+
+void YXDiagram::scrollToShowDiagramObject(YXDiagramObject* object, RJControl* control, bool onlyWhenHidden)
+{
+    if (!object || !control)
+        return;
+    const RJPoint focus = object->getGlobalPointByObjectPoint(object->obtainFocusPoint(), false);
+    const RJControlRect controlRect = control->getControlRect();
+    if (onlyWhenHidden && rjPointInRect(focus, control->controlSpaceToDiagramSpace(controlRect)))
+        return;
+    const RJPoint centre = control->controlSpaceToDiagramSpace(
+        RJControlPoint(controlRect.x + controlRect.width / 2, controlRect.y + controlRect.height / 2));
+    if (RJContext* context = getContext())
+        context->notifyDiagramMove(this, control, RJPoint(centre.x - focus.x, centre.y - focus.y));
+}
+
+void YXDiagram::setSelectedObjectsColor(RJColor color)
+{
+    if (!m_selectedObjects.empty())
+        setPropertyValueColor(YXProperty::ObjectColor, color, true, false);
+}
+
+void YXDiagram::setSelectedObjectsToDefaultColor()
+{
+    if (!m_selectedObjects.empty())
+        setPropertyValueDefault(YXProperty::ObjectColor, true);
+}
+
+RJColor YXDiagram::obtainFirstSelectedObjectColor()
+{
+    if (m_selectedObjects.empty())
+        return RJColor();
+    return getPropertyValueColor(YXProperty::ObjectColor);
+}
+
+bool YXDiagram::isObjectInFilter(YXDiagramObject* object) const
+{
+    if (!m_isFilterActive)
+        return true;
+    return std::find(m_filteredObjects.begin(), m_filteredObjects.end(), object) != m_filteredObjects.end();
+}
+
+void YXDiagram::setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects)
+{
+    m_isFilterActive = active;
+    m_filteredObjects = std::move(objects);
 }
 
 void YXDiagram::setupPresentDiagram(YXPresentDiagram* view)

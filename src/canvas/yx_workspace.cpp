@@ -91,20 +91,14 @@ void YXWorkspace::registerUseCaseDiagramActions()
             if (containsUseCase(useCases, 32))
                 return;
             auto* diagram = dynamic_cast<YXDiagram*>(source);
-            if (!diagram)
-                return;
-            if (containsUseCase(useCases, 33))
-            {
-                if (auto* view = dynamic_cast<YXPresentDiagram*>(useCaseDiagram))
-                    registerActiveDiagramAction(view, [diagram, view](RJControl*)
-                                                { diagram->setupPresentDiagram(view); });
-            }
-            else if (containsUseCase(useCases, 34))
-            {
-                if (auto* view = dynamic_cast<YXERDiagram*>(useCaseDiagram))
-                    registerActiveDiagramAction(view, [diagram, view](RJControl*)
-                                                { diagram->setupERDiagram(view); });
-            }
+            auto* presentation = dynamic_cast<YXPresentDiagram*>(useCaseDiagram);
+            auto* erView = dynamic_cast<YXERDiagram*>(useCaseDiagram);
+            if (containsUseCase(useCases, 33) && presentation && diagram)
+                registerActiveDiagramAction(presentation, [diagram, presentation](RJControl*)
+                                            { diagram->setupPresentDiagram(presentation); });
+            else if (containsUseCase(useCases, 34) && erView && diagram)
+                registerActiveDiagramAction(erView, [diagram, erView](RJControl*)
+                                            { diagram->setupERDiagram(erView); });
         });
 
     registerActiveUseCaseDiagramAction(
@@ -281,9 +275,16 @@ std::vector<YXDiagram*> YXWorkspace::obtainYXDiagrams() const
 void YXWorkspace::setTheme(YXTheme theme)
 {
     m_theme = theme;
+    // The framework lists the views it made for the diagrams (the navigator among them) apart from the
+    // diagrams themselves; a shown navigator follows the theme as well.
     for (RJDiagram* diagram : getDiagrams())
+    {
         if (auto* themed = dynamic_cast<YXThemeObject*>(diagram))
             themed->applyTheme(theme);
+        for (RJUseCaseDiagram* view : getUseCaseDiagrams(diagram))
+            if (auto* themed = dynamic_cast<YXThemeObject*>(view))
+                themed->applyTheme(theme);
+    }
 }
 
 void YXWorkspace::setIsShowGridLine(bool show)

@@ -93,7 +93,7 @@ public:
 
     // ---- Settings ----
     YXTheme getTheme() const { return m_theme; }
-    /// Applies the theme to every diagram of the context.
+    /// Applies the theme to every diagram of the context and to the views shown for them (the navigator).
     void setTheme(YXTheme theme);
     bool getIsSnapToGrid() const { return m_isSnapToGrid; }
     void setIsSnapToGrid(bool snap) { m_isSnapToGrid = snap; }

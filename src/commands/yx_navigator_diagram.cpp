@@ -1,6 +1,11 @@
 #include "commands/yx_navigator_diagram.h"
 
 #include <bh/bh_assert.h>
+#include <rj/rj_context.h>
+
+#include "canvas/yx_diagram.h"
+#include "commands/yx_er_diagram.h"
+#include "commands/yx_present_diagram.h"
 
 YXNavigatorDiagram::YXNavigatorDiagram(RJContext* context, RJDiagram* source)
     : RJUseCaseDiagram(context, source)
@@ -9,7 +14,28 @@ YXNavigatorDiagram::YXNavigatorDiagram(RJContext* context, RJDiagram* source)
     setZoomBehavior(3);
 }
 
-YXNavigatorDiagram::~YXNavigatorDiagram() = default;
+// The framework deletes a navigator when its control shows something else or goes away; the canvases
+// and views it followed must not keep pointing at it.
+YXNavigatorDiagram::~YXNavigatorDiagram()
+{
+    RJContext* context = getContext();
+    if (!context)
+        return;
+    for (RJDiagram* diagram : context->getDiagrams())
+    {
+        if (auto* canvas = dynamic_cast<YXDiagram*>(diagram); canvas && canvas->getNavigator() == this)
+            canvas->setNavigator(nullptr);
+        for (RJUseCaseDiagram* view : context->getUseCaseDiagrams(diagram))
+        {
+            if (auto* presentation = dynamic_cast<YXPresentDiagram*>(view);
+                presentation && presentation->getNavigator() == this)
+                presentation->setNavigator(nullptr);
+            else if (auto* erView = dynamic_cast<YXERDiagram*>(view);
+                     erView && erView->getNavigator() == this)
+                erView->setNavigator(nullptr);
+        }
+    }
+}
 
 void YXNavigatorDiagram::setNavigatorControl(RJControl* control)
 {

@@ -11,6 +11,7 @@ class YXNavigatorDiagram : public RJUseCaseDiagram, public YXThemeObject
 {
 public:
     YXNavigatorDiagram(RJContext* context, RJDiagram* source);
+    /// Unlinks itself from every canvas, presentation and ER view of the context that follows it.
     ~YXNavigatorDiagram() override;
 
     /// Stores the control that shows the navigator and marks the layout for verification.

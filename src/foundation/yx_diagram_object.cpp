@@ -742,9 +742,7 @@ RJColor YXDiagramObject::getHighlightColor()
 
 void YXDiagramObject::refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event)
 {
-    static constexpr int cursors[8] = {37, 34, 36, 35, 35, 36, 34, 37};
-    const int cursor = index >= 0 && index < 8 ? cursors[index] : 0;
-    changeCursor(cursor, event.getControl());
+    changeCursor(yxObtainSelectionHandleCursor(index), event.getControl());
 }
 
 void YXDiagramObject::selectionHandlesChanged()

@@ -21,7 +21,8 @@ constexpr int kDefaultConnectMargin = 10;
 
 RJPoint scaledPoint(const YXConnectorPointInfo& info, const RJSize& size)
 {
-    const int x = info.width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.x) * size.width / info.width);
+    const int x =
+        info.width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.x) * size.width / info.width);
     const int y =
         info.height == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.y) * size.height / info.height);
     return {x, y};
@@ -64,28 +65,32 @@ void YXDiagramObject::disconnectAll(UndoClosureList& undo, UndoClosureList& redo
     }
     m_connectorPoints.clear();
     clearHighlightSrc(YXDiagramObjectHighlightMode::Connection);
-    undo.push_back([this, saved] {
-        for (const auto& [connector, ends] : saved)
+    undo.push_back(
+        [this, saved]
         {
-            for (const auto& [index, info] : ends)
+            for (const auto& [connector, ends] : saved)
             {
-                // Saved again against the size the object has now.
-                connectorConnect(connector, index, RJPoint(info.x, info.y));
-                connector->connectedObjectConnect(this, index);
-                connector->connectedObjectHighlightChanged(this);
+                for (const auto& [index, info] : ends)
+                {
+                    // Saved again against the size the object has now.
+                    connectorConnect(connector, index, RJPoint(info.x, info.y));
+                    connector->connectedObjectConnect(this, index);
+                    connector->connectedObjectHighlightChanged(this);
+                }
             }
-        }
-    });
-    redo.push_back([this, saved] {
-        for (const auto& [connector, ends] : saved)
+        });
+    redo.push_back(
+        [this, saved]
         {
-            for (const auto& entry : ends)
+            for (const auto& [connector, ends] : saved)
             {
-                connectorDisconnect(connector, entry.first);
-                connector->connectedObjectDisconnect(this, entry.first);
+                for (const auto& entry : ends)
+                {
+                    connectorDisconnect(connector, entry.first);
+                    connector->connectedObjectDisconnect(this, entry.first);
+                }
             }
-        }
-    });
+        });
 }
 
 void YXDiagramObject::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
@@ -99,8 +104,8 @@ bool YXDiagramObject::connectorObtainFullyConnectable(YXDiagramObject* connector
     return connector == nullptr || connector->requireConnectedObjectFullyConnectable();
 }
 
-YXDiagramObject* YXDiagramObject::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
-                                                                        int index)
+YXDiagramObject* YXDiagramObject::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector,
+                                                                        RJPoint& point, int index)
 {
     // A connector inside this object (a member of a group or layer) does not attach to it.
     if (connector)
@@ -201,14 +206,16 @@ void YXDiagramObject::connectorDisabled(YXDiagramObject* connector, UndoClosure&
         connector->connectedObjectDisconnect(this, entry.first);
     m_connectorPoints.erase(connector);
     connectorRemoveHighlight(connector);
-    undo = [this, connector, ends] {
+    undo = [this, connector, ends]
+    {
         for (const auto& entry : ends)
             connector->connectedObjectConnect(this, entry.first);
         if (!ends.empty())
             m_connectorPoints[connector] = ends;
         connector->connectedObjectHighlightChanged(this);
     };
-    redo = [this, connector, ends] {
+    redo = [this, connector, ends]
+    {
         for (const auto& entry : ends)
             connector->connectedObjectDisconnect(this, entry.first);
         m_connectorPoints.erase(connector);
@@ -276,8 +283,8 @@ bool YXDiagramObject::connectorPointWithinInflateObject(RJPoint point, int margi
     return rjPointInRect(point, rjInflateRect(getBoundingRect(), margin, margin));
 }
 
-bool YXDiagramObject::connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int, bool connecting,
-                                               bool fullyConnectable)
+bool YXDiagramObject::connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int,
+                                               bool connecting, bool fullyConnectable)
 {
     int outer = kDefaultConnectMargin;
     int inner = kDefaultConnectMargin;

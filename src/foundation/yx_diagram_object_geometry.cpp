@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_diagram_selection_handle.h"
@@ -63,49 +64,47 @@ void YXDiagramObject::initSelectionHandles()
 void YXDiagramObject::setupSelectionHandle(YXDiagramSelectionHandle* handle, int index)
 {
     setSelectionHandleIndexInfo(handle, index);
-    // Every input event of the handle goes to the owner's handle responder of the same kind.
-    handle->registerEventResponder(RJEventResponderTypeMouseMove, [this, handle](RJEvent event) {
-        return selectionHandleMouseMoveResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseEnter, [this, handle](RJEvent event) {
-        return selectionHandleMouseEnterResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseLeave, [this, handle](RJEvent event) {
-        return selectionHandleMouseLeaveResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDown, [this, handle](RJEvent event) {
-        return selectionHandleMouseDownResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragging, [this, handle](RJEvent event) {
-        return selectionHandleMouseDraggingResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseUp, [this, handle](RJEvent event) {
-        return selectionHandleMouseUpResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDoubleClick, [this, handle](RJEvent event) {
-        return selectionHandleMouseDoubleClickResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseWheel, [this, handle](RJEvent event) {
-        return selectionHandleMouseWheelResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDrop, [this, handle](RJEvent event) {
-        return selectionHandleMouseDropResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragEnter, [this, handle](RJEvent event) {
-        return selectionHandleMouseDragEnterResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragOver, [this, handle](RJEvent event) {
-        return selectionHandleMouseDragOverResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragLeave, [this, handle](RJEvent event) {
-        return selectionHandleMouseDragLeaveResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeKeyDown, [this, handle](RJEvent event) {
-        return selectionHandleKeyDownResponder(handle, event);
-    });
-    handle->registerEventResponder(RJEventResponderTypeKeyUp, [this, handle](RJEvent event) {
-        return selectionHandleKeyUpResponder(handle, event);
-    });
+    // Every input event of the handle goes to the owner's handle responder of the same kind. The frame and
+    // its handles live in the diagram's tree and may outlive this object: a responder of a destroyed owner
+    // does nothing.
+    const std::shared_ptr<RJObject*> alive = obtainLifeToken();
+    handle->registerEventResponder(RJEventResponderTypeMouseMove, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseMoveResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseEnter, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseEnterResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseLeave, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseLeaveResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseDown, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseDownResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragging,
+                                   [this, handle, alive](RJEvent event) {
+                                       return *alive && selectionHandleMouseDraggingResponder(handle, event);
+                                   });
+    handle->registerEventResponder(RJEventResponderTypeMouseUp, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseUpResponder(handle, event); });
+    handle->registerEventResponder(
+        RJEventResponderTypeMouseDoubleClick, [this, handle, alive](RJEvent event)
+        { return *alive && selectionHandleMouseDoubleClickResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseWheel, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseWheelResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseDrop, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleMouseDropResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragEnter,
+                                   [this, handle, alive](RJEvent event) {
+                                       return *alive && selectionHandleMouseDragEnterResponder(handle, event);
+                                   });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragOver,
+                                   [this, handle, alive](RJEvent event) {
+                                       return *alive && selectionHandleMouseDragOverResponder(handle, event);
+                                   });
+    handle->registerEventResponder(RJEventResponderTypeMouseDragLeave,
+                                   [this, handle, alive](RJEvent event) {
+                                       return *alive && selectionHandleMouseDragLeaveResponder(handle, event);
+                                   });
+    handle->registerEventResponder(RJEventResponderTypeKeyDown, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleKeyDownResponder(handle, event); });
+    handle->registerEventResponder(RJEventResponderTypeKeyUp, [this, handle, alive](RJEvent event)
+                                   { return *alive && selectionHandleKeyUpResponder(handle, event); });
 }
 
 void YXDiagramObject::layoutSelectionHandles(double lineWidth, RJSize size)
@@ -130,7 +129,13 @@ void YXDiagramObject::initSelectionFrame()
     {
         m_selectionFrame = new YXDiagramSelectionFrame();
         m_selectionFrame->setVisible(getSelected());
-        m_selectionFrame->setLayoutCallback([this] { layoutSelectionFrame(); });
+        // The frame may outlive this object (it belongs to the diagram's tree).
+        m_selectionFrame->setLayoutCallback(
+            [this, alive = obtainLifeToken()]
+            {
+                if (*alive)
+                    layoutSelectionFrame();
+            });
         refreshSelectionFrameRect();
     }
     // The frame stays; its handles are made anew.
@@ -197,16 +202,19 @@ void YXDiagramObject::selectionHandleDragging(const int& index, const RJPoint& o
     const RJSize reference = m_originalRect.getSize();
     const YXPosition position = info->position;
     invalidate();
-    rect = adjustRect(rect, [this, keep, reference, position](bool snapToGrid, ConstraintRects& rects,
-                                                             ConstraintSizes& sizes, ConstraintPositions& positions) {
-        applyConstraintRect(rects);
-        sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
-        if (keep)
-            sizes[YXConstraintSize::Proportion] = reference;
-        positions[YXConstraintPosition::Handle] = position;
-        if (snapToGrid)
-            positions[YXConstraintPosition::Snap] = position;
-    });
+    rect =
+        adjustRect(rect,
+                   [this, keep, reference, position](bool snapToGrid, ConstraintRects& rects,
+                                                     ConstraintSizes& sizes, ConstraintPositions& positions)
+                   {
+                       applyConstraintRect(rects);
+                       sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+                       if (keep)
+                           sizes[YXConstraintSize::Proportion] = reference;
+                       positions[YXConstraintPosition::Handle] = position;
+                       if (snapToGrid)
+                           positions[YXConstraintPosition::Snap] = position;
+                   });
     setRect(getObjectRectByGlobalRect(rect, false));
     invalidate();
 }
@@ -295,10 +303,13 @@ void YXDiagramObject::moveByMouse(const RJPoint& offset)
     rect.x += offset.x;
     rect.y += offset.y;
     // No handle: the correction is a move, pushed inside the maximum rectangle without changing size.
-    rect = adjustRect(rect, [this](bool snapToGrid, ConstraintRects&, ConstraintSizes&, ConstraintPositions& positions) {
-        if (snapToGrid && isSupportMoveSnapToGrid())
-            positions[YXConstraintPosition::Snap] = YXPosition::TopLeft;
-    });
+    rect =
+        adjustRect(rect,
+                   [this](bool snapToGrid, ConstraintRects&, ConstraintSizes&, ConstraintPositions& positions)
+                   {
+                       if (snapToGrid && isSupportMoveSnapToGrid())
+                           positions[YXConstraintPosition::Snap] = YXPosition::TopLeft;
+                   });
     applyGlobalRect(rect);
 }
 
@@ -413,12 +424,14 @@ void YXDiagramObject::setRectByKeyDown(const RJRect& delta)
         {
             rect.width += delta.width;
             rect.height += delta.height;
-            rect = adjustRect(rect, [this](bool, ConstraintRects& rects, ConstraintSizes& sizes,
-                                           ConstraintPositions& positions) {
-                applyConstraintRect(rects);
-                sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
-                positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
-            });
+            rect = adjustRect(
+                rect,
+                [this](bool, ConstraintRects& rects, ConstraintSizes& sizes, ConstraintPositions& positions)
+                {
+                    applyConstraintRect(rects);
+                    sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+                    positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
+                });
         }
     }
     applyGlobalRect(rect);
@@ -439,7 +452,8 @@ void YXDiagramObject::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& r
         {
             // Each closure puts back only the half of the rectangle that the edit changed, taking the
             // other half from the rectangle at the time it runs.
-            auto apply = [this, moved, resized](const RJRect& target) {
+            auto apply = [this, moved, resized](const RJRect& target)
+            {
                 RJRect rect = getGlobalRect(false);
                 if (moved)
                 {
@@ -486,14 +500,16 @@ void YXDiagramObject::correctRectHelper(RJRect rect)
 {
     const RJSize size = getGlobalRect(false).getSize();
     RJRect global = getGlobalRectByObjectRect(rect, false);
-    global = adjustRect(global, [this, size](bool, ConstraintRects& rects, ConstraintSizes& sizes,
-                                             ConstraintPositions& positions) {
-        applyConstraintRect(rects);
-        sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
-        if (m_inProportions)
-            sizes[YXConstraintSize::Proportion] = size;
-        positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
-    });
+    global = adjustRect(
+        global,
+        [this, size](bool, ConstraintRects& rects, ConstraintSizes& sizes, ConstraintPositions& positions)
+        {
+            applyConstraintRect(rects);
+            sizes[YXConstraintSize::Minimum] = obtainMinimumSize();
+            if (m_inProportions)
+                sizes[YXConstraintSize::Proportion] = size;
+            positions[YXConstraintPosition::Handle] = YXPosition::BottomRight;
+        });
     setRect(getObjectRectByGlobalRect(global, false));
 }
 
@@ -509,11 +525,13 @@ void YXDiagramObject::notifyParentChanging(UndoClosure& undo, UndoClosure& redo)
     const RJColor remembered = obtainSelectionColor();
     m_isParentChanging = true;
     resetSelectionColor();
-    undo = [this, remembered] {
+    undo = [this, remembered]
+    {
         m_isParentChanging = false;
         updateSelectionColor(remembered, false);
     };
-    redo = [this] {
+    redo = [this]
+    {
         m_isParentChanging = true;
         resetSelectionColor();
     };

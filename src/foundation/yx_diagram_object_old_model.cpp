@@ -65,7 +65,8 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
     if (IBLJsonValue* fontColor = textSource->findMember("fontColor"))
     {
         text.textColor = obtainOldObjectColorInfo(fontColor, text.textColor);
-        if (departsFromTheme(themed, YXProperty::ObjectFontColor, YXThemeColorType::Text, text.textColor, *this))
+        if (departsFromTheme(themed, YXProperty::ObjectFontColor, YXThemeColorType::Text, text.textColor,
+                             *this))
             markUsingThemeColor(YXProperty::ObjectFontColor, false);
     }
     m_textProperty.font = text.font;
@@ -103,7 +104,13 @@ RJFont YXDiagramObject::obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont 
     value->getInt("fontSize", font.fontSize);
     value->getBool("isFontBold", font.bold);
     value->getBool("isFontItalic", font.italic);
-    value->getDouble("degree", font.degree);
+    // Any number: a whole degree may have been written as an integer.
+    if (!value->getDouble("degree", font.degree))
+    {
+        int degree = 0;
+        if (value->getInt("degree", degree))
+            font.degree = degree;
+    }
     return font;
 }
 

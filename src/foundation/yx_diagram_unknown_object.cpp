@@ -81,17 +81,18 @@ void YXDiagramUnknownObject::customLayout()
     // Integer halves of the placeholder's extent, exact halves of the content.
     const double halfWidth = rect.width / 2;
     const double halfHeight = rect.height / 2;
-    m_iconRect = RJDoubleRect(halfWidth - rowWidth / 2.0, halfHeight - contentHeight / 2.0, kIconSide, kIconSide);
+    m_iconRect =
+        RJDoubleRect(halfWidth - rowWidth / 2.0, halfHeight - contentHeight / 2.0, kIconSide, kIconSide);
     m_titleRect = hasTitle ? RJDoubleRect(m_iconRect.x + kIconSide + kTitleGap,
                                           m_iconRect.y + kIconSide / 2.0 - title.height / 2.0, title.width,
                                           title.height)
                            : RJDoubleRect();
-    m_hintRect = hasHint ? RJDoubleRect(halfWidth - hint.width / 2.0, m_iconRect.y + kIconSide + kMargin, hint.width,
-                                        hint.height)
+    m_hintRect = hasHint ? RJDoubleRect(halfWidth - hint.width / 2.0, m_iconRect.y + kIconSide + kMargin,
+                                        hint.width, hint.height)
                          : RJDoubleRect();
-    m_icon->setRect(RJRect(static_cast<int>(std::floor(m_iconRect.x)), static_cast<int>(std::floor(m_iconRect.y)),
-                           static_cast<int>(std::floor(m_iconRect.width)),
-                           static_cast<int>(std::floor(m_iconRect.height))));
+    m_icon->setRect(RJRect(
+        static_cast<int>(std::floor(m_iconRect.x)), static_cast<int>(std::floor(m_iconRect.y)),
+        static_cast<int>(std::floor(m_iconRect.width)), static_cast<int>(std::floor(m_iconRect.height))));
 }
 
 void YXDiagramUnknownObject::highlightChanged()

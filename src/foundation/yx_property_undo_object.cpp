@@ -601,7 +601,10 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     }
 
     m_currentProperty = property;
-    obtainPropertyUndoObjects(m_targets);
+    // Collected afresh, so that an override that only appends does not add to the last call's targets.
+    std::vector<YXPropertyUndoObject*> targets;
+    obtainPropertyUndoObjects(targets);
+    m_targets = targets;
 
     // 2. Open the step (or continue the merged one) and announce the change.
     if (undo)
@@ -636,7 +639,6 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
 
     // 3. Change the targets.
     bool changed = false;
-    std::vector<YXPropertyUndoObject*> targets = m_targets;
     for (YXPropertyUndoObject* target : targets)
     {
         changed = setter(target) || changed;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "canvas/yx_diagram.h"
 #include "foundation/yx_diagram_object.h"
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_diagram_selection_handle.h"
@@ -41,6 +42,8 @@ using Creator = std::function<RJJsonObject*()>;
 const std::map<std::string, Creator, std::less<>>& obtainCreators()
 {
     static const std::map<std::string, Creator, std::less<>> creators = {
+        // A diagram read this way belongs to no context until its owner adopts it.
+        {"YXDiagram", [] { return new YXDiagram(nullptr); }},
         {"YXDiagramObject", [] { return new YXDiagramObject(YXDiagramObjectType::Unknown); }},
         {"YXDiagramSelectionFrame", [] { return new YXDiagramSelectionFrame(); }},
         {"YXDiagramSelectionHandle", [] { return new YXDiagramSelectionHandle(); }},

@@ -1,6 +1,7 @@
 #include "shapes/yx_diagram_group.h"
 
 #include <algorithm>
+#include <map>
 
 #include <rj/rj_localize.h>
 
@@ -22,12 +23,80 @@ std::string YXDiagramGroup::obtainDisplayTypeName()
 
 void YXDiagramGroup::insertObjectToChildren(YXDiagramObject* object, int index)
 {
+    if (!object)
+        return;
     yx_container::insertMember(m_members, object, index);
+    if (object->getSelected())
+        m_childrenInEdit.insert(object);
+    else
+        m_childrenInEdit.erase(object);
+    object->updateSelectionColor(obtainSelectionColor(), false);
 }
 
 int YXDiagramGroup::removeObjectFromChildren(YXDiagramObject* object)
 {
-    return yx_container::removeMember(m_members, object);
+    const int index = yx_container::removeMember(m_members, object);
+    if (index == -1)
+        return -1;
+    removeHighlightSrc(YXDiagramObjectHighlightMode::Child, object);
+    m_childrenInEdit.erase(object);
+    object->resetSelectionColor();
+    return index;
+}
+
+bool YXDiagramGroup::validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    if (m_members.size() <= 1 && !containsUnknownChildren())
+        return false;
+    fitRectWithClosures(undo, redo, subjects);
+    return true;
+}
+
+void YXDiagramGroup::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    fitRectWithClosures(undo, redo, subjects);
+}
+
+void YXDiagramGroup::fitRectWithClosures(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    handleDefaultRect();
+    undo = [this]() { handleDefaultRect(); };
+    redo = [this]() { handleDefaultRect(); };
+    if (RJObject* parent = getParent())
+        subjects.insert(dynamic_cast<void*>(parent));
+    subjects.insert(static_cast<YXDiagramObject*>(this));
+}
+
+void YXDiagramGroup::handleDefaultRect()
+{
+    if (skipRectChanged() || m_members.empty())
+        return;
+    std::map<YXDiagramObject*, RJRect> memberRects;
+    RJRect united = m_members.front()->getGlobalRect(false);
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJRect rect = member->getGlobalRect(false);
+        memberRects[member] = rect;
+        const int left = std::min(united.x, rect.x);
+        const int top = std::min(united.y, rect.y);
+        const int right = std::max(united.x + united.width, rect.x + rect.width);
+        const int bottom = std::max(united.y + united.height, rect.y + rect.height);
+        united = RJRect(left, top, right - left, bottom - top);
+    }
+    disableRectChangedEvent();
+    for (YXDiagramObject* member : m_members)
+        member->disableRectChangedEvent();
+    invalidate();
+    setGlobalRect(united, false);
+    invalidate();
+    // The members keep their places on the diagram although their parent moved.
+    for (auto& [member, rect] : memberRects)
+    {
+        member->setGlobalRect(rect, false);
+        member->enableRectChangedEvent();
+    }
+    enableRectChangedEvent();
+    objectRectChanged();
 }
 
 size_t YXDiagramGroup::obtainObjectListChildrenCount()

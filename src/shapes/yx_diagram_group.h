@@ -27,10 +27,22 @@ public:
     const std::vector<YXDiagramObject*>& getMembers() const { return m_members; }
 
     /// Inserts the object into the member list at index; -1 appends. The framework children are not
-    /// touched.
+    /// touched. A selected member is in edit; the member takes the group's selection colour.
     void insertObjectToChildren(YXDiagramObject* object, int index) override;
-    /// Erases the object from the member list; its former index, -1 when it was not a member.
+    /// Erases the object from the member list; its former index, -1 when it was not a member. The member
+    /// leaves the edit set, its child highlight source goes and its selection colour is reset.
     int removeObjectFromChildren(YXDiagramObject* object) override;
+    /// False (the diagram then dissolves the group) when at most one member is left and none is unknown;
+    /// otherwise the rectangle is fitted to the members and undo and redo both fit it again.
+    bool validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    /// Fits the rectangle to the members; undo and redo both fit it again.
+    void correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    /// Sets the rectangle to the union of the members' rectangles (diagram coordinates) while the members
+    /// keep their places on the diagram; nothing without members or while rect changes are suppressed.
+    void handleDefaultRect();
+    /// Whether some member is selected on its own inside the group.
+    bool isChildrenInEdit() const { return !m_childrenInEdit.empty(); }
+    void clearChildrenInEdit() { m_childrenInEdit.clear(); }
     size_t obtainObjectListChildrenCount() override;
     /// The member at index; null outside the list.
     YXDiagramObject* obtainObjectListChild(size_t index) override;
@@ -70,4 +82,9 @@ public:
 protected:
     std::vector<YXDiagramObject*> m_members;
     std::vector<YXDiagramObject*> m_sortedMembers;
+    std::set<YXDiagramObject*> m_childrenInEdit;
+
+private:
+    // Fits the rectangle and hands undo and redo a closure that fits it again.
+    void fitRectWithClosures(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
 };

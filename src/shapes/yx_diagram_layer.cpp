@@ -1,6 +1,9 @@
 #include "shapes/yx_diagram_layer.h"
 
 #include <algorithm>
+#include <map>
+
+#include <rj/rj_geometry.h>
 
 #include <rj/rj_localize.h>
 
@@ -112,4 +115,116 @@ bool YXDiagramLayer::supportAddToLayer()
 bool YXDiagramLayer::isGroupable()
 {
     return false;
+}
+
+void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    const RJRect bounds = getBoundingRect();
+    std::map<YXDiagramObject*, RJRect> outside;
+    RJRect united;
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJRect rect = member->getRect();
+        if (rjContainsRect(bounds, rect))
+            continue;
+        outside[member] = rect;
+        united = rjUnionRect(united, rect);
+    }
+    if (outside.empty())
+        return;
+
+    UndoClosureList undoList;
+    UndoClosureList redoList;
+    auto collect = [&undoList, &redoList](UndoClosure& u, UndoClosure& r)
+    {
+        if (u)
+            undoList.push_back(std::move(u));
+        if (r)
+            redoList.push_back(std::move(r));
+    };
+    invalidate();
+    if (united.width > bounds.width || united.height > bounds.height)
+    {
+        // They do not fit side by side: each is shrunk to the layer and centred on its own.
+        for (auto& [member, rect] : outside)
+        {
+            UndoClosure u;
+            UndoClosure r;
+            member->correctRect(RJRect(bounds.x, bounds.y, std::min(bounds.width, rect.width),
+                                       std::min(bounds.height, rect.height)),
+                                u, r, subjects);
+            collect(u, r);
+            const RJRect shrunk = member->getRect();
+            const RJRect centred((bounds.width - shrunk.width) / 2, (bounds.height - shrunk.height) / 2,
+                                 shrunk.width, shrunk.height);
+            member->setRect(centred);
+            redoList.push_back([member, centred]() { member->setRect(centred); });
+        }
+    }
+    else
+    {
+        // As one block, keeping their arrangement, into the centre of the layer.
+        const int dx = united.x - (bounds.width - united.width) / 2;
+        const int dy = united.y - (bounds.height - united.height) / 2;
+        for (auto& [member, rect] : outside)
+        {
+            UndoClosure u;
+            UndoClosure r;
+            member->correctRect(RJRect(rect.x - dx, rect.y - dy, rect.width, rect.height), u, r, subjects);
+            collect(u, r);
+        }
+    }
+    std::vector<YXDiagramObject*> moved;
+    for (auto& entry : outside)
+        moved.push_back(entry.first);
+    auto updateConnections = [this, moved]()
+    {
+        m_isCorrectingChildren = true;
+        for (YXDiagramObject* member : moved)
+            member->updatePositionInConnection();
+        m_isCorrectingChildren = false;
+    };
+    updateConnections();
+
+    // The layer grows over any member still outside.
+    const RJRect before = getGlobalRect(false);
+    RJRect grown = before;
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJRect rect = member->getGlobalRect(false);
+        if (!rjContainsRect(grown, rect))
+            grown = rjUnionRect(grown, rect);
+    }
+    std::function<void(RJRect)> applyLayerRect;
+    if (grown != before)
+    {
+        applyLayerRect = [this](RJRect rect)
+        {
+            setGlobalRect(rect, false);
+            updatePositionInConnection();
+        };
+        invalidate();
+        applyLayerRect(grown);
+    }
+    invalidate();
+    undo = [this, applyLayerRect, before, undoList, updateConnections]()
+    {
+        invalidate();
+        if (applyLayerRect)
+            applyLayerRect(before);
+        for (const auto& fn : undoList)
+            fn();
+        updateConnections();
+        invalidate();
+    };
+    redo = [this, applyLayerRect, grown, redoList, updateConnections]()
+    {
+        invalidate();
+        for (const auto& fn : redoList)
+            fn();
+        updateConnections();
+        if (applyLayerRect)
+            applyLayerRect(grown);
+        invalidate();
+    };
 }

@@ -51,6 +51,14 @@ public:
     bool isGroupable() override;
 
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
+
+    /// Pulls members that lie (partly) outside the layer back in: as one block into the centre when they
+    /// fit side by side, else each shrunk to at most the layer's size and centred. The layer then grows to
+    /// cover any member still outside. Undo restores the layer's rectangle first and then the members;
+    /// redo the members first and the layer's rectangle last. Nothing to do: the closures stay.
+    void correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    /// True only while the layer itself repositions its members' connections.
+    bool isCorrectingChildren() const { return m_isCorrectingChildren; }
     /// Null for a negative index or one outside the list.
     YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
 
@@ -62,4 +70,5 @@ public:
 protected:
     std::vector<YXDiagramObject*> m_members;
     std::vector<YXDiagramObject*> m_sortedMembers;
+    bool m_isCorrectingChildren = false;
 };

@@ -8,6 +8,7 @@
 #include "lines/yx_diagram_relation.h"
 #include "shapes/yx_diagram_group.h"
 
+#include <libyx/yx_c_interface.h>
 #include <rj/rj_image.h>
 
 #include <gtest/gtest.h>
@@ -382,4 +383,151 @@ TEST_F(WorkspaceTest, ForeignKeyNameSwitchMarksEveryRelationNestedOrNotForLayout
     EXPECT_TRUE(topLevel->getRequireToVerifyLayout());
     EXPECT_TRUE(nested->getRequireToVerifyLayout());
     EXPECT_FALSE(shape->getRequireToVerifyLayout());
+}
+
+TEST_F(WorkspaceTest, ANavigatorThatGoesAwayLeavesNoPointerInTheViewsItFollowed)
+{
+    YXDiagram* first = m_host.createDiagram();
+    YXDiagram* second = m_host.createDiagram();
+    YXTestControl firstTarget(&workspace(), first);
+    YXTestControl secondTarget(&workspace(), second);
+    RJControl presentationControl(&workspace());
+    presentationControl.activateUseCase(33);
+    workspace().setActiveDiagram(&presentationControl, second);
+    auto* presentation = dynamic_cast<YXPresentDiagram*>(presentationControl.getActiveDiagram());
+    ASSERT_NE(presentation, nullptr);
+
+    RJControl navigatorControl(&workspace());
+    workspace().navigatorSetActiveDiagram(&navigatorControl, first, &firstTarget);
+    ASSERT_NE(first->getNavigator(), nullptr);
+    // The host's navigator panel moves on to another diagram: the framework drops the first navigator.
+    workspace().navigatorSetActiveDiagram(&navigatorControl, second, &presentationControl);
+    EXPECT_EQ(first->getNavigator(), nullptr);
+    ASSERT_NE(presentation->getNavigator(), nullptr);
+    // A refresh of the first canvas must not reach the navigator that is gone (the sanitizer watches).
+    first->batchRefreshDiagramView(true);
+
+    workspace().setActiveDiagram(&navigatorControl, nullptr);
+    EXPECT_EQ(presentation->getNavigator(), nullptr);
+    EXPECT_EQ(second->getNavigator(), nullptr);
+}
+
+TEST_F(WorkspaceTest, InitDiagramSizesADiagramMadeElsewhereFromItsOwnPaperPagesAndPadding)
+{
+    workspace().setTheme(YXTheme::Dark);
+    YXDiagram diagram(&workspace());
+    diagram.setPaperSize(RJSize(612, 791));
+    diagram.setPagesSize(RJSize(3, 2));
+    diagram.setPadding(RJPadding(1, 2, 3, 4));
+    workspace().initDiagram(&diagram);
+
+    EXPECT_EQ(diagram.getRect(), RJRect(0, 0, 3 * 612 + 3 + 4, 2 * 791 + 1 + 2));
+    EXPECT_EQ(diagram.getCurrentTheme(), YXTheme::Dark);
+    EXPECT_EQ(diagram.getBackgroundColor(), RJColor(40, 40, 40, 1.0));
+    EXPECT_EQ(diagram.getAlign(), 1);
+    EXPECT_EQ(diagram.getWorkspace(), &workspace());
+    // Registering with the context is createDiagram's step, not initDiagram's.
+    EXPECT_FALSE(workspace().containDiagram(&diagram));
+}
+
+TEST_F(WorkspaceTest, NavigatorTakesTheERUseCaseAndLinksToTheViewTheTargetShows)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    enum class Shown
+    {
+        Canvas,
+        Presentation,
+        ERView,
+    };
+    struct Row
+    {
+        const char* label;
+        int targetUseCase;
+        Shown shown;
+    };
+    const Row rows[] = {
+        {"editing canvas", 0, Shown::Canvas},
+        {"presentation", 33, Shown::Presentation},
+        {"ER view", 34, Shown::ERView},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        RJControl target(&workspace());
+        target.activateUseCase(row.targetUseCase);
+        target.setControlSize(RJSize(400, 300));
+        workspace().setActiveDiagram(&target, canvas);
+        // Another control shows the diagram's ER view: the navigator control takes use case 34 too.
+        RJControl erControl(&workspace());
+        erControl.activateUseCase(34);
+        workspace().setActiveDiagram(&erControl, canvas);
+
+        RJControl navigatorControl(&workspace());
+        workspace().navigatorSetActiveDiagram(&navigatorControl, canvas, &target);
+        auto* navigator = dynamic_cast<YXNavigatorDiagram*>(navigatorControl.getActiveDiagram());
+        ASSERT_NE(navigator, nullptr);
+        EXPECT_TRUE(navigatorControl.containUseCase(row.targetUseCase));
+        EXPECT_TRUE(navigatorControl.containUseCase(34));
+        EXPECT_TRUE(navigatorControl.containUseCase(32));
+
+        RJDiagram* shown = target.getActiveDiagram();
+        YXNavigatorDiagram* linked = nullptr;
+        switch (row.shown)
+        {
+        case Shown::Canvas:
+            ASSERT_EQ(shown, canvas);
+            linked = canvas->getNavigator();
+            break;
+        case Shown::Presentation:
+            ASSERT_NE(dynamic_cast<YXPresentDiagram*>(shown), nullptr);
+            linked = static_cast<YXPresentDiagram*>(shown)->getNavigator();
+            EXPECT_EQ(canvas->getNavigator(), nullptr);
+            break;
+        case Shown::ERView:
+            ASSERT_NE(dynamic_cast<YXERDiagram*>(shown), nullptr);
+            linked = static_cast<YXERDiagram*>(shown)->getNavigator();
+            EXPECT_EQ(canvas->getNavigator(), nullptr);
+            break;
+        }
+        EXPECT_EQ(linked, navigator);
+        // The three controls go at the end of the row; the navigator unlinks itself.
+    }
+    EXPECT_EQ(canvas->getNavigator(), nullptr);
+}
+
+TEST(WorkspaceGarbageBin, DestructionDeletesOnlyWhatTheBinOwns)
+{
+    auto workspace = std::make_unique<YXWorkspace>();
+    YXDiagram* diagram = workspace->createDiagram();
+    auto* shown = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    auto* removed = new YXDiagramObject(YXDiagramObjectType::Ellipse);
+    diagram->addDiagramObject(shown, false);
+    diagram->addDiagramObject(removed, false);
+    diagram->removeDiagramObject(removed, true, false);
+    workspace->addToGarbageBin(removed);
+    // Stale entries for a diagram that is still in the context and for an object it shows.
+    workspace->addToGarbageBin(shown);
+    workspace->addToGarbageBin(diagram);
+
+    workspace
+        .reset(); // deletes `removed` and nothing else (the sanitizer reports a leak or a second deletion)
+    EXPECT_EQ(diagram->getRawChildren(), std::vector<YXDiagramObject*>{shown});
+    EXPECT_EQ(diagram->getContext(), nullptr);
+    delete diagram; // a host that did not free it before the workspace went; deletes `shown`
+}
+
+TEST_F(WorkspaceTest, AShownNavigatorFollowsAThemeChange)
+{
+    YXDiagram* canvas = m_host.createDiagram();
+    YXTestControl target(&workspace(), canvas);
+    RJControl navigatorControl(&workspace());
+    workspace().navigatorSetActiveDiagram(&navigatorControl, canvas, &target);
+    auto* navigator = dynamic_cast<YXNavigatorDiagram*>(navigatorControl.getActiveDiagram());
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(navigator->getFrameColor(), RJColor(0, 0, 0, 1.0));
+
+    yx_workspaceSetTheme(&workspace(), YXTheme::Dark);
+    EXPECT_EQ(navigator->getCurrentTheme(), YXTheme::Dark);
+    EXPECT_EQ(navigator->getFrameColor(), RJColor(255, 255, 255, 1.0));
+    EXPECT_EQ(navigator->getCanvasColor(), RJColor(52, 52, 52, 1.0));
 }

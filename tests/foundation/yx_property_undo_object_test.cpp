@@ -1,4 +1,5 @@
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,69 @@ TEST_F(YXPropertyUndoObjectTest, ObjectsInsideContainersAreFoundByIndexPath)
     EXPECT_EQ(member->m_label, "same");
 }
 
+TEST_F(YXPropertyUndoObjectTest, RelatedObjectsAreSnapshotWithWhatTheyHaveToSave)
+{
+    // Saves nothing for any change: it gets no document.
+    struct Unconcerned : public EditableBox
+    {
+        void obtainPropertiesToSave(YXUndoCustomUseCase, YXProperty,
+                                    std::set<YXProperty>& properties) override
+        {
+            properties.clear();
+        }
+    };
+    EditableBox container("container");
+    setUp(container);
+    EditableBox* target = container.addBox("target");
+    EditableBox* member = container.addBox("member");
+    EditableBox* follower = container.addBox("follower");
+    auto* unconcerned = new Unconcerned;
+    container.addChild(unconcerned);
+    target->setRect(RJRect(0, 0, 50, 50));
+    member->setRect(RJRect(100, 0, 10, 10));
+    follower->setRect(RJRect(200, 0, 10, 10));
+    target->m_relatedObjects = {{YXUndoCustomUseCase::GroupMember, {member}},
+                                {YXUndoCustomUseCase::ObjectState, {follower, unconcerned}}};
+    container.m_propertyTargets = {target};
+
+    // The border grows and the related objects move with the box, as connected objects do.
+    container.setPropertyValue(
+        YXProperty::ObjectBorderWidth,
+        [&](YXPropertyUndoObject* changed)
+        {
+            return container.comparePropertyValue(changed, YXProperty::ObjectBorderWidth,
+                                                  [&]
+                                                  {
+                                                      changed->setPropertyValueIntInternal(
+                                                          YXProperty::ObjectBorderWidth, 3);
+                                                      member->setRect(RJRect(110, 0, 10, 10));
+                                                      follower->setRect(RJRect(210, 0, 10, 10));
+                                                  });
+        },
+        kUndo, false);
+
+    // The target first; then per use case in ascending order the related objects, with their own
+    // properties only.
+    EXPECT_EQ(
+        topOldSnapshot(),
+        (std::vector<std::string>{
+            R"({"path":[0],"props":[{"key":"ObjectBorderWidth","val":1},)"
+            R"({"key":"ObjectRect","val":{"x":0,"y":0,"width":50,"height":50}}]})",
+            R"({"path":[2],"props":[{"key":"ObjectRect","val":{"x":200,"y":0,"width":10,"height":10}}]})",
+            R"({"path":[1],"props":[{"key":"ObjectRect","val":{"x":100,"y":0,"width":10,"height":10}}]})"}));
+
+    ASSERT_EQ(recorder.steps.size(), 1u);
+    recorder.steps[0].undo();
+    EXPECT_EQ(target->m_borderWidth, 1);
+    EXPECT_EQ(target->getRect(), RJRect(0, 0, 50, 50));
+    EXPECT_EQ(member->getRect(), RJRect(100, 0, 10, 10));
+    EXPECT_EQ(follower->getRect(), RJRect(200, 0, 10, 10));
+    recorder.steps[0].redo();
+    EXPECT_EQ(target->m_borderWidth, 3);
+    EXPECT_EQ(member->getRect(), RJRect(110, 0, 10, 10));
+    EXPECT_EQ(follower->getRect(), RJRect(210, 0, 10, 10));
+}
+
 TEST_F(YXPropertyUndoObjectTest, TargetsWithoutThePropertyAreSkipped)
 {
     // A plain property object that has no properties at all, beside a box.
@@ -216,6 +280,32 @@ TEST_F(YXPropertyUndoObjectTest, TargetsWithoutThePropertyAreSkipped)
     recorder.steps[0].undo();
     EXPECT_EQ(box2->m_borderWidth, 1);
     EXPECT_EQ(bare->m_borderWidth, 7);
+}
+
+TEST_F(YXPropertyUndoObjectTest, EachWriteAddressesTheTargetsOfThatMoment)
+{
+    // A container that hands its selection by appending, as a list builder does.
+    struct Selecting : public EditableBox
+    {
+        std::vector<YXPropertyUndoObject*> selection;
+        void obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects) override
+        {
+            objects.insert(objects.end(), selection.begin(), selection.end());
+        }
+    };
+    Selecting container;
+    setUp(container);
+    EditableBox* a = container.addBox("a");
+    EditableBox* b = container.addBox("b");
+
+    container.selection = {a};
+    container.setPropertyValueString(YXProperty::ObjectName, "first", kUndo, false);
+    container.selection = {b};
+    container.setPropertyValueString(YXProperty::ObjectName, "second", kUndo, false);
+    EXPECT_EQ(a->m_label, "first");
+    EXPECT_EQ(b->m_label, "second");
+    EXPECT_EQ(topOldSnapshot(),
+              std::vector<std::string>{R"({"path":[1],"props":[{"key":"ObjectName","val":"b"}]})"});
 }
 
 TEST_F(YXPropertyUndoObjectTest, ReadsOverSeveralTargets)
@@ -349,6 +439,75 @@ TEST_F(YXPropertyUndoObjectTest, CompletionActionsRunOnce800MillisecondsLater)
     EXPECT_EQ(after, 2);
 }
 
+TEST_F(YXPropertyUndoObjectTest, ACallWithoutUndoLeavesTheMergedStepOpen)
+{
+    box.setPropertyValueInt(YXProperty::ObjectBorderWidth, 2, kUndo, kMerge);
+    box.setPropertyValueInt(YXProperty::ObjectBorderWidth, 3, kUndo, kMerge);
+    // A write without undo in the middle of a slider drag, of another property.
+    box.setPropertyValueString(YXProperty::ObjectName, "quiet", false, false);
+    EXPECT_TRUE(box.isMergingPropertyValue());
+    EXPECT_TRUE(recorder.steps.empty());
+    advanceClock(200);
+
+    // The timer closes the merged step over its own property and targets.
+    ASSERT_EQ(recorder.steps.size(), 1u);
+    recorder.steps[0].undo();
+    EXPECT_EQ(box.m_borderWidth, 1);
+    EXPECT_EQ(box.getRect(), RJRect(10, 10, 100, 50));
+    EXPECT_EQ(box.m_label, "quiet") << "the write without undo is not part of the step";
+    recorder.steps[0].redo();
+    EXPECT_EQ(box.m_borderWidth, 3);
+    EXPECT_EQ(box.getRect(), RJRect(8, 8, 104, 54));
+}
+
+TEST_F(YXPropertyUndoObjectTest, ANewerSetOfCompletionActionsReplacesOneNotYetRun)
+{
+    std::vector<std::string> ran;
+    box.m_afterCompleteAction = [&ran] { ran.push_back("first"); };
+    box.setPropertyValueBool(YXProperty::ObjectBold, true, kUndo, false);
+    advanceClock(300);
+    // A step whose targets hand in nothing leaves the waiting set alone.
+    box.m_afterCompleteAction = nullptr;
+    box.setPropertyValueString(YXProperty::ObjectName, "renamed", kUndo, false);
+    advanceClock(500);
+    EXPECT_EQ(ran, std::vector<std::string>{"first"});
+
+    box.m_afterCompleteAction = [&ran] { ran.push_back("second"); };
+    box.setPropertyValueBool(YXProperty::ObjectBold, false, kUndo, false);
+    advanceClock(400);
+    box.m_afterCompleteAction = [&ran] { ran.push_back("third"); };
+    box.setPropertyValueBool(YXProperty::ObjectBold, true, kUndo, false);
+    advanceClock(799);
+    EXPECT_EQ(ran, std::vector<std::string>{"first"}) << "the second set was replaced before its time";
+    advanceClock(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "third"}));
+    advanceClock(2000);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
+using YXPropertyUndoObjectDeathTest = YXPropertyUndoObjectTest;
+
+TEST_F(YXPropertyUndoObjectDeathTest, BrokenSnapshotsAssert)
+{
+    std::string lost = R"({"path":[3],"props":[{"key":"ObjectName","val":"x"}]})";
+    EditableBox container("container");
+    container.addBox("only child");
+    EXPECT_DEATH(
+        {
+            YXUndoObjectJsonReader reader({&lost});
+            container.loadFromUndoObjectJson(YXUndoCustomUseCase::Property, reader);
+        },
+        "propertyUndoObject");
+
+    std::string state = R"({"rect":{"x":1,"y":1,"width":1,"height":1}})";
+    EXPECT_DEATH(
+        {
+            YXUndoObjectJsonReader reader({&state, &state});
+            box.loadFromUndoObjectJson(YXUndoCustomUseCase::ObjectState, reader);
+        },
+        "objectJsonReader.obtainObjectJsonsCount\\(\\) == 1");
+}
+
 TEST(YXPropertyTest, NameMapHoldsEveryPropertyByPosition)
 {
     const struct
@@ -357,13 +516,78 @@ TEST(YXPropertyTest, NameMapHoldsEveryPropertyByPosition)
         const char* name;
     } rows[] = {
         {YXProperty::Unknown, "Unknown"},
+        {YXProperty::DiagramNotation, "DiagramNotation"},
+        {YXProperty::DiagramPaperType, "DiagramPaperType"},
+        {YXProperty::DiagramPaperWidth, "DiagramPaperWidth"},
+        {YXProperty::DiagramPaperHeight, "DiagramPaperHeight"},
+        {YXProperty::DiagramPagesWidth, "DiagramPagesWidth"},
+        {YXProperty::DiagramPagesHeight, "DiagramPagesHeight"},
+        {YXProperty::DiagramDatabaseObjectFontName, "DiagramDatabaseObjectFontName"},
+        {YXProperty::DiagramDatabaseObjectFontSize, "DiagramDatabaseObjectFontSize"},
+        {YXProperty::DiagramBlackAndWhite, "DiagramBlackAndWhite"},
+        {YXProperty::DiagramShowDatabaseObjectComments, "DiagramShowDatabaseObjectComments"},
+        {YXProperty::DiagramShowTableFieldComments, "DiagramShowTableFieldComments"},
+        {YXProperty::DiagramShowTableFieldNotNull, "DiagramShowTableFieldNotNull"},
+        {YXProperty::DiagramShowTableIcons, "DiagramShowTableIcons"},
+        {YXProperty::DiagramShowDatabaseNames, "DiagramShowDatabaseNames"},
         {YXProperty::DiagramShowTableSubfields, "DiagramShowTableSubfields"},
         {YXProperty::ObjectName, "ObjectName"},
+        {YXProperty::ObjectShowName, "ObjectShowName"},
+        {YXProperty::ObjectPositionX, "ObjectPositionX"},
+        {YXProperty::ObjectPositionY, "ObjectPositionY"},
+        {YXProperty::ObjectSizeWidth, "ObjectSizeWidth"},
+        {YXProperty::ObjectSizeHeight, "ObjectSizeHeight"},
+        {YXProperty::ObjectFitSize, "ObjectFitSize"},
+        {YXProperty::ObjectRect, "ObjectRect"},
+        {YXProperty::ObjectFontName, "ObjectFontName"},
+        {YXProperty::ObjectFontSize, "ObjectFontSize"},
+        {YXProperty::ObjectFontColor, "ObjectFontColor"},
+        {YXProperty::ObjectFontBold, "ObjectFontBold"},
+        {YXProperty::ObjectFontItalic, "ObjectFontItalic"},
+        {YXProperty::ObjectColor, "ObjectColor"},
+        {YXProperty::ObjectOpacity, "ObjectOpacity"},
+        {YXProperty::ObjectBorderColor, "ObjectBorderColor"},
+        {YXProperty::ObjectBorderWidth, "ObjectBorderWidth"},
+        {YXProperty::ObjectBold, "ObjectBold"},
+        {YXProperty::ObjectGroup, "ObjectGroup"},
+        {YXProperty::ObjectLock, "ObjectLock"},
+        {YXProperty::ObjectInProportions, "ObjectInProportions"},
         {YXProperty::ObjectURL, "ObjectURL"},
         {YXProperty::ShapeNamePosition, "ShapeNamePosition"},
+        {YXProperty::ShapeMobileStyle, "ShapeMobileStyle"},
+        {YXProperty::ShapeServerStyle, "ShapeServerStyle"},
+        {YXProperty::ShapeUserStyle, "ShapeUserStyle"},
+        {YXProperty::LabelText, "LabelText"},
+        {YXProperty::NoteText, "NoteText"},
+        {YXProperty::ImageBrowse, "ImageBrowse"},
+        {YXProperty::ImageOpacity, "ImageOpacity"},
+        {YXProperty::ImageOriginalSize, "ImageOriginalSize"},
         {YXProperty::LayerTitlePosition, "LayerTitlePosition"},
+        {YXProperty::LineNamePosition, "LineNamePosition"},
+        {YXProperty::LineLineWidth, "LineLineWidth"},
+        {YXProperty::LineBeginOffset, "LineBeginOffset"},
+        {YXProperty::LineEndOffset, "LineEndOffset"},
+        {YXProperty::LineCapStyle, "LineCapStyle"},
+        {YXProperty::LineDashStyle, "LineDashStyle"},
+        {YXProperty::LineJoinStyle, "LineJoinStyle"},
+        {YXProperty::LineAsConnector, "LineAsConnector"},
+        {YXProperty::ArrowBeginStyle, "ArrowBeginStyle"},
+        {YXProperty::ArrowEndStyle, "ArrowEndStyle"},
+        {YXProperty::CurveType, "CurveType"},
+        {YXProperty::ConnectorType, "ConnectorType"},
+        {YXProperty::ConnectorVertexMode, "ConnectorVertexMode"},
+        {YXProperty::RelationReferencingModelObject, "RelationReferencingModelObject"},
+        {YXProperty::RelationReferencingCardinality, "RelationReferencingCardinality"},
+        {YXProperty::RelationReferencedModelObject, "RelationReferencedModelObject"},
+        {YXProperty::RelationReferencedCardinality, "RelationReferencedCardinality"},
         {YXProperty::RelationVisibility, "RelationVisibility"},
+        {YXProperty::ModelTableDimensionalRole, "ModelTableDimensionalRole"},
+        {YXProperty::ModelTableDataVaultComponent, "ModelTableDataVaultComponent"},
         {YXProperty::ModelObjectDisplayMode, "ModelObjectDisplayMode"},
+        {YXProperty::DebugProperty1, "DebugProperty1"},
+        {YXProperty::DebugProperty2, "DebugProperty2"},
+        {YXProperty::DebugProperty3, "DebugProperty3"},
+        {YXProperty::DebugProperty4, "DebugProperty4"},
         {YXProperty::DebugProperty5, "DebugProperty5"},
     };
     for (const auto& row : rows)
@@ -374,6 +598,12 @@ TEST(YXPropertyTest, NameMapHoldsEveryPropertyByPosition)
         EXPECT_TRUE(yxObtainEnumValue(row.name, value));
         EXPECT_EQ(value, row.property);
     }
+    for (std::size_t index = 0; index < std::size(rows); ++index)
+    {
+        EXPECT_EQ(static_cast<std::size_t>(rows[index].property), index) << rows[index].name;
+    }
+    EXPECT_EQ(std::size(rows), 74u);
+    EXPECT_EQ(yxObtainEnumMap<YXProperty>().size(), 74u);
     EXPECT_EQ(static_cast<int>(YXProperty::DebugProperty5), 73);
     YXProperty untouched = YXProperty::ObjectBold;
     EXPECT_FALSE(yxObtainEnumValue("NoSuchProperty", untouched));

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <rj/rj_diagram.h>
 
 #include "persistence/yx_json_object_factory.h"
+#include "shapes/yx_diagram_shape_rectangle.h"
 #include "yx_undo_test_support.h"
 
 using yx_test::EditableBox;
@@ -103,6 +105,69 @@ TEST_F(YXUndoObjectTest, AReloadRepaintsTheDiagramShowingTheObject)
     workspace.setObserver(nullptr);
 }
 
+TEST_F(YXUndoObjectTest, UndoRecreatesALibraryObjectByItsClassName)
+{
+    auto* shape = new YXDiagramShapeRectangle();
+    shape->setName("shape");
+    box.addChild(shape);
+    const std::string before = box.obtainJsonString();
+
+    box.markUndoBegin(YXUndoCustomUseCase::None);
+    box.removeChild(shape);
+    delete shape;
+    box.markUndoEnd();
+
+    recorder.steps[0].undo();
+    ASSERT_EQ(box.getChildrenCount(), 1u);
+    auto* restored = dynamic_cast<YXDiagramShapeRectangle*>(box.getChild(0));
+    ASSERT_NE(restored, nullptr) << "the child comes back as the library class it was";
+    EXPECT_EQ(restored->getName(), "shape");
+    EXPECT_EQ(box.obtainJsonString(), before);
+}
+
+// Every library class that member-wise JSON may name comes back as that class.
+TEST(YXJsonObjectFactoryTest, MakesEachLibraryClassByItsName)
+{
+    const char* const names[] = {
+        "YXDiagram",
+        "YXDiagramObject",
+        "YXDiagramTable",
+        "YXDiagramView",
+        "YXDiagramFunction",
+        "YXDiagramLabel",
+        "YXDiagramLayer",
+        "YXDiagramNote",
+        "YXDiagramImage",
+        "YXDiagramLine",
+        "YXDiagramArrow",
+        "YXDiagramCurve",
+        "YXDiagramConnector",
+        "YXDiagramRelation",
+        "YXDiagramViewRelation",
+        "YXDiagramSelectionFrame",
+        "YXDiagramSelectionHandle",
+        "YXDiagramShapeCloud",
+        "YXDiagramShapeDatabase",
+        "YXDiagramShapeDesktop",
+        "YXDiagramShapeEllipse",
+        "YXDiagramShapeLaptop",
+        "YXDiagramShapeMobile",
+        "YXDiagramShapeRectangle",
+        "YXDiagramShapeServer",
+        "YXDiagramShapeTrigger",
+        "YXDiagramShapeUser",
+        "YXDiagramGroup",
+    };
+    YXJsonObjectFactory factory;
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        std::unique_ptr<RJJsonObject> created(factory.create(name));
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->customSerializeTypeID(), name);
+    }
+}
+
 TEST(YXJsonObjectFactoryTest, KnowsFrameworkTypesAndRefusesUnknownNames)
 {
     YXJsonObjectFactory factory;
@@ -188,6 +253,107 @@ TEST_F(YXUndoObjectTest, CustomUseCaseStepReplaysItsDocuments)
     box.setRect(RJRect(5, 5, 5, 5));
     box.markUndoCancel();
     EXPECT_EQ(box.getRect(), RJRect(0, 0, 1, 1));
+}
+
+TEST_F(YXUndoObjectTest, EachCustomUseCaseReplaysItsOwnDocuments)
+{
+    EditableBox* member = box.addBox("member");
+    member->setRect(RJRect(1, 2, 3, 4));
+    struct Row
+    {
+        const char* label;
+        YXUndoCustomUseCase useCase;
+        std::function<RJRect()> read;
+    };
+    const Row rows[] = {
+        {"object state", YXUndoCustomUseCase::ObjectState, [this] { return box.getRect(); }},
+        {"group member", YXUndoCustomUseCase::GroupMember, [member] { return member->getRect(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        recorder.steps.clear();
+        const RJRect before = row.read();
+        const RJRect after(before.x + 7, before.y + 7, before.width, before.height);
+        box.markUndoBegin(row.useCase);
+        box.setRect(RJRect(box.getRect().x + 7, box.getRect().y + 7, 100, 50));
+        member->setRect(RJRect(member->getRect().x + 7, member->getRect().y + 7, 3, 4));
+        box.markUndoEnd();
+        ASSERT_EQ(recorder.steps.size(), 1u);
+        EXPECT_EQ(recorder.steps[0].name, "Object Action");
+
+        recorder.steps[0].undo();
+        EXPECT_EQ(row.read(), before);
+        recorder.steps[0].redo();
+        EXPECT_EQ(row.read(), after);
+    }
+}
+
+TEST_F(YXUndoObjectTest, CancelRollsBackTheUseCaseOfTheOpenBracketOnly)
+{
+    EditableBox* member = box.addBox("member");
+    member->setRect(RJRect(1, 2, 3, 4));
+
+    // The drag prepares the object's state; the bracket then opens for the members.
+    box.markUndoBeginPrepare(YXUndoCustomUseCase::ObjectState);
+    box.markUndoBegin(YXUndoCustomUseCase::GroupMember);
+    box.setRect(RJRect(20, 20, 100, 50));
+    member->setRect(RJRect(9, 9, 3, 4));
+    box.markUndoCancel();
+
+    EXPECT_EQ(member->getRect(), RJRect(1, 2, 3, 4));
+    EXPECT_EQ(box.getRect(), RJRect(20, 20, 100, 50)) << "the members' snapshot does not hold the box";
+    EXPECT_TRUE(recorder.steps.empty());
+    EXPECT_EQ(workspace.obtainUndoItemCount(), 0u);
+    EXPECT_TRUE(workspace.hasMarkedOldJsonStrings(YXUndoCustomUseCase::ObjectState, {&box}))
+        << "the prepared snapshot of the other use case stays pending";
+    EXPECT_FALSE(workspace.hasMarkedOldJsonStrings(YXUndoCustomUseCase::GroupMember, {&box}));
+}
+
+TEST_F(YXUndoObjectTest, AStepOverSeveralUndoObjectsRestoresEachOfThem)
+{
+    // An object whose bracket snapshots itself and a partner, as a container does with what it holds.
+    struct PairedBox : public EditableBox
+    {
+        EditableBox* partner = nullptr;
+        std::vector<RJObject*> obtainUndoObjects() override { return {this, partner}; }
+        UndoJsonStringAction obtainUndoJsonStringAction() override
+        {
+            return [this](YXUndoEvent, const std::vector<std::string*>& jsonStrings) {
+                reloadObjectJsonStrings({this, partner}, jsonStrings);
+            };
+        }
+    };
+    EditableBox partner("partner");
+    PairedBox paired;
+    paired.m_label = "paired";
+    paired.partner = &partner;
+    setUp(paired);
+    const std::string pairedBefore = paired.obtainJsonString();
+    const std::string partnerBefore = partner.obtainJsonString();
+
+    paired.markUndoBegin(YXUndoCustomUseCase::None);
+    paired.m_label = "paired-1";
+    partner.m_label = "partner-1";
+    partner.setRect(RJRect(3, 3, 3, 3));
+    paired.markUndoEnd();
+    const std::string pairedAfter = paired.obtainJsonString();
+    const std::string partnerAfter = partner.obtainJsonString();
+
+    ASSERT_EQ(recorder.steps.size(), 1u);
+    recorder.steps[0].undo();
+    EXPECT_EQ(paired.obtainJsonString(), pairedBefore);
+    EXPECT_EQ(partner.obtainJsonString(), partnerBefore);
+    recorder.steps[0].redo();
+    EXPECT_EQ(paired.obtainJsonString(), pairedAfter);
+    EXPECT_EQ(partner.obtainJsonString(), partnerAfter);
+
+    paired.markUndoBegin(YXUndoCustomUseCase::None);
+    paired.m_label = "abandoned";
+    partner.m_label = "abandoned";
+    paired.markUndoCancel();
+    EXPECT_EQ(paired.obtainJsonString(), pairedAfter);
+    EXPECT_EQ(partner.obtainJsonString(), partnerAfter);
 }
 
 TEST_F(YXUndoObjectTest, PreparedSnapshotIsTheOldStateOfTheSameUseCaseOnly)

@@ -3,6 +3,7 @@
 // A small editable object and a recording undo handler for the undo, property and theme tests.
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -54,7 +55,7 @@ struct StepRecorder
 /// child boxes as index-path children. ObjectName is a string, ObjectBorderWidth an int, ObjectBold a
 /// bool, ObjectColor a colour, ObjectRect the rectangle, ImageOriginalSize a size. A change of the border
 /// width also snapshots the rectangle (the border grows the box). Use case ObjectState snapshots the
-/// rectangle as "rect".
+/// rectangle as "rect", use case GroupMember the rectangles of the children as "members".
 class EditableBox : public RJObject, public YXPropertyUndoObject
 {
 public:
@@ -67,6 +68,8 @@ public:
     std::vector<std::pair<std::string, int>> m_pairList;
     /// When not empty, the objects a change addresses (as a diagram's selection).
     std::vector<YXPropertyUndoObject*> m_propertyTargets;
+    /// Other objects a change of this box also snapshots (as the objects connected to it).
+    std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>> m_relatedObjects;
     /// Hook calls, "before:<property>" and "after:<property>".
     std::vector<std::string> m_hookLog;
     /// Handed out by the complete hooks.
@@ -128,16 +131,43 @@ public:
     }
     void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override
     {
-        if (useCase != YXUndoCustomUseCase::ObjectState)
+        switch (useCase)
         {
+        case YXUndoCustomUseCase::ObjectState:
+            writer.writeObjectJsonRJRect("rect", getRect());
+            break;
+        case YXUndoCustomUseCase::GroupMember:
+            writer.writeObjectJsonArrayBegin("members");
+            for (RJObject* child : getChildren())
+            {
+                writer.writeObjectJsonRJRect({}, child->getRect());
+            }
+            writer.writeObjectJsonArrayEnd();
+            break;
+        default:
             YXPropertyUndoObject::constructUndoObjectJsonHelper(useCase, writer);
-            return;
         }
-        writer.writeObjectJsonRJRect("rect", getRect());
     }
     void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
                                       BLJsonValue* value) override
     {
+        if (useCase == YXUndoCustomUseCase::GroupMember)
+        {
+            std::size_t index = 0;
+            YXUndoObjectJsonReader::readVector(value, "members",
+                                               [this, &index](BLJsonValue* element)
+                                               {
+                                                   RJRect rect;
+                                                   if (index >= getChildrenCount() ||
+                                                       !YXUndoObjectJsonReader::readRJRect(element, {}, rect))
+                                                   {
+                                                       return false;
+                                                   }
+                                                   getChild(index++)->setRect(rect);
+                                                   return true;
+                                               });
+            return;
+        }
         if (useCase != YXUndoCustomUseCase::ObjectState)
         {
             YXPropertyUndoObject::loadFromUndoObjectJsonHelper(useCase, reader, value);
@@ -213,6 +243,11 @@ public:
         {
             properties.insert(YXProperty::ObjectRect);
         }
+    }
+    void obtainRelatedObjectsToSave(
+        YXProperty, std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>>& objects) override
+    {
+        objects = m_relatedObjects;
     }
     std::string getPropertyValueStringInternal(YXProperty) override { return m_label; }
     int getPropertyValueIntInternal(YXProperty) override { return m_borderWidth; }

@@ -66,6 +66,16 @@ TEST(RJControl, ZoomStepsAndLimits)
     control.setDiagramOrigin(RJPoint(3, 4));
     control.setDiagramOrigin(RJPoint(3, 4));
     EXPECT_EQ(diagram.origins, 1);
+
+    // An anchored zoom keeps the anchor's diagram point under its control point and reports the origin.
+    RJZoomOptions anchored;
+    anchored.useAnchor = true;
+    anchored.controlPoint = RJControlPoint(300, 200);
+    anchored.point = RJPoint(100, 50);
+    control.setZoomRatio(2.0, 0, anchored);
+    EXPECT_EQ(control.diagramSpaceToControlSpace(RJPoint(100, 50)), RJControlPoint(300, 200));
+    EXPECT_EQ(control.controlSpaceToDiagramSpace(RJControlPoint(300, 200)), RJPoint(100, 50));
+    EXPECT_EQ(diagram.origins, 2);
     context.removeDiagram(&diagram);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,46 @@ TEST_F(RJEventTest, ObjectsGoneDuringAGestureAreSkipped)
     EXPECT_EQ(log, (Log{"back:8(65,75)", "back:2(65,75)", "back:4(65,75)", "back:3(65,75)"}));
 }
 
+TEST_F(RJEventTest, ResponderRemovingOtherHoveredObjectsIsSafe)
+{
+    // front > inner; inner's leave responder deletes front (and with it inner itself), while front is
+    // still due to hear its own leave and a drop is pending for both.
+    auto* inner = new Probe("inner", &log, RJRect(0, 0, 50, 50));
+    front->addChild(inner);
+    send(RJEventTypeMouseMoved, 160, 160);
+    inner->registerEventResponder(RJEventResponderTypeMouseLeave,
+                                  [this](RJEvent)
+                                  {
+                                      log.push_back("inner:leave");
+                                      canvas.removeChild(front);
+                                      delete front;
+                                      front = nullptr;
+                                      return false;
+                                  });
+    log.clear();
+    send(RJEventTypeMouseMoved, 5, 5);
+    EXPECT_EQ(log, (Log{"canvas:2(5,5)", "inner:leave"}));
+    EXPECT_EQ(canvas.getChildrenCount(), 1u);
+
+    // A drop over back > child: back hears its drop first and deletes child, which was to hear it next.
+    auto* child = new Probe("child", &log, RJRect(0, 0, 10, 10));
+    back->addChild(child);
+    send(RJEventTypeLeftMouseDown, 5, 5);
+    send(RJEventTypeLeftMouseDragged, 105, 105);
+    back->registerEventResponder(RJEventResponderTypeMouseDrop,
+                                 [this, child](RJEvent)
+                                 {
+                                     log.push_back("back:drop");
+                                     back->removeChild(child);
+                                     delete child;
+                                     return false;
+                                 });
+    log.clear();
+    send(RJEventTypeLeftMouseUp, 105, 105);
+    EXPECT_EQ(log, (Log{"back:drop", "canvas:3(105,105)"}));
+    EXPECT_EQ(back->getChildrenCount(), 0u);
+}
+
 class Overlay : public RJGlobalEventDiagram
 {
 public:
@@ -294,6 +335,169 @@ TEST_F(RJEventTest, GlobalEventDiagramSeesEventsFirst)
     log.clear();
     send(RJEventTypeLeftMouseDown, 160, 170);
     EXPECT_EQ(log[1], "front:1(10,20)");
+}
+
+/// A view shifted by an origin, as the presentation and ER views are: use-case point = source point - origin.
+class ShiftedView : public RJUseCaseDiagram
+{
+public:
+    ShiftedView(RJContext* context, RJDiagram* source, RJPoint origin)
+        : RJUseCaseDiagram(context, source), m_origin(origin)
+    {
+    }
+    RJPoint getUseCaseOrigin(RJControl*) override { return m_origin; }
+
+private:
+    RJPoint m_origin;
+};
+
+/// A view with input of its own: its press hook keeps the source's objects out, its press responder acts.
+class HandView : public ShiftedView
+{
+public:
+    HandView(RJContext* context, RJDiagram* source, Log* log) : ShiftedView(context, source, RJPoint())
+    {
+        registerEventResponder(RJEventResponderTypeMouseDown,
+                               [log](RJEvent e)
+                               {
+                                   log->push_back("view:1" + pointText(e.getMousePoint()));
+                                   return false;
+                               });
+    }
+    bool customMouseDown(RJEvent, bool& forward) override
+    {
+        forward = false;
+        return false;
+    }
+};
+
+class RJUseCaseEventTest : public RJEventTest
+{
+protected:
+    RJUseCaseEventTest() : viewControl(&context)
+    {
+        viewControl.setControlSize(RJSize(800, 600));
+        context.registerCreateUseCaseDiagramAction(
+            [this](RJDiagram* source, const std::vector<int>& useCases) -> RJUseCaseDiagram*
+            {
+                if (std::find(useCases.begin(), useCases.end(), 33) != useCases.end())
+                    return new HandView(&context, source, &log);
+                return new ShiftedView(&context, source, RJPoint(100, 50));
+            });
+    }
+    ~RJUseCaseEventTest() override { context.setActiveDiagram(&viewControl, nullptr); }
+
+    void show(std::vector<int> useCases)
+    {
+        viewControl.setUseCases(useCases);
+        context.setActiveDiagram(&viewControl, &canvas);
+        ASSERT_NE(dynamic_cast<RJUseCaseDiagram*>(viewControl.getActiveDiagram()), nullptr);
+    }
+    bool sendToView(RJEventType type, int x, int y)
+    {
+        return viewControl.sendMouseEvent(type, RJControlPoint(x, y));
+    }
+
+    RJControl viewControl;
+};
+
+TEST_F(RJUseCaseEventTest, ViewWithoutInputOfItsOwnActsLikeItsSource)
+{
+    show({34});
+    std::vector<bool> seenFromView;
+    front->registerEventResponder(RJEventResponderTypeMouseDown,
+                                  [&](RJEvent e)
+                                  {
+                                      seenFromView.push_back(e.containUseCase(34));
+                                      log.push_back("front:1" + pointText(e.getMousePoint()));
+                                      return false;
+                                  });
+    // View point (60, 120) is source point (160, 170): the source's hook, then its objects, front first.
+    sendToView(RJEventTypeLeftMouseDown, 60, 120);
+    sendToView(RJEventTypeLeftMouseUp, 60, 120);
+    EXPECT_EQ(log, (Log{"hook:1", "front:1(10,20)", "back:1(60,70)", "front:3(10,20)", "back:3(60,70)"}));
+    EXPECT_EQ(seenFromView, (std::vector<bool>{true}));
+
+    // Empty space reaches the source's own responders; a mode of the source keeps its objects out.
+    log.clear();
+    sendToView(RJEventTypeLeftMouseDown, 0, 0);
+    sendToView(RJEventTypeLeftMouseUp, 0, 0);
+    EXPECT_EQ(log, (Log{"hook:1", "canvas:1(100,50)", "canvas:3(100,50)"}));
+    log.clear();
+    canvas.activateDiagramMode(40);
+    sendToView(RJEventTypeLeftMouseDown, 60, 120);
+    EXPECT_EQ(log, (Log{"hook:1", "canvas:1(160,170)"}));
+    sendToView(RJEventTypeLeftMouseUp, 60, 120);
+    canvas.deactivateDiagramMode(40);
+
+    // The gesture is the view's: a drag in the view does not disturb a press held in the editor.
+    log.clear();
+    send(RJEventTypeLeftMouseDown, 160, 170);
+    sendToView(RJEventTypeLeftMouseDragged, 0, 0);
+    send(RJEventTypeLeftMouseDragged, 165, 175);
+    EXPECT_NE(std::find(log.begin(), log.end(), "front:8(15,25)"), log.end());
+    send(RJEventTypeLeftMouseUp, 165, 175);
+}
+
+TEST_F(RJUseCaseEventTest, ViewHooksAndRespondersReplaceTheSourcesSlotBySlot)
+{
+    show({33});
+    sendToView(RJEventTypeLeftMouseDown, 160, 170);
+    // The view's press hook kept the objects out and its own responder acted; the release slot it did not
+    // register is the source's.
+    sendToView(RJEventTypeLeftMouseUp, 160, 170);
+    EXPECT_EQ(log, (Log{"view:1(160,170)", "canvas:3(160,170)"}));
+}
+
+TEST_F(RJUseCaseEventTest, SourceOverlaysSeeViewEventsFirstInViewSpace)
+{
+    show({34});
+    Overlay overlay(&log);
+    RJPoint seen;
+    overlay.registerEventResponder(RJEventResponderTypeMouseDown,
+                                   [&](RJEvent e)
+                                   {
+                                       seen = e.getMousePoint();
+                                       log.push_back("overlay");
+                                       return true;
+                                   });
+    canvas.registerGlobalEventDiagram(&overlay);
+    EXPECT_TRUE(sendToView(RJEventTypeLeftMouseDown, 60, 120));
+    EXPECT_EQ(log, (Log{"overlay"}));
+    EXPECT_EQ(seen, RJPoint(60, 120));
+    sendToView(RJEventTypeLeftMouseUp, 60, 120);
+    canvas.unregisterGlobalEventDiagram(&overlay);
+}
+
+TEST(RJEventKeys, ContainsOnlyTheListedKeys)
+{
+    struct Row
+    {
+        const char* label;
+        unsigned keys;
+        std::vector<unsigned> listed;
+        bool expected;
+    };
+    const Row rows[] = {
+        {"no key, empty list", 0, {}, true},
+        {"a key, empty list", RJEventKeyShift, {}, false},
+        {"exactly the listed",
+         RJEventKeyShift | RJEventKeyCommand,
+         {RJEventKeyShift, RJEventKeyCommand},
+         true},
+        {"one more than listed", RJEventKeyShift | RJEventKeyLeftMouse, {RJEventKeyShift}, false},
+        {"one listed missing", RJEventKeyShift, {RJEventKeyShift, RJEventKeyCommand}, false},
+        {"combined bits in one entry",
+         RJEventKeyShift | RJEventKeyCommand,
+         {RJEventKeyShift | RJEventKeyCommand},
+         true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        RJEvent event(RJEventTypeKeyDown, RJPoint(), row.keys, RJKeyCodeSpace);
+        EXPECT_EQ(event.containsOnlyEventKeys(row.listed), row.expected);
+    }
 }
 } // namespace
 

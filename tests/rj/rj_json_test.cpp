@@ -177,6 +177,42 @@ TEST(RJJson, BadInputFailsAndLeavesNoHalfBuiltChild)
     }
 }
 
+TEST(RJJson, FailedReloadInPlacePutsTheWholeOldTreeBack)
+{
+    auto tree = makeTree();
+    const std::string snapshot = tree->obtainJsonString();
+    // Edit after the snapshot: middle's child replaced, one more top-level child.
+    RJObject* first = tree->getChild(0);
+    RJObject* middle = tree->getChild(1);
+    RJObject* last = tree->getChild(2);
+    delete middle->getChild(0);
+    auto* grandchild = new RJObject();
+    grandchild->setName("new inner");
+    middle->addChild(grandchild);
+    auto* extra = new RJObject();
+    tree->addChild(extra);
+
+    // The stored text of the last child is broken, so the load fails after first and middle (with its own
+    // children) were read in place.
+    std::string broken = snapshot;
+    const size_t at = broken.find("\"text\":\"last\"");
+    ASSERT_NE(at, std::string::npos);
+    broken.replace(at, 13, "\"text\":7");
+    EXPECT_FALSE(tree->loadJsonString(broken, &noteFactory()));
+
+    EXPECT_EQ(tree->getChildren(), (std::vector<RJObject*>{first, middle, last, extra}));
+    for (RJObject* child : tree->getChildren())
+        EXPECT_EQ(child->getParent(), tree.get());
+    ASSERT_EQ(middle->getChildrenCount(), 1u);
+    EXPECT_EQ(middle->getChild(0), grandchild);
+    EXPECT_EQ(grandchild->getParent(), middle);
+
+    // The intact text still loads over the restored tree.
+    ASSERT_TRUE(tree->loadJsonString(snapshot, &noteFactory()));
+    EXPECT_EQ(tree->getChildrenCount(), 3u);
+    EXPECT_EQ(tree->obtainJsonString(), snapshot);
+}
+
 TEST(RJJson, UnknownTypeWithoutFactoryFails)
 {
     auto tree = makeTree();

@@ -68,6 +68,10 @@ TEST(RJObjectTree, ReorderKeepsEveryChildOnce)
     EXPECT_EQ(root.getChildren(), (std::vector<RJObject*>{c[2], c[1], c[0]}));
     root.insertChild(c[2], 99);
     EXPECT_EQ(root.getChildren(), (std::vector<RJObject*>{c[1], c[0], c[2]}));
+    c[1]->bringToFront();
+    EXPECT_EQ(root.getChildren(), (std::vector<RJObject*>{c[0], c[2], c[1]}));
+    c[2]->sendToBack();
+    EXPECT_EQ(root.getChildren(), (std::vector<RJObject*>{c[2], c[0], c[1]}));
     const std::vector<RJObject*> taken = root.removeChildren();
     EXPECT_EQ(root.getChildrenCount(), 0u);
     for (RJObject* child : taken)
@@ -121,6 +125,9 @@ TEST_F(RJTranslationTest, PointsAndRectsThroughThreeLevels)
     EXPECT_EQ(diagram.translateRectToChild(global, box), local);
     EXPECT_EQ(box->translateDoublePointToParent(RJDoublePoint(0.5, 0.25), &diagram),
               RJDoublePoint(120.5, 80.25));
+    // An event point (diagram space) seen from an object.
+    EXPECT_EQ(handle->getTranslatedPointFromEvent(RJEvent(RJEventTypeLeftMouseDown, RJPoint(120, 80))),
+              RJPoint(4, 4));
 }
 
 TEST_F(RJTranslationTest, PaddingNarrowsContentButDoesNotMoveChildren)

@@ -111,6 +111,23 @@ TEST_F(RJTimerTest, TimersDueTogetherFireInStartOrder)
     c->stop();
 }
 
+TEST_F(RJTimerTest, PostedTasksRunOnceInOrderEvenWhenATaskMovesTheClock)
+{
+    std::vector<std::string> ran;
+    rjPostTask(
+        [&]
+        {
+            ran.push_back("first");
+            rjPostTask([&] { ran.push_back("posted by first"); });
+            rjAdvanceTime(0); // runs what is waiting, not "first" again
+        });
+    rjPostTask([&] { ran.push_back("second"); });
+    rjAdvanceTime(0);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted by first"}));
+    rjAdvanceTime(0);
+    EXPECT_EQ(ran.size(), 3u);
+}
+
 TEST_F(RJTimerTest, OwnerGoingAwayStopsItsTimers)
 {
     std::unique_ptr<RJTimer> timer(rjCreateTimer());

@@ -3,6 +3,7 @@
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 #include <rj/rj_diagram.h>
+#include <rj/rj_global_event_diagram.h>
 #include <rj/rj_label.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
@@ -572,6 +573,37 @@ TEST(RJRender, ControlRendersItsViewWithZoomAndOrigin)
     RJControl blank;
     EXPECT_FALSE(rjRenderControlToPNG(&blank, folder.path("blank.png").string()));
     tree.context.setActiveDiagram(&control, nullptr);
+}
+
+TEST(RJRender, ControlPaintsOverlaysAboveInTheShownSpace)
+{
+    Tree tree;
+    RJGlobalEventDiagram overlay;
+    overlay.addChild(new TestBox("panel", RJRect(200, 10, 30, 30), RJColor(255, 255, 0)));
+    tree.diagram->registerGlobalEventDiagram(&overlay);
+    RJControl editor(&tree.context);
+    editor.setControlSize(RJSize(300, 200));
+    tree.context.setActiveDiagram(&editor, tree.diagram);
+    TempFolder folder;
+    ASSERT_TRUE(rjRenderControlToPNG(&editor, folder.path("editor.png").string()));
+    EXPECT_TRUE(near(PngReadBack(folder.path("editor.png").string()).at(215, 25), 255, 255, 0));
+
+    // A view shows its source's overlays in its own space: panel (200, 10) at view point (200, 10), not
+    // where the source point (200, 10) lands (160, 0).
+    RJControl viewControl(&tree.context);
+    viewControl.setControlSize(RJSize(300, 200));
+    viewControl.setUseCases({33});
+    tree.context.registerCreateUseCaseDiagramAction(
+        [&](RJDiagram* source, const std::vector<int>&)
+        { return new TestUseCaseView(&tree.context, source, 1.0, RJPoint(-40, -10)); });
+    tree.context.setActiveDiagram(&viewControl, tree.diagram);
+    ASSERT_TRUE(rjRenderControlToPNG(&viewControl, folder.path("view.png").string()));
+    PngReadBack view(folder.path("view.png").string());
+    EXPECT_TRUE(near(view.at(215, 25), 255, 255, 0));
+    EXPECT_TRUE(near(view.at(10, 30), 255, 0, 0)); // A's fill at source (50, 40)
+    tree.context.setActiveDiagram(&viewControl, nullptr);
+    tree.context.setActiveDiagram(&editor, nullptr);
+    tree.diagram->unregisterGlobalEventDiagram(&overlay);
 }
 
 namespace

@@ -207,6 +207,43 @@ TEST(RJTextDraw, FontVariantUsesPainterColourAndLineLimit)
     EXPECT_TRUE(near(pixelAt(canvas.surface, 2, 25), 0, 0, 0, 0));
 }
 
+TEST(RJTextDraw, LineLimitHoldsForBreaksAndWrappingWithTheRealFont)
+{
+    RJPaintConfig config;
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    RJFont font;
+    font.fontSize = 12;
+    const double line =
+        painter.drawText("alpha", font, RJDoubleRect(0, 0, 300, 100), 0, 0, 0).getTextSize().height;
+    struct Row
+    {
+        const char* label;
+        const char* text;
+        double width;
+        int verticalCode;
+        int maxLines;
+        int lines;
+    };
+    const Row rows[] = {
+        {"explicit breaks, one line kept", "alpha\nbeta\ngamma", 300, 0, 1, 1},
+        {"explicit breaks, two kept", "alpha\nbeta\ngamma", 300, 0, 2, 2},
+        {"explicit breaks, no limit", "alpha\nbeta\ngamma", 300, 0, 0, 3},
+        {"wrapped paragraphs, two kept", "alpha beta gamma\ndelta epsilon zeta eta", 60, 4, 2, 2},
+        {"limit above the line count", "alpha\nbeta", 300, 0, 5, 2},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        RJDrawTextResult r = painter.drawText(row.text, font, RJDoubleRect(0, 0, row.width, 200), 0,
+                                              row.verticalCode, row.maxLines);
+        EXPECT_NEAR(r.getTextSize().height, row.lines * line, 0.5 * line);
+        if (row.verticalCode == 4)
+        {
+            EXPECT_LE(r.getTextSize().width, row.width + 0.01);
+        }
+    }
+}
+
 TEST(RJTextDraw, PropertyColourAndRotationApply)
 {
     ScopedFixedMetricText fixed;

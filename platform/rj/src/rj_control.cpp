@@ -120,13 +120,14 @@ void RJControl::setZoomRatio(double ratio, int reason, const RJZoomOptions& opti
         maximum = diagram->getMaximumZoomRatio();
     }
     const double z = std::clamp(ratio, minimum, maximum);
+    m_zoomRatio = z;
     if (options.useAnchor)
     {
-        // Keep options.point under options.controlPoint: c = (d + o) z  =>  o = c / z - d.
-        m_origin = RJPoint(floorInt(options.controlPoint.x / z) - options.point.x,
-                           floorInt(options.controlPoint.y / z) - options.point.y);
+        // Keep options.point under options.controlPoint: c = (d + o) z  =>  o = c / z - d. Through the
+        // setter, so the diagram hears of a moved origin as of any other.
+        setDiagramOrigin(RJPoint(floorInt(options.controlPoint.x / z) - options.point.x,
+                                 floorInt(options.controlPoint.y / z) - options.point.y));
     }
-    m_zoomRatio = z;
     notifyZoomChanged(old);
 }
 
@@ -347,7 +348,19 @@ bool RJControl::deliverEvent(RJEvent event)
     if (RJDiagram* diagram = getActiveDiagram())
     {
         std::shared_ptr<RJObject*> token = diagram->obtainLifeToken();
-        // Overlays first, the most recently registered on top.
+        // Overlays first, in the reverse of their painting order: the source's (a view shows them above
+        // itself, in its own space), then the shown diagram's, the most recently registered on top.
+        auto* view = dynamic_cast<RJUseCaseDiagram*>(diagram);
+        if (RJDiagram* source = view ? view->obtainLiveSourceDiagram() : nullptr)
+        {
+            std::shared_ptr<RJObject*> sourceToken = source->obtainLifeToken();
+            RJEvent inView = event;
+            inView.setMousePoint(view->diagramSpaceToUseCaseDiagramSpace(this, event.getMousePoint()));
+            const std::vector<RJGlobalEventDiagram*> overlays = source->getGlobalEventDiagrams();
+            for (auto it = overlays.rbegin(); it != overlays.rend() && !consumed; ++it)
+                if (*token && *sourceToken && source->isGlobalEventDiagramRegistered(*it))
+                    consumed = (*it)->dispatchEvent(inView);
+        }
         const std::vector<RJGlobalEventDiagram*> overlays = diagram->getGlobalEventDiagrams();
         for (auto it = overlays.rbegin(); it != overlays.rend() && !consumed; ++it)
             if (*token && diagram->isGlobalEventDiagramRegistered(*it))

@@ -180,6 +180,7 @@ void RJDiagram::forgetControl(RJControl* control)
 std::vector<RJObject*> RJDiagram::obtainObjectsAtPoint(const RJPoint& point)
 {
     std::vector<RJObject*> result;
+    RJObject* root = obtainEventObjectsRoot();
     // Front to back; an object's children lie in front of it. Children may stick out of their parent, so
     // the walk looks at them whether or not the parent is hit.
     std::function<void(RJObject*, RJPoint)> collect = [&](RJObject* object, RJPoint local)
@@ -192,10 +193,10 @@ std::vector<RJObject*> RJDiagram::obtainObjectsAtPoint(const RJPoint& point)
             const RJRect r = (*it)->getRect();
             collect(*it, RJPoint(local.x - r.x, local.y - r.y));
         }
-        if (object != this && object->ptInRect(local))
+        if (object != root && object->ptInRect(local))
             result.push_back(object);
     };
-    collect(this, point);
+    collect(root, point);
     return result;
 }
 
@@ -205,7 +206,8 @@ std::vector<RJObject*> RJDiagram::hitChain(const RJPoint& point)
     const std::vector<RJObject*> hits = obtainObjectsAtPoint(point);
     if (hits.empty())
         return chain;
-    for (RJObject* o = hits.front(); o && o != this; o = o->getParent())
+    const RJObject* root = obtainEventObjectsRoot();
+    for (RJObject* o = hits.front(); o && o != root; o = o->getParent())
         chain.insert(chain.begin(), o);
     return chain;
 }
@@ -214,13 +216,14 @@ bool RJDiagram::deliverToObjects(RJEventResponderType type, const RJEvent& event
                                  const std::vector<RJObject*>& targets, bool stopWhenNotForwarded)
 {
     const std::vector<Token> tokens = tokensOf(targets);
+    RJObject* root = obtainEventObjectsRoot();
     for (const Token& token : tokens)
     {
         RJObject* object = *token;
-        if (!object || object->getRoot() != this)
+        if (!object || object->getRoot() != root)
             continue;
         RJEvent local = event;
-        local.setMousePoint(translatePointToChild(event.getMousePoint(), object));
+        local.setMousePoint(object->getTranslatedPointFromEvent(event));
         if (object->callEventResponder(type, local))
             return true;
         object = *token;
@@ -234,65 +237,69 @@ void RJDiagram::updateHover(const RJEvent& event, bool dragging)
 {
     const std::shared_ptr<Gesture> held = gestureFor(event.getControl());
     Gesture& g = *held;
-    const std::vector<RJObject*> chain = hitChain(event.getMousePoint());
-    const std::vector<Token> now = tokensOf(chain);
+    // Tokens throughout: any responder below may delete objects that are still waiting for their call.
+    const std::vector<Token> now = tokensOf(hitChain(event.getMousePoint()));
     const std::vector<Token> before = g.hovered;
     g.hovered = now;
-    std::vector<RJObject*> left;
+    std::vector<Token> left;
     for (auto it = before.rbegin(); it != before.rend(); ++it)
         if (RJObject* o = **it; o && !containsToken(now, o))
-            left.push_back(o);
-    std::vector<RJObject*> entered;
+            left.push_back(*it);
+    std::vector<Token> entered;
     for (const Token& t : now)
         if (RJObject* o = *t; o && !containsToken(before, o))
-            entered.push_back(o);
-    for (RJObject* o : left)
-        deliverToObjects(RJEventResponderTypeMouseLeave, event, {o}, false);
-    for (RJObject* o : entered)
-        deliverToObjects(RJEventResponderTypeMouseEnter, event, {o}, false);
+            entered.push_back(t);
+    for (const Token& t : left)
+        if (RJObject* o = *t)
+            deliverToObjects(RJEventResponderTypeMouseLeave, event, {o}, false);
+    for (const Token& t : entered)
+        if (RJObject* o = *t)
+            deliverToObjects(RJEventResponderTypeMouseEnter, event, {o}, false);
 
     if (!dragging)
         return;
     // Drag-over bookkeeping for the objects under the pointer that are not part of the gesture. An object
     // that refuses the drag-enter takes no part in this drag over it (no over, leave or drop).
     const std::vector<Token> overBefore = g.dragHovered;
-    std::vector<RJObject*> over;
-    std::vector<RJObject*> entering;
-    for (RJObject* o : chain)
+    std::vector<Token> over;
+    std::vector<Token> entering;
+    for (const Token& t : now)
     {
-        if (containsToken(g.captured, o))
+        RJObject* o = *t;
+        if (!o || containsToken(g.captured, o))
             continue;
         if (containsToken(overBefore, o))
         {
-            over.push_back(o);
+            over.push_back(t);
             continue;
         }
         RJEvent local = event;
-        local.setMousePoint(translatePointToChild(event.getMousePoint(), o));
+        local.setMousePoint(o->getTranslatedPointFromEvent(event));
         if (o->shouldTriggerMouseDragEnter(local))
         {
-            over.push_back(o);
-            entering.push_back(o);
+            over.push_back(t);
+            entering.push_back(t);
         }
     }
-    const std::vector<Token> overTokens = tokensOf(over);
-    g.dragHovered = overTokens;
+    g.dragHovered = over;
     for (auto it = overBefore.rbegin(); it != overBefore.rend(); ++it)
     {
         RJObject* o = **it;
-        if (o && !containsToken(overTokens, o) && o->getRoot() == this)
+        if (o && !containsToken(over, o) && o->getRoot() == obtainEventObjectsRoot())
         {
             RJEvent local = event;
-            local.setMousePoint(translatePointToChild(event.getMousePoint(), o));
+            local.setMousePoint(o->getTranslatedPointFromEvent(event));
             if (o->shouldTriggerMouseDragLeave(local))
-                o->callEventResponder(RJEventResponderTypeMouseDragLeave, local);
+                if (RJObject* still = **it)
+                    still->callEventResponder(RJEventResponderTypeMouseDragLeave, local);
         }
     }
-    for (RJObject* o : entering)
-        deliverToObjects(RJEventResponderTypeMouseDragEnter, event, {o}, false);
-    for (const Token& t : overTokens)
-        if (*t)
-            deliverToObjects(RJEventResponderTypeMouseDragOver, event, {*t}, false);
+    for (const Token& t : entering)
+        if (RJObject* o = *t)
+            deliverToObjects(RJEventResponderTypeMouseDragEnter, event, {o}, false);
+    for (const Token& t : over)
+        if (RJObject* o = *t)
+            deliverToObjects(RJEventResponderTypeMouseDragOver, event, {o}, false);
 }
 
 bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
@@ -313,7 +320,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
             g.diagramCaptured = true;
             g.captured.clear();
         }
-        const bool consumed = callEventResponder(type, event);
+        const bool consumed = callDiagramResponder(type, event);
         if (type == RJEventResponderTypeMouseUp)
         {
             g.active = false;
@@ -335,18 +342,19 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         g.dragHovered.clear();
         g.diagramCaptured = targets.empty();
         if (targets.empty())
-            return callEventResponder(type, event);
+            return callDiagramResponder(type, event);
         // Capture what the press reaches (up to the object that consumed it or stopped the forwarding).
         std::vector<RJObject*> reached;
         bool consumed = false;
+        RJObject* root = obtainEventObjectsRoot();
         for (const Token& token : tokensOf(targets))
         {
             RJObject* object = *token;
-            if (!object || object->getRoot() != this)
+            if (!object || object->getRoot() != root)
                 continue;
             reached.push_back(object);
             RJEvent local = event;
-            local.setMousePoint(translatePointToChild(event.getMousePoint(), object));
+            local.setMousePoint(object->getTranslatedPointFromEvent(event));
             if (object->callEventResponder(type, local))
             {
                 consumed = true;
@@ -363,7 +371,8 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
     case RJEventResponderTypeMouseDragging:
     {
         const bool dragging = isDrag(kind) || type == RJEventResponderTypeMouseDragging;
-        const std::vector<RJObject*> targets = obtainObjectsAtPoint(event.getMousePoint());
+        // Held as tokens: the dragging responders below may delete objects that were under the pointer.
+        const std::vector<Token> targetTokens = tokensOf(obtainObjectsAtPoint(event.getMousePoint()));
         bool consumed = false;
         if (dragging && g.active)
         {
@@ -373,13 +382,17 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
                     captured.push_back(*t);
             consumed = deliverToObjects(RJEventResponderTypeMouseDragging, event, captured, false);
             if (!consumed && g.diagramCaptured)
-                consumed = callEventResponder(RJEventResponderTypeMouseDragging, event);
+                consumed = callDiagramResponder(RJEventResponderTypeMouseDragging, event);
         }
         if (!consumed)
         {
+            std::vector<RJObject*> targets;
+            for (const Token& t : targetTokens)
+                if (*t)
+                    targets.push_back(*t);
             consumed = deliverToObjects(RJEventResponderTypeMouseMove, event, targets, true);
-            if (!consumed && targets.empty() && !dragging)
-                consumed = callEventResponder(RJEventResponderTypeMouseMove, event);
+            if (!consumed && targetTokens.empty() && !dragging)
+                consumed = callDiagramResponder(RJEventResponderTypeMouseMove, event);
         }
         updateHover(event, dragging && g.active);
         return consumed;
@@ -394,21 +407,20 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
                 if (*t)
                     captured.push_back(*t);
             consumed = deliverToObjects(RJEventResponderTypeMouseUp, event, captured, false);
-            std::vector<RJObject*> over;
-            for (const Token& t : g.dragHovered)
-                if (*t)
-                    over.push_back(*t);
-            for (RJObject* o : over)
-                deliverToObjects(RJEventResponderTypeMouseDrop, event, {o}, false);
+            // A copy of the tokens: a drop responder may delete the other objects it is offered to.
+            const std::vector<Token> over = g.dragHovered;
+            for (const Token& t : over)
+                if (RJObject* o = *t)
+                    deliverToObjects(RJEventResponderTypeMouseDrop, event, {o}, false);
             if (!consumed && g.diagramCaptured)
-                consumed = callEventResponder(RJEventResponderTypeMouseUp, event);
+                consumed = callDiagramResponder(RJEventResponderTypeMouseUp, event);
         }
         else
         {
             const std::vector<RJObject*> targets = obtainObjectsAtPoint(event.getMousePoint());
             consumed = deliverToObjects(RJEventResponderTypeMouseUp, event, targets, true);
             if (!consumed && targets.empty())
-                consumed = callEventResponder(RJEventResponderTypeMouseUp, event);
+                consumed = callDiagramResponder(RJEventResponderTypeMouseUp, event);
         }
         g.active = false;
         g.diagramCaptured = false;
@@ -422,7 +434,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         const std::vector<RJObject*> targets = obtainObjectsAtPoint(event.getMousePoint());
         if (deliverToObjects(type, event, targets, true))
             return true;
-        return targets.empty() ? callEventResponder(type, event) : false;
+        return targets.empty() ? callDiagramResponder(type, event) : false;
     }
     case RJEventResponderTypeKeyDown:
     case RJEventResponderTypeKeyUp:
@@ -436,10 +448,10 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
             if (deliverToObjects(type, event, captured, false))
                 return true;
         }
-        return callEventResponder(type, event);
+        return callDiagramResponder(type, event);
     }
     case RJEventResponderTypeMouseEnter:
-        return callEventResponder(type, event);
+        return callDiagramResponder(type, event);
     case RJEventResponderTypeMouseLeave:
     {
         // The pointer left the control: whatever it hovered is left too.
@@ -448,10 +460,10 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         for (auto it = hovered.rbegin(); it != hovered.rend(); ++it)
             if (RJObject* o = **it)
                 deliverToObjects(RJEventResponderTypeMouseLeave, event, {o}, false);
-        return callEventResponder(type, event);
+        return callDiagramResponder(type, event);
     }
     default:
-        return callEventResponder(type, event);
+        return callDiagramResponder(type, event);
     }
 }
 
@@ -530,6 +542,16 @@ bool RJDiagram::dispatchEvent(const RJEvent& event)
     default:
         return false;
     }
+}
+
+RJObject* RJDiagram::obtainEventObjectsRoot()
+{
+    return this;
+}
+
+bool RJDiagram::callDiagramResponder(RJEventResponderType type, const RJEvent& event)
+{
+    return callEventResponder(type, event);
 }
 
 // ---- JSON ----

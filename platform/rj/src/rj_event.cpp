@@ -17,6 +17,18 @@ bool RJEvent::containUseCase(int useCase) const
     return std::find(m_useCases.begin(), m_useCases.end(), useCase) != m_useCases.end();
 }
 
+bool RJEvent::containsOnlyEventKeys(const std::vector<unsigned>& keys) const
+{
+    unsigned all = RJEventKeyNone;
+    for (unsigned key : keys)
+    {
+        if (key != 0 && !containsEventKey(key))
+            return false;
+        all |= key;
+    }
+    return m_eventKeys == all;
+}
+
 void RJEvent::postAction(std::function<void()> action) const
 {
     if (!action)

@@ -106,6 +106,18 @@ void RJObject::sendChildToBack(RJObject* child)
         insertChild(child, 0);
 }
 
+void RJObject::bringToFront()
+{
+    if (m_parent)
+        m_parent->bringChildToFront(this);
+}
+
+void RJObject::sendToBack()
+{
+    if (m_parent)
+        m_parent->sendChildToBack(this);
+}
+
 bool RJObject::isDescendantOf(const RJObject* ancestor) const
 {
     if (!ancestor)
@@ -243,6 +255,13 @@ RJRect RJObject::translateRectToDiagram(const RJRect& rect) const
 {
     const RJPoint p = translatePointToDiagram(RJPoint(rect.x, rect.y));
     return RJRect(p.x, p.y, rect.width, rect.height);
+}
+
+RJPoint RJObject::getTranslatedPointFromEvent(const RJEvent& event) const
+{
+    const RJPoint origin = obtainOriginInRoot();
+    const RJPoint p = event.getMousePoint();
+    return RJPoint(p.x - origin.x, p.y - origin.y);
 }
 
 // ---- Hit testing ----

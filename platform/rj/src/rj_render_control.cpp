@@ -2,7 +2,9 @@
 
 #include <rj/rj_control.h>
 #include <rj/rj_diagram.h>
+#include <rj/rj_global_event_diagram.h>
 #include <rj/rj_paint_config.h>
+#include <rj/rj_use_case_diagram.h>
 
 #include "rj_image_codec.h"
 #include "rj_render_target.h"
@@ -31,8 +33,20 @@ bool rjRenderControlToPNG(RJControl* control, const std::string& path)
     int top = static_cast<int>(std::floor(-origin.y));
     int right = static_cast<int>(std::ceil(size.width / zoom - origin.x));
     int bottom = static_cast<int>(std::ceil(size.height / zoom - origin.y));
+    const RJRect visible(left, top, right - left, bottom - top);
     diagram->verifyLayout();
-    rjPaintObject(&config, diagram, RJRect(left, top, right - left, bottom - top));
+    rjPaintObject(&config, diagram, visible);
+    // Overlays above, in the shown diagram's space: its own, then (for a view) its source's.
+    std::vector<RJDiagram*> owners{diagram};
+    if (auto* view = dynamic_cast<RJUseCaseDiagram*>(diagram))
+        if (RJDiagram* source = view->obtainLiveSourceDiagram())
+            owners.push_back(source);
+    for (RJDiagram* owner : owners)
+        for (RJGlobalEventDiagram* overlay : owner->getGlobalEventDiagrams())
+        {
+            overlay->verifyLayout();
+            rjPaintObject(&config, overlay, visible);
+        }
     std::vector<unsigned char> bytes;
     return target->finish(0, bytes) && rjWriteFileAtomically(path, bytes);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 RJTextPangoService::RJTextPangoService()
 {
@@ -33,6 +34,36 @@ RJTextPangoService::~RJTextPangoService()
     cairo_destroy(m_cairo);
     cairo_surface_destroy(m_surface);
 }
+
+namespace
+{
+// Pango's own line limit (a negative height with ellipsizing) counts lines per paragraph and needs a
+// width, so explicit breaks and unwrapped text would keep every line. The text is cut here instead: what
+// starts on line maxLines goes, the rest gets an ellipsis, shortened until it fits in maxLines lines.
+void limitLines(PangoLayout* layout, int maxLines)
+{
+    if (pango_layout_get_line_count(layout) <= maxLines)
+        return;
+    PangoLayoutLine* firstDropped = pango_layout_get_line_readonly(layout, maxLines);
+    if (!firstDropped)
+        return;
+    std::string kept(pango_layout_get_text(layout),
+                     static_cast<size_t>(std::max(firstDropped->start_index, 0)));
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r' || kept.back() == ' '))
+        kept.pop_back();
+    while (true)
+    {
+        const std::string shown = kept + "\u2026";
+        pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
+        if (kept.empty() || pango_layout_get_line_count(layout) <= maxLines)
+            return;
+        // One UTF-8 character less (continuation bytes are 10xxxxxx).
+        do
+            kept.pop_back();
+        while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80);
+    }
+}
+} // namespace
 
 PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, double& offsetX,
                                               RJDoubleSize& size)
@@ -78,6 +109,9 @@ PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request
         pango_layout_set_text(layout, valid, -1);
         g_free(valid);
     }
+
+    if (request.maxLines > 0)
+        limitLines(layout, request.maxLines);
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);

@@ -1,6 +1,7 @@
 #include <rj/rj_timer.h>
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 /// The host-driven clock and the running timers. One per process, used from the UI thread only.
@@ -9,7 +10,7 @@ struct RJTimerClock
     int64_t now = 0;
     uint64_t nextSequence = 1;
     std::vector<RJTimer*> running;
-    std::vector<std::function<void()>> tasks;
+    std::deque<std::function<void()>> tasks;
     bool advancing = false;
 
     static RJTimerClock& get()
@@ -40,13 +41,15 @@ struct RJTimerClock
 
     void runTasks()
     {
-        // Tasks posted by tasks run in the same pass.
-        for (size_t i = 0; i < tasks.size(); ++i)
+        // First in, first out, each task taken off the queue before it runs: tasks posted by tasks run in
+        // the same pass after the others, and a task that advances the clock (which runs the queue again)
+        // finds only what is still waiting, never an entry already run.
+        while (!tasks.empty())
         {
-            std::function<void()> task = std::move(tasks[i]);
+            std::function<void()> task = std::move(tasks.front());
+            tasks.pop_front();
             task();
         }
-        tasks.clear();
     }
 };
 

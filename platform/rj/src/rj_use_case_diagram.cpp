@@ -86,6 +86,44 @@ RJRect RJUseCaseDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl* control, c
                   useCaseDiagramSpaceToDiagramSpace(control, rect.getSize()));
 }
 
+// ---- Input: the source stands in for what the view does not define ----
+
+#define RJ_SOURCE_HOOK(name)                                                                                 \
+    bool RJUseCaseDiagram::name(RJEvent event, bool& forward)                                                \
+    {                                                                                                        \
+        RJDiagram* source = obtainLiveSourceDiagram();                                                       \
+        return source && source != this ? source->name(event, forward) : false;                              \
+    }
+RJ_SOURCE_HOOK(customMouseDown)
+RJ_SOURCE_HOOK(customMouseMove)
+RJ_SOURCE_HOOK(customMouseUp)
+RJ_SOURCE_HOOK(customMouseEnter)
+RJ_SOURCE_HOOK(customMouseLeave)
+RJ_SOURCE_HOOK(customMouseWheel)
+RJ_SOURCE_HOOK(customMouseDoubleClick)
+RJ_SOURCE_HOOK(customMouseDragging)
+RJ_SOURCE_HOOK(customMouseDrop)
+RJ_SOURCE_HOOK(customMouseDragEnter)
+RJ_SOURCE_HOOK(customMouseDragOver)
+RJ_SOURCE_HOOK(customMouseDragLeave)
+RJ_SOURCE_HOOK(customKeyDown)
+RJ_SOURCE_HOOK(customKeyUp)
+#undef RJ_SOURCE_HOOK
+
+RJObject* RJUseCaseDiagram::obtainEventObjectsRoot()
+{
+    RJDiagram* source = obtainLiveSourceDiagram();
+    return source ? source : this;
+}
+
+bool RJUseCaseDiagram::callDiagramResponder(RJEventResponderType type, const RJEvent& event)
+{
+    if (hasEventResponder(type))
+        return callEventResponder(type, event);
+    RJDiagram* source = obtainLiveSourceDiagram();
+    return source && source != this ? source->callEventResponder(type, event) : false;
+}
+
 void RJUseCaseDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
 {
 #ifdef RJ_HAVE_RENDER

@@ -24,7 +24,9 @@ class RJObject;
 /// Input: the send* calls build an RJEvent (mouse point in diagram space, this control, its use cases, the
 /// event keys, with the left / right button key added for button events), offer it to the active
 /// diagram's global event diagrams and then the active diagram, and afterwards run the actions posted on
-/// the event and the context's deferred deletions.
+/// the event and the context's deferred deletions. A use-case diagram shows its source's global event
+/// diagrams above itself in its own space: they get the event first, with the mouse point converted into
+/// the view's use-case space.
 class RJControl
 {
 public:

@@ -113,7 +113,8 @@ public:
     /// Forgets the gesture state kept for control (the control goes away).
     void forgetControl(RJControl* control);
     /// The objects under point (diagram space), front-most first, as a press would reach them when no
-    /// object consumed it: the deepest hit object, then the next objects behind it.
+    /// object consumed it: the deepest hit object, then the next objects behind it. The objects are those of
+    /// obtainEventObjectsRoot's tree (a use-case diagram's source).
     std::vector<RJObject*> obtainObjectsAtPoint(const RJPoint& point);
 
     std::string customSerializeTypeID() override { return "RJDiagram"; }
@@ -124,6 +125,12 @@ public:
 protected:
     /// The generic delivery of steps 1-3 for a responder slot.
     bool deliverEvent(RJEventResponderType type, const RJEvent& event);
+    /// The tree whose objects take part in step 2 (hit tests, capture, hover): this diagram here; a
+    /// use-case diagram answers its source.
+    virtual RJObject* obtainEventObjectsRoot();
+    /// The diagram's own responder of step 3 (callEventResponder here; a use-case diagram falls back to its
+    /// source's responder for a slot it has none for).
+    virtual bool callDiagramResponder(RJEventResponderType type, const RJEvent& event);
 
 private:
     friend class RJContext;

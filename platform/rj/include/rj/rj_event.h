@@ -117,6 +117,9 @@ public:
     void setEventKeys(unsigned keys) { m_eventKeys = keys; }
     /// True when every bit of key is set.
     bool containsEventKey(unsigned key) const { return key != 0 && (m_eventKeys & key) == key; }
+    /// True when the event carries exactly the listed keys: each of them and no other bit (an empty list:
+    /// no key at all).
+    bool containsOnlyEventKeys(const std::vector<unsigned>& keys) const;
 
     int getKeyCode() const { return m_keyCode; }
     void setKeyCode(int code) { m_keyCode = code; }

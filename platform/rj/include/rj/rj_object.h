@@ -52,6 +52,9 @@ public:
     /// Moves a child to the front (last) / back (first) of the order.
     void bringChildToFront(RJObject* child);
     void sendChildToBack(RJObject* child);
+    /// Moves this object to the front (last) / back (first) of its parent's children; nothing without one.
+    void bringToFront();
+    void sendToBack();
     /// True when this object lies (strictly) below ancestor.
     bool isDescendantOf(const RJObject* ancestor) const;
     /// The root of the tree this object is in (itself when it has no parent).
@@ -89,6 +92,9 @@ public:
     /// The own-space point expressed in the space of the tree's root (diagram space).
     RJPoint translatePointToDiagram(const RJPoint& point) const;
     RJRect translateRectToDiagram(const RJRect& rect) const;
+    /// The event's mouse point, taken in the space of this object's root (diagram space, as a diagram's
+    /// hooks and responders get it), expressed in this object's own space.
+    RJPoint getTranslatedPointFromEvent(const RJEvent& event) const;
     /// Offset of the own space's origin in the root's space.
     RJPoint obtainOriginInRoot() const;
 

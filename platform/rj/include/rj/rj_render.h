@@ -44,7 +44,9 @@ void rjPaintLabel(RJPaintConfig* config, RJLabel* label, RJRect dirtyRect);
 
 /// Renders what control shows into a PNG at path, as a window would: a raster of the control's size, the
 /// active diagram painted with the control's zoom ratio z and diagram origin o (diagram point d at pixel
-/// z (d + o)) and the control in the configuration (so its use cases apply). False without a control, an
+/// z (d + o)) and the control in the configuration (so its use cases apply); then, above it and in the same
+/// space, the global event diagrams registered on it and, when it is a use-case diagram, those registered on
+/// its source (each overlay's own paint decides what it shows for the control). False without a control, an
 /// active diagram or a path, for an empty or too large control, or when the file cannot be written (then no
 /// file is left).
 bool rjRenderControlToPNG(RJControl* control, const std::string& path);

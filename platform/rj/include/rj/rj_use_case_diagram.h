@@ -7,10 +7,20 @@ class RJControl;
 /// A view of a source diagram for one use of a control (print, navigator, presentation, ...): it shows
 /// the source through its own zoom ratio and origin instead of owning the objects.
 ///
-/// Use-case space of a control c, with z = getUseCaseZoomRatio(c) and o = getUseCaseOrigin(c):
-/// point p of the source -> (floor(z (p.x + o.x)), floor(z (p.y + o.y))); size s -> (ceil(z s.w), ceil(z
-/// s.h)); back: p -> (floor(p.x / z) - o.x, floor(p.y / z) - o.y); s -> (ceil(s.w / z), ceil(s.h / z)). A
-/// control showing a use-case diagram hands it events with mouse points in the source's space.
+/// Use-case space of a control c, with z = getUseCaseZoomRatio(c) and o = getUseCaseOrigin(c) (the source
+/// point that shows at the use-case space's top-left corner): point p of the source -> (floor(z (p.x -
+/// o.x)), floor(z (p.y - o.y))); size s -> (ceil(z s.w), ceil(z s.h)); back: p -> (floor(p.x / z) + o.x,
+/// floor(p.y / z) + o.y); s -> (ceil(s.w / z), ceil(s.h / z)). Subclasses with another map override the
+/// four conversions (painting and RJControl go through them).
+///
+/// Input: a control showing a use-case diagram hands it events with mouse points in the source's space,
+/// and the view delivers them as a diagram does (see RJDiagram) with the source standing in for what the
+/// view does not define itself: the objects that take part are the source's; the hooks (customMouseDown,
+/// ...) are the source's unless a subclass overrides them; a responder slot the view has not registered
+/// falls back to the source's responder. So a view with no input handling of its own behaves in its
+/// control like the source, the event telling by its use cases where it came from; a view that handles
+/// input overrides the hooks (forward false keeps the source's objects out) and registers responders, or
+/// overrides the entry points (mouseDown, ...) altogether. The gesture state is the view's own.
 class RJUseCaseDiagram : public RJDiagram
 {
 public:
@@ -42,6 +52,28 @@ public:
 
     /// The source, or null once it was destroyed.
     RJDiagram* obtainLiveSourceDiagram() const;
+
+    /// The source's hooks (false, forward unchanged, without a source).
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
+
+protected:
+    /// The source's tree (this view's own without a live source).
+    RJObject* obtainEventObjectsRoot() override;
+    /// The view's responder for the slot when it has one, else the source's.
+    bool callDiagramResponder(RJEventResponderType type, const RJEvent& event) override;
 
 private:
     RJDiagram* m_sourceDiagram = nullptr;

@@ -2,7 +2,9 @@
 
 #include <rj/rj_geometry.h>
 
-/// Options of a zoom call. All zero by default: zoom about the control's centre.
+/// Options of a zoom call. All zero by default: the diagram origin stays, so the diagram point at the
+/// control's top-left corner keeps its place (re-centring is the diagram's, on zoomRatioDidChange). With
+/// useAnchor the origin moves so that point stays under controlPoint.
 struct RJZoomOptions
 {
     int flags = 0;

@@ -1,0 +1,111 @@
+// The diagram functions of the C interface for the object list, z-order and selection: each tests its
+// first pointer and calls one method.
+
+#include <libyx/yx_c_interface.h>
+
+#include <rj/rj_color.h>
+
+#include "canvas/yx_diagram.h"
+
+extern "C" int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObject* parent)
+{
+    if (!diagram)
+        return 0;
+    return diagram->obtainObjectListCount(parent, true);
+}
+
+extern "C" YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
+                                                             int index)
+{
+    if (!diagram)
+        return nullptr;
+    return diagram->obtainObjectListObject(parent, index, true);
+}
+
+extern "C" void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name)
+{
+    if (!diagram)
+        return;
+    diagram->objectSetName(object, name ? name : "");
+}
+
+extern "C" void yx_diagramObjectSetSelected(YXDiagram* diagram, YXDiagramObject* object, bool* selected,
+                                            bool notify)
+{
+    if (!diagram)
+        return;
+    diagram->objectSetSelected(object, *selected, notify);
+}
+
+extern "C" void yx_diagramObjectSetIsLocked(YXDiagram* diagram, YXDiagramObject* object, bool locked)
+{
+    if (!diagram)
+        return;
+    diagram->objectSetIsLocked(object, locked);
+}
+
+extern "C" bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
+                                                             int index)
+{
+    if (!diagram)
+        return false;
+    return diagram->selectedObjectsObtainIsReorderable(target, index);
+}
+
+extern "C" void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target, int index)
+{
+    if (!diagram)
+        return;
+    diagram->updateSelectedObjectsZOrder(target, index);
+}
+
+extern "C" void yx_diagramHandleSelectionChanged(YXDiagram* diagram)
+{
+    if (!diagram)
+        return;
+    diagram->handleSelectionChanged();
+    diagram->flushDirtyRect();
+}
+
+extern "C" void yx_diagramSelectAllObjects(YXDiagram* diagram)
+{
+    if (!diagram)
+        return;
+    diagram->selectAllObjects();
+}
+
+extern "C" void yx_diagramUnselectAllObjects(YXDiagram* diagram)
+{
+    if (!diagram)
+        return;
+    diagram->deselectAllObjects(false);
+}
+
+extern "C" void yx_diagramFocusOnObject(YXDiagram* diagram, YXDiagramObject* object, bool onlyWhenHidden)
+{
+    if (!diagram)
+        return;
+    diagram->focusOnObject(object, onlyWhenHidden);
+}
+
+extern "C" void yx_diagramSetSelectedObjectsColor(YXDiagram* diagram, const RJColor* color)
+{
+    if (!diagram)
+        return;
+    diagram->setSelectedObjectsColor(*color);
+}
+
+extern "C" void yx_diagramSetSelectedObjectsToDefaultColor(YXDiagram* diagram)
+{
+    if (!diagram)
+        return;
+    diagram->setSelectedObjectsToDefaultColor();
+}
+
+extern "C" void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color)
+{
+    *color = RJColor();
+    if (!diagram)
+        return;
+    *color = diagram->obtainFirstSelectedObjectColor();
+}

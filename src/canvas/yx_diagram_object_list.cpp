@@ -1,0 +1,511 @@
+// The object list: add/insert/remove primitives, registration and model usage, adoption of objects,
+// adding built objects as one undoable change, and the object list as the host sees it.
+
+#include "canvas/yx_diagram.h"
+
+#include <bh/bh_assert.h>
+#include <bh/bh_string.h>
+#include <libyx/iyx_data_provider.h>
+#include <libyx/iyx_diagram_delegate.h>
+
+#include "canvas/yx_workspace.h"
+#include "commands/yx_menu_context.h"
+#include "foundation/yx_diagram_object.h"
+#include "foundation/yx_diagram_selection_frame.h"
+#include "model/yx_model_object.h"
+#include "shapes/yx_diagram_group.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+namespace
+{
+// Rank of an object type in the host's Type order; Unknown ranks with the layers.
+int typeRank(YXDiagramObjectType type)
+{
+    switch (type)
+    {
+    case YXDiagramObjectType::Unknown:
+    case YXDiagramObjectType::Layer:
+        return 0;
+    case YXDiagramObjectType::Group:
+        return 1;
+    case YXDiagramObjectType::Table:
+        return 2;
+    case YXDiagramObjectType::View:
+        return 3;
+    case YXDiagramObjectType::Function:
+        return 4;
+    case YXDiagramObjectType::Relation:
+        return 5;
+    case YXDiagramObjectType::ViewRelation:
+        return 6;
+    case YXDiagramObjectType::Label:
+        return 7;
+    case YXDiagramObjectType::Note:
+        return 8;
+    case YXDiagramObjectType::Image:
+        return 9;
+    default:
+        return 10;
+    }
+}
+
+bool lessByName(YXDiagramObject* a, YXDiagramObject* b)
+{
+    return bhCompareStringsCI(a->getName(), b->getName()) < 0;
+}
+
+bool lessByType(YXDiagramObject* a, YXDiagramObject* b)
+{
+    const int rankA = typeRank(a->getObjectType());
+    const int rankB = typeRank(b->getObjectType());
+    if (rankA != rankB)
+        return rankA < rankB;
+    return lessByName(a, b);
+}
+
+// A random version-4 UUID, for a diagram that is not in a workspace.
+std::string makeLocalUUID()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    const uint64_t high = (generator() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+    const uint64_t low = (generator() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+    char text[37];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
+                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
+    return text;
+}
+
+bool isSortedMode(YXDiagramObjectListSortBy sortBy)
+{
+    return sortBy == YXDiagramObjectListSortBy::Name || sortBy == YXDiagramObjectListSortBy::Type;
+}
+} // namespace
+
+// ---- Primitives ----
+
+void YXDiagram::addDiagramObject(YXDiagramObject* object, bool notify, bool registerObject)
+{
+    insertDiagramObject(object, -1, notify, registerObject);
+}
+
+void YXDiagram::insertDiagramObject(YXDiagramObject* object, int index, bool notify, bool registerObject)
+{
+    if (!object)
+        return;
+    addChild(object);
+    // The framework refuses some children (this diagram's ancestors); they are not listed, but
+    // registration and notification still happen as asked.
+    if (object->getParent() == this)
+        insertObjectToChildren(object, index);
+    if (registerObject)
+        modifyDiagramObject(object, true);
+    if (notify && m_delegate)
+        objectListChanged();
+}
+
+void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify, bool unregisterObject)
+{
+    if (!object)
+        return;
+    removeChild(object);
+    std::erase(m_rawChildren, object);
+    if (unregisterObject)
+        modifyDiagramObject(object, false);
+    releaseObjectNameRectSpaceHelper(object);
+    if (deselect && object->getSelected())
+    {
+        object->setSelected(false);
+        m_selectedObjects.erase(object);
+    }
+    if (notify && m_delegate)
+        objectListChanged();
+}
+
+void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_rawChildren.size())
+        m_rawChildren.push_back(object);
+    else
+        m_rawChildren.insert(m_rawChildren.begin() + index, object);
+}
+
+int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
+{
+    auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
+    if (found == m_rawChildren.end())
+        return -1;
+    const int index = static_cast<int>(found - m_rawChildren.begin());
+    m_rawChildren.erase(found);
+    return index;
+}
+
+int YXDiagram::indexOfObject(YXDiagramObject* object)
+{
+    if (!object || !object->getParent())
+        return -1;
+    RJObject* parent = object->getParent();
+    if (parent == this)
+    {
+        auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
+        return found == m_rawChildren.end() ? -1 : static_cast<int>(found - m_rawChildren.begin());
+    }
+    auto* container = dynamic_cast<YXDiagramObject*>(parent);
+    if (!container)
+        return -1;
+    const size_t count = container->obtainObjectListChildrenCount();
+    for (size_t i = 0; i < count; ++i)
+        if (container->obtainObjectListChild(i) == object)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void YXDiagram::assignDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool registerObjects)
+{
+    for (YXDiagramObject* object : objects)
+        addDiagramObject(object, true, registerObjects);
+}
+
+void YXDiagram::addMenuSeparator(int level)
+{
+    if (m_menuContext && !m_menuContext->items.empty())
+        m_menuContext->addSeparator(level);
+}
+
+// ---- Registration and model usage ----
+
+void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
+{
+    if (!object)
+        return;
+    auto forModelObjects = [object](const std::function<void(YXModelObject*)>& fn)
+    {
+        if (auto* modelObject = dynamic_cast<YXModelObject*>(object))
+        {
+            fn(modelObject);
+            return;
+        }
+        // A group's direct members count; layers and deeper members are not entered.
+        if (dynamic_cast<YXDiagramGroup*>(object))
+            for (RJObject* child : std::vector<RJObject*>(object->getChildren()))
+                if (auto* modelChild = dynamic_cast<YXModelObject*>(child))
+                    fn(modelChild);
+    };
+    // Containers answer their members' frames as well, so a selected member shows its frame.
+    std::vector<YXDiagramSelectionFrame*> frames;
+    object->obtainSelectionFrames(frames);
+    if (add)
+    {
+        forModelObjects([this](YXModelObject* modelObject) { updateUsingModelObject(modelObject); });
+        object->refreshSelectionFrameRect();
+        for (YXDiagramSelectionFrame* frame : frames)
+            if (frame)
+                addChild(frame);
+    }
+    else
+    {
+        forModelObjects([this](YXModelObject* modelObject) { removeUsingModelObject(modelObject); });
+        object->releaseSpaceForNameRect();
+        for (YXDiagramSelectionFrame* frame : frames)
+            if (frame && frame->getParent() == this)
+                removeChild(frame);
+    }
+    updateAddModelObjectEnabled();
+}
+
+void YXDiagram::updateUsingModelObject(YXModelObject* modelObject)
+{
+    if (modelObject && modelObject->m_modelObject)
+        m_usingModelObjects[modelObject->m_modelObject] = modelObject;
+}
+
+void YXDiagram::removeUsingModelObject(YXModelObject* modelObject)
+{
+    if (!modelObject || !modelObject->m_modelObject)
+        return;
+    auto found = m_usingModelObjects.find(modelObject->m_modelObject);
+    if (found != m_usingModelObjects.end() && found->second == modelObject)
+        m_usingModelObjects.erase(found);
+}
+
+void YXDiagram::updateAddModelObjectEnabled()
+{
+    bool enabled = false;
+    if (m_dataProvider)
+        for (void* handle : m_dataProvider->obtainNewModelObjects())
+            if (!m_usingModelObjects.count(handle))
+            {
+                enabled = true;
+                break;
+            }
+    m_isAddModelObjectEnabled = enabled;
+}
+
+void YXDiagram::modelObjectListChanged()
+{
+    if (!m_delegate)
+        return;
+    std::vector<void*> handles;
+    handles.reserve(m_usingModelObjects.size());
+    for (const auto& entry : m_usingModelObjects)
+        handles.push_back(entry.first);
+    m_delegate->modelObjectListChanged(handles);
+}
+
+void YXDiagram::releaseObjectNameRectSpaceHelper(YXDiagramObject* object)
+{
+    auto found = m_nameRectSpaces.find(object);
+    if (found == m_nameRectSpaces.end())
+        return;
+    RJRect rect = found->second;
+    m_nameRectSpaces.erase(found);
+    releaseSpace(rect);
+}
+
+// ---- Adoption and adding ----
+
+void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
+{
+    if (!object)
+        return;
+    object->initSelectionFrame();
+    if (isNew)
+        object->setName(obtainAvailableDiagramObjectName(object));
+
+    std::string uuid = object->getObjectUUID();
+    auto inUse = [this](const std::string& candidate) { return m_objectUUIDMap.count(candidate) != 0; };
+    if (uuid.empty() || inUse(uuid))
+    {
+        // The workspace retries its delegate a few times and then makes a random UUID itself, so this
+        // always ends; without a workspace the diagram makes one the same way.
+        YXWorkspace* workspace = getWorkspace();
+        uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
+        while (uuid.empty() || inUse(uuid))
+            uuid = makeLocalUUID();
+    }
+    object->setObjectUUID(uuid);
+    m_objectUUIDMap[uuid] = object;
+
+    object->setDiagramSetting(m_setting.get());
+    object->applyTheme(getCurrentTheme());
+    object->setWorkspace(getWorkspace());
+    object->setUndoHandler(
+        [this](std::function<void()> undoExecuteFunc, std::function<void()> redoExecuteFunc,
+               const std::string& actionName, const std::unordered_set<void*>& subjects)
+        {
+            bhAssert(undoExecuteFunc);
+            bhAssert(redoExecuteFunc);
+            // Without a delegate the step is not handed on; false lets the undo store drop its entries.
+            if (!m_delegate)
+                return false;
+            m_delegate->registerUndoAction(std::move(undoExecuteFunc), std::move(redoExecuteFunc), actionName,
+                                           subjects);
+            return true;
+        });
+}
+
+void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
+                                  std::function<void()>& redo, std::unordered_set<void*>& subjects)
+{
+    using ClosureList = std::vector<std::function<void()>>;
+    ClosureList removals;
+    ClosureList readds;
+    ClosureList ownUndo;
+    ClosureList ownRedo;
+    for (YXDiagramObject* object : objects)
+    {
+        if (!object)
+            continue;
+        setupDiagramObject(object, false);
+        addDiagramObject(object, false, true);
+        removals.push_back(
+            [this, object]()
+            {
+                removeDiagramObject(object, true, true, true);
+                if (YXWorkspace* workspace = getWorkspace())
+                    workspace->addToGarbageBin(object);
+            });
+        readds.push_back(
+            [this, object]()
+            {
+                if (YXWorkspace* workspace = getWorkspace())
+                    workspace->removeFromGarbageBin(object);
+                addDiagramObject(object, true, true);
+            });
+        object->followUpAfterAddDiagramObject(ownUndo, ownRedo);
+    }
+    auto refresh = [this]()
+    {
+        handleSelectionChanged();
+        repaintDirtyRect(getBoundingRect());
+        if (m_delegate)
+            objectListChanged();
+        modelObjectListChanged();
+    };
+    refresh();
+    undo = [ownUndo, removals, refresh]()
+    {
+        for (const auto& fn : ownUndo)
+            fn();
+        for (const auto& fn : removals)
+            fn();
+        refresh();
+    };
+    redo = [readds, ownRedo, refresh]()
+    {
+        for (const auto& fn : readds)
+            fn();
+        for (const auto& fn : ownRedo)
+            fn();
+        refresh();
+    };
+    if (!objects.empty())
+        subjects.insert(static_cast<YXDiagram*>(this));
+}
+
+std::string YXDiagram::obtainAvailableDiagramObjectName(YXDiagramObject* object)
+{
+    if (!object)
+        return {};
+    std::set<std::string> names;
+    insertExistingNames(names, this, nullptr);
+    const std::string base = object->obtainDisplayTypeName() + " ";
+    for (int n = 1;; ++n)
+    {
+        std::string candidate = base + std::to_string(n);
+        if (!names.count(candidate))
+            return candidate;
+    }
+}
+
+void YXDiagram::insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip)
+{
+    if (!root)
+        return;
+    for (RJObject* child : root->getChildren())
+    {
+        names.insert(child->getName());
+        if (child != skip)
+            insertExistingNames(names, child, nullptr);
+    }
+}
+
+YXDiagramObject* YXDiagram::findObjectByUUID(const std::string& uuid) const
+{
+    auto found = m_objectUUIDMap.find(uuid);
+    return found == m_objectUUIDMap.end() ? nullptr : found->second;
+}
+
+// ---- The host's object list ----
+
+void YXDiagram::objectListChanged()
+{
+    m_sortedDiagramObjects = m_rawChildren;
+    const YXDiagramObjectListSortBy sortBy = getObjectListSortBy();
+    if (isSortedMode(sortBy))
+    {
+        const auto less = sortBy == YXDiagramObjectListSortBy::Type ? &lessByType : &lessByName;
+        std::stable_sort(m_sortedDiagramObjects.begin(), m_sortedDiagramObjects.end(), less);
+        const std::function<bool(YXDiagramObject*, YXDiagramObject*)> comparison = less;
+        for (YXDiagramObject* object : m_rawChildren)
+            object->prepareSortedChildrenList(comparison);
+    }
+    if (m_delegate)
+        m_delegate->objectListChanged();
+}
+
+int YXDiagram::obtainObjectListCount(YXDiagramObject* parent, bool sorted)
+{
+    if (sorted && isSortedMode(getObjectListSortBy()))
+        return parent ? static_cast<int>(parent->obtainSortedObjectListChildrenCount())
+                      : static_cast<int>(m_sortedDiagramObjects.size());
+    return parent ? static_cast<int>(parent->obtainObjectListChildrenCount())
+                  : static_cast<int>(m_rawChildren.size());
+}
+
+YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted)
+{
+    if (sorted && isSortedMode(getObjectListSortBy()))
+    {
+        if (parent)
+            return index < 0 ? nullptr : parent->obtainSortedObjectListChild(static_cast<size_t>(index));
+        if (index < 0 || static_cast<size_t>(index) >= m_sortedDiagramObjects.size())
+            return nullptr;
+        return m_sortedDiagramObjects[static_cast<size_t>(index)];
+    }
+    // Rows count from the front: row 0 is the last entry of the list.
+    if (parent)
+    {
+        const long long position = static_cast<long long>(parent->obtainObjectListChildrenCount()) - 1 - index;
+        return position < 0 ? nullptr : parent->obtainObjectListChild(static_cast<size_t>(position));
+    }
+    const long long position = static_cast<long long>(m_rawChildren.size()) - 1 - index;
+    if (position < 0 || position >= static_cast<long long>(m_rawChildren.size()))
+        return nullptr;
+    return m_rawChildren[static_cast<size_t>(position)];
+}
+
+void YXDiagram::objectSetName(YXDiagramObject* object, const std::string& name)
+{
+    if (object)
+        object->setDisplayName(name);
+}
+
+void YXDiagram::objectSetSelected(YXDiagramObject* object, bool& selected, bool notify)
+{
+    if (!object)
+        return;
+    selectDiagramObject(object, false, selected, notify);
+    if (notify)
+        flushDirtyRect();
+    selected = object->getSelected();
+}
+
+void YXDiagram::objectSetIsLocked(YXDiagramObject* object, bool locked)
+{
+    if (!object)
+        return;
+    object->setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
+    if (m_delegate)
+    {
+        m_delegate->lockStatusChanged();
+        m_delegate->propertyChanged();
+    }
+}
+
+void YXDiagram::notifyLockStatusChanged()
+{
+    if (m_delegate)
+        m_delegate->lockStatusChanged();
+}
+
+// ---- Property targets ----
+
+void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects)
+{
+    objects.clear();
+    for (YXDiagramObject* object : m_orderedSelectedObjects)
+        objects.push_back(object);
+    if (objects.empty())
+        objects.push_back(this);
+}
+
+YXPropertyUndoObject* YXDiagram::obtainPropertyUndoObjectByIndex(int index)
+{
+    bhAssert(index < static_cast<int>(this->m_rawChildren.size()));
+    if (index < 0)
+        return nullptr;
+    return m_rawChildren[static_cast<size_t>(index)];
+}
+
+int YXDiagram::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)
+{
+    for (size_t i = 0; i < m_rawChildren.size(); ++i)
+        if (static_cast<YXPropertyUndoObject*>(m_rawChildren[i]) == object)
+            return static_cast<int>(i);
+    return -1;
+}
