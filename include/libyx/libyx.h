@@ -8,6 +8,7 @@
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_c_interface.h>
+#include <libyx/yx_show_inplace_edit_info.h>
 
 // The exported classes: they live beside their sources and install under libyx/<area>/.
 #include "canvas/yx_workspace.h"

@@ -68,7 +68,8 @@ extern "C"
     YX_EXPORT bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
                                                                 int index);
     /// Drops the selection on a row of `target`'s rows (-1: after the last row) as one undoable step.
-    YX_EXPORT void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target, int index);
+    YX_EXPORT void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target,
+                                                         int index);
     /// Reports the selection to the delegate (coalesced) and repaints what changed.
     YX_EXPORT void yx_diagramHandleSelectionChanged(YXDiagram* diagram);
     /// Selects the siblings of the current selection (the top level when there is none).

@@ -16,6 +16,7 @@
 #include <rj/rj_types.h>
 
 #include "canvas/yx_diagram_zoom_mode.h"
+#include "foundation/yx_diagram_object_type.h"
 #include "canvas/yx_size_expand_direction.h"
 #include "foundation/yx_property_undo_object.h"
 #include "foundation/yx_theme_object.h"
@@ -147,7 +148,8 @@ public:
     /// Takes a top-level object out: framework child, every object-list entry, registration (with
     /// `unregisterObject`), its name-label space, its selection (with `deselect`, not reported), then
     /// objectListChanged (with `notify` and a delegate). The caller keeps it alive (garbage bin).
-    void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify, bool unregisterObject = true);
+    void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify,
+                             bool unregisterObject = true);
     /// Inserts into the object list only (-1 or past the end appends); the framework tree is untouched.
     void insertObjectToChildren(YXDiagramObject* object, int index);
     /// Erases the first entry of the object from the object list; its former index, -1 when absent.
@@ -198,12 +200,19 @@ public:
     /// Adds the names of every framework descendant of `root`; `skip` (a direct child) is named but not
     /// entered.
     void insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip);
+    /// Installs the object's callable members whose diagram services exist: default control, name and
+    /// property notifications, the save/load subject, the coordinate conversions between the object and
+    /// the diagram (the flag measures from the content origin), the parent container's child
+    /// notifications, selection, and a group's member selection. Members left empty fall back to the
+    /// object's fixed answers.
+    void setupDiagramObjectCallback(YXDiagramObject* object);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
 
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,
-    /// else the object list.
+    /// else the object list. The sorted rows are rebuilt when an object list changed since the last
+    /// objectListChanged, so they are fresh even on a diagram without a delegate.
     int obtainObjectListCount(YXDiagramObject* parent, bool sorted);
     /// The row's object; unsorted rows count from the front (row 0 is the front-most). Null outside.
     YXDiagramObject* obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted);
@@ -215,7 +224,6 @@ public:
     /// propertyChanged.
     void objectSetIsLocked(YXDiagramObject* object, bool locked);
     void notifyLockStatusChanged();
-    const std::vector<YXDiagramObject*>& getSortedDiagramObjects() const { return m_sortedDiagramObjects; }
 
     /// The picture names used by the top-level objects that the filter accepts (an empty filter accepts
     /// all); a rejected object is skipped with everything it contains.
@@ -303,6 +311,24 @@ public:
     YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
 
+    // ---- Settings the host switches directly ----
+    /// Shows or hides database names in the model boxes: every object re-lays itself out. With a delegate,
+    /// the host hears visibilityChanged and objectListChanged and gets one step "Show Database Name".
+    /// The setting is written on the diagram itself, also while objects are selected.
+    void setShowDatabaseName(bool show);
+
+    // ---- Compatibility of the selection (host queries) ----
+    /// True when a selected object is an unknown placeholder or fully incompatible (state 2 or 3).
+    bool isSelectedObjectsContainFullyIncompatibleOrUnknownObject();
+    /// 3 (unknown) for a placeholder, else the object's own state.
+    BH::JsonForwardCompatible::State obtainYXDiagramObjectCompatibleState(YXDiagramObject* object);
+    std::vector<BH::JsonForwardCompatible::State> obtainSelectedObjectsCompatibleStates();
+    /// 3 for a placeholder, else the state of what the object contains.
+    BH::JsonForwardCompatible::State
+    obtainYXDiagramObjectContainedObjectCompatibleState(YXDiagramObject* object);
+    std::vector<std::pair<YXDiagramObjectType, BH::JsonForwardCompatible::State>>
+    obtainSelectedObjectsContainedObjectCompatibleStates();
+
     // ---- Controls and use-case views ----
     /// The first control showing the diagram with use case 0; else the last control with use case 34
     /// only; else null.
@@ -323,7 +349,8 @@ public:
     // ---- Settings pushed by the workspace ----
     /// Every relation of the diagram, nested ones included, takes the value and re-lays itself out.
     void setShowForeignKeyNames(bool show);
-    /// Rebuilds the host's sorted object list and tells the delegate the list changed.
+    /// Rebuilds the host's sorted object lists (Type: type rank, then name; Name: name; both ignoring ASCII
+    /// case; ZOrder: the object list) and tells the delegate the list changed.
     void objectListChanged();
     /// The workspace's object-list order; ZOrder when the context is not a workspace.
     YXDiagramObjectListSortBy getObjectListSortBy() const;
@@ -394,6 +421,9 @@ public:
     std::vector<RJObject*> obtainUndoObjects() override;
     /// Reloads the diagram from exactly one whole-object string, flushes and tells the delegate.
     UndoJsonStringAction obtainUndoJsonStringAction() override;
+    /// Replays a custom snapshot (a property step over the selection, found by index paths), then
+    /// flushes and reports the selection; a cancelled property step changed nothing to restore.
+    UndoCustomUseCaseAction obtainUndoCustomUseCaseAction() override;
     /// The property timers run on the default control.
     RJControl* obtainTimerOwner() override { return obtainDefaultControl(); }
 
@@ -406,6 +436,13 @@ protected:
 private:
     // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
     void selectionChangedTimerFired(RJTimer* timer);
+    // Writes the show-database-names setting and marks every object for layout.
+    void applyShowDatabaseName(bool show);
+    // The sorted lists for the host (the diagram's and the containers'), without notifying anyone.
+    void rebuildSortedLists();
+    // Rebuilds them when an object list changed since they were built: the host reads fresh rows even
+    // when no delegate was there to be notified.
+    void refreshStaleSortedLists();
     // Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
     void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
@@ -483,6 +520,7 @@ private:
     // The object list (top-level objects, back to front; owned).
     std::vector<YXDiagramObject*> m_rawChildren;
     std::vector<YXDiagramObject*> m_sortedDiagramObjects;
+    bool m_isSortedListStale = true;
     std::map<void*, YXModelObject*> m_usingModelObjects;
     bool m_isAddModelObjectEnabled = false;
     std::map<int, bool> m_newModelObjectEnabled;

@@ -2,9 +2,11 @@
 
 #include "canvas/yx_canvas_enum_names.h"
 #include "foundation/yx_diagram_object.h"
+#include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_enum_map.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace
@@ -72,6 +74,21 @@ bool YXDiagram::customDeserialize()
     bool ok = RJDiagram::customDeserialize();
 
     std::vector<YXDiagramObject*> objects = m_rawChildren;
+    // The selection frames that registered objects (and their members) keep among the diagram's
+    // children: the list read may delete their objects, and a frame the diagram still holds is not
+    // deleted with its object.
+    std::map<YXDiagramObject*, YXDiagramSelectionFrame*> frames;
+    auto collectFrame = [this, &frames](YXDiagramObject* object)
+    {
+        YXDiagramSelectionFrame* frame = object->getSelectionFrame();
+        if (frame && frame->getParent() == this)
+            frames[object] = frame;
+    };
+    for (YXDiagramObject* object : m_rawChildren)
+    {
+        collectFrame(object);
+        object->forEachRawChildren(collectFrame, true);
+    }
     if (deserializeObjectList("m_rawChildren", objects))
     {
         // Objects the text no longer holds were deleted by the list read; new ones join the tree in
@@ -83,6 +100,16 @@ bool YXDiagram::customDeserialize()
                 dropped.push_back(object);
         m_rawChildren = objects;
         forgetObjects(dropped);
+        std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
+        for (YXDiagramObject* object : m_rawChildren)
+            object->forEachRawChildren([&alive](YXDiagramObject* member) { alive.insert(member); }, true);
+        for (auto& [object, frame] : frames)
+        {
+            if (alive.count(object))
+                continue;
+            removeChild(frame);
+            delete frame;
+        }
         for (YXDiagramObject* object : m_rawChildren)
             if (object->getParent() != this)
                 addChild(object);

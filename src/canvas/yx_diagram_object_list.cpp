@@ -108,12 +108,15 @@ void YXDiagram::insertDiagramObject(YXDiagramObject* object, int index, bool not
         objectListChanged();
 }
 
-void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify, bool unregisterObject)
+void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify,
+                                    bool unregisterObject)
 {
     if (!object)
         return;
     removeChild(object);
-    std::erase(m_rawChildren, object);
+    while (removeObjectFromChildren(object) != -1)
+    {
+    }
     if (unregisterObject)
         modifyDiagramObject(object, false);
     releaseObjectNameRectSpaceHelper(object);
@@ -128,6 +131,7 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
 
 void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
+    m_isSortedListStale = true;
     if (index < 0 || static_cast<size_t>(index) >= m_rawChildren.size())
         m_rawChildren.push_back(object);
     else
@@ -141,6 +145,7 @@ int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
         return -1;
     const int index = static_cast<int>(found - m_rawChildren.begin());
     m_rawChildren.erase(found);
+    m_isSortedListStale = true;
     return index;
 }
 
@@ -205,6 +210,8 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
         for (YXDiagramSelectionFrame* frame : frames)
             if (frame)
                 addChild(frame);
+        // Placed again now that the frames sit in the diagram's coordinates.
+        object->refreshSelectionFrameRect();
     }
     else
     {
@@ -291,6 +298,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     m_objectUUIDMap[uuid] = object;
 
     object->setDiagramSetting(m_setting.get());
+    setupDiagramObjectCallback(object);
     object->applyTheme(getCurrentTheme());
     object->setWorkspace(getWorkspace());
     object->setUndoHandler(
@@ -404,6 +412,20 @@ YXDiagramObject* YXDiagram::findObjectByUUID(const std::string& uuid) const
 
 void YXDiagram::objectListChanged()
 {
+    rebuildSortedLists();
+    if (m_delegate)
+        m_delegate->objectListChanged();
+}
+
+void YXDiagram::refreshStaleSortedLists()
+{
+    if (m_isSortedListStale || m_sortedDiagramObjects.size() != m_rawChildren.size())
+        rebuildSortedLists();
+}
+
+void YXDiagram::rebuildSortedLists()
+{
+    m_isSortedListStale = false;
     m_sortedDiagramObjects = m_rawChildren;
     const YXDiagramObjectListSortBy sortBy = getObjectListSortBy();
     if (isSortedMode(sortBy))
@@ -414,15 +436,16 @@ void YXDiagram::objectListChanged()
         for (YXDiagramObject* object : m_rawChildren)
             object->prepareSortedChildrenList(comparison);
     }
-    if (m_delegate)
-        m_delegate->objectListChanged();
 }
 
 int YXDiagram::obtainObjectListCount(YXDiagramObject* parent, bool sorted)
 {
     if (sorted && isSortedMode(getObjectListSortBy()))
+    {
+        refreshStaleSortedLists();
         return parent ? static_cast<int>(parent->obtainSortedObjectListChildrenCount())
                       : static_cast<int>(m_sortedDiagramObjects.size());
+    }
     return parent ? static_cast<int>(parent->obtainObjectListChildrenCount())
                   : static_cast<int>(m_rawChildren.size());
 }
@@ -431,6 +454,7 @@ YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int 
 {
     if (sorted && isSortedMode(getObjectListSortBy()))
     {
+        refreshStaleSortedLists();
         if (parent)
             return index < 0 ? nullptr : parent->obtainSortedObjectListChild(static_cast<size_t>(index));
         if (index < 0 || static_cast<size_t>(index) >= m_sortedDiagramObjects.size())
@@ -440,7 +464,8 @@ YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int 
     // Rows count from the front: row 0 is the last entry of the list.
     if (parent)
     {
-        const long long position = static_cast<long long>(parent->obtainObjectListChildrenCount()) - 1 - index;
+        const long long position =
+            static_cast<long long>(parent->obtainObjectListChildrenCount()) - 1 - index;
         return position < 0 ? nullptr : parent->obtainObjectListChild(static_cast<size_t>(position));
     }
     const long long position = static_cast<long long>(m_rawChildren.size()) - 1 - index;

@@ -91,12 +91,14 @@ std::vector<YXDiagramObject*> YXDiagram::getOrderedSelectedDiagramObjects(bool)
 
 // ---- The engine ----
 
-void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objects, RJObject* target, int index,
-                                      bool dissolveInvalidContainers, std::function<void()>& undo,
+void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objects, RJObject* target,
+                                      int index, bool dissolveInvalidContainers, std::function<void()>& undo,
                                       std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
     if (objects.empty())
         return;
+    // Container lists change too; the host's sorted rows are rebuilt when next read.
+    m_isSortedListStale = true;
 
     ClosureList takeOutUndo, takeOutRedo;
     ClosureList followUpUndo, followUpRedo;
@@ -141,7 +143,8 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
                                   { container->insertObjectToChildren(object, oldIndex); });
             takeOutRedo.push_back([container, object]() { container->removeObjectFromChildren(object); });
             subjects.insert(subjectOf(container));
-            if (std::find(sourceContainers.begin(), sourceContainers.end(), container) == sourceContainers.end())
+            if (std::find(sourceContainers.begin(), sourceContainers.end(), container) ==
+                sourceContainers.end())
                 sourceContainers.push_back(container);
         }
         // The index keeps naming the same place after the removal.
@@ -163,7 +166,8 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
             YXDiagramObject* container = targetContainer;
             container->insertObjectToChildren(object, index);
             putInUndo.push_back([container, object]() { container->removeObjectFromChildren(object); });
-            putInRedo.push_back([container, object, index]() { container->insertObjectToChildren(object, index); });
+            putInRedo.push_back([container, object, index]()
+                                { container->insertObjectToChildren(object, index); });
         }
         else
         {
@@ -215,7 +219,8 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
             takeOutUndo.push_back(
                 [this, oldParent, object, inDiagram]()
                 {
-                    const RJRect inParent = oldParent == this ? inDiagram : translateRectToChild(inDiagram, oldParent);
+                    const RJRect inParent =
+                        oldParent == this ? inDiagram : translateRectToChild(inDiagram, oldParent);
                     oldParent->addChild(object);
                     object->setRect(inParent);
                 });
@@ -332,7 +337,8 @@ void YXDiagram::moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, R
 {
     if (!object || !from || !to)
         return;
-    const RJRect inDiagram = from == this ? object->getRect() : from->translateRectToParent(object->getRect(), this);
+    const RJRect inDiagram =
+        from == this ? object->getRect() : from->translateRectToParent(object->getRect(), this);
     from->removeChild(object);
     to->addChild(object);
     object->setRect(to == this ? inDiagram : translateRectToChild(inDiagram, to));

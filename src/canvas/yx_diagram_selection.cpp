@@ -74,7 +74,8 @@ void YXDiagram::deselectAllObjects(bool notify)
         handleSelectionChanged();
 }
 
-void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive)
+void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected,
+                                     bool exclusive)
 {
     if (exclusive)
         deselectAllObjects(false);

@@ -19,3 +19,15 @@ YXUndoObject::UndoJsonStringAction YXDiagram::obtainUndoJsonStringAction()
             m_delegate->propertyChanged();
     };
 }
+
+YXUndoObject::UndoCustomUseCaseAction YXDiagram::obtainUndoCustomUseCaseAction()
+{
+    return [this](YXUndoEvent event, YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader)
+    {
+        if (event == YXUndoEvent::Cancel && useCase == YXUndoCustomUseCase::Property)
+            return;
+        loadFromUndoObjectJson(useCase, reader);
+        flushDirtyRect();
+        handleSelectionChanged();
+    };
+}

@@ -54,6 +54,10 @@ YXDiagramObject::~YXDiagramObject()
     m_hintTimer.reset();
     m_selectionHandleHintTimer.reset();
     m_clickTimer.reset();
+    // The frame belongs to the diagram's tree. A frame that is in no tree (never registered, or taken out
+    // when the object left its diagram) has no other owner than this object.
+    if (m_selectionFrame && m_selectionFrame->getParent() == nullptr)
+        delete m_selectionFrame;
 }
 
 void YXDiagramObject::registerResponders()

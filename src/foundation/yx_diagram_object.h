@@ -84,7 +84,8 @@ public:
     /// Builds the object: font "Default" 14, border width 1, highlightable and selectable, the three timers
     /// and the fourteen event responders; every callable member empty.
     explicit YXDiagramObject(YXDiagramObjectType type);
-    /// Deletes the three timers; never the selection frame (it lives in the diagram's tree).
+    /// Deletes the three timers. The selection frame lives in the diagram's tree and is left there; a frame
+    /// that is in no tree (never registered, or taken out when the object left its diagram) is deleted.
     ~YXDiagramObject() override;
 
     // ---- Member access ----------------------------------------------------------------------------
@@ -736,8 +737,8 @@ public:
     virtual void connectorVerticesAfterUpdate();
     virtual bool connectorPointWithinInflateObject(RJPoint point, int margin);
     /// Whether the point is in the attach band (connecting) or out of the detach band (not connecting).
-    virtual bool connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int index, bool connecting,
-                                          bool fullyConnectable);
+    virtual bool connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int index,
+                                          bool connecting, bool fullyConnectable);
     /// Side other than 1-4 is a broken invariant.
     virtual void connectorPointAdjustBySide(YXSide side, RJPoint& point);
     /// A point (diagram coordinates) inside the object moved onto the side that faces it.
@@ -930,4 +931,6 @@ private:
     bool checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
     // Adds the parent (and a group's parent) to subjects.
     void addParentSubjects(Subjects& subjects);
+    // Whether a point (object coordinates) lies on one of the object's own shown selection handles.
+    bool isPointOnOwnSelectionHandle(const RJPoint& point);
 };

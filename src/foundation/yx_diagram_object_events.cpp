@@ -91,8 +91,26 @@ bool YXDiagramObject::customMouseLeaveResponder(RJEvent event)
     return true;
 }
 
+bool YXDiagramObject::isPointOnOwnSelectionHandle(const RJPoint& point)
+{
+    if (!m_selectionFrame || !m_selectionFrame->getParent() || !m_selectionFrame->isVisible())
+        return false;
+    for (YXDiagramSelectionHandle* handle : m_selectionHandles)
+    {
+        if (handle && handle->ptInRect(translatePoint(point, this, handle)))
+            return true;
+    }
+    return false;
+}
+
 bool YXDiagramObject::customMouseDownResponder(RJEvent event)
 {
+    // The inner half of every handle lies over the object, and the framework passes a press the handle
+    // does not consume on to the object under it. That press belongs to the handle, which has already
+    // answered it (a resize or its menu): preparing a move as well would move the selection while it is
+    // being resized and leave that move unfinished.
+    if (isPointOnOwnSelectionHandle(event.getMousePoint()))
+        return false;
     resetHintWithTimer(event);
     if (event.containsEventKey(RJEventKeyRightMouse))
     {
@@ -113,6 +131,10 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
             m_selectDiagramObjectCallback(!toggle, wanted);
         if (getSelected())
         {
+            // No handle is under the mouse. One can still be active from a resize that ended with the
+            // pointer off it (a dragged handle gets no leave while it holds the gesture); it must not turn
+            // this move into a resize.
+            m_activeSelectionHandle = nullptr;
             // A refusal leaves the refusing objects in m_moveBlockers; they flash at the first drag.
             if (requestMoveInConnection(&m_moveBlockers))
             {
@@ -129,7 +151,9 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
 
 bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
 {
-    if (!event.containsEventKey(RJEventKeyRightMouse) && m_isDragPrepared && !m_isDragCancelled)
+    // While a handle drives the gesture (a resize), the object's own drag events do not move it.
+    if (!event.containsEventKey(RJEventKeyRightMouse) && m_isDragPrepared && !m_isDragCancelled &&
+        !m_activeSelectionHandle)
     {
         m_isDragging = true;
         RJPoint point = getGlobalPointByObjectPoint(event.getMousePoint(), false);
@@ -232,7 +256,11 @@ bool YXDiagramObject::selectionHandleMouseMoveResponder(YXDiagramSelectionHandle
 
 bool YXDiagramObject::selectionHandleMouseEnterResponder(YXDiagramSelectionHandle* handle, RJEvent event)
 {
-    m_activeSelectionHandle = handle;
+    // During a prepared drag the active handle is the one the gesture started on: a handle the pointer
+    // crosses meanwhile (the object stops at its minimum size or at the diagram's edge while the pointer
+    // goes on) must not take over the resize or turn a move into one.
+    if (!m_isDragPrepared)
+        m_activeSelectionHandle = handle;
     addHighlightSrc(YXDiagramObjectHighlightMode::Default, handle);
     const int index = handle->getIndex();
     if (shouldTriggerShowSelectionHandleHint(index, event))

@@ -138,17 +138,41 @@ void YXDiagramObject::initSelectionFrame()
             });
         refreshSelectionFrameRect();
     }
-    // The frame stays; its handles are made anew.
+    // The frame stays; its handles are made anew. Subclasses rebuild them whenever their handle set changes
+    // (a line's vertices), possibly in the middle of a gesture, so nothing may keep pointing at an old one:
+    // an old handle stops being a highlight source, and a resize under way goes on with the new handle of
+    // the same index (otherwise its end would be taken for the end of a move).
+    int activeIndex = -1;
+    bool activePressed = false;
+    bool sourcesChanged = false;
     std::vector<RJObject*> oldHandles = m_selectionFrame->removeChildren();
     for (RJObject* old : oldHandles)
     {
         if (old == m_activeSelectionHandle)
+        {
+            if (m_isDragPrepared)
+            {
+                activeIndex = m_activeSelectionHandle->getIndex();
+                activePressed = m_activeSelectionHandle->isPressed();
+            }
             m_activeSelectionHandle = nullptr;
+        }
+        for (auto& [mode, sources] : m_highlightSrcMap)
+            sourcesChanged = sources.erase(old) != 0 || sourcesChanged;
         releaseObject(old, m_selectionFrame->getDiagram());
     }
     initSelectionHandles();
     for (YXDiagramSelectionHandle* handle : m_selectionHandles)
+    {
         m_selectionFrame->addChild(handle);
+        if (activeIndex >= 0 && handle->getIndex() == activeIndex && !m_activeSelectionHandle)
+        {
+            m_activeSelectionHandle = handle;
+            handle->setPressed(activePressed);
+        }
+    }
+    if (sourcesChanged)
+        refreshHighlightState();
     m_selectionFrame->setBorderColor(m_selectionColor);
     m_selectionFrame->setHighlightColor(m_highlightColor);
     m_selectionFrame->setOwnerUnknown(isUnknown());

@@ -372,12 +372,15 @@ void YXDiagramObject::afterCompleteSetPropertyValue(YXProperty property, std::fu
         return;
     if (isPositionProperty(property))
         endUpdateObjectOrigin();
-    // The refusing objects keep their lock highlight until the step's completion actions run.
-    action = [this, baseAction = action]()
+    // The refusing objects keep their lock highlight until the step's completion actions run. Those run
+    // later from the timer of whoever made the step (often the diagram), by which time this object may
+    // have been removed and deleted.
+    action = [this, alive = obtainLifeToken(), baseAction = action]()
     {
         if (baseAction)
             baseAction();
-        hideRequestSetRectEffect();
+        if (*alive)
+            hideRequestSetRectEffect();
     };
 }
 

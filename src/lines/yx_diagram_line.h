@@ -28,7 +28,7 @@ public:
     std::string obtainDisplayTypeName() override;
 
     /// Index of the last vertex (count - 1).
-    virtual int obtainConnectorLastIndex();
+    int obtainConnectorLastIndex() override;
     /// The object connected at the vertex; null when none.
     YXDiagramObject* obtainConnectedObject(int index) override;
     /// Appends (vertex index, connected object) for every connection, in ascending vertex order.

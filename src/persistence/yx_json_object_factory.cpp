@@ -8,6 +8,7 @@
 #include "foundation/yx_diagram_object.h"
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_diagram_selection_handle.h"
+#include "foundation/yx_diagram_unknown_object.h"
 #include "lines/yx_diagram_arrow.h"
 #include "lines/yx_diagram_connector.h"
 #include "lines/yx_diagram_curve.h"
@@ -47,6 +48,7 @@ const std::map<std::string, Creator, std::less<>>& obtainCreators()
         {"YXDiagramObject", [] { return new YXDiagramObject(YXDiagramObjectType::Unknown); }},
         {"YXDiagramSelectionFrame", [] { return new YXDiagramSelectionFrame(); }},
         {"YXDiagramSelectionHandle", [] { return new YXDiagramSelectionHandle(); }},
+        {"YXDiagramUnknownObject", [] { return new YXDiagramUnknownObject(); }},
         {"YXDiagramTable", [] { return new YXDiagramTable(); }},
         {"YXDiagramView", [] { return new YXDiagramView(); }},
         {"YXDiagramFunction", [] { return new YXDiagramFunction(); }},

@@ -44,6 +44,17 @@ int YXDiagramGroup::removeObjectFromChildren(YXDiagramObject* object)
     return index;
 }
 
+void YXDiagramGroup::childSelectionChanged(YXDiagramObject* child)
+{
+    if (!child)
+        return;
+    if (child->getSelected())
+        m_childrenInEdit.insert(child);
+    else
+        m_childrenInEdit.erase(child);
+    invalidate();
+}
+
 bool YXDiagramGroup::validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
     if (m_members.size() <= 1 && !containsUnknownChildren())

@@ -40,6 +40,8 @@ public:
     /// Sets the rectangle to the union of the members' rectangles (diagram coordinates) while the members
     /// keep their places on the diagram; nothing without members or while rect changes are suppressed.
     void handleDefaultRect();
+    /// A member selected on its own is in edit; a deselected one leaves the edit set.
+    void childSelectionChanged(YXDiagramObject* child) override;
     /// Whether some member is selected on its own inside the group.
     bool isChildrenInEdit() const { return !m_childrenInEdit.empty(); }
     void clearChildrenInEdit() { m_childrenInEdit.clear(); }

@@ -1,5 +1,7 @@
 #include "yx_test_host.h"
 
+#include "commands/yx_navigator_diagram.h"
+#include "commands/yx_print_diagram.h"
 #include "foundation/yx_diagram_object.h"
 #include "persistence/yx_json_object_factory.h"
 
@@ -182,7 +184,7 @@ TEST_F(DiagramTest, JsonReadOfUnknownNamesAndDamagedSizes)
     YXDiagram copy(m_host.m_workspace.get());
     copy.obtainDiagramSetting()->m_notation = YXDiagramNotation::UML;
     YXJsonObjectFactory factory;
-    copy.loadJsonString(json.toString(), &factory);
+    EXPECT_FALSE(copy.loadJsonString(json.toString(), &factory));
     // The unknown notation keeps the member; the other keys are still read.
     EXPECT_EQ(copy.obtainDiagramSetting()->m_notation, YXDiagramNotation::UML);
     EXPECT_TRUE(copy.obtainDiagramSetting()->m_isBlackWhite);
@@ -190,6 +192,66 @@ TEST_F(DiagramTest, JsonReadOfUnknownNamesAndDamagedSizes)
     // Sizes from a file are clamped as the setters clamp them.
     EXPECT_EQ(copy.getPaperSize(), RJSize(100, 595));
     EXPECT_EQ(copy.getPagesSize(), RJSize(100, 1));
+}
+
+TEST_F(DiagramTest, JsonReadWithAMissingKeyReadsTheRest)
+{
+    BLJson json(m_diagram->obtainJsonString());
+    json.setString("m_notation", "UML");
+    ASSERT_TRUE(json.removeMember("m_isBlackWhite"));
+    YXDiagram copy(m_host.m_workspace.get());
+    copy.obtainDiagramSetting()->m_isBlackWhite = true;
+    YXJsonObjectFactory factory;
+    EXPECT_FALSE(copy.loadJsonString(json.toString(), &factory));
+    EXPECT_TRUE(copy.obtainDiagramSetting()->m_isBlackWhite);
+    EXPECT_EQ(copy.obtainDiagramSetting()->m_notation, YXDiagramNotation::UML);
+}
+
+TEST_F(DiagramTest, ContainmentComparesOnlyTheRightAndBottomEdges)
+{
+    addObject(RJRect(-50, -40, 100, 100));
+    EXPECT_TRUE(m_diagram->isRectContainsAllDiagramObjects(RJRect(0, 0, 60, 60)));
+    EXPECT_FALSE(m_diagram->isRectContainsAllDiagramObjects(RJRect(0, 0, 40, 60)));
+}
+
+TEST_F(DiagramTest, ShowDatabaseNameIsOneStepWithADelegate)
+{
+    m_diagram->setShowDatabaseName(true);
+    EXPECT_TRUE(m_diagram->obtainDiagramSetting()->m_showDatabaseName);
+    EXPECT_EQ(delegate()->stepNames(), std::vector<std::string>{"Show Database Name"});
+    EXPECT_EQ(delegate()->m_steps.back().subjects,
+              (std::unordered_set<void*>{static_cast<YXDiagram*>(m_diagram)}));
+    EXPECT_EQ(delegate()->callCount("visibilityChanged"), 1);
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_FALSE(m_diagram->obtainDiagramSetting()->m_showDatabaseName);
+    EXPECT_EQ(delegate()->callCount("visibilityChanged"), 2);
+
+    // With something selected the setting still belongs to the diagram.
+    YXDiagramObject* object = addObject(RJRect(10, 10, 40, 30));
+    m_diagram->selectDiagramObject(object, true, true, false);
+    m_diagram->setDelegate(nullptr);
+    m_diagram->setShowDatabaseName(true);
+    EXPECT_TRUE(m_diagram->obtainDiagramSetting()->m_showDatabaseName);
+    EXPECT_EQ(delegate()->stepNames().size(), 1u);
+}
+
+TEST_F(DiagramTest, CompatibilityOfTheSelection)
+{
+    YXDiagramObject* plain = addObject(RJRect(10, 10, 40, 30));
+    auto* placeholder = new YXDiagramObject(YXDiagramObjectType::Unknown);
+    m_diagram->addDiagramObject(placeholder, false);
+    EXPECT_FALSE(m_diagram->isSelectedObjectsContainFullyIncompatibleOrUnknownObject());
+    m_diagram->selectDiagramObject(plain, true, true, false);
+    EXPECT_FALSE(m_diagram->isSelectedObjectsContainFullyIncompatibleOrUnknownObject());
+    plain->setCompatibleState(BH::JsonForwardCompatible::PartiallyCompatible);
+    EXPECT_EQ(m_diagram->obtainSelectedObjectsCompatibleStates(),
+              std::vector<BH::JsonForwardCompatible::State>{BH::JsonForwardCompatible::PartiallyCompatible});
+    m_diagram->selectDiagramObject(placeholder, false, true, false);
+    EXPECT_TRUE(m_diagram->isSelectedObjectsContainFullyIncompatibleOrUnknownObject());
+    EXPECT_EQ(m_diagram->obtainYXDiagramObjectCompatibleState(placeholder),
+              BH::JsonForwardCompatible::Unknown);
+    EXPECT_EQ(m_diagram->obtainYXDiagramObjectContainedObjectCompatibleState(placeholder),
+              BH::JsonForwardCompatible::Unknown);
 }
 
 TEST_F(DiagramTest, PagesGrowOnlyInTheAskedDirection)
@@ -425,4 +487,38 @@ TEST_F(DiagramTest, SelectionReportsResumeAfterTheTimersControlWentAway)
     m_diagram->handleSelectionChanged();
     rjAdvanceTime(200);
     EXPECT_EQ(delegate()->callCount("selectionChanged"), before + 1);
+}
+
+TEST_F(DiagramTest, UseCaseViewsAreFoundByTheirUseCase)
+{
+    YXTestControl target(m_host.m_workspace.get(), m_diagram);
+    RJControl navigatorControl(m_host.m_workspace.get());
+    m_host.m_workspace->navigatorSetActiveDiagram(&navigatorControl, m_diagram, &target);
+    ASSERT_NE(m_diagram->getNavigator(), nullptr);
+    EXPECT_EQ(m_diagram->obtainUseCaseDiagramFromSourceDiagram(m_diagram, 32), m_diagram->getNavigator());
+
+    RJControl printControl(m_host.m_workspace.get());
+    printControl.activateUseCase(1);
+    m_host.m_workspace->setActiveDiagram(&printControl, m_diagram);
+    auto* page = dynamic_cast<YXPrintDiagram*>(printControl.getActiveDiagram());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(m_diagram->obtainUseCaseDiagramFromSourceDiagram(m_diagram, 1), page);
+    EXPECT_EQ(m_diagram->obtainUseCaseDiagramFromSourceDiagram(m_diagram, 2), nullptr);
+    m_diagram->setNavigator(nullptr);
+}
+
+TEST_F(DiagramTest, ReloadingASnapshotDropsTheFramesOfDroppedObjects)
+{
+    std::string before = m_diagram->obtainJsonString();
+    auto* added = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    added->setRect(RJRect(10, 10, 40, 30));
+    m_diagram->setupDiagramObject(added, false);
+    m_diagram->addDiagramObject(added, false, true);
+    ASSERT_EQ(m_diagram->getChildrenCount(), 2u); // the object and its frame
+    // The whole-diagram undo reloads the old list: the object is deleted, and so is its frame.
+    m_diagram->obtainUndoJsonStringAction()(YXUndoEvent::Undo, {&before});
+    EXPECT_TRUE(m_diagram->getRawChildren().empty());
+    EXPECT_EQ(m_diagram->getChildrenCount(), 0u);
+    m_diagram->setRequireToVerifyLayout(true);
+    m_diagram->layout(); // no frame left whose layout reaches the deleted object
 }

@@ -9,6 +9,8 @@
 #include "shapes/yx_diagram_group.h"
 
 #include <libyx/yx_c_interface.h>
+#include <rj/rj_context_observer.h>
+#include <rj/rj_global_event_diagram.h>
 #include <rj/rj_image.h>
 
 #include <gtest/gtest.h>
@@ -390,7 +392,6 @@ TEST_F(WorkspaceTest, ANavigatorThatGoesAwayLeavesNoPointerInTheViewsItFollowed)
     YXDiagram* first = m_host.createDiagram();
     YXDiagram* second = m_host.createDiagram();
     YXTestControl firstTarget(&workspace(), first);
-    YXTestControl secondTarget(&workspace(), second);
     RJControl presentationControl(&workspace());
     presentationControl.activateUseCase(33);
     workspace().setActiveDiagram(&presentationControl, second);
@@ -530,4 +531,97 @@ TEST_F(WorkspaceTest, AShownNavigatorFollowsAThemeChange)
     EXPECT_EQ(navigator->getCurrentTheme(), YXTheme::Dark);
     EXPECT_EQ(navigator->getFrameColor(), RJColor(255, 255, 255, 1.0));
     EXPECT_EQ(navigator->getCanvasColor(), RJColor(52, 52, 52, 1.0));
+}
+
+namespace
+{
+// An overlay that counts how often the workspace ends it.
+class CountingOverlay : public RJGlobalEventDiagram
+{
+public:
+    void endActions() override { ++m_ended; }
+    int m_ended = 0;
+};
+} // namespace
+
+TEST_F(WorkspaceTest, HostHooksEndTheOverlaysOfEveryDiagram)
+{
+    struct Row
+    {
+        const char* label;
+        void (YXWorkspace::*hook)();
+        int ended;
+    };
+    const Row rows[] = {
+        {"endGlobalEventDiagramActions", &YXWorkspace::endGlobalEventDiagramActions, 1},
+        {"handleEventBeforeAction", &YXWorkspace::handleEventBeforeAction, 1},
+        {"handleEventAfterAction", &YXWorkspace::handleEventAfterAction, 1},
+        {"handleBeforeUndoRegistration", &YXWorkspace::handleBeforeUndoRegistration, 1},
+        {"handleAfterUndoRegistration", &YXWorkspace::handleAfterUndoRegistration, 0},
+    };
+    YXDiagram* first = m_host.createDiagram();
+    YXDiagram* second = m_host.createDiagram();
+    CountingOverlay firstOverlay;
+    CountingOverlay secondOverlay;
+    first->registerGlobalEventDiagram(&firstOverlay);
+    second->registerGlobalEventDiagram(&secondOverlay);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        firstOverlay.m_ended = secondOverlay.m_ended = 0;
+        (workspace().*row.hook)();
+        EXPECT_EQ(firstOverlay.m_ended, row.ended);
+        EXPECT_EQ(secondOverlay.m_ended, row.ended);
+    }
+    first->unregisterGlobalEventDiagram(&firstOverlay);
+    second->unregisterGlobalEventDiagram(&secondOverlay);
+}
+
+namespace
+{
+// Counts the repaint requests the context hands to the host, per diagram.
+class RepaintRecorder : public RJContextObserver
+{
+public:
+    void repaintRequested(RJDiagram* diagram, const RJRect&) override { ++m_repaints[diagram]; }
+    void fullRepaintRequested(RJDiagram* diagram) override { ++m_repaints[diagram]; }
+    std::map<RJDiagram*, int> m_repaints;
+};
+} // namespace
+
+TEST_F(WorkspaceTest, SettingsThatThePaintReadsRepaintEveryDiagramAndTheOthersOnlyStore)
+{
+    YXDiagram* first = m_host.createDiagram();
+    YXDiagram* second = m_host.createDiagram();
+    RepaintRecorder recorder;
+    workspace().setObserver(&recorder);
+    struct Row
+    {
+        const char* label;
+        std::function<void(YXWorkspace&)> set;
+        std::function<bool(const YXWorkspace&)> stored;
+        bool repaints;
+    };
+    const Row rows[] = {
+        {"grid lines", [](YXWorkspace& w) { yx_workspaceSetShowGridLine(&w, false); },
+         [](const YXWorkspace& w) { return !w.getIsShowGridLine(); }, true},
+        {"page borders", [](YXWorkspace& w) { yx_workspaceSetShowPageBorder(&w, false); },
+         [](const YXWorkspace& w) { return !w.getIsShowPageBorder(); }, true},
+        {"foreign-key names", [](YXWorkspace& w) { yx_workspaceSetShowForeignKeyNames(&w, false); },
+         [](const YXWorkspace& w) { return !w.getIsShowForeignKeyNames(); }, true},
+        {"snap to grid", [](YXWorkspace& w) { yx_workspaceSetSnapToGrid(&w, false); },
+         [](const YXWorkspace& w) { return !w.getIsSnapToGrid(); }, false},
+        {"automatic layout", [](YXWorkspace& w) { w.setIsAutoLayoutEnabled(false); },
+         [](const YXWorkspace& w) { return !w.getIsAutoLayoutEnabled(); }, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        recorder.m_repaints.clear();
+        row.set(workspace());
+        EXPECT_TRUE(row.stored(workspace()));
+        EXPECT_EQ(recorder.m_repaints[first] > 0, row.repaints);
+        EXPECT_EQ(recorder.m_repaints[second] > 0, row.repaints);
+    }
+    workspace().setObserver(nullptr);
 }

@@ -344,3 +344,24 @@ TEST(YXDiagramObjectConstructionTest, NameMapsGiveEachValueTheNameAtItsPosition)
     EXPECT_EQ(yxOppositePosition(YXPosition::Center), YXPosition::Center);
     EXPECT_EQ(yxObtainEnumName(YXAxis::Horizontal), "Horizontal");
 }
+
+TEST(YXDiagramObjectConstructionTest, AFrameOutsideEveryTreeGoesWithItsObject)
+{
+    // Under the sanitizers a frame left behind by a removed object shows as a leak.
+    DiagramFixture fixture;
+    auto* unregistered = fixture.add(new FramedObject());
+    unregistered->initSelectionFrame();
+    ASSERT_EQ(unregistered->getSelectionFrame()->getParent(), nullptr);
+    ASSERT_TRUE(fixture.diagram->removeChild(unregistered));
+    delete unregistered;
+
+    auto* removed = fixture.add(new FramedObject());
+    removed->initSelectionFrame();
+    YXDiagramSelectionFrame* frame = removed->getSelectionFrame();
+    fixture.diagram->addChild(frame);
+    // Leaving the diagram takes the frame out of the tree as well.
+    ASSERT_TRUE(fixture.diagram->removeChild(frame));
+    ASSERT_TRUE(fixture.diagram->removeChild(removed));
+    delete removed;
+    EXPECT_EQ(fixture.diagram->getChildIndex(frame), -1);
+}

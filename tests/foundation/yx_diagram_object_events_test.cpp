@@ -308,3 +308,36 @@ TEST_F(YXDiagramObjectEventsTest, TheDirtyRectangleCoversTheHighlightBand)
 {
     EXPECT_EQ(object->customDirtyRect(), RJRect(-1, -1, 102, 62));
 }
+
+TEST_F(YXDiagramObjectEventsTest, RebuiltHandlesDropTheOldHoverSourceAndCarryOnARunningResize)
+{
+    auto* rebuilt = add(new ClickableObject());
+    rebuilt->setRect(RJRect(30, 200, 100, 60));
+    rebuilt->initSelectionFrame();
+    diagram->addChild(rebuilt->getSelectionFrame());
+    rebuilt->setSelected(true);
+
+    // Hovering only: the new handles start without an active one and the old handle is no source.
+    YXDiagramSelectionHandle* hovered = rebuilt->handle(3);
+    rebuilt->selectionHandleMouseEnterResponder(hovered, RJEvent(RJEventTypeMouseMoved, RJPoint(1, 1)));
+    ASSERT_TRUE(rebuilt->isDefaultHighlighted());
+    rebuilt->initSelectionFrame();
+    EXPECT_FALSE(rebuilt->isDefaultHighlighted()) << "a removed handle still highlighted its owner";
+    EXPECT_EQ(rebuilt->getActiveSelectionHandle(), nullptr);
+
+    // A resize under way goes on with the new handle of the same index and ends as a resize.
+    YXDiagramSelectionHandle* pressed = rebuilt->handle(7);
+    rebuilt->selectionHandleMouseEnterResponder(pressed, RJEvent(RJEventTypeMouseMoved, RJPoint(1, 1)));
+    rebuilt->selectionHandleMouseDownResponder(
+        pressed, RJEvent(RJEventTypeLeftMouseDown, RJPoint(2, 2), RJEventKeyLeftMouse));
+    rebuilt->selectionHandleMouseDraggingResponder(pressed, leftDrag());
+    rebuilt->initSelectionFrame();
+    YXDiagramSelectionHandle* fresh = rebuilt->handle(7);
+    EXPECT_EQ(rebuilt->getActiveSelectionHandle(), fresh);
+    EXPECT_TRUE(fresh->isPressed());
+    EXPECT_FALSE(rebuilt->isDefaultHighlighted());
+    rebuilt->selectionHandleMouseDraggingResponder(fresh, leftDrag());
+    rebuilt->selectionHandleMouseUpResponder(fresh, leftUp());
+    EXPECT_EQ(diagram->calls, (std::vector<std::string>{"prepareResize", "resize:free", "resize:free",
+                                                        "finalizeResize:done"}));
+}

@@ -405,3 +405,173 @@ TEST_F(GeometryTest, AFrameThatOutlivesItsObjectIsInert)
                                    RJEvent(RJEventTypeLeftMouseDown, RJPoint(1, 1), RJEventKeyLeftMouse)));
     EXPECT_EQ(frame->getChildrenCount(), 8u);
 }
+
+TEST_F(GeometryTest, DraggingAHandleThroughAControlResizesAsOneEdit)
+{
+    object->initSelectionFrame();
+    diagram->addChild(object->getSelectionFrame());
+    object->setSelected(true);
+    object->getSelectionFrame()->layout();
+
+    // The canvas's side of a resize gesture, reduced to one object: the offset is the pointer's travel
+    // since the press, in diagram coordinates.
+    RJControl control(&workspace);
+    control.setControlSize(RJSize(1000, 1000));
+    control.setUseCases({0});
+    workspace.setActiveDiagram(&control, diagram);
+    RJPoint pressedAt;
+    YXDiagramObject::UndoClosure undo;
+    YXDiagramObject::UndoClosure redo;
+    YXDiagramObject::Subjects subjects;
+    object->m_prepareResizeByMouseCallback = [&]
+    {
+        pressedAt = control.getLastMousePoint();
+        object->prepareResizeByMouse();
+    };
+    object->m_resizeByMouseCallback = [&](bool keep)
+    {
+        const RJPoint now = control.getLastMousePoint();
+        object->resizeByMouse(RJPoint(now.x - pressedAt.x, now.y - pressedAt.y), keep);
+    };
+    object->m_finalizeResizeByMouseCallback = [&](bool)
+    { object->finalizeResizeByMouse(undo, redo, subjects); };
+
+    // Handle 7 covers (156, 156) - (164, 164) in the diagram.
+    control.sendMouseEvent(RJEventTypeLeftMouseDown, RJControlPoint(160, 160));
+    control.sendMouseEvent(RJEventTypeLeftMouseDragged, RJControlPoint(170, 175));
+    control.sendMouseEvent(RJEventTypeLeftMouseDragged, RJControlPoint(180, 190));
+    control.sendMouseEvent(RJEventTypeLeftMouseUp, RJControlPoint(180, 190));
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90)) << text(object->getRect());
+    ASSERT_TRUE(undo);
+    EXPECT_FALSE(object->getSelectionHandles()[7]->isPressed());
+    object->getSelectionFrame()->layout();
+    EXPECT_EQ(object->getSelectionHandles()[7]->getRect(), RJRect(76, 86, 8, 8)) << "the handles follow";
+    undo();
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
+    redo();
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90));
+    workspace.setActiveDiagram(&control, nullptr);
+}
+
+// A handle gesture driven through a control, with the canvas's side reduced to this object: each call is
+// recorded, and the resize and move are carried out.
+class HandleGestureTest : public GeometryTest
+{
+protected:
+    RJControl control{&workspace};
+    RJPoint pressedAt;
+    YXDiagramObject::UndoClosure undo;
+    YXDiagramObject::UndoClosure redo;
+    YXDiagramObject::Subjects subjects;
+
+    void SetUp() override
+    {
+        GeometryTest::SetUp();
+        object->initSelectionFrame();
+        diagram->addChild(object->getSelectionFrame());
+        object->setSelected(true);
+        object->getSelectionFrame()->layout();
+        control.setControlSize(RJSize(1000, 1000));
+        control.setUseCases({0});
+        workspace.setActiveDiagram(&control, diagram);
+        const auto offset = [this]
+        {
+            const RJPoint now = control.getLastMousePoint();
+            return RJPoint(now.x - pressedAt.x, now.y - pressedAt.y);
+        };
+        object->m_prepareResizeByMouseCallback = [this]
+        {
+            diagram->calls.push_back("prepareResize");
+            pressedAt = control.getLastMousePoint();
+            object->prepareResizeByMouse();
+        };
+        object->m_resizeByMouseCallback = [this, offset](bool keep)
+        {
+            diagram->calls.push_back("resize");
+            object->resizeByMouse(offset(), keep);
+        };
+        object->m_finalizeResizeByMouseCallback = [this](bool)
+        {
+            diagram->calls.push_back("finalizeResize");
+            object->finalizeResizeByMouse(undo, redo, subjects);
+        };
+        object->m_prepareMoveByMouseCallback = [this]
+        {
+            diagram->calls.push_back("prepareMove");
+            pressedAt = control.getLastMousePoint();
+            object->prepareMoveByMouse();
+        };
+        object->m_moveByMouseCallback = [this, offset]
+        {
+            diagram->calls.push_back("move");
+            object->moveByMouse(offset());
+        };
+        object->m_finalizeMoveByMouseCallback = [this](bool, RJEvent*)
+        {
+            diagram->calls.push_back("finalizeMove");
+            object->finalizeMoveByMouse(undo, redo, subjects);
+        };
+    }
+    void TearDown() override { workspace.setActiveDiagram(&control, nullptr); }
+
+    void send(RJEventType type, int x, int y)
+    {
+        control.sendMouseEvent(type, RJControlPoint(x, y));
+        // The canvas lays its frames out whenever it paints.
+        object->getSelectionFrame()->layout();
+    }
+    int count(const std::string& call) const { return diagram->count(call); }
+    std::string calls() const
+    {
+        std::string all;
+        for (const std::string& call : diagram->calls)
+            all += (all.empty() ? "" : " ") + call;
+        return all;
+    }
+};
+
+TEST_F(HandleGestureTest, APressOnTheInnerHalfOfAHandleOnlyResizes)
+{
+    // Handle 7 covers (156, 156) - (164, 164); (157, 157) lies on the object as well.
+    send(RJEventTypeLeftMouseDown, 157, 157);
+    send(RJEventTypeLeftMouseDragged, 170, 175);
+    send(RJEventTypeLeftMouseUp, 170, 175);
+    EXPECT_EQ(count("prepareMove") + count("move") + count("finalizeMove"), 0) << calls();
+    EXPECT_EQ(count("finalizeResize"), 1);
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 73, 78)) << text(object->getRect());
+    ASSERT_TRUE(undo);
+    undo();
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
+}
+
+TEST_F(HandleGestureTest, AHandleCrossedDuringTheDragDoesNotTakeOverTheResize)
+{
+    send(RJEventTypeLeftMouseDown, 160, 160);
+    // Far inside: the object stops at its minimum 30 x 30, and its right-edge handle 4 moves to
+    // (126, 111) - (134, 119), where the pointer goes next.
+    send(RJEventTypeLeftMouseDragged, 110, 110);
+    ASSERT_EQ(object->getRect(), RJRect(100, 100, 30, 30));
+    send(RJEventTypeLeftMouseDragged, 130, 115);
+    EXPECT_EQ(object->getActiveSelectionHandle(), object->getSelectionHandles()[7]);
+    send(RJEventTypeLeftMouseDragged, 180, 190);
+    send(RJEventTypeLeftMouseUp, 180, 190);
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90)) << "the corner handle kept the resize";
+    EXPECT_EQ(count("finalizeResize"), 1);
+    EXPECT_EQ(count("finalizeMove"), 0);
+}
+
+TEST_F(HandleGestureTest, AMoveAfterAResizeThatEndedOffItsHandleIsAMove)
+{
+    // The resize ends with the pointer away from every handle of the shrunk object.
+    send(RJEventTypeLeftMouseDown, 160, 160);
+    send(RJEventTypeLeftMouseDragged, 110, 110);
+    send(RJEventTypeLeftMouseUp, 110, 110);
+    ASSERT_EQ(object->getRect(), RJRect(100, 100, 30, 30));
+    diagram->calls.clear();
+
+    send(RJEventTypeLeftMouseDown, 115, 115);
+    send(RJEventTypeLeftMouseDragged, 125, 135);
+    send(RJEventTypeLeftMouseUp, 125, 135);
+    EXPECT_EQ(calls(), "prepareMove move finalizeMove");
+    EXPECT_EQ(object->getRect(), RJRect(110, 120, 30, 30));
+}

@@ -384,3 +384,25 @@ TEST_F(YXDiagramObjectPropertiesTest, TheSameSelectionColourOnlyChangesTheFollow
     EXPECT_EQ(object->obtainSelectionColor(), RJColor(28, 137, 255, 1.0));
     EXPECT_EQ(object->getSelectionFrame()->getBorderColor(), RJColor(28, 137, 255, 1.0));
 }
+
+// A step made by another object (as the diagram does for its selection) runs the completion actions from
+// that object's timer; a target deleted in between must not be touched by them.
+TEST(YXDiagramObjectPropertyStep, CompletionActionsOfADeletedTargetDoNothing)
+{
+    yx_test::UndoFixtureBase fixture;
+    yx_test::EditableBox owner("selection");
+    fixture.setUp(owner);
+    auto* object = new ThemedShape();
+    owner.addChild(object);
+    fixture.setUp(*object);
+    object->setRect(RJRect(0, 0, 100, 50));
+    owner.m_propertyTargets = {object};
+
+    owner.setPropertyValueInt(YXProperty::ObjectSizeWidth, 80, kUndo, kNoMerge);
+    EXPECT_EQ(object->getRect(), RJRect(0, 0, 80, 50));
+    ASSERT_EQ(fixture.recorder.steps.size(), 1u);
+
+    owner.m_propertyTargets.clear();
+    delete object;
+    rjAdvanceTime(1000);
+}

@@ -131,6 +131,7 @@ TEST(YXJsonObjectFactoryTest, MakesEachLibraryClassByItsName)
     const char* const names[] = {
         "YXDiagram",
         "YXDiagramObject",
+        "YXDiagramUnknownObject",
         "YXDiagramTable",
         "YXDiagramView",
         "YXDiagramFunction",

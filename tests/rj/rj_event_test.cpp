@@ -424,6 +424,9 @@ TEST_F(RJUseCaseEventTest, ViewWithoutInputOfItsOwnActsLikeItsSource)
     sendToView(RJEventTypeLeftMouseUp, 0, 0);
     EXPECT_EQ(log, (Log{"hook:1", "canvas:1(100,50)", "canvas:3(100,50)"}));
     log.clear();
+    viewControl.sendKeyEvent(RJEventTypeKeyDown, RJKeyCodeEscape);
+    EXPECT_EQ(log, (Log{"canvas:13(100,50)"})); // keys too reach the source's responders
+    log.clear();
     canvas.activateDiagramMode(40);
     sendToView(RJEventTypeLeftMouseDown, 60, 120);
     EXPECT_EQ(log, (Log{"hook:1", "canvas:1(160,170)"}));

@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -81,6 +83,13 @@ TEST(RJImage, BrokenInputGivesAnEmptyImage)
     EXPECT_TRUE(folderAsFile.isEmpty());
     RJImage nullBytes(nullptr, 100);
     EXPECT_TRUE(nullBytes.isEmpty());
+    // A device that never ends and a pipe are not read (either would hang or fill memory).
+    RJImage endless("/dev/zero");
+    EXPECT_TRUE(endless.isEmpty());
+    const std::string fifo = folder.path("pipe.png").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    RJImage pipe(fifo);
+    EXPECT_TRUE(pipe.isEmpty());
 
     // Drawing an empty image draws nothing and leaves the painter working.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);

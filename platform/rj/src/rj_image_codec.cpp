@@ -262,6 +262,12 @@ bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)
     bytes.clear();
     if (path.empty())
         return false;
+    // Regular files only, and none larger than any picture within the raster limits can be: a device or a
+    // pipe (which may never end) and a huge file are refused instead of filling memory.
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<unsigned long long>(info.st_size) > kRJMaxImageFileBytes)
+        return false;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -271,6 +277,12 @@ bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)
     {
         std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
         bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > kRJMaxImageFileBytes)
+        {
+            // Grew while being read.
+            ok = false;
+            break;
+        }
         if (n < sizeof chunk)
         {
             ok = !std::ferror(file);
@@ -278,6 +290,8 @@ bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)
         }
     }
     std::fclose(file);
+    if (!ok)
+        bytes.clear();
     return ok;
 }
 

@@ -21,7 +21,12 @@ bool rjEncodePNG(cairo_surface_t* image, std::vector<unsigned char>& bytes);
 /// (values outside are clamped); false when libjpeg fails.
 bool rjEncodeJPEG(cairo_surface_t* image, int quality, std::vector<unsigned char>& bytes);
 
-/// Reads a whole file; false when it cannot be opened or read.
+/// The largest image file read: the raw size of the largest raster allowed, plus room for the format.
+inline constexpr unsigned long long kRJMaxImageFileBytes =
+    static_cast<unsigned long long>(kRJMaxRasterPixels) * 4ULL + 16ULL * 1024 * 1024;
+
+/// Reads a whole regular file of at most kRJMaxImageFileBytes; false (bytes empty) when it is not one, or
+/// cannot be opened or read.
 bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
 /// Writes bytes to path atomically: into a temporary file in the same folder, flushed, then renamed over
 /// path. On any failure the temporary file is removed, path is left as it was and the result is false.

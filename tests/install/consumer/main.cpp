@@ -9,6 +9,26 @@ namespace {
 
 int g_messages = 0;
 
+// The workspace asks its delegate for object UUIDs, picture files and saved state.
+class HostWorkspaceDelegate : public IYXWorkspaceDelegate
+{
+public:
+    std::string obtainImageFolder() override { return "/tmp"; }
+    std::string obtainNewUUID() override { return "uuid-" + std::to_string(++m_next); }
+    void loadImage(const std::string&, std::string& path, std::string& hashName) override
+    {
+        path.clear();
+        hashName.clear();
+    }
+    bool isObjectModified(IBKJsonForwardCompatible*, const std::string&) override { return false; }
+    std::string mapImagePath(std::string record) override { return record; }
+    bool shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible*) override { return true; }
+    bool isContextOfThisWorkspace(STJsonForwardCompatibleContext*) override { return false; }
+
+private:
+    int m_next = 0;
+};
+
 void onMessage(unsigned long, YXMessage, unsigned long, unsigned long)
 {
     ++g_messages;
@@ -23,6 +43,10 @@ int main()
         return 1;
 
     YXWorkspace workspace;
+    HostWorkspaceDelegate delegate;
+    workspace.setWorkspaceDelegate(&delegate);
+    if (workspace.obtainNewUUID() != "uuid-1")
+        return 3;
     yx_workspaceRegisterCallback(&workspace, nullptr, onMessage);
     yx_workspaceSetTheme(&workspace, YXTheme::Dark);
     yx_workspaceSetTheme(nullptr, YXTheme::Dark);

@@ -13,7 +13,9 @@ class RJContextObserver
 {
 public:
     virtual ~RJContextObserver() = default;
-    /// The area (diagram space) of diagram needs repainting.
+    /// The area (diagram space) of diagram needs repainting: in every control that shows it, also through a
+    /// use-case diagram of it (RJContext::getControlsWithDiagram lists them; the view's conversions map the
+    /// area into the view).
     virtual void repaintRequested(RJDiagram* diagram, const RJRect& rect) { (void)diagram, (void)rect; }
     /// The whole of diagram needs repainting (RJContext::repaint(diagram), notifyFullScreenDirtyRect).
     virtual void fullRepaintRequested(RJDiagram* diagram) { (void)diagram; }

@@ -8,7 +8,8 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 /// A decoded picture (PNG or JPEG, recognised by its bytes, not by the file name). A file that is missing,
-/// unreadable, damaged, of another format or larger than the framework's raster limit gives an empty image:
+/// not a regular file (a folder, device or pipe), unreadable, damaged, of another format or larger than the
+/// framework's raster limit gives an empty image:
 /// size (0, 0), drawing it draws nothing. Copies share the decoded pixels.
 class RJImage
 {

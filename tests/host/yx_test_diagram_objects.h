@@ -1,0 +1,37 @@
+#pragma once
+
+// Helpers that put plain objects, groups and layers on a test diagram the way the library adopts them
+// (setupDiagramObject, then the object list and registration), and read object lists back as names.
+
+#include "canvas/yx_diagram.h"
+#include "foundation/yx_diagram_object.h"
+
+#include <string>
+#include <vector>
+
+/// A plain object of the given type, adopted and appended (front-most) to the diagram's object list.
+YXDiagramObject* yxTestAddObject(YXDiagram* diagram, const std::string& name, RJRect rect,
+                                 YXDiagramObjectType type = YXDiagramObjectType::Rectangle);
+
+/// A container (group or layer) adopted and appended to the diagram, holding `members` (moved in through
+/// the reorder engine, in their given order). The closures of that move are dropped.
+template <class Container>
+Container* yxTestAddContainer(YXDiagram* diagram, const std::string& name, RJRect rect,
+                              const std::vector<YXDiagramObject*>& members)
+{
+    auto* container = new Container();
+    container->setRect(rect);
+    diagram->setupDiagramObject(container, false);
+    container->setName(name);
+    diagram->addDiagramObject(container, false, true);
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    diagram->reorderDiagramObjects(members, container, -1, false, undo, redo, subjects);
+    return container;
+}
+
+/// The names of the objects, in order.
+std::vector<std::string> yxTestNames(const std::vector<YXDiagramObject*>& objects);
+/// The names of a container's object-list members, back to front.
+std::vector<std::string> yxTestMemberNames(YXDiagramObject* container);
