@@ -106,10 +106,12 @@ bool YXDiagramObject::isPointOnOwnSelectionHandle(const RJPoint& point)
 bool YXDiagramObject::customMouseDownResponder(RJEvent event)
 {
     // The inner half of every handle lies over the object, and the framework passes a press the handle
-    // does not consume on to the object under it. That press belongs to the handle, which has already
-    // answered it (a resize or its menu): preparing a move as well would move the selection while it is
-    // being resized and leave that move unfinished.
-    if (isPointOnOwnSelectionHandle(event.getMousePoint()))
+    // does not consume on to the object under it. When the handle has answered it (its menu, or a resize
+    // it prepared), the press is the handle's: preparing a move as well would move the selection while it
+    // is being resized and leave that move unfinished, and a second menu would be asked for. A handle
+    // that refused (a locked or unknown object) leaves the press to the object.
+    if ((event.containsEventKey(RJEventKeyRightMouse) || m_isDragPrepared) &&
+        isPointOnOwnSelectionHandle(event.getMousePoint()))
         return false;
     resetHintWithTimer(event);
     if (event.containsEventKey(RJEventKeyRightMouse))
@@ -131,9 +133,9 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
             m_selectDiagramObjectCallback(!toggle, wanted);
         if (getSelected())
         {
-            // No handle is under the mouse. One can still be active from a resize that ended with the
-            // pointer off it (a dragged handle gets no leave while it holds the gesture); it must not turn
-            // this move into a resize.
+            // No handle took this press. One can still be active from a resize that ended with the pointer
+            // off it (a dragged handle gets no leave while it holds the gesture); it must not turn this
+            // move into a resize.
             m_activeSelectionHandle = nullptr;
             // A refusal leaves the refusing objects in m_moveBlockers; they flash at the first drag.
             if (requestMoveInConnection(&m_moveBlockers))

@@ -57,6 +57,12 @@ public:
     void setInProportions(bool keep) { m_inProportions = keep; }
     int lockShown = 0;
     int lockHidden = 0;
+    int clicks = 0;
+    void onClick(RJEvent event) override
+    {
+        ++clicks;
+        YXDiagramObject::onClick(event);
+    }
     void showHighlightLock() override
     {
         ++lockShown;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <rj/rj_control.h>
+#include <rj/rj_timer.h>
 
 #include "foundation/yx_diagram_object.h"
 #include "foundation/yx_diagram_selection_frame.h"
@@ -539,6 +540,8 @@ TEST_F(HandleGestureTest, APressOnTheInnerHalfOfAHandleOnlyResizes)
     EXPECT_EQ(count("prepareMove") + count("move") + count("finalizeMove"), 0) << calls();
     EXPECT_EQ(count("finalizeResize"), 1);
     EXPECT_EQ(object->getRect(), RJRect(100, 100, 73, 78)) << text(object->getRect());
+    rjAdvanceTime(300);
+    EXPECT_EQ(object->clicks, 0) << "a handle gesture is no click";
     ASSERT_TRUE(undo);
     undo();
     EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
@@ -574,4 +577,29 @@ TEST_F(HandleGestureTest, AMoveAfterAResizeThatEndedOffItsHandleIsAMove)
     send(RJEventTypeLeftMouseUp, 125, 135);
     EXPECT_EQ(calls(), "prepareMove move finalizeMove");
     EXPECT_EQ(object->getRect(), RJRect(110, 120, 30, 30));
+}
+
+TEST_F(HandleGestureTest, ARightPressOnAHandleAsksForOneMenu)
+{
+    send(RJEventTypeRightMouseDown, 157, 157);
+    send(RJEventTypeRightMouseUp, 157, 157);
+    EXPECT_EQ(calls(), "menu");
+}
+
+TEST_F(HandleGestureTest, APressOnTheHandleOfALockedObjectStaysTheObjects)
+{
+    object->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    send(RJEventTypeLeftMouseDown, 157, 157);
+    send(RJEventTypeLeftMouseDragged, 170, 175);
+    send(RJEventTypeLeftMouseUp, 170, 175);
+    EXPECT_EQ(calls(), "") << "neither a resize nor a move";
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
+    EXPECT_EQ(object->lockShown, 1) << "the refused drag flashes the lock once";
+    EXPECT_EQ(object->lockHidden, 1);
+    // The handle took nothing, so the object answers the press as its own: the toggle key deselects it.
+    send(RJEventTypeLeftMouseDown, 157, 157);
+    send(RJEventTypeLeftMouseUp, 157, 157);
+    ASSERT_TRUE(object->getSelected());
+    control.sendMouseEvent(RJEventTypeLeftMouseDown, RJControlPoint(157, 157), RJEventKeyCommand);
+    EXPECT_FALSE(object->getSelected());
 }
