@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,7 +65,7 @@ struct YXConnectorPointInfo
 /// Coordinates: the object's rectangle (`getRect`) is in its parent's coordinates; "diagram coordinates"
 /// are those of the diagram's root; the conversion members take a flag that, when true, removes the
 /// diagram's left and top padding (the coordinates the host shows).
-class YXDiagramObject : public RJObject,
+class YX_EXPORT YXDiagramObject : public RJObject,
                         public RJHintDelegate,
                         public YXThemeObject,
                         public YXPropertyUndoObject,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <string>
 
@@ -10,7 +12,7 @@
 /// The frame is not a child of its object: it lives among the diagram's children, which own it.
 ///
 /// Its member-wise JSON holds only the framework's members.
-class YXDiagramSelectionFrame : public RJObject
+class YX_EXPORT YXDiagramSelectionFrame : public RJObject
 {
 public:
     /// Highlightable, with its border shown in (28, 137, 255, 1.0).

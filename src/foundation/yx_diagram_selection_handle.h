@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -51,7 +53,7 @@ RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
 /// The member-wise JSON writes the framework's members, then "m_index" (64-bit integer),
 /// "m_isControlHandle", "m_isLocked", "m_isControlLocked" and "m_isHiding"; the other fields are not
 /// saved.
-class YXDiagramSelectionHandle : public RJObject
+class YX_EXPORT YXDiagramSelectionHandle : public RJObject
 {
 public:
     YXDiagramSelectionHandle() = default;

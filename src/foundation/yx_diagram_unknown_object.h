@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <set>
 #include <string>
 
@@ -17,7 +19,7 @@ class YXUnknownObject;
 ///
 /// The icon is a child made by the constructor and is not saved with the member-wise JSON (the
 /// placeholder makes it itself), so loading a snapshot into a placeholder keeps its icon.
-class YXDiagramUnknownObject : public YXDiagramObject
+class YX_EXPORT YXDiagramUnknownObject : public YXDiagramObject
 {
 public:
     YXDiagramUnknownObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +33,7 @@ class RJTimer;
 ///
 /// Targets whose `obtainPropertyType` is None for the property are left unchanged by a write; the
 /// others change.
-class YXPropertyUndoObject : public YXUndoObject
+class YX_EXPORT YXPropertyUndoObject : public YXUndoObject
 {
 public:
     YXPropertyUndoObject();

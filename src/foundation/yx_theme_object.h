@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <map>
 
 #include <libyx/yx_host_types.h>
@@ -25,7 +27,7 @@ enum class YXThemeColorType : int
 /// current theme and, apart from them, the print colours, which always come from the light theme so that
 /// printed and exported pages look the same in either theme. A new object has no colours until
 /// `applyTheme` runs.
-class YXThemeObject
+class YX_EXPORT YXThemeObject
 {
 public:
     YXThemeObject() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <atomic>
 #include <functional>
 #include <string>
@@ -34,7 +36,7 @@ class YXWorkspace;
 ///
 /// The closures capture the object: an object that may still be the target of an undo step must stay
 /// alive while the workspace lives (removed objects go to the workspace's garbage bin).
-class YXUndoObject
+class YX_EXPORT YXUndoObject
 {
 public:
     /// Replays whole-object strings (use case None), one per undo object, in the order of

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,7 @@
 /// value itself, any other key its member. Reads never assert on missing or mistyped members: they return
 /// false and leave `out` unchanged (the vector reads excepted, see there). A text that does not parse
 /// gives a document whose value is JSON null (every member read of it fails).
-class YXUndoObjectJsonReader
+class YX_EXPORT YXUndoObjectJsonReader
 {
 public:
     explicit YXUndoObjectJsonReader(const std::vector<std::string*>& jsonStrings);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -28,7 +30,7 @@ struct YXUndoObjectJsonItem
 /// (last element on top). Every string it holds is a heap string it owns; a string is freed when its step
 /// is dropped from the redo stack by a new registration, when its pending entry is replaced or cleared,
 /// or when everything is cleared. The stacks have no depth limit. It never calls the host.
-class YXUndoObjectJsonStringManager
+class YX_EXPORT YXUndoObjectJsonStringManager
 {
 public:
     using PendingKey = std::pair<YXUndoCustomUseCase, std::vector<RJObject*>>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,7 +23,7 @@ class IBLJsonValue;
 /// "height"}, RJPoint {"x", "y"}, a point vector an array of points.
 ///
 /// Writing outside a document, closing the root or closing the wrong kind of container asserts.
-class YXUndoObjectJsonWriter
+class YX_EXPORT YXUndoObjectJsonWriter
 {
 public:
     YXUndoObjectJsonWriter();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <rj/rj_object.h>
 
 /// The question-mark icon of an object this version cannot show: the placeholder of an unknown or
 /// incompatible diagram object carries one, and model boxes whose model object is missing reuse it.
 /// It has no state of its own; it is highlightable so that it follows its owner's highlight.
-class YXUnknownObject : public RJObject
+class YX_EXPORT YXUnknownObject : public RJObject
 {
 public:
     YXUnknownObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "lines/yx_diagram_line.h"
@@ -7,7 +9,7 @@
 /// A line with arrow heads at its ends; the base of curves and connectors.
 ///
 /// Built here: the class and its identity. The arrow heads come with the line subsystem itself.
-class YXDiagramArrow : public YXDiagramLine
+class YX_EXPORT YXDiagramArrow : public YXDiagramLine
 {
 public:
     YXDiagramArrow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "foundation/yx_enum_names.h"
@@ -34,7 +36,7 @@ template <> struct YXEnumNames<YXConnectorVertexMode>
 ///
 /// Built here: the class, its identity and the members the canvas and the layout read and write back.
 /// Routing and editing come with the line subsystem itself.
-class YXDiagramConnector : public YXDiagramArrow
+class YX_EXPORT YXDiagramConnector : public YXDiagramArrow
 {
 public:
     /// The new-object code 67 makes an elbow connector, 68 a curved one.

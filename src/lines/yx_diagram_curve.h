@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "lines/yx_diagram_arrow.h"
@@ -7,7 +9,7 @@
 /// A curved arrow through its vertices.
 ///
 /// Built here: the class and its identity. The curve's geometry comes with the line subsystem itself.
-class YXDiagramCurve : public YXDiagramArrow
+class YX_EXPORT YXDiagramCurve : public YXDiagramArrow
 {
 public:
     YXDiagramCurve();

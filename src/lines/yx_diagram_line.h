@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <map>
 #include <set>
@@ -16,7 +18,7 @@
 /// queries the canvas makes of a line, and the line's answers to the movement and reorder requests of
 /// the objects it connects. Styles, routing, hit testing, painting and editing come with the line
 /// subsystem itself.
-class YXDiagramLine : public YXDiagramObject
+class YX_EXPORT YXDiagramLine : public YXDiagramObject
 {
 public:
     YXDiagramLine();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <array>
 #include <functional>
 #include <set>
@@ -18,7 +20,7 @@ struct YXDiagramObjectLoadInfo;
 /// Built here: the members the canvas reads and writes, the field marks of a relation being drawn, the
 /// removal rule and the model-object reading. Cardinality marks, painting and routing come with the line
 /// subsystem itself.
-class YXDiagramRelation : public YXDiagramConnector, public YXModelObject
+class YX_EXPORT YXDiagramRelation : public YXDiagramConnector, public YXModelObject
 {
 public:
     YXDiagramRelation();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -13,7 +15,7 @@ class YXDiagramModelObject;
 ///
 /// Built here: the two ends, their comparison and the removal rule. Its name, painting and routing come
 /// with the line subsystem itself.
-class YXDiagramViewRelation : public YXDiagramConnector
+class YX_EXPORT YXDiagramViewRelation : public YXDiagramConnector
 {
 public:
     YXDiagramViewRelation();

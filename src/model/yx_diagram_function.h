@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "model/yx_diagram_model_object.h"
@@ -15,7 +17,7 @@ enum class YXFunctionType : int32_t
 ///
 /// Built here: the kind and the display type word. Parameters, layout and painting come with the model
 /// boxes themselves.
-class YXDiagramFunction : public YXDiagramModelObject
+class YX_EXPORT YXDiagramFunction : public YXDiagramModelObject
 {
 public:
     YXDiagramFunction();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -29,7 +31,7 @@ template <> struct YXEnumNames<YXModelObjectDisplayMode>
 /// Built here: the name and schema handling and the model-binding answers the canvas relies on. The
 /// box's layout, compact form, painting, the unknown-model marker and load resolution come with the
 /// model boxes themselves; until then a box has no marker and answers as a plain object there.
-class YXDiagramModelObject : public YXDiagramObject, public YXModelObject
+class YX_EXPORT YXDiagramModelObject : public YXDiagramObject, public YXModelObject
 {
 public:
     explicit YXDiagramModelObject(YXDiagramObjectType type);

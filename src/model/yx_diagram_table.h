@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -37,7 +39,7 @@ enum class YXDataVaultComponent : int32_t
 ///
 /// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
 /// field rows, layout, painting and in-place editing come with the model boxes themselves.
-class YXDiagramTable : public YXDiagramModelObject
+class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
 {
 public:
     YXDiagramTable();

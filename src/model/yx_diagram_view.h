@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <set>
 #include <string>
 
@@ -11,7 +13,7 @@ class YXDiagramViewRelation;
 ///
 /// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
 /// columns, layout and painting come with the model boxes themselves.
-class YXDiagramView : public YXDiagramModelObject
+class YX_EXPORT YXDiagramView : public YXDiagramModelObject
 {
 public:
     YXDiagramView();

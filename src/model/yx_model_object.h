@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <string>
 
@@ -14,7 +16,7 @@ struct YXDiagramObjectLoadInfo;
 ///
 /// The callbacks are installed by the diagram when the element joins it; the element never sets them,
 /// and an empty callback is skipped.
-class YXModelObject
+class YX_EXPORT YXModelObject
 {
 public:
     YXModelObject() = default;

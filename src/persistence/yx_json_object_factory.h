@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include <rj/rj_json_object_factory.h>
@@ -8,7 +10,7 @@
 /// undo snapshot or a paste). The framework's own types are asked first; then a new, default-constructed
 /// object of the library class of that name; null for any other name. The objects made are owned by the
 /// caller (in practice the parent that adopts them).
-class YXJsonObjectFactory : public RJJsonObjectFactory
+class YX_EXPORT YXJsonObjectFactory : public RJJsonObjectFactory
 {
 public:
     YXJsonObjectFactory() = default;

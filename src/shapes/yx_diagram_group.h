@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -12,7 +14,7 @@ class RJControl;
 /// A group of diagram objects that move, select and highlight together. Its members are kept in a member
 /// list in z-order (index 0 back-most), beside the framework's children. Members of a group can neither
 /// enter nor leave a layer on their own.
-class YXDiagramGroup : public YXDiagramObject
+class YX_EXPORT YXDiagramGroup : public YXDiagramObject
 {
 public:
     YXDiagramGroup();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -12,7 +14,7 @@ class RJImage;
 ///
 /// Built here: its identity, the members the canvas installs and reads, and the undo subjects of its
 /// removal. Loading, painting and the picture properties come with the shapes themselves.
-class YXDiagramImage : public YXDiagramObject
+class YX_EXPORT YXDiagramImage : public YXDiagramObject
 {
 public:
     YXDiagramImage();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "foundation/yx_diagram_object.h"
@@ -8,7 +10,7 @@
 ///
 /// Built here: its identity and size. Its text, painting and in-place editing come with the shapes
 /// themselves.
-class YXDiagramLabel : public YXDiagramObject
+class YX_EXPORT YXDiagramLabel : public YXDiagramObject
 {
 public:
     YXDiagramLabel();

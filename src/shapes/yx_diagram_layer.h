@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <set>
 #include <string>
@@ -12,7 +14,7 @@ class RJControl;
 /// A titled container that gathers diagram objects and resizes with its content. Its members are kept in
 /// a member list in z-order (index 0 back-most), beside the framework's children. A layer never goes into
 /// a layer and cannot be grouped.
-class YXDiagramLayer : public YXDiagramObject
+class YX_EXPORT YXDiagramLayer : public YXDiagramObject
 {
 public:
     YXDiagramLayer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "foundation/yx_diagram_object.h"
@@ -8,7 +10,7 @@
 ///
 /// Built here: its identity and size. Its text, painting and in-place editing come with the shapes
 /// themselves.
-class YXDiagramNote : public YXDiagramObject
+class YX_EXPORT YXDiagramNote : public YXDiagramObject
 {
 public:
     YXDiagramNote();

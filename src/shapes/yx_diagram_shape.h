@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "foundation/yx_diagram_object.h"
@@ -22,7 +24,7 @@ template <> struct YXEnumNames<YXDiagramShapeStyle>
 ///
 /// Built here: the class and its variant member. Its member-wise JSON and properties come with the shapes
 /// themselves.
-class YXDiagramShape : public YXDiagramObject
+class YX_EXPORT YXDiagramShape : public YXDiagramObject
 {
 public:
     explicit YXDiagramShape(YXDiagramObjectType type) : YXDiagramObject(type) {}

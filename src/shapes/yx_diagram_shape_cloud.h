@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -7,7 +9,7 @@
 /// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept.
 ///
 /// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
-class YXDiagramShapeCloud : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeCloud : public YXDiagramShapeFigure
 {
 public:
     YXDiagramShapeCloud();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <map>
 #include <string>
 
@@ -13,7 +15,7 @@
 ///
 /// Built here: the construction defaults, the theme colours and the size table of each figure. Captions,
 /// painting and the shape properties come with the shapes themselves.
-class YXDiagramShapeFigure : public YXDiagramShape
+class YX_EXPORT YXDiagramShapeFigure : public YXDiagramShape
 {
 public:
     /// A figure of the type with the given minimum and default sizes and keep-proportions setting.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -7,7 +9,7 @@
 /// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept.
 ///
 /// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
-class YXDiagramShapeLaptop : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeLaptop : public YXDiagramShapeFigure
 {
 public:
     YXDiagramShapeLaptop();

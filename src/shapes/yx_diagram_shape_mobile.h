@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -7,7 +9,7 @@
 /// The pictured mobile shape: minimum 25 x 50, default 50 x 100, proportions kept.
 ///
 /// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
-class YXDiagramShapeMobile : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeMobile : public YXDiagramShapeFigure
 {
 public:
     YXDiagramShapeMobile();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -7,7 +9,7 @@
 /// The pictured rectangle shape: minimum 30 x 30, default 100 x 100, proportions free.
 ///
 /// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
-class YXDiagramShapeRectangle : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeRectangle : public YXDiagramShapeFigure
 {
 public:
     YXDiagramShapeRectangle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -7,7 +9,7 @@
 /// The pictured trigger shape: minimum 30 x 50, default 60 x 100, proportions kept.
 ///
 /// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
-class YXDiagramShapeTrigger : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeTrigger : public YXDiagramShapeFigure
 {
 public:
     YXDiagramShapeTrigger();

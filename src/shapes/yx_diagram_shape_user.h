@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <string>
 
 #include "shapes/yx_diagram_shape_figure.h"
@@ -8,7 +10,7 @@
 /// Minimum 30 x 50, default 70 x 120, proportions kept.
 ///
 /// Built here: its identity, sizes and form. Its drawing comes with the shapes themselves.
-class YXDiagramShapeUser : public YXDiagramShapeFigure
+class YX_EXPORT YXDiagramShapeUser : public YXDiagramShapeFigure
 {
 public:
     /// The form of the code (74, 81 or 80); any other code is a broken invariant. The object factory makes

@@ -55,6 +55,11 @@ int main()
     first->setPagesSize(RJSize{3, 2});
     const std::string saved = first->obtainJsonString();
 
+    // The undo base and the theme mix-in are part of the exported interface too.
+    first->registerUndoRedo([] {}, [] {}, "Host Step", {});
+    if (first->getCurrentTheme() != YXTheme::Dark)
+        return 4;
+
     YXDiagram* second = workspace.createDiagram();
     const bool loaded = second->loadJsonString(saved, nullptr);
     const bool samePages = second->getPagesSize() == RJSize{3, 2};
