@@ -1,6 +1,7 @@
 #include "canvas/yx_diagram.h"
 
 #include "canvas/yx_canvas_enum_names.h"
+#include "canvas/yx_diagram_page_limits.h"
 #include "foundation/yx_diagram_object.h"
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_enum_map.h"
@@ -11,11 +12,6 @@
 
 namespace
 {
-constexpr int kMinimumPaperSide = 100;
-constexpr int kMaximumPaperSide = 10000;
-constexpr int kMinimumPages = 1;
-constexpr int kMaximumPages = 100;
-
 // Reads an enum member written by name; an unknown name leaves the member as it was.
 template <typename E> bool readEnumByName(const std::string& name, E& value)
 {
@@ -136,14 +132,14 @@ bool YXDiagram::customDeserialize()
     // zero-sized page (a division by zero later) or an overflowing diagram size.
     RJSize paperSize;
     if (deserializeRJSize("m_paperSize", paperSize))
-        m_paperSize = RJSize(std::clamp(paperSize.width, kMinimumPaperSide, kMaximumPaperSide),
-                             std::clamp(paperSize.height, kMinimumPaperSide, kMaximumPaperSide));
+        m_paperSize = RJSize(yx_page_limits::clampPaperSide(paperSize.width),
+                             yx_page_limits::clampPaperSide(paperSize.height));
     else
         ok = false;
     RJSize pages;
     if (deserializeRJSize("m_pagesSize", pages))
-        m_pagesSize = RJSize(std::clamp(pages.width, kMinimumPages, kMaximumPages),
-                             std::clamp(pages.height, kMinimumPages, kMaximumPages));
+        m_pagesSize =
+            RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height));
     else
         ok = false;
 

@@ -5,6 +5,7 @@
 #include <rj/rj_control.h>
 #include <rj/rj_localize.h>
 
+#include "canvas/yx_diagram_page_limits.h"
 #include "foundation/yx_diagram_object.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@
 
 namespace
 {
-constexpr int kMinimumPaperSide = 100;
-constexpr int kMaximumPaperSide = 10000;
-constexpr int kMinimumPages = 1;
-constexpr int kMaximumPages = 100;
-
 // Extents computed in 64 bits so that unchecked page counts and paper sides cannot overflow.
 int clampedExtent(int64_t extent)
 {
@@ -100,10 +96,10 @@ bool YXDiagram::setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirec
 
 bool YXDiagram::isDiagramSizeValid(int& paperWidth, int& paperHeight, int& pagesWidth, int& pagesHeight)
 {
-    int width = std::clamp(paperWidth, kMinimumPaperSide, kMaximumPaperSide);
-    int height = std::clamp(paperHeight, kMinimumPaperSide, kMaximumPaperSide);
-    int columns = std::clamp(pagesWidth, kMinimumPages, kMaximumPages);
-    int rows = std::clamp(pagesHeight, kMinimumPages, kMaximumPages);
+    int width = yx_page_limits::clampPaperSide(paperWidth);
+    int height = yx_page_limits::clampPaperSide(paperHeight);
+    int columns = yx_page_limits::clampPages(pagesWidth);
+    int rows = yx_page_limits::clampPages(pagesHeight);
     RJRect content = getContentRect();
     if (!isRectContainsAllDiagramObjects(RJRect(content.x, content.y, columns * width, rows * height)))
     {

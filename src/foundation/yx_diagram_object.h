@@ -47,6 +47,10 @@ struct YXConnectorPointInfo
     int32_t x = 0;
     int32_t y = 0;
 
+    /// The point scaled from the saved size to size (integer division truncating towards zero; 0 along a
+    /// saved extent of 0).
+    RJPoint scaledTo(const RJSize& size) const;
+
     friend bool operator==(const YXConnectorPointInfo&, const YXConnectorPointInfo&) = default;
 };
 
@@ -66,10 +70,10 @@ struct YXConnectorPointInfo
 /// are those of the diagram's root; the conversion members take a flag that, when true, removes the
 /// diagram's left and top padding (the coordinates the host shows).
 class YX_EXPORT YXDiagramObject : public RJObject,
-                        public RJHintDelegate,
-                        public YXThemeObject,
-                        public YXPropertyUndoObject,
-                        public virtual BKJsonForwardCompatible
+                                  public RJHintDelegate,
+                                  public YXThemeObject,
+                                  public YXPropertyUndoObject,
+                                  public virtual BKJsonForwardCompatible
 {
 public:
     using ConstraintRects = std::map<YXConstraintRect, RJRect>;

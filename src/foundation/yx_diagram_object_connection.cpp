@@ -6,19 +6,13 @@
 
 #include "shapes/yx_diagram_group.h"
 
-namespace
+RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {
-// The current position of a saved end: scaled from the saved size to the current one (integer division
-// truncating towards zero; 0 along a saved extent of 0).
-RJPoint scaledConnectorPoint(const YXConnectorPointInfo& info, const RJSize& size)
-{
-    const int x =
-        info.width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.x) * size.width / info.width);
-    const int y =
-        info.height == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.y) * size.height / info.height);
-    return {x, y};
+    // 64-bit products: a saved coordinate times a current extent may exceed int.
+    const int scaledX = width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(x) * size.width / width);
+    const int scaledY = height == 0 ? 0 : static_cast<int>(static_cast<int64_t>(y) * size.height / height);
+    return {scaledX, scaledY};
 }
-} // namespace
 
 // ---- Connection basics -------------------------------------------------------------------------------
 
@@ -62,7 +56,7 @@ void YXDiagramObject::connectedObjectRectChanged()
     {
         for (const auto& [index, info] : ends)
         {
-            const RJPoint expected = scaledConnectorPoint(info, size);
+            const RJPoint expected = info.scaledTo(size);
             RJPoint p = expected;
             connectedObjectAdjustConnectorPoint(connector, index, p);
             if (p != expected)

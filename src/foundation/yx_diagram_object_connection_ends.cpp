@@ -18,15 +18,6 @@
 namespace
 {
 constexpr int kDefaultConnectMargin = 10;
-
-RJPoint scaledPoint(const YXConnectorPointInfo& info, const RJSize& size)
-{
-    const int x =
-        info.width == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.x) * size.width / info.width);
-    const int y =
-        info.height == 0 ? 0 : static_cast<int>(static_cast<int64_t>(info.y) * size.height / info.height);
-    return {x, y};
-}
 } // namespace
 
 std::set<int> YXDiagramObject::obtainConnectableIndexes()
@@ -233,7 +224,7 @@ void YXDiagramObject::connectorAdjustRect(YXDiagramObject* connector, int index,
     auto end = it->second.find(index);
     if (end == it->second.end())
         return;
-    const RJPoint expected = scaledPoint(end->second, getRect().getSize());
+    const RJPoint expected = end->second.scaledTo(getRect().getSize());
     const RJPoint offset(point.x - expected.x, point.y - expected.y);
     point = expected;
     if (offset == RJPoint())

@@ -348,6 +348,31 @@ void YXDiagramObject::hideHighlightLock()
 
 // ---- Movement and reorder checks ---------------------------------------------------------------------
 
+namespace
+{
+// Asks every connector attached to object except the requester. Without blockers the first refusal ends
+// the round; with blockers every connector is asked so that each can record what blocks it.
+template <class Ask>
+bool askAttachedConnectors(const YXDiagramObject& object, YXDiagramObject* requester,
+                           std::set<YXDiagramObject*>* blockers, Ask ask)
+{
+    // A copy: answering may change the attachments of a connector.
+    const auto connectors = object.getConnectorPoints();
+    bool answer = true;
+    for (const auto& entry : connectors)
+    {
+        YXDiagramObject* connector = entry.first;
+        if (connector == requester)
+            continue;
+        const bool agreed = ask(connector);
+        answer = answer && agreed;
+        if (!agreed && !blockers)
+            return false;
+    }
+    return answer;
+}
+} // namespace
+
 bool YXDiagramObject::checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers)
 {
     bool answer = true;
@@ -358,19 +383,10 @@ bool YXDiagramObject::checkMovable(YXDiagramObject* requester, std::set<YXDiagra
         blockers->insert(this);
         answer = false;
     }
-    // A copy: answering may change the attachments of a connector.
-    const auto connectors = m_connectorPoints;
-    for (const auto& entry : connectors)
-    {
-        YXDiagramObject* connector = entry.first;
-        if (connector == requester)
-            continue;
-        const bool agreed = connector->connectedObjectRequestMove(this, blockers);
-        answer = answer && agreed;
-        if (!agreed && !blockers)
-            return false;
-    }
-    return answer;
+    const bool connectorsAgree = askAttachedConnectors(
+        *this, requester, blockers,
+        [&](YXDiagramObject* connector) { return connector->connectedObjectRequestMove(this, blockers); });
+    return answer && connectorsAgree;
 }
 
 bool YXDiagramObject::checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers)
@@ -383,18 +399,10 @@ bool YXDiagramObject::checkResizable(YXDiagramObject* requester, std::set<YXDiag
         blockers->insert(this);
         answer = false;
     }
-    const auto connectors = m_connectorPoints;
-    for (const auto& entry : connectors)
-    {
-        YXDiagramObject* connector = entry.first;
-        if (connector == requester)
-            continue;
-        const bool agreed = connector->connectedObjectRequestResize(this, blockers);
-        answer = answer && agreed;
-        if (!agreed && !blockers)
-            return false;
-    }
-    return answer;
+    const bool connectorsAgree = askAttachedConnectors(
+        *this, requester, blockers,
+        [&](YXDiagramObject* connector) { return connector->connectedObjectRequestResize(this, blockers); });
+    return answer && connectorsAgree;
 }
 
 bool YXDiagramObject::checkReorderable(YXDiagramObject* requester, RJObject* target,
@@ -432,16 +440,9 @@ bool YXDiagramObject::checkReorderable(YXDiagramObject* requester, RJObject* tar
         blockers->insert(this);
     if (!blockers && !answer)
         return false;
-    const auto connectors = m_connectorPoints;
-    for (const auto& entry : connectors)
-    {
-        YXDiagramObject* connector = entry.first;
-        if (connector == requester)
-            continue;
-        const bool agreed = connector->connectedObjectRequestReorder(this, target, blockers);
-        if (!agreed && !blockers)
-            return false;
-        answer = answer && agreed;
-    }
-    return answer;
+    const bool connectorsAgree =
+        askAttachedConnectors(*this, requester, blockers,
+                              [&](YXDiagramObject* connector)
+                              { return connector->connectedObjectRequestReorder(this, target, blockers); });
+    return answer && connectorsAgree;
 }

@@ -12,6 +12,16 @@
 
 namespace
 {
+// After the font name, size, bold or italic changed: laid out afresh, repainted around the object's own
+// reaction (which may change its extent).
+void fontChanged(YXDiagramObject& object)
+{
+    object.setRequireToVerifyLayout(true);
+    object.invalidate();
+    object.textPropertyChanged();
+    object.invalidate();
+}
+
 bool isPositionProperty(YXProperty p)
 {
     return p == YXProperty::ObjectPositionX || p == YXProperty::ObjectPositionY;
@@ -177,10 +187,7 @@ void YXDiagramObject::setPropertyValueStringInternal(YXProperty property, const 
         break;
     case YXProperty::ObjectFontName:
         m_textProperty.font.fontName = value;
-        setRequireToVerifyLayout(true);
-        invalidate();
-        textPropertyChanged();
-        invalidate();
+        fontChanged(*this);
         break;
     default:
         YXPropertyUndoObject::setPropertyValueStringInternal(property, value);
@@ -202,10 +209,7 @@ void YXDiagramObject::setPropertyValueIntInternal(YXProperty property, int value
         break;
     case YXProperty::ObjectFontSize:
         m_textProperty.font.fontSize = value;
-        setRequireToVerifyLayout(true);
-        invalidate();
-        textPropertyChanged();
-        invalidate();
+        fontChanged(*this);
         break;
     case YXProperty::ObjectBorderWidth:
         m_borderWidth = value;
@@ -226,10 +230,7 @@ void YXDiagramObject::setPropertyValueBoolInternal(YXProperty property, bool val
     case YXProperty::ObjectFontItalic:
         (property == YXProperty::ObjectFontBold ? m_textProperty.font.bold : m_textProperty.font.italic) =
             value;
-        setRequireToVerifyLayout(true);
-        invalidate();
-        textPropertyChanged();
-        invalidate();
+        fontChanged(*this);
         break;
     case YXProperty::ObjectBold:
         m_bold = value;

@@ -408,6 +408,32 @@ T readOverTargets(YXPropertyUndoObject* owner, T result, bool& differs, Read rea
     }
     return result;
 }
+
+// The values that every target lists, in ascending order (counted per listing: a value a target lists
+// twice counts twice).
+template <typename T, typename Read>
+std::vector<T> valuesOfEveryTarget(YXPropertyUndoObject* owner, Read read)
+{
+    std::vector<YXPropertyUndoObject*> targets;
+    owner->obtainPropertyUndoObjects(targets);
+    std::map<T, std::size_t> counts;
+    for (YXPropertyUndoObject* target : targets)
+    {
+        for (const T& value : read(target))
+        {
+            ++counts[value];
+        }
+    }
+    std::vector<T> result;
+    for (const auto& [value, count] : counts)
+    {
+        if (count == targets.size())
+        {
+            result.push_back(value);
+        }
+    }
+    return result;
+}
 } // namespace
 
 std::string YXPropertyUndoObject::getPropertyValueString(YXProperty property, bool& differs)
@@ -477,48 +503,16 @@ RJRect YXPropertyUndoObject::getPropertyValueRect(YXProperty property)
 
 std::set<int> YXPropertyUndoObject::getListValueInt(YXProperty property)
 {
-    std::vector<YXPropertyUndoObject*> targets;
-    obtainPropertyUndoObjects(targets);
-    std::map<int, std::size_t> counts;
-    for (YXPropertyUndoObject* target : targets)
-    {
-        for (int value : target->getListValueIntInternal(property))
-        {
-            ++counts[value];
-        }
-    }
-    std::set<int> result;
-    for (const auto& [value, count] : counts)
-    {
-        if (count == targets.size())
-        {
-            result.insert(value);
-        }
-    }
-    return result;
+    const std::vector<int> values = valuesOfEveryTarget<int>(
+        this, [property](YXPropertyUndoObject* target) { return target->getListValueIntInternal(property); });
+    return std::set<int>(values.begin(), values.end());
 }
 
 std::vector<std::pair<std::string, int>> YXPropertyUndoObject::getListValueStringIntPair(YXProperty property)
 {
-    std::vector<YXPropertyUndoObject*> targets;
-    obtainPropertyUndoObjects(targets);
-    std::map<std::pair<std::string, int>, std::size_t> counts;
-    for (YXPropertyUndoObject* target : targets)
-    {
-        for (const auto& pair : target->getListValueStringIntPairInternal(property))
-        {
-            ++counts[pair];
-        }
-    }
-    std::vector<std::pair<std::string, int>> result;
-    for (const auto& [pair, count] : counts)
-    {
-        if (count == targets.size())
-        {
-            result.push_back(pair);
-        }
-    }
-    return result;
+    return valuesOfEveryTarget<std::pair<std::string, int>>(
+        this, [property](YXPropertyUndoObject* target)
+        { return target->getListValueStringIntPairInternal(property); });
 }
 
 void YXPropertyUndoObject::setPropertyValueDefault(YXProperty property, bool undo)

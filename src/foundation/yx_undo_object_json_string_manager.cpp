@@ -15,6 +15,21 @@ std::vector<YXUndoObjectJsonItem>::iterator findItem(std::vector<YXUndoObjectJso
                               [id](const YXUndoObjectJsonItem& item) { return item.id == id; });
     return found == stack.rend() ? stack.end() : std::prev(found.base());
 }
+
+// Moves the item `id` from one stack to the top of the other; result := its use case and its strings named
+// by `strings` (the old ones when undone, the new ones when redone). False, nothing moved, without the item.
+bool moveItem(std::vector<YXUndoObjectJsonItem>& from, std::vector<YXUndoObjectJsonItem>& to, YXUndoItemId id,
+              std::vector<std::string*> YXUndoObjectJsonItem::*strings,
+              YXUndoObjectJsonStringManager::UndoJsonStrings& result)
+{
+    auto iter = findItem(from, id);
+    if (iter == from.end())
+        return false;
+    result = YXUndoObjectJsonStringManager::UndoJsonStrings(iter->useCase, (*iter).*strings);
+    to.push_back(std::move(*iter));
+    from.erase(iter);
+    return true;
+}
 } // namespace
 
 YXUndoObjectJsonStringManager::~YXUndoObjectJsonStringManager()
@@ -119,28 +134,12 @@ YXUndoObjectJsonStringManager::UndoJsonStrings YXUndoObjectJsonStringManager::ob
 
 bool YXUndoObjectJsonStringManager::obtainUndoJsonStrings(YXUndoItemId id, UndoJsonStrings& result)
 {
-    auto iter = findItem(m_undoStack, id);
-    if (iter == m_undoStack.end())
-    {
-        return false;
-    }
-    result = UndoJsonStrings(iter->useCase, iter->oldJsonStrings);
-    m_redoStack.push_back(std::move(*iter));
-    m_undoStack.erase(iter);
-    return true;
+    return moveItem(m_undoStack, m_redoStack, id, &YXUndoObjectJsonItem::oldJsonStrings, result);
 }
 
 bool YXUndoObjectJsonStringManager::obtainRedoJsonStrings(YXUndoItemId id, UndoJsonStrings& result)
 {
-    auto iter = findItem(m_redoStack, id);
-    if (iter == m_redoStack.end())
-    {
-        return false;
-    }
-    result = UndoJsonStrings(iter->useCase, iter->newJsonStrings);
-    m_undoStack.push_back(std::move(*iter));
-    m_redoStack.erase(iter);
-    return true;
+    return moveItem(m_redoStack, m_undoStack, id, &YXUndoObjectJsonItem::newJsonStrings, result);
 }
 
 bool YXUndoObjectJsonStringManager::withdrawUndoJsonStrings(YXUndoItemId id)

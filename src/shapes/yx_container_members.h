@@ -36,6 +36,17 @@ inline YXDiagramObject* memberAt(const std::vector<YXDiagramObject*>& members, s
     return index < members.size() ? members[index] : nullptr;
 }
 
+/// The members sorted with less (a stable sort; the member order when less is empty).
+inline std::vector<YXDiagramObject*>
+sortedMembers(const std::vector<YXDiagramObject*>& members,
+              const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less)
+{
+    std::vector<YXDiagramObject*> sorted = members;
+    if (less)
+        std::stable_sort(sorted.begin(), sorted.end(), less);
+    return sorted;
+}
+
 inline void forEachMember(const std::vector<YXDiagramObject*>& members,
                           const std::function<void(YXDiagramObject*)>& fn, bool recursive)
 {
@@ -87,6 +98,13 @@ inline void selectMembers(const std::vector<YXDiagramObject*>& members,
 {
     for (YXDiagramObject* member : members)
         member->selectAllObjects(filter, result);
+}
+
+inline void relatedModelObjects(const std::vector<YXDiagramObject*>& members,
+                                std::set<YXDiagramObject*>& result)
+{
+    for (YXDiagramObject* member : members)
+        member->obtainRelatedModelObject(result);
 }
 
 inline int indexOfPropertyUndoObject(const std::vector<YXDiagramObject*>& members,

@@ -133,9 +133,7 @@ YXDiagramObject* YXDiagramGroup::obtainSortedObjectListChild(size_t index)
 void YXDiagramGroup::prepareSortedChildrenList(
     const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less)
 {
-    m_sortedMembers = m_members;
-    if (less)
-        std::stable_sort(m_sortedMembers.begin(), m_sortedMembers.end(), less);
+    m_sortedMembers = yx_container::sortedMembers(m_members, less);
 }
 
 void YXDiagramGroup::forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive)
@@ -170,8 +168,7 @@ void YXDiagramGroup::selectAllObjects(std::function<bool(YXDiagramObject*)> filt
 
 void YXDiagramGroup::obtainRelatedModelObject(std::set<YXDiagramObject*>& result)
 {
-    for (YXDiagramObject* member : m_members)
-        member->obtainRelatedModelObject(result);
+    yx_container::relatedModelObjects(m_members, result);
 }
 
 int YXDiagramGroup::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)

@@ -56,9 +56,7 @@ YXDiagramObject* YXDiagramLayer::obtainSortedObjectListChild(size_t index)
 void YXDiagramLayer::prepareSortedChildrenList(
     const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less)
 {
-    m_sortedMembers = m_members;
-    if (less)
-        std::stable_sort(m_sortedMembers.begin(), m_sortedMembers.end(), less);
+    m_sortedMembers = yx_container::sortedMembers(m_members, less);
 }
 
 void YXDiagramLayer::forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive)
@@ -93,8 +91,7 @@ void YXDiagramLayer::selectAllObjects(std::function<bool(YXDiagramObject*)> filt
 
 void YXDiagramLayer::obtainRelatedModelObject(std::set<YXDiagramObject*>& result)
 {
-    for (YXDiagramObject* member : m_members)
-        member->obtainRelatedModelObject(result);
+    yx_container::relatedModelObjects(m_members, result);
 }
 
 int YXDiagramLayer::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace
 {
 struct PaperRow
@@ -13,30 +11,26 @@ struct PaperRow
     double widthCM;
     double heightCM;
     bool landscape;
+    RJSize points; // the drawable size: 72 points to the inch, rounded
 };
 
 // The whole table, with the two Letter forms that are not ISO sizes.
 const PaperRow kPaperRows[] = {
-    {"A5_Landscape", 0, 21.0, 14.8, true},
-    {"A4_Landscape", 1, 29.7, 21.0, true},
-    {"A3_Landscape", 2, 42.0, 29.7, true},
-    {"B5_Landscape", 3, 25.0, 17.6, true},
-    {"B4_Landscape", 4, 35.3, 25.0, true},
-    {"B3_Landscape", 5, 50.0, 35.3, true},
-    {"Letter_Landscape", 6, 27.9, 21.6, true},
-    {"A5", 7, 14.8, 21.0, false},
-    {"A4", 8, 21.0, 29.7, false},
-    {"A3", 9, 29.7, 42.0, false},
-    {"B5", 10, 17.6, 25.0, false},
-    {"B4", 11, 25.0, 35.3, false},
-    {"B3", 12, 35.3, 50.0, false},
-    {"Letter", 13, 21.6, 27.9, false},
+    {"A5_Landscape", 0, 21.0, 14.8, true, {595, 420}},
+    {"A4_Landscape", 1, 29.7, 21.0, true, {842, 595}},
+    {"A3_Landscape", 2, 42.0, 29.7, true, {1191, 842}},
+    {"B5_Landscape", 3, 25.0, 17.6, true, {709, 499}},
+    {"B4_Landscape", 4, 35.3, 25.0, true, {1001, 709}},
+    {"B3_Landscape", 5, 50.0, 35.3, true, {1417, 1001}},
+    {"Letter_Landscape", 6, 27.9, 21.6, true, {791, 612}},
+    {"A5", 7, 14.8, 21.0, false, {420, 595}},
+    {"A4", 8, 21.0, 29.7, false, {595, 842}},
+    {"A3", 9, 29.7, 42.0, false, {842, 1191}},
+    {"B5", 10, 17.6, 25.0, false, {499, 709}},
+    {"B4", 11, 25.0, 35.3, false, {709, 1001}},
+    {"B3", 12, 35.3, 50.0, false, {1001, 1417}},
+    {"Letter", 13, 21.6, 27.9, false, {612, 791}},
 };
-
-int points(double cm)
-{
-    return static_cast<int>(std::lround(cm * 72.0 / 2.54));
-}
 } // namespace
 
 TEST(PaperTable, SizesDrawableSizesAndOrientation)
@@ -51,17 +45,10 @@ TEST(PaperTable, SizesDrawableSizesAndOrientation)
 
         RJSize drawable;
         ASSERT_TRUE(yxObtainPaperDrawableSizeByType(type, &drawable));
-        EXPECT_EQ(drawable, RJSize(points(row.widthCM), points(row.heightCM)));
+        EXPECT_EQ(drawable, row.points);
+        EXPECT_EQ(yxObtainPaperDrawableSize(row.widthCM, row.heightCM), row.points);
         EXPECT_EQ(yxIsLandscapePaperType(type), row.landscape);
     }
-}
-
-TEST(PaperTable, A4LandscapeIs842By595Points)
-{
-    RJSize drawable;
-    ASSERT_TRUE(yxObtainPaperDrawableSizeByType(YXDiagramPaperType::A4_Landscape, &drawable));
-    EXPECT_EQ(drawable, RJSize(842, 595));
-    EXPECT_EQ(yxObtainPaperDrawableSize(29.7, 21.0), RJSize(842, 595));
 }
 
 TEST(PaperTable, CustomAndOutOfRangeLeaveTheOutputsAlone)

@@ -167,8 +167,20 @@ TEST_F(DiagramTest, JsonRoundTripRestoresSettingsAndObjects)
     ASSERT_EQ(copy.getRawChildren().size(), 1u);
     EXPECT_EQ(copy.getRawChildren()[0]->getRect(), RJRect(40, 50, 60, 70));
     EXPECT_EQ(copy.getRawChildren()[0]->getParent(), &copy);
-    // Written again, the copy gives the same text apart from object identifiers.
-    EXPECT_EQ(BLJson(copy.obtainJsonString()).getString("m_paperType", ""), "B4");
+    // Written again, the copy gives the same settings text as the original.
+    BLJson original(text);
+    BLJson rewritten(copy.obtainJsonString());
+    for (const char* key :
+         {"m_notation", "m_isBlackWhite", "m_databaseObjectFontName", "m_databaseObjectFontSize",
+          "m_showDatabaseObjectComments", "m_showTableFieldComments", "m_showTableFieldNotNull",
+          "m_showDatabaseName", "m_showTableSubfields", "m_paperType", "m_paperSize", "m_pagesSize"})
+    {
+        SCOPED_TRACE(key);
+        ASSERT_NE(original.findMember(key), nullptr);
+        ASSERT_NE(rewritten.findMember(key), nullptr);
+        EXPECT_EQ(rewritten.findMember(key)->toString(), original.findMember(key)->toString());
+    }
+    EXPECT_EQ(rewritten.getString("m_paperType", ""), "B4");
 }
 
 TEST_F(DiagramTest, JsonReadOfUnknownNamesAndDamagedSizes)

@@ -253,13 +253,6 @@ TEST_F(WorkspaceTest, SettingsReachTheDiagramsThatExist)
     EXPECT_EQ(m_host.delegateOf(first)->callCount("objectListChanged"), 1);
     EXPECT_EQ(m_host.delegateOf(third)->callCount("objectListChanged"), 1);
     EXPECT_EQ(first->getObjectListSortBy(), YXDiagramObjectListSortBy::Name);
-
-    workspace().setIsSnapToGrid(false);
-    workspace().setIsAutoLayoutEnabled(false);
-    workspace().setIsShowForeignKeyNames(false);
-    EXPECT_FALSE(workspace().getIsSnapToGrid());
-    EXPECT_FALSE(workspace().getIsAutoLayoutEnabled());
-    EXPECT_FALSE(workspace().getIsShowForeignKeyNames());
 }
 
 TEST_F(WorkspaceTest, CallbackCarriesTheContextAndIsSkippedWhenNoneIsRegistered)

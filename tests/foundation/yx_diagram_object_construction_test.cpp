@@ -20,26 +20,11 @@ namespace
 {
 using A = YXDiagramObjectAction;
 
-/// An object with a selection frame and eight handles in the diagram, as the diagram gives every object
-/// it adopts.
-class FramedObject : public YXDiagramObject
+/// The frame-and-handles object of the test support, with the construction tests' type.
+class FramedObject : public yx_test::FramedTestObject
 {
 public:
-    FramedObject() : YXDiagramObject(YXDiagramObjectType::Rectangle) {}
-
-    YXDiagramSelectionFrame* attachFrame(RJObject* diagram)
-    {
-        m_selectionFrame = new YXDiagramSelectionFrame();
-        diagram->addChild(m_selectionFrame);
-        for (int i = 0; i < 8; ++i)
-        {
-            auto* handle = new YXDiagramSelectionHandle();
-            handle->setIndex(i);
-            m_selectionFrame->addChild(handle);
-            m_selectionHandles.push_back(handle);
-        }
-        return m_selectionFrame;
-    }
+    FramedObject() : FramedTestObject(YXDiagramObjectType::Rectangle) {}
 };
 
 std::set<A> actionsOf(YXDiagramObject& object, std::set<A> start = {})

@@ -15,14 +15,14 @@ using yx_test::DiagramFixture;
 namespace
 {
 /// Counts its clicks and double clicks, and has the frame and handles the diagram gives every object.
-class ClickableObject : public YXDiagramObject
+class ClickableObject : public yx_test::FramedTestObject
 {
 public:
     int clicks = 0;
     int doubleClicks = 0;
     bool unknown = false;
 
-    ClickableObject() : YXDiagramObject(YXDiagramObjectType::Note) {}
+    ClickableObject() : FramedTestObject(YXDiagramObjectType::Note) {}
     void onClick(RJEvent event) override
     {
         ++clicks;
@@ -34,18 +34,6 @@ public:
         YXDiagramObject::onDoubleClick(event);
     }
     bool isUnknown() override { return unknown; }
-    void attachFrame(RJObject* diagram)
-    {
-        m_selectionFrame = new YXDiagramSelectionFrame();
-        diagram->addChild(m_selectionFrame);
-        for (int i = 0; i < 8; ++i)
-        {
-            auto* handle = new YXDiagramSelectionHandle();
-            handle->setIndex(i);
-            m_selectionFrame->addChild(handle);
-            m_selectionHandles.push_back(handle);
-        }
-    }
     YXDiagramSelectionHandle* handle(int i) { return m_selectionHandles[static_cast<size_t>(i)]; }
 };
 

@@ -407,53 +407,6 @@ TEST_F(GeometryTest, AFrameThatOutlivesItsObjectIsInert)
     EXPECT_EQ(frame->getChildrenCount(), 8u);
 }
 
-TEST_F(GeometryTest, DraggingAHandleThroughAControlResizesAsOneEdit)
-{
-    object->initSelectionFrame();
-    diagram->addChild(object->getSelectionFrame());
-    object->setSelected(true);
-    object->getSelectionFrame()->layout();
-
-    // The canvas's side of a resize gesture, reduced to one object: the offset is the pointer's travel
-    // since the press, in diagram coordinates.
-    RJControl control(&workspace);
-    control.setControlSize(RJSize(1000, 1000));
-    control.setUseCases({0});
-    workspace.setActiveDiagram(&control, diagram);
-    RJPoint pressedAt;
-    YXDiagramObject::UndoClosure undo;
-    YXDiagramObject::UndoClosure redo;
-    YXDiagramObject::Subjects subjects;
-    object->m_prepareResizeByMouseCallback = [&]
-    {
-        pressedAt = control.getLastMousePoint();
-        object->prepareResizeByMouse();
-    };
-    object->m_resizeByMouseCallback = [&](bool keep)
-    {
-        const RJPoint now = control.getLastMousePoint();
-        object->resizeByMouse(RJPoint(now.x - pressedAt.x, now.y - pressedAt.y), keep);
-    };
-    object->m_finalizeResizeByMouseCallback = [&](bool)
-    { object->finalizeResizeByMouse(undo, redo, subjects); };
-
-    // Handle 7 covers (156, 156) - (164, 164) in the diagram.
-    control.sendMouseEvent(RJEventTypeLeftMouseDown, RJControlPoint(160, 160));
-    control.sendMouseEvent(RJEventTypeLeftMouseDragged, RJControlPoint(170, 175));
-    control.sendMouseEvent(RJEventTypeLeftMouseDragged, RJControlPoint(180, 190));
-    control.sendMouseEvent(RJEventTypeLeftMouseUp, RJControlPoint(180, 190));
-    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90)) << text(object->getRect());
-    ASSERT_TRUE(undo);
-    EXPECT_FALSE(object->getSelectionHandles()[7]->isPressed());
-    object->getSelectionFrame()->layout();
-    EXPECT_EQ(object->getSelectionHandles()[7]->getRect(), RJRect(76, 86, 8, 8)) << "the handles follow";
-    undo();
-    EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
-    redo();
-    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90));
-    workspace.setActiveDiagram(&control, nullptr);
-}
-
 // A handle gesture driven through a control, with the canvas's side reduced to this object: each call is
 // recorded, and the resize and move are carried out.
 class HandleGestureTest : public GeometryTest
@@ -530,6 +483,24 @@ protected:
         return all;
     }
 };
+
+TEST_F(HandleGestureTest, DraggingAHandleResizesAsOneEdit)
+{
+    // Handle 7 covers (156, 156) - (164, 164) in the diagram.
+    send(RJEventTypeLeftMouseDown, 160, 160);
+    send(RJEventTypeLeftMouseDragged, 170, 175);
+    send(RJEventTypeLeftMouseDragged, 180, 190);
+    send(RJEventTypeLeftMouseUp, 180, 190);
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90)) << text(object->getRect());
+    EXPECT_EQ(calls(), "prepareResize resize resize finalizeResize");
+    ASSERT_TRUE(undo);
+    EXPECT_FALSE(object->getSelectionHandles()[7]->isPressed());
+    EXPECT_EQ(object->getSelectionHandles()[7]->getRect(), RJRect(76, 86, 8, 8)) << "the handles follow";
+    undo();
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 60, 60));
+    redo();
+    EXPECT_EQ(object->getRect(), RJRect(100, 100, 80, 90));
+}
 
 TEST_F(HandleGestureTest, APressOnTheInnerHalfOfAHandleOnlyResizes)
 {

@@ -141,6 +141,7 @@ TEST(YXDiagramObjectJsonTest, TheObjectFactoryRecreatesEachObjectClassByName)
     };
     const std::vector<Row> rows = {
         {"YXDiagramObject", T::Unknown, "Object"},
+        {"YXDiagramUnknownObject", T::Unknown, "Unknown"},
         {"YXDiagramTable", T::Table, "Table"},
         {"YXDiagramView", T::View, "View"},
         {"YXDiagramFunction", T::Function, "Function"},
@@ -170,7 +171,7 @@ TEST(YXDiagramObjectJsonTest, TheObjectFactoryRecreatesEachObjectClassByName)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        std::unique_ptr<RJJsonObject> made(factory.customCreate(row.name));
+        std::unique_ptr<RJJsonObject> made(factory.create(row.name));
         auto* object = dynamic_cast<YXDiagramObject*>(made.get());
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->customSerializeTypeID(), row.name);
@@ -180,7 +181,7 @@ TEST(YXDiagramObjectJsonTest, TheObjectFactoryRecreatesEachObjectClassByName)
         std::unique_ptr<RJJsonObject> again(factory.customCreate(row.name));
         EXPECT_TRUE(again->loadJsonString(object->obtainJsonString(), &factory));
     }
-    for (const char* name : {"YXDiagramSelectionFrame", "YXDiagramSelectionHandle"})
+    for (const char* name : {"YXDiagram", "YXDiagramSelectionFrame", "YXDiagramSelectionHandle"})
     {
         SCOPED_TRACE(name);
         std::unique_ptr<RJJsonObject> made(factory.customCreate(name));

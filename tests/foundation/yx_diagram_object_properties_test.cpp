@@ -25,29 +25,17 @@ constexpr bool kNoMerge = false;
 
 /// A pictured-shape-like object: its border and text colours follow the theme, and it has the frame and
 /// handles that the diagram gives every object it adopts.
-class ThemedShape : public YXDiagramObject
+class ThemedShape : public yx_test::FramedTestObject
 {
 public:
     int layouts = 0;
 
-    ThemedShape() : YXDiagramObject(YXDiagramObjectType::Rectangle) {}
+    ThemedShape() : FramedTestObject(YXDiagramObjectType::Rectangle) {}
     void customLayout() override { ++layouts; }
     std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override
     {
         return {{YXProperty::ObjectBorderColor, YXThemeColorType::Border},
                 {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
-    }
-    void attachFrame(RJObject* diagram)
-    {
-        m_selectionFrame = new YXDiagramSelectionFrame();
-        diagram->addChild(m_selectionFrame);
-        for (int i = 0; i < 8; ++i)
-        {
-            auto* handle = new YXDiagramSelectionHandle();
-            handle->setIndex(i);
-            m_selectionFrame->addChild(handle);
-            m_selectionHandles.push_back(handle);
-        }
     }
 };
 

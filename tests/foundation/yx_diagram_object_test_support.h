@@ -13,6 +13,8 @@
 #include <rj/rj_diagram.h>
 
 #include "foundation/yx_diagram_object.h"
+#include "foundation/yx_diagram_selection_frame.h"
+#include "foundation/yx_diagram_selection_handle.h"
 #include "yx_undo_test_support.h"
 
 namespace yx_test
@@ -144,6 +146,27 @@ struct DiagramFixture : UndoFixtureBase
         diagram->adopt(object);
         setUp(*object);
         return object;
+    }
+};
+/// An object with a selection frame and eight handles in the diagram's tree, as the diagram gives every
+/// object it adopts.
+class FramedTestObject : public YXDiagramObject
+{
+public:
+    explicit FramedTestObject(YXDiagramObjectType type) : YXDiagramObject(type) {}
+
+    YXDiagramSelectionFrame* attachFrame(RJObject* diagram)
+    {
+        m_selectionFrame = new YXDiagramSelectionFrame();
+        diagram->addChild(m_selectionFrame);
+        for (int i = 0; i < 8; ++i)
+        {
+            auto* handle = new YXDiagramSelectionHandle();
+            handle->setIndex(i);
+            m_selectionFrame->addChild(handle);
+            m_selectionHandles.push_back(handle);
+        }
+        return m_selectionFrame;
     }
 };
 } // namespace yx_test

@@ -602,8 +602,8 @@ TEST(YXPropertyTest, NameMapHoldsEveryPropertyByPosition)
     {
         EXPECT_EQ(static_cast<std::size_t>(rows[index].property), index) << rows[index].name;
     }
-    EXPECT_EQ(std::size(rows), 74u);
-    EXPECT_EQ(yxObtainEnumMap<YXProperty>().size(), 74u);
+    // Every property of the map is in the table above, and no other.
+    EXPECT_EQ(yxObtainEnumMap<YXProperty>().size(), std::size(rows));
     EXPECT_EQ(static_cast<int>(YXProperty::DebugProperty5), 73);
     YXProperty untouched = YXProperty::ObjectBold;
     EXPECT_FALSE(yxObtainEnumValue("NoSuchProperty", untouched));

@@ -51,6 +51,12 @@ TEST(YXUndoObjectJsonStringManagerTest, MarkingAgainReplacesThePendingStrings)
     // Another use case or another object order is another key.
     EXPECT_FALSE(store.hasMarkedOldJsonStrings(YXUndoCustomUseCase::ObjectState, a));
     EXPECT_TRUE(store.obtainPendingJsonStrings(YXUndoCustomUseCase::ObjectState, a).empty());
+    const std::vector<RJObject*> ab = {fakeObject(0), fakeObject(1)};
+    const std::vector<RJObject*> ba = {fakeObject(1), fakeObject(0)};
+    store.markOldJsonStrings(kProperty, ab, texts({"ab-0", "ab-1"}));
+    EXPECT_TRUE(store.hasMarkedOldJsonStrings(kProperty, ab));
+    EXPECT_FALSE(store.hasMarkedOldJsonStrings(kProperty, ba));
+    EXPECT_TRUE(store.obtainPendingJsonStrings(kProperty, ba).empty());
 }
 
 TEST(YXUndoObjectJsonStringManagerTest, UndoAndRedoTakeTheTopItemInStackOrder)

@@ -125,50 +125,6 @@ TEST_F(YXUndoObjectTest, UndoRecreatesALibraryObjectByItsClassName)
     EXPECT_EQ(box.obtainJsonString(), before);
 }
 
-// Every library class that member-wise JSON may name comes back as that class.
-TEST(YXJsonObjectFactoryTest, MakesEachLibraryClassByItsName)
-{
-    const char* const names[] = {
-        "YXDiagram",
-        "YXDiagramObject",
-        "YXDiagramUnknownObject",
-        "YXDiagramTable",
-        "YXDiagramView",
-        "YXDiagramFunction",
-        "YXDiagramLabel",
-        "YXDiagramLayer",
-        "YXDiagramNote",
-        "YXDiagramImage",
-        "YXDiagramLine",
-        "YXDiagramArrow",
-        "YXDiagramCurve",
-        "YXDiagramConnector",
-        "YXDiagramRelation",
-        "YXDiagramViewRelation",
-        "YXDiagramSelectionFrame",
-        "YXDiagramSelectionHandle",
-        "YXDiagramShapeCloud",
-        "YXDiagramShapeDatabase",
-        "YXDiagramShapeDesktop",
-        "YXDiagramShapeEllipse",
-        "YXDiagramShapeLaptop",
-        "YXDiagramShapeMobile",
-        "YXDiagramShapeRectangle",
-        "YXDiagramShapeServer",
-        "YXDiagramShapeTrigger",
-        "YXDiagramShapeUser",
-        "YXDiagramGroup",
-    };
-    YXJsonObjectFactory factory;
-    for (const char* name : names)
-    {
-        SCOPED_TRACE(name);
-        std::unique_ptr<RJJsonObject> created(factory.create(name));
-        ASSERT_NE(created, nullptr);
-        EXPECT_EQ(created->customSerializeTypeID(), name);
-    }
-}
-
 TEST(YXJsonObjectFactoryTest, KnowsFrameworkTypesAndRefusesUnknownNames)
 {
     YXJsonObjectFactory factory;

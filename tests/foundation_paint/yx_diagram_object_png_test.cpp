@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include <rj/rj_painter.h>
 #include <rj/rj_render.h>
 
+#include "../rj_paint/rj_paint_test_support.h"
 #include "foundation/yx_diagram_object.h"
 
 namespace
@@ -35,14 +35,6 @@ public:
             paintHighlight(painter);
         rjDestroyPainter(painter);
     }
-};
-
-struct Pixel
-{
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    int a = 0;
 };
 
 // Paints the diagram on a transparent 100 x 80 raster for a canvas control, writes it as PNG and reads the
@@ -74,21 +66,7 @@ public:
     bool ok() const { return m_written && cairo_surface_status(m_image) == CAIRO_STATUS_SUCCESS; }
 
     // Straight (not premultiplied) colour of a pixel.
-    Pixel at(int x, int y) const
-    {
-        cairo_surface_flush(m_image);
-        const unsigned char* data = cairo_image_surface_get_data(m_image);
-        const int stride = cairo_image_surface_get_stride(m_image);
-        const uint32_t value = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-        Pixel p;
-        p.a = static_cast<int>((value >> 24) & 0xff);
-        auto channel = [&p](uint32_t premultiplied)
-        { return p.a == 0 ? 0 : static_cast<int>(std::lround(premultiplied * 255.0 / p.a)); };
-        p.r = channel((value >> 16) & 0xff);
-        p.g = channel((value >> 8) & 0xff);
-        p.b = channel(value & 0xff);
-        return p;
-    }
+    Pixel at(int x, int y) const { return pixelAt(m_image, x, y); }
 
 private:
     bool m_written = false;

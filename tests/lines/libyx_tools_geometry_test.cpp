@@ -40,11 +40,19 @@ TEST(ColorHelpers, LightnessReadWriteAndAdjust)
     double s = 0.0;
     double l = 0.0;
     rjColorToHSL(color, h, s, l);
+    // (max + min) / 2 of the channels: (200 + 50) / 510.
+    EXPECT_NEAR(yxObtainColorLightness(color), 250.0 / 510.0, 1e-9);
     EXPECT_DOUBLE_EQ(yxObtainColorLightness(color), l);
     EXPECT_EQ(yxAdjustColorLightness(color, 0.0), rjHSLToColor(h, s, l, 0.5));
     EXPECT_EQ(yxAdjustColorLightness(color, 0.1), rjHSLToColor(h, s, l + 0.1, 0.5));
     EXPECT_EQ(yxSetColorLightness(color, 0.9), rjHSLToColor(h, s, 0.9, 0.5));
     EXPECT_NEAR(yxObtainColorLightness(yxSetColorLightness(color, 0.9)), 0.9, 0.01);
+    // Adjusting moves the lightness by the step (to within a channel's rounding), keeps hue and alpha.
+    const RJColor lighter = yxAdjustColorLightness(color, 0.1);
+    EXPECT_NEAR(yxObtainColorLightness(lighter), 250.0 / 510.0 + 0.1, 0.005);
+    EXPECT_GT(lighter.r, lighter.g);
+    EXPECT_GT(lighter.g, lighter.b);
+    EXPECT_EQ(lighter.a, 0.5);
 }
 
 TEST(PositionHelpers, AxesAndDirections)

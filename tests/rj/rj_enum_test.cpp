@@ -54,24 +54,54 @@ TEST(RJEnum, MapLooksUpBothWays)
     EXPECT_EQ(repeated.getValueOr("A", -1), 0); // the first occurrence wins
 }
 
-TEST(RJLock, IsRecursiveAndExcludesOtherThreads)
+TEST(RJLock, IsRecursiveAndHeldUntilTheLastUnlock)
 {
     rjLock();
     rjLock(); // the same thread may take it again
+    std::atomic<bool> asking{false};
     std::atomic<bool> otherGotIt{false};
     std::thread other(
         [&]
         {
+            asking = true;
             rjLock();
             otherGotIt = true;
             rjUnlock();
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // No wall-clock wait: the other thread is known to be on its way to the lock, and gets many chances.
+    while (!asking)
+        std::this_thread::yield();
+    for (int i = 0; i < 1000 && !otherGotIt; ++i)
+        std::this_thread::yield();
     EXPECT_FALSE(otherGotIt);
     rjUnlock();
+    for (int i = 0; i < 1000 && !otherGotIt; ++i)
+        std::this_thread::yield();
+    EXPECT_FALSE(otherGotIt) << "one unlock of two still holds the lock";
     rjUnlock();
     other.join();
     EXPECT_TRUE(otherGotIt);
+}
+
+TEST(RJLock, SerialisesReadModifyWriteAcrossThreads)
+{
+    // A plain counter updated in two steps with a yield between them: without exclusion updates are lost.
+    int counter = 0;
+    auto work = [&counter]
+    {
+        for (int i = 0; i < 2000; ++i)
+        {
+            RJLockGuard guard;
+            const int seen = counter;
+            std::this_thread::yield();
+            counter = seen + 1;
+        }
+    };
+    std::thread a(work);
+    std::thread b(work);
+    a.join();
+    b.join();
+    EXPECT_EQ(counter, 4000);
 }
 
 TEST(RJLocalize, IdentityUnlessTheHostInstallsATable)

@@ -205,7 +205,8 @@ TEST_F(RJEventTest, KeyFilterLimitsAResponder)
         RJEventKeyRightMouse);
     send(RJEventTypeLeftMouseDown, 160, 170);
     send(RJEventTypeLeftMouseUp, 160, 170);
-    EXPECT_EQ(log[1], "back:1(60,70)"); // the filtered responder stays silent and consumes nothing
+    // The filtered responder stays silent and consumes nothing.
+    EXPECT_EQ(log, (Log{"hook:1", "back:1(60,70)", "front:3(10,20)", "back:3(60,70)"}));
     log.clear();
     send(RJEventTypeRightMouseDown, 160, 170);
     EXPECT_EQ(log, (Log{"hook:1", "front:right"}));
@@ -217,7 +218,7 @@ TEST_F(RJEventTest, ZoomAndOriginApplyToEventPoints)
     control.setDiagramOrigin(RJPoint(-50, 0));
     // Control (220, 340) -> diagram (110 + 50, 170).
     send(RJEventTypeLeftMouseDown, 220, 340);
-    EXPECT_EQ(log[1], "front:1(10,20)");
+    EXPECT_EQ(log, (Log{"hook:1", "front:1(10,20)", "back:1(60,70)"}));
 }
 
 TEST_F(RJEventTest, PostedActionsRunAfterTheEventInOrder)
@@ -334,7 +335,7 @@ TEST_F(RJEventTest, GlobalEventDiagramSeesEventsFirst)
     EXPECT_FALSE(canvas.isGlobalEventDiagramRegistered(&overlay));
     log.clear();
     send(RJEventTypeLeftMouseDown, 160, 170);
-    EXPECT_EQ(log[1], "front:1(10,20)");
+    EXPECT_EQ(log, (Log{"hook:1", "front:1(10,20)", "back:1(60,70)"})) << "the overlay is out of the way";
 }
 
 /// A view shifted by an origin, as the presentation and ER views are: use-case point = source point - origin.

@@ -50,31 +50,61 @@ const IBLJsonValue* member(const IBLJsonValue* object, const char* key)
     return object && object->isObject() ? object->findMember(key) : nullptr;
 }
 
-bool readIntMember(const IBLJsonValue* object, const char* key, int& out)
+// Readers of one value of a kind: false, out untouched, when v is missing or of another kind.
+bool readString(const IBLJsonValue* v, std::string& out)
 {
-    const IBLJsonValue* v = member(object, key);
+    if (!v || !v->isString())
+        return false;
+    out = v->asString();
+    return true;
+}
+
+bool readBool(const IBLJsonValue* v, bool& out)
+{
+    if (!v || !v->isBool())
+        return false;
+    out = v->asBool();
+    return true;
+}
+
+bool readInt(const IBLJsonValue* v, int& out)
+{
     if (!v || !v->isInt())
         return false;
     out = v->asInt();
     return true;
 }
 
-bool readNumberMember(const IBLJsonValue* object, const char* key, double& out)
+bool readInt64(const IBLJsonValue* v, int64_t& out)
 {
-    const IBLJsonValue* v = member(object, key);
+    if (!v || !v->isInt64())
+        return false;
+    out = v->asInt64();
+    return true;
+}
+
+// Any number: a whole value may have been written as an integer.
+bool readNumber(const IBLJsonValue* v, double& out)
+{
     if (!v || !(v->isDouble() || v->isInt64()))
         return false;
     out = v->asDouble();
     return true;
 }
 
+bool readIntMember(const IBLJsonValue* object, const char* key, int& out)
+{
+    return readInt(member(object, key), out);
+}
+
+bool readNumberMember(const IBLJsonValue* object, const char* key, double& out)
+{
+    return readNumber(member(object, key), out);
+}
+
 bool readBoolMember(const IBLJsonValue* object, const char* key, bool& out)
 {
-    const IBLJsonValue* v = member(object, key);
-    if (!v || !v->isBool())
-        return false;
-    out = v->asBool();
-    return true;
+    return readBool(member(object, key), out);
 }
 
 void writeColor(IBLJsonValue* slot, const RJColor& c)
@@ -109,15 +139,69 @@ void writeFont(IBLJsonValue* slot, const RJFont& f)
 bool readFont(const IBLJsonValue* v, RJFont& out)
 {
     RJFont f;
-    const IBLJsonValue* name = member(v, "fontName");
-    if (!name || !name->isString())
-        return false;
-    f.fontName = name->asString();
-    if (!readIntMember(v, "fontSize", f.fontSize) || !readBoolMember(v, "bold", f.bold) ||
-        !readBoolMember(v, "italic", f.italic) || !readNumberMember(v, "degree", f.degree))
+    if (!readString(member(v, "fontName"), f.fontName) || !readIntMember(v, "fontSize", f.fontSize) ||
+        !readBoolMember(v, "bold", f.bold) || !readBoolMember(v, "italic", f.italic) ||
+        !readNumberMember(v, "degree", f.degree))
         return false;
     out = f;
     return true;
+}
+
+void writeRect(IBLJsonValue* slot, const RJRect& value)
+{
+    slot->setObject();
+    slot->setInt("x", value.x);
+    slot->setInt("y", value.y);
+    slot->setInt("width", value.width);
+    slot->setInt("height", value.height);
+}
+
+void writeSize(IBLJsonValue* slot, const RJSize& value)
+{
+    slot->setObject();
+    slot->setInt("width", value.width);
+    slot->setInt("height", value.height);
+}
+
+void writePoint(IBLJsonValue* slot, const RJPoint& value)
+{
+    slot->setObject();
+    slot->setInt("x", value.x);
+    slot->setInt("y", value.y);
+}
+
+void writeDoubleRect(IBLJsonValue* slot, const RJDoubleRect& value)
+{
+    slot->setObject();
+    slot->setDouble("x", value.x);
+    slot->setDouble("y", value.y);
+    slot->setDouble("width", value.width);
+    slot->setDouble("height", value.height);
+}
+
+void writePadding(IBLJsonValue* slot, const RJPadding& value)
+{
+    slot->setObject();
+    slot->setInt("top", value.top);
+    slot->setInt("bottom", value.bottom);
+    slot->setInt("left", value.left);
+    slot->setInt("right", value.right);
+}
+
+void writeTextProperty(IBLJsonValue* slot, const RJTextProperty& value)
+{
+    slot->setObject();
+    writeFont(slot->obtainMember("font"), value.font);
+    writeColor(slot->obtainMember("textColor"), value.textColor);
+    slot->setInt("horizontalAlignment", value.horizontalAlignment);
+    slot->setInt("verticalAlignment", value.verticalAlignment);
+}
+
+void writeStringList(IBLJsonValue* slot, const std::vector<std::string>& values)
+{
+    slot->setArray();
+    for (const std::string& v : values)
+        slot->appendElement()->setString(v);
 }
 } // namespace
 
@@ -134,6 +218,43 @@ struct RJJsonAccess
         if (!top->isObject())
             return nullptr;
         return top->obtainMember(key);
+    }
+
+    /// Writes one value at key of the innermost open container; false when there is no place for it.
+    template <class Write> static bool write(RJJsonWriteState* s, const std::string& key, Write writeValue)
+    {
+        IBLJsonValue* value = slot(s, key);
+        if (!value)
+            return false;
+        writeValue(value);
+        return true;
+    }
+
+    /// Opens an array or an object at the pending key (which is used up) as the innermost container.
+    static bool openContainer(RJJsonWriteState* s, bool array)
+    {
+        if (!s)
+            return false;
+        const std::string key = s->hasPendingKey ? s->pendingKey : std::string();
+        s->hasPendingKey = false;
+        IBLJsonValue* value = slot(s, key);
+        if (!value)
+            return false;
+        if (array)
+            value->setArray();
+        else
+            value->setObject();
+        s->stack.push_back(value);
+        return true;
+    }
+
+    /// Closes the innermost container when it is of the kind named; the outermost object stays open.
+    static bool closeContainer(RJJsonWriteState* s, bool array)
+    {
+        if (!s || s->stack.size() < 2 || (array ? !s->stack.back()->isArray() : !s->stack.back()->isObject()))
+            return false;
+        s->stack.pop_back();
+        return true;
     }
 
     static const IBLJsonValue* find(RJJsonReadState* s, const std::string& key)
@@ -318,148 +439,72 @@ void RJJsonObject::addLoadCommit(std::function<void()> commit)
 
 bool RJJsonObject::serializeString(const std::string& key, const std::string& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setString(value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { s->setString(value); });
 }
 
 bool RJJsonObject::serializeBool(const std::string& key, bool value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setBool(value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { s->setBool(value); });
 }
 
 bool RJJsonObject::serializeInt(const std::string& key, int value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setInt(value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { s->setInt(value); });
 }
 
 bool RJJsonObject::serializeInt64(const std::string& key, int64_t value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setInt64(value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { s->setInt64(value); });
 }
 
 bool RJJsonObject::serializeDouble(const std::string& key, double value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setDouble(value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { s->setDouble(value); });
 }
 
 bool RJJsonObject::serializeNull(const std::string& key)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setNull();
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [](IBLJsonValue* s) { s->setNull(); });
 }
 
 bool RJJsonObject::serializeRJRect(const std::string& key, const RJRect& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    s->setInt("x", value.x);
-    s->setInt("y", value.y);
-    s->setInt("width", value.width);
-    s->setInt("height", value.height);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeRect(s, value); });
 }
 
 bool RJJsonObject::serializeRJSize(const std::string& key, const RJSize& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    s->setInt("width", value.width);
-    s->setInt("height", value.height);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeSize(s, value); });
 }
 
 bool RJJsonObject::serializeRJPoint(const std::string& key, const RJPoint& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    s->setInt("x", value.x);
-    s->setInt("y", value.y);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writePoint(s, value); });
 }
 
 bool RJJsonObject::serializeRJDoubleRect(const std::string& key, const RJDoubleRect& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    s->setDouble("x", value.x);
-    s->setDouble("y", value.y);
-    s->setDouble("width", value.width);
-    s->setDouble("height", value.height);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeDoubleRect(s, value); });
 }
 
 bool RJJsonObject::serializeRJColor(const std::string& key, const RJColor& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    writeColor(s, value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeColor(s, value); });
 }
 
 bool RJJsonObject::serializeRJPadding(const std::string& key, const RJPadding& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    s->setInt("top", value.top);
-    s->setInt("bottom", value.bottom);
-    s->setInt("left", value.left);
-    s->setInt("right", value.right);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writePadding(s, value); });
 }
 
 bool RJJsonObject::serializeRJFont(const std::string& key, const RJFont& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    writeFont(s, value);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeFont(s, value); });
 }
 
 bool RJJsonObject::serializeRJTextProperty(const std::string& key, const RJTextProperty& value)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    writeFont(s->obtainMember("font"), value.font);
-    writeColor(s->obtainMember("textColor"), value.textColor);
-    s->setInt("horizontalAlignment", value.horizontalAlignment);
-    s->setInt("verticalAlignment", value.verticalAlignment);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeTextProperty(s, value); });
 }
 
 bool RJJsonObject::serializeRJPosition(const std::string& key, RJPosition value)
@@ -469,13 +514,7 @@ bool RJJsonObject::serializeRJPosition(const std::string& key, RJPosition value)
 
 bool RJJsonObject::serializeStringList(const std::string& key, const std::vector<std::string>& values)
 {
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setArray();
-    for (const std::string& v : values)
-        s->appendElement()->setString(v);
-    return true;
+    return RJJsonAccess::write(m_writeState, key, [&](IBLJsonValue* s) { writeStringList(s, values); });
 }
 
 bool RJJsonObject::serializeObject(const std::string& key, RJJsonObject* object)
@@ -517,46 +556,22 @@ bool RJJsonObject::serializeCheckInit(const std::string& key)
 
 bool RJJsonObject::serializeArrayBegin()
 {
-    if (!m_writeState)
-        return false;
-    const std::string key = m_writeState->hasPendingKey ? m_writeState->pendingKey : std::string();
-    m_writeState->hasPendingKey = false;
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setArray();
-    m_writeState->stack.push_back(s);
-    return true;
+    return RJJsonAccess::openContainer(m_writeState, true);
 }
 
 bool RJJsonObject::serializeArrayEnd()
 {
-    if (!m_writeState || m_writeState->stack.size() < 2 || !m_writeState->stack.back()->isArray())
-        return false;
-    m_writeState->stack.pop_back();
-    return true;
+    return RJJsonAccess::closeContainer(m_writeState, true);
 }
 
 bool RJJsonObject::serializeObjectBegin()
 {
-    if (!m_writeState)
-        return false;
-    const std::string key = m_writeState->hasPendingKey ? m_writeState->pendingKey : std::string();
-    m_writeState->hasPendingKey = false;
-    IBLJsonValue* s = RJJsonAccess::slot(m_writeState, key);
-    if (!s)
-        return false;
-    s->setObject();
-    m_writeState->stack.push_back(s);
-    return true;
+    return RJJsonAccess::openContainer(m_writeState, false);
 }
 
 bool RJJsonObject::serializeObjectEnd()
 {
-    if (!m_writeState || m_writeState->stack.size() < 2 || !m_writeState->stack.back()->isObject())
-        return false;
-    m_writeState->stack.pop_back();
-    return true;
+    return RJJsonAccess::closeContainer(m_writeState, false);
 }
 
 bool RJJsonObject::serializeCheckFinalize()
@@ -571,38 +586,22 @@ bool RJJsonObject::serializeCheckFinalize()
 
 bool RJJsonObject::deserializeString(const std::string& key, std::string& out)
 {
-    const IBLJsonValue* v = RJJsonAccess::find(m_readState, key);
-    if (!v || !v->isString())
-        return false;
-    out = v->asString();
-    return true;
+    return readString(RJJsonAccess::find(m_readState, key), out);
 }
 
 bool RJJsonObject::deserializeBool(const std::string& key, bool& out)
 {
-    const IBLJsonValue* v = RJJsonAccess::find(m_readState, key);
-    if (!v || !v->isBool())
-        return false;
-    out = v->asBool();
-    return true;
+    return readBool(RJJsonAccess::find(m_readState, key), out);
 }
 
 bool RJJsonObject::deserializeInt(const std::string& key, int& out)
 {
-    const IBLJsonValue* v = RJJsonAccess::find(m_readState, key);
-    if (!v || !v->isInt())
-        return false;
-    out = v->asInt();
-    return true;
+    return readInt(RJJsonAccess::find(m_readState, key), out);
 }
 
 bool RJJsonObject::deserializeInt64(const std::string& key, int64_t& out)
 {
-    const IBLJsonValue* v = RJJsonAccess::find(m_readState, key);
-    if (!v || !v->isInt64())
-        return false;
-    out = v->asInt64();
-    return true;
+    return readInt64(RJJsonAccess::find(m_readState, key), out);
 }
 
 bool RJJsonObject::deserializeInt64(const std::string& key, int& out)
@@ -612,11 +611,7 @@ bool RJJsonObject::deserializeInt64(const std::string& key, int& out)
 
 bool RJJsonObject::deserializeDouble(const std::string& key, double& out)
 {
-    const IBLJsonValue* v = RJJsonAccess::find(m_readState, key);
-    if (!v || !(v->isDouble() || v->isInt64()))
-        return false;
-    out = v->asDouble();
-    return true;
+    return readNumber(RJJsonAccess::find(m_readState, key), out);
 }
 
 bool RJJsonObject::deserializeRJRect(const std::string& key, RJRect& out)

@@ -2,6 +2,19 @@
 
 #include <rj/rj_text_service.h>
 
+namespace
+{
+RJDoubleSize measure(const std::string& text, const RJFont& font, int horizontalAlignment, double maxWidth)
+{
+    RJTextLayoutRequest request;
+    request.text = text;
+    request.font = font;
+    request.horizontalAlignment = horizontalAlignment;
+    request.maxWidth = maxWidth;
+    return rjObtainTextService()->measureText(request);
+}
+} // namespace
+
 RJDoubleSize RJLayoutHelper::getTextSize(const std::string& text, const RJTextProperty& property) const
 {
     return getTextSize(text, property.font, 0.0);
@@ -10,21 +23,12 @@ RJDoubleSize RJLayoutHelper::getTextSize(const std::string& text, const RJTextPr
 RJDoubleSize RJLayoutHelper::getTextSize(const std::string& text, const RJTextProperty& property,
                                          double maxWidth) const
 {
-    RJTextLayoutRequest request;
-    request.text = text;
-    request.font = property.font;
-    request.horizontalAlignment = property.horizontalAlignment;
-    request.maxWidth = maxWidth;
-    return rjObtainTextService()->measureText(request);
+    return measure(text, property.font, property.horizontalAlignment, maxWidth);
 }
 
 RJDoubleSize RJLayoutHelper::getTextSize(const std::string& text, const RJFont& font, double maxWidth) const
 {
-    RJTextLayoutRequest request;
-    request.text = text;
-    request.font = font;
-    request.maxWidth = maxWidth;
-    return rjObtainTextService()->measureText(request);
+    return measure(text, font, RJTextAlignLeft, maxWidth);
 }
 
 RJLayoutHelper* rjCreateLayoutHelper()

@@ -1,6 +1,7 @@
 #include <rj/rj_painter.h>
 
 #include <rj/rj_image.h>
+#include <rj/rj_layout_helper.h>
 #include <rj/rj_painter_recorder.h>
 #include <rj/rj_text_service.h>
 
@@ -567,12 +568,7 @@ RJDrawTextResult RJPainter::drawText(const std::string& text, const RJFont& font
 
 RJDoubleSize RJPainter::getTextSize(const std::string& text, const RJTextProperty& property, double maxWidth)
 {
-    RJTextLayoutRequest request;
-    request.text = text;
-    request.font = property.font;
-    request.horizontalAlignment = property.horizontalAlignment;
-    request.maxWidth = maxWidth;
-    return rjObtainTextService()->measureText(request);
+    return RJLayoutHelper().getTextSize(text, property, maxWidth);
 }
 
 void RJPainter::drawImage(const RJImage* image, const RJDoubleRect& rect, double opacity)
