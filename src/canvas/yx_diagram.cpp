@@ -135,12 +135,12 @@ RJControl* YXDiagram::obtainDefaultControl()
     RJContext* context = getContext();
     if (!context)
         return nullptr;
-    std::vector<RJControl*> editing = context->getControlsWithDiagram(this, 0);
+    std::vector<RJControl*> editing = context->getControlsWithDiagram(this, YXUseCaseDefault);
     if (!editing.empty())
         return editing.front();
-    std::vector<RJControl*> erControls = context->getControlsWithDiagram(this, 34);
+    std::vector<RJControl*> erControls = context->getControlsWithDiagram(this, YXUseCaseERView);
     for (auto it = erControls.rbegin(); it != erControls.rend(); ++it)
-        if ((*it)->containOnlyUseCases({34}))
+        if ((*it)->containOnlyUseCases({YXUseCaseERView}))
             return *it;
     return nullptr;
 }
@@ -152,10 +152,10 @@ RJDiagram* YXDiagram::obtainUseCaseDiagramFromSourceDiagram(RJDiagram* source, i
         return nullptr;
     for (RJUseCaseDiagram* diagram : context->getUseCaseDiagrams(source))
     {
-        bool matches = (useCase == 1 && dynamic_cast<YXPrintDiagram*>(diagram)) ||
-                       (useCase == 32 && dynamic_cast<YXNavigatorDiagram*>(diagram)) ||
-                       (useCase == 33 && dynamic_cast<YXPresentDiagram*>(diagram)) ||
-                       (useCase == 34 && dynamic_cast<YXERDiagram*>(diagram));
+        bool matches = (useCase == YXUseCasePrint && dynamic_cast<YXPrintDiagram*>(diagram)) ||
+                       (useCase == YXUseCaseNavigator && dynamic_cast<YXNavigatorDiagram*>(diagram)) ||
+                       (useCase == YXUseCasePresentation && dynamic_cast<YXPresentDiagram*>(diagram)) ||
+                       (useCase == YXUseCaseERView && dynamic_cast<YXERDiagram*>(diagram));
         if (matches)
             return diagram;
     }
@@ -257,21 +257,12 @@ void YXDiagram::batchRefreshDiagramView(bool updateSize)
     RJContext* context = getContext();
     if (updateSize && context)
         context->notifyDiagramSizeChanged(this);
-    if (auto* erView = dynamic_cast<YXERDiagram*>(obtainUseCaseDiagramFromSourceDiagram(this, 34)))
+    if (auto* erView =
+            dynamic_cast<YXERDiagram*>(obtainUseCaseDiagramFromSourceDiagram(this, YXUseCaseERView)))
         erView->refreshView(updateSize);
     if (m_navigator)
     {
         m_navigator->setRequireToVerifyLayout(true);
         m_navigator->repaint();
     }
-}
-
-void YXDiagram::objectNameChanged()
-{
-    dispatchSelectionChangedEvent(false);
-    if (m_nameChangedCallback)
-        m_nameChangedCallback();
-    YXDiagramObjectListSortBy sortBy = getObjectListSortBy();
-    if (sortBy == YXDiagramObjectListSortBy::Name || sortBy == YXDiagramObjectListSortBy::Type)
-        objectListChanged();
 }

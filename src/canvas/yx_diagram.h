@@ -109,6 +109,8 @@ public:
     /// padding), origin kept. On a change the diagram and its objects are marked for re-layout, the
     /// default control's zoom follows the zoom mode and the delegate hears propertyChanged.
     void setRectByPaperAndPages();
+    /// The size setRectByPaperAndPages gives the diagram (each side bounded to the int range).
+    RJSize obtainSizeByPaperAndPages() const;
     /// Whether the union of the top-level objects' rectangles stays within the right and bottom edges
     /// of `rect` (left and top edges are not compared).
     bool isRectContainsAllDiagramObjects(RJRect rect);
@@ -426,6 +428,10 @@ public:
     UndoCustomUseCaseAction obtainUndoCustomUseCaseAction() override;
     /// The property timers run on the default control.
     RJControl* obtainTimerOwner() override { return obtainDefaultControl(); }
+    /// The undo handler of the diagram and of its objects: hands a finished step to the delegate. Without
+    /// a delegate the step is not handed on and false lets the undo store drop its entries.
+    bool handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
+                          const std::string& actionName, const std::unordered_set<void*>& subjects);
 
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.

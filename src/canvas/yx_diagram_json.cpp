@@ -95,6 +95,8 @@ bool YXDiagram::customDeserialize()
             if (!kept.count(object))
                 dropped.push_back(object);
         m_rawChildren = objects;
+        // The objects read may carry other names and members: the host's sorted rows are rebuilt.
+        m_isSortedListStale = true;
         forgetObjects(dropped);
         std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
         for (YXDiagramObject* object : m_rawChildren)

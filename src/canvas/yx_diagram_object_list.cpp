@@ -8,17 +8,16 @@
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
+#include "canvas/yx_random_uuid.h"
 #include "canvas/yx_workspace.h"
 #include "commands/yx_menu_context.h"
 #include "foundation/yx_diagram_object.h"
 #include "foundation/yx_diagram_selection_frame.h"
 #include "model/yx_model_object.h"
+#include "shapes/yx_container_members.h"
 #include "shapes/yx_diagram_group.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
-#include <random>
 
 namespace
 {
@@ -65,19 +64,6 @@ bool lessByType(YXDiagramObject* a, YXDiagramObject* b)
     if (rankA != rankB)
         return rankA < rankB;
     return lessByName(a, b);
-}
-
-// A random version-4 UUID, for a diagram that is not in a workspace.
-std::string makeLocalUUID()
-{
-    static std::mt19937_64 generator{std::random_device{}()};
-    const uint64_t high = (generator() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    const uint64_t low = (generator() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
-    return text;
 }
 
 bool isSortedMode(YXDiagramObjectListSortBy sortBy)
@@ -132,20 +118,14 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
 void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
     m_isSortedListStale = true;
-    if (index < 0 || static_cast<size_t>(index) >= m_rawChildren.size())
-        m_rawChildren.push_back(object);
-    else
-        m_rawChildren.insert(m_rawChildren.begin() + index, object);
+    yx_container::insertMember(m_rawChildren, object, index);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
-    auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
-    if (found == m_rawChildren.end())
-        return -1;
-    const int index = static_cast<int>(found - m_rawChildren.begin());
-    m_rawChildren.erase(found);
-    m_isSortedListStale = true;
+    const int index = yx_container::removeMember(m_rawChildren, object);
+    if (index != -1)
+        m_isSortedListStale = true;
     return index;
 }
 
@@ -160,13 +140,7 @@ int YXDiagram::indexOfObject(YXDiagramObject* object)
         return found == m_rawChildren.end() ? -1 : static_cast<int>(found - m_rawChildren.begin());
     }
     auto* container = dynamic_cast<YXDiagramObject*>(parent);
-    if (!container)
-        return -1;
-    const size_t count = container->obtainObjectListChildrenCount();
-    for (size_t i = 0; i < count; ++i)
-        if (container->obtainObjectListChild(i) == object)
-            return static_cast<int>(i);
-    return -1;
+    return container ? container->obtainObjectListChildIndex(object) : -1;
 }
 
 void YXDiagram::assignDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool registerObjects)
@@ -292,7 +266,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
         YXWorkspace* workspace = getWorkspace();
         uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
         while (uuid.empty() || inUse(uuid))
-            uuid = makeLocalUUID();
+            uuid = yxMakeRandomUUID();
     }
     object->setObjectUUID(uuid);
     m_objectUUIDMap[uuid] = object;
@@ -302,18 +276,9 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     object->applyTheme(getCurrentTheme());
     object->setWorkspace(getWorkspace());
     object->setUndoHandler(
-        [this](std::function<void()> undoExecuteFunc, std::function<void()> redoExecuteFunc,
-               const std::string& actionName, const std::unordered_set<void*>& subjects)
-        {
-            bhAssert(undoExecuteFunc);
-            bhAssert(redoExecuteFunc);
-            // Without a delegate the step is not handed on; false lets the undo store drop its entries.
-            if (!m_delegate)
-                return false;
-            m_delegate->registerUndoAction(std::move(undoExecuteFunc), std::move(redoExecuteFunc), actionName,
-                                           subjects);
-            return true;
-        });
+        [this](std::function<void()> undo, std::function<void()> redo, const std::string& actionName,
+               const std::unordered_set<void*>& subjects)
+        { return handOnUndoAction(std::move(undo), std::move(redo), actionName, subjects); });
 }
 
 void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
@@ -417,9 +382,19 @@ void YXDiagram::objectListChanged()
         m_delegate->objectListChanged();
 }
 
+void YXDiagram::objectNameChanged()
+{
+    dispatchSelectionChangedEvent(false);
+    if (m_nameChangedCallback)
+        m_nameChangedCallback();
+    // Only sorted rows can move when a name changes.
+    if (isSortedMode(getObjectListSortBy()))
+        objectListChanged();
+}
+
 void YXDiagram::refreshStaleSortedLists()
 {
-    if (m_isSortedListStale || m_sortedDiagramObjects.size() != m_rawChildren.size())
+    if (m_isSortedListStale)
         rebuildSortedLists();
 }
 
@@ -433,8 +408,14 @@ void YXDiagram::rebuildSortedLists()
         const auto less = sortBy == YXDiagramObjectListSortBy::Type ? &lessByType : &lessByName;
         std::stable_sort(m_sortedDiagramObjects.begin(), m_sortedDiagramObjects.end(), less);
         const std::function<bool(YXDiagramObject*, YXDiagramObject*)> comparison = less;
+        // Every container sorts only its own members, so nested ones (a group in a layer) are asked too.
+        auto prepare = [&comparison](YXDiagramObject* object)
+        { object->prepareSortedChildrenList(comparison); };
         for (YXDiagramObject* object : m_rawChildren)
-            object->prepareSortedChildrenList(comparison);
+        {
+            prepare(object);
+            object->forEachRawChildren(prepare, true);
+        }
     }
 }
 
@@ -521,16 +502,11 @@ void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& ob
 
 YXPropertyUndoObject* YXDiagram::obtainPropertyUndoObjectByIndex(int index)
 {
-    bhAssert(index < static_cast<int>(this->m_rawChildren.size()));
-    if (index < 0)
-        return nullptr;
-    return m_rawChildren[static_cast<size_t>(index)];
+    bhAssert(index < static_cast<int>(m_rawChildren.size()));
+    return yx_container::propertyUndoObjectAt(m_rawChildren, index);
 }
 
 int YXDiagram::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)
 {
-    for (size_t i = 0; i < m_rawChildren.size(); ++i)
-        if (static_cast<YXPropertyUndoObject*>(m_rawChildren[i]) == object)
-            return static_cast<int>(i);
-    return -1;
+    return yx_container::indexOfPropertyUndoObject(m_rawChildren, object);
 }

@@ -26,12 +26,17 @@ int ceilDivide(int numerator, int denominator)
 }
 } // namespace
 
-void YXDiagram::setRectByPaperAndPages()
+RJSize YXDiagram::obtainSizeByPaperAndPages() const
 {
-    RJPadding padding = getPadding();
-    RJSize size(
+    const RJPadding padding = getPadding();
+    return RJSize(
         clampedExtent(int64_t(m_pagesSize.width) * m_paperSize.width + padding.left + padding.right),
         clampedExtent(int64_t(m_pagesSize.height) * m_paperSize.height + padding.top + padding.bottom));
+}
+
+void YXDiagram::setRectByPaperAndPages()
+{
+    const RJSize size = obtainSizeByPaperAndPages();
     RJRect rect = getRect();
     if (size != rect.getSize())
     {
@@ -138,7 +143,7 @@ void YXDiagram::updateZoomRatio(RJControl* control)
         return;
     RJSize controlSize = control->getControlSizeWithoutScalingFactor();
     RJSize diagramSize = getRect().getSize();
-    if (obtainUseCaseDiagramFromSourceDiagram(this, 34))
+    if (obtainUseCaseDiagramFromSourceDiagram(this, YXUseCaseERView))
         diagramSize = getContentRect().getSize();
     double before = control->getZoomRatio();
     double ratio = 0.0;

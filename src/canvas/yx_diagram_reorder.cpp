@@ -97,7 +97,8 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
 {
     if (objects.empty())
         return;
-    // Container lists change too; the host's sorted rows are rebuilt when next read.
+    // Container lists change too (here and in undo and redo); the host's sorted rows are rebuilt when
+    // next read.
     m_isSortedListStale = true;
 
     ClosureList takeOutUndo, takeOutRedo;
@@ -313,8 +314,9 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
 
     // The undo order is not the mirror of the redo order: containers come back before their members
     // are put back into them.
-    undo = [dissolutionUndo, putInUndo, takeOutUndo, followUpUndo, validationUndo, correctionUndo]()
+    undo = [this, dissolutionUndo, putInUndo, takeOutUndo, followUpUndo, validationUndo, correctionUndo]()
     {
+        m_isSortedListStale = true;
         runBackward(dissolutionUndo);
         runBackward(putInUndo);
         runBackward(takeOutUndo);
@@ -322,8 +324,9 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
         runBackward(validationUndo);
         runBackward(correctionUndo);
     };
-    redo = [takeOutRedo, followUpRedo, putInRedo, validationRedo, correctionRedo, dissolutionRedo]()
+    redo = [this, takeOutRedo, followUpRedo, putInRedo, validationRedo, correctionRedo, dissolutionRedo]()
     {
+        m_isSortedListStale = true;
         runForward(takeOutRedo);
         runForward(followUpRedo);
         runForward(putInRedo);
@@ -414,6 +417,8 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
 {
     if (target && target->isLocked())
         return false;
+    if (m_selectedObjects.empty())
+        return true;
     const bool groupRule = dynamic_cast<YXDiagramGroup*>(target) != nullptr;
     YXDiagramLayer* layer = nullptr;
     if (groupRule)
@@ -427,8 +432,6 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
     for (RJObject* current = target; current; current = current->getParent())
         forbidden.insert(current);
 
-    if (m_selectedObjects.empty())
-        return true;
     RJObject* newParent = target ? static_cast<RJObject*>(target) : static_cast<RJObject*>(this);
     for (YXDiagramObject* object : m_selectedObjects)
     {

@@ -31,3 +31,14 @@ YXUndoObject::UndoCustomUseCaseAction YXDiagram::obtainUndoCustomUseCaseAction()
         handleSelectionChanged();
     };
 }
+
+bool YXDiagram::handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
+                                 const std::string& actionName, const std::unordered_set<void*>& subjects)
+{
+    bhAssert(undo);
+    bhAssert(redo);
+    if (!m_delegate)
+        return false;
+    m_delegate->registerUndoAction(std::move(undo), std::move(redo), actionName, subjects);
+    return true;
+}

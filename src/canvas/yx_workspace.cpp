@@ -1,12 +1,12 @@
 #include "canvas/yx_workspace.h"
 
 #include <bh/bh_assert.h>
-#include <libyx/iyx_diagram_delegate.h>
 #include <libyx/iyx_workspace_delegate.h>
 #include <rj/rj_control.h>
 #include <rj/rj_image.h>
 
 #include "canvas/yx_diagram.h"
+#include "canvas/yx_random_uuid.h"
 #include "commands/yx_er_diagram.h"
 #include "commands/yx_navigator_diagram.h"
 #include "commands/yx_present_diagram.h"
@@ -15,29 +15,12 @@
 
 #include <algorithm>
 #include <any>
-#include <cstdio>
-#include <random>
 
 namespace
 {
 bool containsUseCase(const std::vector<int>& useCases, int useCase)
 {
     return std::find(useCases.begin(), useCases.end(), useCase) != useCases.end();
-}
-
-// A random version-4 UUID in its canonical lower-case form.
-std::string makeRandomUUID()
-{
-    static std::mt19937_64 generator{std::random_device{}()};
-    uint64_t high = generator();
-    uint64_t low = generator();
-    high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-    low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
-                  static_cast<unsigned>((high >> 16) & 0xFFFF), static_cast<unsigned>(high & 0xFFFF),
-                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xFFFFFFFFFFFFull));
-    return text;
 }
 } // namespace
 
@@ -63,8 +46,6 @@ YXWorkspace::~YXWorkspace()
     garbage.swap(m_garbageBin);
     for (RJObject* object : garbage)
         delete object;
-    for (auto& entry : m_imageCache)
-        delete entry.second;
     m_imageCache.clear();
 }
 
@@ -73,14 +54,14 @@ void YXWorkspace::registerUseCaseDiagramActions()
     registerCreateUseCaseDiagramAction(
         [this](RJDiagram* source, const std::vector<int>& useCases) -> RJUseCaseDiagram*
         {
-            if (containsUseCase(useCases, 32))
+            if (containsUseCase(useCases, YXUseCaseNavigator))
                 return new YXNavigatorDiagram(this, source);
-            if (containsUseCase(useCases, 33))
+            if (containsUseCase(useCases, YXUseCasePresentation))
                 return new YXPresentDiagram(this, source);
-            if (containsUseCase(useCases, 1))
+            if (containsUseCase(useCases, YXUseCasePrint))
                 if (auto* diagram = dynamic_cast<YXDiagram*>(source))
                     return diagram->createPrintDiagram();
-            if (containsUseCase(useCases, 34))
+            if (containsUseCase(useCases, YXUseCaseERView))
                 return new YXERDiagram(this, source);
             return nullptr;
         });
@@ -88,15 +69,15 @@ void YXWorkspace::registerUseCaseDiagramActions()
     registerActiveUseCaseDiagramAction(
         [this](RJDiagram* source, RJUseCaseDiagram* useCaseDiagram, const std::vector<int>& useCases)
         {
-            if (containsUseCase(useCases, 32))
+            if (containsUseCase(useCases, YXUseCaseNavigator))
                 return;
             auto* diagram = dynamic_cast<YXDiagram*>(source);
             auto* presentation = dynamic_cast<YXPresentDiagram*>(useCaseDiagram);
             auto* erView = dynamic_cast<YXERDiagram*>(useCaseDiagram);
-            if (containsUseCase(useCases, 33) && presentation && diagram)
+            if (containsUseCase(useCases, YXUseCasePresentation) && presentation && diagram)
                 registerActiveDiagramAction(presentation, [diagram, presentation](RJControl*)
                                             { diagram->setupPresentDiagram(presentation); });
-            else if (containsUseCase(useCases, 34) && erView && diagram)
+            else if (containsUseCase(useCases, YXUseCaseERView) && erView && diagram)
                 registerActiveDiagramAction(erView, [diagram, erView](RJControl*)
                                             { diagram->setupERDiagram(erView); });
         });
@@ -105,7 +86,7 @@ void YXWorkspace::registerUseCaseDiagramActions()
         [](RJDiagram* source, RJUseCaseDiagram* useCaseDiagram, const std::vector<int>& useCases,
            std::any argument)
         {
-            if (!containsUseCase(useCases, 1))
+            if (!containsUseCase(useCases, YXUseCasePrint))
                 return;
             auto* page = dynamic_cast<YXPrintDiagram*>(useCaseDiagram);
             auto* diagram = dynamic_cast<YXDiagram*>(source);
@@ -139,28 +120,14 @@ void YXWorkspace::initDiagram(YXDiagram* diagram)
                                 });
     diagram->applyTheme(m_theme);
 
-    RJPadding padding = diagram->getPadding();
-    RJSize paper = diagram->getPaperSize();
-    RJSize pages = diagram->getPagesSize();
-    diagram->setRect(RJRect(0, 0, pages.width * paper.width + padding.left + padding.right,
-                            pages.height * paper.height + padding.top + padding.bottom));
+    diagram->setRect(RJRect(RJPoint(0, 0), diagram->obtainSizeByPaperAndPages()));
     diagram->setAlign(1);
 
     diagram->setWorkspace(this);
     diagram->setUndoHandler(
-        [diagram](std::function<void()> undoExecuteFunc, std::function<void()> redoExecuteFunc,
-                  const std::string& actionName, const std::unordered_set<void*>& subjects)
-        {
-            bhAssert(undoExecuteFunc);
-            bhAssert(redoExecuteFunc);
-            // Without a delegate the step is not handed on; answering false lets the undo store drop it.
-            IYXDiagramDelegate* delegate = diagram->getDelegate();
-            if (!delegate)
-                return false;
-            delegate->registerUndoAction(std::move(undoExecuteFunc), std::move(redoExecuteFunc), actionName,
-                                         subjects);
-            return true;
-        });
+        [diagram](std::function<void()> undo, std::function<void()> redo, const std::string& actionName,
+                  const std::unordered_set<void*>& subjects)
+        { return diagram->handOnUndoAction(std::move(undo), std::move(redo), actionName, subjects); });
 }
 
 void YXWorkspace::freeDiagram(RJDiagram* diagram)
@@ -181,10 +148,10 @@ void YXWorkspace::navigatorSetActiveDiagram(RJControl* navigatorControl, RJDiagr
         return;
     for (int useCase : targetControl->getUseCases())
         navigatorControl->activateUseCase(useCase);
-    for (RJControl* control : getControlsWithDiagram(diagram, 34))
-        if (control->containUseCase(34))
-            navigatorControl->activateUseCase(34);
-    navigatorControl->activateUseCase(32);
+    for (RJControl* control : getControlsWithDiagram(diagram, YXUseCaseERView))
+        if (control->containUseCase(YXUseCaseERView))
+            navigatorControl->activateUseCase(YXUseCaseERView);
+    navigatorControl->activateUseCase(YXUseCaseNavigator);
     navigatorControl->setRequireScroller(false);
     setActiveDiagram(navigatorControl, diagram);
 
@@ -230,7 +197,7 @@ std::string YXWorkspace::obtainNewUUID(const std::function<bool(const std::strin
     }
     std::string uuid;
     do
-        uuid = makeRandomUUID();
+        uuid = yxMakeRandomUUID();
     while (!acceptable(uuid));
     return uuid;
 }
@@ -248,12 +215,10 @@ void YXWorkspace::removeFromGarbageBin(RJObject* object)
 
 RJImage* YXWorkspace::findHashImageMap(const std::string& name)
 {
-    auto found = m_imageCache.find(name);
-    if (found != m_imageCache.end())
-        return found->second;
-    auto* image = new RJImage(name);
-    m_imageCache.emplace(name, image);
-    return image;
+    std::unique_ptr<RJImage>& image = m_imageCache[name];
+    if (!image)
+        image = std::make_unique<RJImage>(name);
+    return image.get();
 }
 
 void YXWorkspace::obtainUsingImageFileNames(std::set<std::string>& names,

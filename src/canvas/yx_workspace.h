@@ -147,7 +147,7 @@ private:
     RJSize m_defaultPaperSize;
     unsigned long m_callbackContext = 0;
     YXMessageCallback m_callback = nullptr;
-    std::map<std::string, RJImage*> m_imageCache;
+    std::map<std::string, std::unique_ptr<RJImage>> m_imageCache;
     IYXWorkspaceDelegate* m_workspaceDelegate = nullptr;
     YXJsonForwardCompatibleSaveLoadHandlerFactory* m_handlerFactory = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "commands/yx_menu_context.h"
 #include "commands/yx_navigator_diagram.h"
 
+#include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 
@@ -25,7 +26,7 @@ RJControl* YXERDiagram::obtainERControl()
     RJContext* context = getContext();
     if (!context)
         return nullptr;
-    std::vector<RJControl*> controls = context->getControlsWithDiagram(this, 34);
+    std::vector<RJControl*> controls = context->getControlsWithDiagram(this, YXUseCaseERView);
     return controls.empty() ? nullptr : controls.front();
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/yx_diagram_object.h"
 
 #include <cmath>
+#include <utility>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_control.h>
@@ -10,22 +11,9 @@
 
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_diagram_selection_handle.h"
+#include "layout/yx_auto_layout.h"
 #include "shapes/yx_diagram_group.h"
 #include "shapes/yx_diagram_layer.h"
-
-namespace
-{
-// The nearest ancestor of the object (starting with its parent) that is of class T; null when none.
-template <typename T> T* nearestAncestorOfType(const RJObject* object)
-{
-    for (RJObject* p = object->getParent(); p; p = p->getParent())
-    {
-        if (auto* found = dynamic_cast<T*>(p))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
 
 YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this), m_objectType(type)
 {
@@ -62,34 +50,29 @@ YXDiagramObject::~YXDiagramObject()
 
 void YXDiagramObject::registerResponders()
 {
-    registerEventResponder(RJEventResponderTypeMouseMove,
-                           [this](RJEvent event) { return customMouseMoveResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseEnter,
-                           [this](RJEvent event) { return customMouseEnterResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseLeave,
-                           [this](RJEvent event) { return customMouseLeaveResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDown,
-                           [this](RJEvent event) { return customMouseDownResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDragging,
-                           [this](RJEvent event) { return customMouseDraggingResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseUp,
-                           [this](RJEvent event) { return customMouseUpResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDoubleClick,
-                           [this](RJEvent event) { return customMouseDoubleClickResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseWheel,
-                           [this](RJEvent event) { return customMouseWheelResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDrop,
-                           [this](RJEvent event) { return customMouseDropResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDragEnter,
-                           [this](RJEvent event) { return customMouseDragEnterResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDragOver,
-                           [this](RJEvent event) { return customMouseDragOverResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDragLeave,
-                           [this](RJEvent event) { return customMouseDragLeaveResponder(event); });
-    registerEventResponder(RJEventResponderTypeKeyDown,
-                           [this](RJEvent event) { return customKeyDownResponder(event); });
-    registerEventResponder(RJEventResponderTypeKeyUp,
-                           [this](RJEvent event) { return customKeyUpResponder(event); });
+    using Responder = bool (YXDiagramObject::*)(RJEvent);
+    static constexpr std::pair<RJEventResponderType, Responder> kResponders[] = {
+        {RJEventResponderTypeMouseMove, &YXDiagramObject::customMouseMoveResponder},
+        {RJEventResponderTypeMouseEnter, &YXDiagramObject::customMouseEnterResponder},
+        {RJEventResponderTypeMouseLeave, &YXDiagramObject::customMouseLeaveResponder},
+        {RJEventResponderTypeMouseDown, &YXDiagramObject::customMouseDownResponder},
+        {RJEventResponderTypeMouseDragging, &YXDiagramObject::customMouseDraggingResponder},
+        {RJEventResponderTypeMouseUp, &YXDiagramObject::customMouseUpResponder},
+        {RJEventResponderTypeMouseDoubleClick, &YXDiagramObject::customMouseDoubleClickResponder},
+        {RJEventResponderTypeMouseWheel, &YXDiagramObject::customMouseWheelResponder},
+        {RJEventResponderTypeMouseDrop, &YXDiagramObject::customMouseDropResponder},
+        {RJEventResponderTypeMouseDragEnter, &YXDiagramObject::customMouseDragEnterResponder},
+        {RJEventResponderTypeMouseDragOver, &YXDiagramObject::customMouseDragOverResponder},
+        {RJEventResponderTypeMouseDragLeave, &YXDiagramObject::customMouseDragLeaveResponder},
+        {RJEventResponderTypeKeyDown, &YXDiagramObject::customKeyDownResponder},
+        {RJEventResponderTypeKeyUp, &YXDiagramObject::customKeyUpResponder},
+    };
+    // Member pointers dispatch virtually: a subclass's override answers.
+    for (const auto& [type, responder] : kResponders)
+    {
+        registerEventResponder(type, [this, responder = responder](RJEvent event)
+                               { return (this->*responder)(event); });
+    }
 }
 
 // ---- Framework overrides -----------------------------------------------------------------------------
@@ -150,7 +133,7 @@ bool YXDiagramObject::supportAddToLayer()
 
 bool YXDiagramObject::supportRemoveFromLayer()
 {
-    if (!nearestAncestorOfType<YXDiagramLayer>(this))
+    if (!yxObtainParentOfType<YXDiagramLayer>(this))
         return false;
     return requestMoveInConnection(nullptr);
 }
@@ -192,7 +175,7 @@ void YXDiagramObject::obtainSupportedActions(std::set<YXDiagramObjectAction>& ac
     if (isSupportSizeToFit())
         actions.insert(A::SizeToFit);
     // Members of a group can neither enter nor leave a layer on their own.
-    if (nearestAncestorOfType<YXDiagramGroup>(this))
+    if (yxObtainParentOfType<YXDiagramGroup>(this))
         return;
     if (supportAddToLayer())
         actions.insert(A::AddToLayer);
@@ -344,14 +327,14 @@ bool YXDiagramObject::checkReorderTarget(RJObject* target)
 {
     YXDiagramLayer* layer = dynamic_cast<YXDiagramLayer*>(this);
     if (!layer)
-        layer = nearestAncestorOfType<YXDiagramLayer>(this);
+        layer = yxObtainParentOfType<YXDiagramLayer>(this);
     if (!layer)
         return true;
     if (auto* targetLayer = dynamic_cast<YXDiagramLayer*>(target))
         return targetLayer == layer;
     if (!target)
         return true;
-    YXDiagramLayer* targetEnclosing = nearestAncestorOfType<YXDiagramLayer>(target);
+    YXDiagramLayer* targetEnclosing = yxObtainParentOfType<YXDiagramLayer>(target);
     return !targetEnclosing || targetEnclosing == layer;
 }
 
@@ -529,16 +512,13 @@ bool YXDiagramObject::isResized()
 
 void YXDiagramObject::showRequestSetRectEffect(bool forMove, bool forResize)
 {
-    if (forMove && !requestMoveInConnection(&m_setRectBlockers))
-    {
-        for (YXDiagramObject* blocker : m_setRectBlockers)
-            blocker->showHighlightLock();
-    }
-    if (forResize && !requestResizeInConnection(&m_setRectBlockers))
-    {
-        for (YXDiagramObject* blocker : m_setRectBlockers)
-            blocker->showHighlightLock();
-    }
+    // Both checks run, so that each adds its blockers.
+    const bool moveRefused = forMove && !requestMoveInConnection(&m_setRectBlockers);
+    const bool resizeRefused = forResize && !requestResizeInConnection(&m_setRectBlockers);
+    if (!moveRefused && !resizeRefused)
+        return;
+    for (YXDiagramObject* blocker : m_setRectBlockers)
+        blocker->showHighlightLock();
 }
 
 void YXDiagramObject::hideRequestSetRectEffect()

@@ -809,8 +809,9 @@ public:
     virtual bool onLoadCompleted(YXDiagramObjectLoadInfo* info);
 
 private:
-    // Shows the lock highlight of the objects that refused the current edit, once per edit.
-    void showSetRectBlockersOnce();
+    // Shows the lock highlight of the objects that refused the current edit, once per edit (mouse and
+    // key edits share the flag).
+    void showBlockersOnce(const std::set<YXDiagramObject*>& blockers);
     // Hides it again and forgets the blockers.
     void releaseSetRectBlockers();
     // Closures that put the rectangle (diagram coordinates) back and forth.

@@ -47,28 +47,26 @@ void YXDiagramObject::connectedObjectAdjustConnectorPoint(YXDiagramObject* conne
 void YXDiagramObject::connectedObjectRectChanged()
 {
     setIsUpdatingConnection(true);
-    RJPoint offset;
-    const RJSize size = getRect().getSize();
-    // Copies: a connector that moves its end may change the attachments.
-    const auto connectors = m_connectorPoints;
-    bool stop = false;
-    for (const auto& [connector, ends] : connectors)
+    // The offset of the first end that could not follow; (0, 0) when all did.
+    auto placeEnds = [this]() -> RJPoint
     {
-        for (const auto& [index, info] : ends)
+        const RJSize size = getRect().getSize();
+        // Copies: a connector that moves its end may change the attachments.
+        const auto connectors = m_connectorPoints;
+        for (const auto& [connector, ends] : connectors)
         {
-            const RJPoint expected = info.scaledTo(size);
-            RJPoint p = expected;
-            connectedObjectAdjustConnectorPoint(connector, index, p);
-            if (p != expected)
+            for (const auto& [index, info] : ends)
             {
-                offset = RJPoint(p.x - expected.x, p.y - expected.y);
-                stop = true;
-                break;
+                const RJPoint expected = info.scaledTo(size);
+                RJPoint p = expected;
+                connectedObjectAdjustConnectorPoint(connector, index, p);
+                if (p != expected)
+                    return RJPoint(p.x - expected.x, p.y - expected.y);
             }
         }
-        if (stop)
-            break;
-    }
+        return RJPoint();
+    };
+    const RJPoint offset = placeEnds();
     if (offset != RJPoint())
     {
         auto* parent = dynamic_cast<YXDiagramObject*>(getParent());
@@ -78,10 +76,8 @@ void YXDiagramObject::connectedObjectRectChanged()
             RJRect rect = getGlobalRect(false);
             rect.x += offset.x;
             rect.y += offset.y;
-            invalidate();
-            setRect(getObjectRectByGlobalRect(rect, false));
+            applyGlobalRect(rect);
             updatePositionInConnection();
-            invalidate();
         }
     }
     setIsUpdatingConnection(false);

@@ -18,6 +18,19 @@
 namespace
 {
 constexpr int kDefaultConnectMargin = 10;
+
+// The saved end `index` of `connector`; null when there is none. Only a lookup: an entry made here would be
+// followed as a real end on the next move.
+const YXConnectorPointInfo*
+findConnectorEnd(const std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>>& connectorPoints,
+                 YXDiagramObject* connector, int index)
+{
+    auto it = connectorPoints.find(connector);
+    if (it == connectorPoints.end())
+        return nullptr;
+    auto end = it->second.find(index);
+    return end == it->second.end() ? nullptr : &end->second;
+}
 } // namespace
 
 std::set<int> YXDiagramObject::obtainConnectableIndexes()
@@ -29,15 +42,9 @@ void YXDiagramObject::connectorRectChanged() {}
 
 RJPoint YXDiagramObject::obtainConnectorConnectPoint(YXDiagramObject* connector, int index)
 {
-    // Only a lookup: a missing end reads as (0, 0) and leaves no attachment behind (an entry made here
-    // would be followed as a real end on the next move).
-    auto it = m_connectorPoints.find(connector);
-    if (it == m_connectorPoints.end())
-        return RJPoint();
-    auto end = it->second.find(index);
-    if (end == it->second.end())
-        return RJPoint();
-    return RJPoint(end->second.x, end->second.y);
+    // A missing end reads as (0, 0) and leaves no attachment behind.
+    const YXConnectorPointInfo* info = findConnectorEnd(m_connectorPoints, connector, index);
+    return info ? RJPoint(info->x, info->y) : RJPoint();
 }
 
 void YXDiagramObject::connect(int, RJPoint&, UndoClosure&, UndoClosure&) {}
@@ -218,13 +225,10 @@ void YXDiagramObject::connectorAdjustRect(YXDiagramObject* connector, int index,
 {
     if (m_isUpdatingConnection)
         return;
-    auto it = m_connectorPoints.find(connector);
-    if (it == m_connectorPoints.end())
+    const YXConnectorPointInfo* info = findConnectorEnd(m_connectorPoints, connector, index);
+    if (!info)
         return;
-    auto end = it->second.find(index);
-    if (end == it->second.end())
-        return;
-    const RJPoint expected = end->second.scaledTo(getRect().getSize());
+    const RJPoint expected = info->scaledTo(getRect().getSize());
     const RJPoint offset(point.x - expected.x, point.y - expected.y);
     point = expected;
     if (offset == RJPoint())
@@ -234,30 +238,19 @@ void YXDiagramObject::connectorAdjustRect(YXDiagramObject* connector, int index,
         group->adjustRectByChildConnection(offset, true);
         return;
     }
-    auto* parent = dynamic_cast<YXDiagramObject*>(getParent());
-    if (parent && parent->adjustRectByChildConnection(offset, false))
-        return;
-    RJRect rect = getGlobalRect(false);
-    rect.x += offset.x;
-    rect.y += offset.y;
-    rect = adjustRect(rect, nullptr);
-    invalidate();
-    setRect(getObjectRectByGlobalRect(rect, false));
-    invalidate();
-    updatePositionInConnection();
+    // The move a member asks of its container: the parent takes it when it can, else the object moves.
+    adjustRectByChildConnection(offset, true);
 }
 
 void YXDiagramObject::connectorPointIndexUpdated(YXDiagramObject* connector, int oldIndex, int newIndex)
 {
-    auto it = m_connectorPoints.find(connector);
-    if (it == m_connectorPoints.end())
+    const YXConnectorPointInfo* info = findConnectorEnd(m_connectorPoints, connector, oldIndex);
+    if (!info)
         return;
-    auto end = it->second.find(oldIndex);
-    if (end == it->second.end())
-        return;
-    const YXConnectorPointInfo info = end->second;
-    it->second.erase(end);
-    it->second[newIndex] = info;
+    const YXConnectorPointInfo saved = *info;
+    std::map<int, YXConnectorPointInfo>& ends = m_connectorPoints[connector];
+    ends.erase(oldIndex);
+    ends[newIndex] = saved;
 }
 
 int YXDiagramObject::obtainConnectorLastIndex()

@@ -119,10 +119,7 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
         if (!getSelected() && m_selectDiagramObjectCallback)
             m_selectDiagramObjectCallback(true, true);
         if (m_constructRightClickMenuCallback)
-        {
-            resetHintWithTimer(event);
             m_constructRightClickMenuCallback(&event, this);
-        }
     }
     else if (event.containsEventKey(RJEventKeyLeftMouse))
     {
@@ -168,12 +165,7 @@ bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
         customShowOriginHintInfo(info);
         setHintVisible(point, &event, &info);
     }
-    if (!m_isMoveBlockersHighlighted)
-    {
-        for (YXDiagramObject* blocker : m_moveBlockers)
-            blocker->showHighlightLock();
-        m_isMoveBlockersHighlighted = true;
-    }
+    showBlockersOnce(m_moveBlockers);
     return false;
 }
 
@@ -312,12 +304,7 @@ bool YXDiagramObject::selectionHandleMouseDraggingResponder(YXDiagramSelectionHa
         customShowSelectionHandleHintInfo(handle->getIndex(), info);
         setHintVisible(hintPoint, &event, &info);
     }
-    if (!m_isMoveBlockersHighlighted)
-    {
-        for (YXDiagramObject* blocker : m_moveBlockers)
-            blocker->showHighlightLock();
-        m_isMoveBlockersHighlighted = true;
-    }
+    showBlockersOnce(m_moveBlockers);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "foundation/yx_diagram_selection_frame.h"
 #include "foundation/yx_diagram_selection_handle.h"
@@ -67,44 +68,29 @@ void YXDiagramObject::setupSelectionHandle(YXDiagramSelectionHandle* handle, int
     // Every input event of the handle goes to the owner's handle responder of the same kind. The frame and
     // its handles live in the diagram's tree and may outlive this object: a responder of a destroyed owner
     // does nothing.
+    using Responder = bool (YXDiagramObject::*)(YXDiagramSelectionHandle*, RJEvent);
+    static constexpr std::pair<RJEventResponderType, Responder> kResponders[] = {
+        {RJEventResponderTypeMouseMove, &YXDiagramObject::selectionHandleMouseMoveResponder},
+        {RJEventResponderTypeMouseEnter, &YXDiagramObject::selectionHandleMouseEnterResponder},
+        {RJEventResponderTypeMouseLeave, &YXDiagramObject::selectionHandleMouseLeaveResponder},
+        {RJEventResponderTypeMouseDown, &YXDiagramObject::selectionHandleMouseDownResponder},
+        {RJEventResponderTypeMouseDragging, &YXDiagramObject::selectionHandleMouseDraggingResponder},
+        {RJEventResponderTypeMouseUp, &YXDiagramObject::selectionHandleMouseUpResponder},
+        {RJEventResponderTypeMouseDoubleClick, &YXDiagramObject::selectionHandleMouseDoubleClickResponder},
+        {RJEventResponderTypeMouseWheel, &YXDiagramObject::selectionHandleMouseWheelResponder},
+        {RJEventResponderTypeMouseDrop, &YXDiagramObject::selectionHandleMouseDropResponder},
+        {RJEventResponderTypeMouseDragEnter, &YXDiagramObject::selectionHandleMouseDragEnterResponder},
+        {RJEventResponderTypeMouseDragOver, &YXDiagramObject::selectionHandleMouseDragOverResponder},
+        {RJEventResponderTypeMouseDragLeave, &YXDiagramObject::selectionHandleMouseDragLeaveResponder},
+        {RJEventResponderTypeKeyDown, &YXDiagramObject::selectionHandleKeyDownResponder},
+        {RJEventResponderTypeKeyUp, &YXDiagramObject::selectionHandleKeyUpResponder},
+    };
     const std::shared_ptr<RJObject*> alive = obtainLifeToken();
-    handle->registerEventResponder(RJEventResponderTypeMouseMove, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseMoveResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseEnter, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseEnterResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseLeave, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseLeaveResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseDown, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseDownResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragging,
-                                   [this, handle, alive](RJEvent event) {
-                                       return *alive && selectionHandleMouseDraggingResponder(handle, event);
-                                   });
-    handle->registerEventResponder(RJEventResponderTypeMouseUp, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseUpResponder(handle, event); });
-    handle->registerEventResponder(
-        RJEventResponderTypeMouseDoubleClick, [this, handle, alive](RJEvent event)
-        { return *alive && selectionHandleMouseDoubleClickResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseWheel, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseWheelResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseDrop, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleMouseDropResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragEnter,
-                                   [this, handle, alive](RJEvent event) {
-                                       return *alive && selectionHandleMouseDragEnterResponder(handle, event);
-                                   });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragOver,
-                                   [this, handle, alive](RJEvent event) {
-                                       return *alive && selectionHandleMouseDragOverResponder(handle, event);
-                                   });
-    handle->registerEventResponder(RJEventResponderTypeMouseDragLeave,
-                                   [this, handle, alive](RJEvent event) {
-                                       return *alive && selectionHandleMouseDragLeaveResponder(handle, event);
-                                   });
-    handle->registerEventResponder(RJEventResponderTypeKeyDown, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleKeyDownResponder(handle, event); });
-    handle->registerEventResponder(RJEventResponderTypeKeyUp, [this, handle, alive](RJEvent event)
-                                   { return *alive && selectionHandleKeyUpResponder(handle, event); });
+    for (const auto& [type, responder] : kResponders)
+    {
+        handle->registerEventResponder(type, [this, handle, alive, responder = responder](RJEvent event)
+                                       { return *alive && (this->*responder)(handle, event); });
+    }
 }
 
 void YXDiagramObject::layoutSelectionHandles(double lineWidth, RJSize size)
@@ -225,7 +211,6 @@ void YXDiagramObject::selectionHandleDragging(const int& index, const RJPoint& o
     const bool keep = keepProportions || m_inProportions;
     const RJSize reference = m_originalRect.getSize();
     const YXPosition position = info->position;
-    invalidate();
     rect =
         adjustRect(rect,
                    [this, keep, reference, position](bool snapToGrid, ConstraintRects& rects,
@@ -239,8 +224,7 @@ void YXDiagramObject::selectionHandleDragging(const int& index, const RJPoint& o
                        if (snapToGrid)
                            positions[YXConstraintPosition::Snap] = position;
                    });
-    setRect(getObjectRectByGlobalRect(rect, false));
-    invalidate();
+    applyGlobalRect(rect);
 }
 
 void YXDiagramObject::selectionHandleEndDrag() {}
@@ -285,11 +269,11 @@ void YXDiagramObject::finalizeCreateByMouse(bool cancelled)
 
 // ---- Moving by mouse ---------------------------------------------------------------------------------
 
-void YXDiagramObject::showSetRectBlockersOnce()
+void YXDiagramObject::showBlockersOnce(const std::set<YXDiagramObject*>& blockers)
 {
     if (m_isMoveBlockersHighlighted)
         return;
-    for (YXDiagramObject* blocker : m_setRectBlockers)
+    for (YXDiagramObject* blocker : blockers)
         blocker->showHighlightLock();
     m_isMoveBlockersHighlighted = true;
 }
@@ -316,7 +300,7 @@ void YXDiagramObject::moveByMouse(const RJPoint& offset)
 {
     if (m_isSetRectBlocked)
     {
-        showSetRectBlockersOnce();
+        showBlockersOnce(m_setRectBlockers);
         return;
     }
     if (!shouldUpdateObjectOrigin())
@@ -380,7 +364,7 @@ void YXDiagramObject::resizeByMouse(const RJPoint& offset, bool keepProportions)
 {
     if (m_isSetRectBlocked)
     {
-        showSetRectBlockersOnce();
+        showBlockersOnce(m_setRectBlockers);
         return;
     }
     m_isResized = true;
@@ -429,7 +413,7 @@ void YXDiagramObject::setRectByKeyDown(const RJRect& delta)
 {
     if (m_isSetRectBlocked)
     {
-        showSetRectBlockersOnce();
+        showBlockersOnce(m_setRectBlockers);
         return;
     }
     RJRect rect = getGlobalRect(false);

@@ -202,8 +202,7 @@ void YXDiagramObject::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& r
     const RJRect current = getGlobalRect(false);
     if (current == original)
         return;
-    undo = [this, original]() { applyGlobalRect(original); };
-    redo = [this, current]() { applyGlobalRect(current); };
+    setGlobalRectClosures(original, current, undo, redo);
     if (current.getSize() != original.getSize())
         obtainResizeInConnectionSubjects(subjects);
 }
@@ -373,36 +372,38 @@ bool askAttachedConnectors(const YXDiagramObject& object, YXDiagramObject* reque
 }
 } // namespace
 
-bool YXDiagramObject::checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers)
+namespace
+{
+// A locked or unknown object refuses (and is its own blocker); then the attached connectors are asked.
+template <class Ask>
+bool askSelfAndConnectors(YXDiagramObject& object, YXDiagramObject* requester,
+                          std::set<YXDiagramObject*>* blockers, Ask ask)
 {
     bool answer = true;
-    if (m_isLocked || isUnknown())
+    if (object.isLocked() || object.isUnknown())
     {
         if (!blockers)
             return false;
-        blockers->insert(this);
+        blockers->insert(&object);
         answer = false;
     }
-    const bool connectorsAgree = askAttachedConnectors(
-        *this, requester, blockers,
-        [&](YXDiagramObject* connector) { return connector->connectedObjectRequestMove(this, blockers); });
+    const bool connectorsAgree = askAttachedConnectors(object, requester, blockers, ask);
     return answer && connectorsAgree;
+}
+} // namespace
+
+bool YXDiagramObject::checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers)
+{
+    return askSelfAndConnectors(*this, requester, blockers,
+                                [&](YXDiagramObject* connector)
+                                { return connector->connectedObjectRequestMove(this, blockers); });
 }
 
 bool YXDiagramObject::checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers)
 {
-    bool answer = true;
-    if (m_isLocked || isUnknown())
-    {
-        if (!blockers)
-            return false;
-        blockers->insert(this);
-        answer = false;
-    }
-    const bool connectorsAgree = askAttachedConnectors(
-        *this, requester, blockers,
-        [&](YXDiagramObject* connector) { return connector->connectedObjectRequestResize(this, blockers); });
-    return answer && connectorsAgree;
+    return askSelfAndConnectors(*this, requester, blockers,
+                                [&](YXDiagramObject* connector)
+                                { return connector->connectedObjectRequestResize(this, blockers); });
 }
 
 bool YXDiagramObject::checkReorderable(YXDiagramObject* requester, RJObject* target,

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "lines/libyx_tools.h"
+
 namespace
 {
 constexpr int kPrintUseCase = 1;
@@ -92,26 +94,26 @@ bool YXDiagramObject::allowNavigatorEffects()
 
 RJColor YXDiagramObject::applyNavigatorEffectsForColor(RJColor color)
 {
-    double hue = 0.0;
-    double saturation = 0.0;
-    double lightness = 0.0;
-    rjColorToHSL(color, hue, saturation, lightness);
-    RJColor result = color;
+    double lightness = yxObtainColorLightness(color);
+    bool changed = false;
     // Keep objects visible on the navigator's background: no near-white boxes in the light theme, no
     // near-black ones in the dark theme.
     if (getCurrentTheme() == YXTheme::Light && lightness > kNavigatorLightCap)
     {
         lightness = kNavigatorLightCap;
-        result = rjHSLToColor(hue, saturation, lightness, color.a);
+        changed = true;
     }
     else if (getCurrentTheme() == YXTheme::Dark && lightness < kNavigatorDarkFloor)
     {
         lightness = kNavigatorDarkFloor;
-        result = rjHSLToColor(hue, saturation, lightness, color.a);
+        changed = true;
     }
     if (allowNavigatorEffects())
-        result = rjHSLToColor(hue, saturation, std::min(lightness + kNavigatorSelectedLift, 1.0), color.a);
-    return result;
+    {
+        lightness = std::min(lightness + kNavigatorSelectedLift, 1.0);
+        changed = true;
+    }
+    return changed ? yxSetColorLightness(color, lightness) : color;
 }
 
 RJColor YXDiagramObject::getColorForPaintNavigator()

@@ -12,8 +12,12 @@
 /// written or read by name goes through it.
 template <typename E> const RJEnum::RJEnumMap& yxObtainEnumMap()
 {
-    RJLockGuard lock;
-    static const RJEnum::RJEnumMap map(YXEnumNames<E>::list);
+    // Only the creation takes the lock: a built map is read-only, and every name lookup comes through here.
+    static const RJEnum::RJEnumMap map = []
+    {
+        RJLockGuard lock;
+        return RJEnum::RJEnumMap(YXEnumNames<E>::list);
+    }();
     return map;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/yx_property_undo_object.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include <bh/bh_assert.h>
@@ -26,13 +27,7 @@ YXPropertyUndoObject::YXPropertyUndoObject()
     : m_mergeTimer(rjCreateTimer()), m_beforeCompleteTimer(rjCreateTimer()),
       m_afterCompleteTimer(rjCreateTimer())
 {
-    m_mergeTimer->setTimerFunc(
-        [this](RJTimer* timer)
-        {
-            timer->stop();
-            m_merging = false;
-            setPropertyValueMarkUndoEnd(true, false);
-        });
+    m_mergeTimer->setTimerFunc([this](RJTimer*) { closeMergedStep(); });
 }
 
 YXPropertyUndoObject::~YXPropertyUndoObject() = default;
@@ -67,14 +62,29 @@ void YXPropertyUndoObject::constructUndoObjectJson(YXUndoCustomUseCase useCase,
         return;
     }
 
-    auto writePath = [this, &writer](YXPropertyUndoObject* object)
+    // One document per object: its index path from this object and its properties, `first` ahead of the
+    // set when given.
+    auto writeDocument = [this, &writer](YXPropertyUndoObject* object, const std::optional<YXProperty>& first,
+                                         const std::set<YXProperty>& properties)
     {
+        writer.beginWriteObjectJson();
         writer.writeObjectJsonArrayBegin("path");
         for (int index : object->obtainIndexPath(this))
         {
             writer.writeObjectJsonInt({}, index);
         }
         writer.writeObjectJsonArrayEnd();
+        writer.writeObjectJsonArrayBegin("props");
+        if (first)
+        {
+            writeObjectPropertyJson(object, *first, writer);
+        }
+        for (YXProperty property : properties)
+        {
+            writeObjectPropertyJson(object, property, writer);
+        }
+        writer.writeObjectJsonArrayEnd();
+        writer.endWriteObjectJson();
     };
 
     std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>> relatedObjects;
@@ -82,16 +92,7 @@ void YXPropertyUndoObject::constructUndoObjectJson(YXUndoCustomUseCase useCase,
     {
         std::set<YXProperty> properties;
         target->obtainPropertiesToSave(YXUndoCustomUseCase::Property, m_currentProperty, properties);
-        writer.beginWriteObjectJson();
-        writePath(target);
-        writer.writeObjectJsonArrayBegin("props");
-        writeObjectPropertyJson(target, m_currentProperty, writer);
-        for (YXProperty property : properties)
-        {
-            writeObjectPropertyJson(target, property, writer);
-        }
-        writer.writeObjectJsonArrayEnd();
-        writer.endWriteObjectJson();
+        writeDocument(target, m_currentProperty, properties);
 
         std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>> targetRelated;
         target->obtainRelatedObjectsToSave(m_currentProperty, targetRelated);
@@ -107,19 +108,10 @@ void YXPropertyUndoObject::constructUndoObjectJson(YXUndoCustomUseCase useCase,
         {
             std::set<YXProperty> properties;
             related->obtainPropertiesToSave(relatedUseCase, m_currentProperty, properties);
-            if (properties.empty())
+            if (!properties.empty())
             {
-                continue;
+                writeDocument(related, std::nullopt, properties);
             }
-            writer.beginWriteObjectJson();
-            writePath(related);
-            writer.writeObjectJsonArrayBegin("props");
-            for (YXProperty property : properties)
-            {
-                writeObjectPropertyJson(related, property, writer);
-            }
-            writer.writeObjectJsonArrayEnd();
-            writer.endWriteObjectJson();
         }
     }
 }

@@ -145,10 +145,8 @@ bool YXUndoObject::registerUndoRedo(std::function<void()> undoActionBlock,
     {
         return false;
     }
-    auto undo = [undoActionBlock]() { undoActionBlock(); };
-    auto redo = [redoActionBlock]() { redoActionBlock(); };
     const std::string name = actionName.empty() ? std::string("Object Action") : actionName;
-    return m_undoHandler(undo, redo, name, subjects);
+    return m_undoHandler(std::move(undoActionBlock), std::move(redoActionBlock), name, subjects);
 }
 
 void YXUndoObject::reloadObjectJsonStrings(std::vector<RJObject*> objects,

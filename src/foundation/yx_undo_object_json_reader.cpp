@@ -169,19 +169,18 @@ bool YXUndoObjectJsonReader::readVector(BLJsonValue* value, std::string_view key
 
 bool YXUndoObjectJsonReader::readIntVector(BLJsonValue* value, std::string_view key, std::vector<int>& out)
 {
-    bool isArray = readVector(value, key,
-                              [&out](BLJsonValue* element)
-                              {
-                                  int number = 0;
-                                  if (!readInt(element, {}, number))
-                                  {
-                                      out.clear();
-                                      return false;
-                                  }
-                                  out.push_back(number);
-                                  return true;
-                              });
-    return isArray;
+    return readVector(value, key,
+                      [&out](BLJsonValue* element)
+                      {
+                          int number = 0;
+                          if (!readInt(element, {}, number))
+                          {
+                              out.clear();
+                              return false;
+                          }
+                          out.push_back(number);
+                          return true;
+                      });
 }
 
 bool YXUndoObjectJsonReader::readRJPointVector(BLJsonValue* value, std::string_view key,

@@ -86,7 +86,7 @@ int yxObtainColorBrightness(RJColor color)
 
 YXPosition yxObtainOppositePosition(YXPosition position)
 {
-    return static_cast<YXPosition>(8 - static_cast<int32_t>(position));
+    return yxOppositePosition(position);
 }
 
 YXAxis yxObtainSegmentAxis(RJPoint a, RJPoint b)

@@ -2,14 +2,9 @@
 
 #include <rj/rj_localize.h>
 
-namespace
-{
-constexpr int kCurvedConnectorCode = 68;
-} // namespace
-
 YXDiagramConnector::YXDiagramConnector(YXDiagramObjectType type, int code)
     : YXDiagramArrow(type),
-      m_connectorType(code == kCurvedConnectorCode ? YXConnectorType::Curved : YXConnectorType::Elbow)
+      m_connectorType(code == kCurvedCode ? YXConnectorType::Curved : YXConnectorType::Elbow)
 {
 }
 

@@ -39,7 +39,11 @@ template <> struct YXEnumNames<YXConnectorVertexMode>
 class YX_EXPORT YXDiagramConnector : public YXDiagramArrow
 {
 public:
-    /// The new-object code 67 makes an elbow connector, 68 a curved one.
+    /// The new-object codes of the two forms.
+    static constexpr int kElbowCode = 67;
+    static constexpr int kCurvedCode = 68;
+
+    /// The new-object code `kCurvedCode` makes a curved connector, any other (`kElbowCode`) an elbow one.
     YXDiagramConnector(YXDiagramObjectType type, int code);
     ~YXDiagramConnector() override;
 

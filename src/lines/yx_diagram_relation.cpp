@@ -3,16 +3,11 @@
 #include <libyx/iyx_data_provider.h>
 #include <rj/rj_localize.h>
 
-namespace
-{
-constexpr int kElbowConnectorCode = 67;
-} // namespace
-
 YXDiagramRelation::YXDiagramRelation() : YXDiagramRelation(nullptr, nullptr) {}
 
 YXDiagramRelation::YXDiagramRelation(YXDiagramModelObject* referencing, YXDiagramModelObject* referenced)
-    : YXDiagramConnector(YXDiagramObjectType::Relation, kElbowConnectorCode),
-      m_referencingModelObject(referencing), m_referencedModelObject(referenced)
+    : YXDiagramConnector(YXDiagramObjectType::Relation, kElbowCode), m_referencingModelObject(referencing),
+      m_referencedModelObject(referenced)
 {
     setColor(RJColor(0, 0, 0, 1.0));
 }

@@ -2,16 +2,11 @@
 
 #include <rj/rj_localize.h>
 
-namespace
-{
-constexpr int kElbowConnectorCode = 67;
-} // namespace
-
 YXDiagramViewRelation::YXDiagramViewRelation() : YXDiagramViewRelation(nullptr, nullptr) {}
 
 YXDiagramViewRelation::YXDiagramViewRelation(YXDiagramModelObject* referencing,
                                              YXDiagramModelObject* referenced)
-    : YXDiagramConnector(YXDiagramObjectType::ViewRelation, kElbowConnectorCode),
+    : YXDiagramConnector(YXDiagramObjectType::ViewRelation, kElbowCode),
       m_referencingModelObject(referencing), m_referencedModelObject(referenced)
 {
 }

@@ -60,7 +60,8 @@ const std::map<std::string, Creator, std::less<>>& obtainCreators()
         {"YXDiagramArrow", [] { return new YXDiagramArrow(); }},
         {"YXDiagramCurve", [] { return new YXDiagramCurve(); }},
         // The stored connector type then replaces the elbow form.
-        {"YXDiagramConnector", [] { return new YXDiagramConnector(YXDiagramObjectType::Connector, 67); }},
+        {"YXDiagramConnector", []
+         { return new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode); }},
         {"YXDiagramRelation", [] { return new YXDiagramRelation(); }},
         {"YXDiagramViewRelation", [] { return new YXDiagramViewRelation(); }},
         {"YXDiagramShapeCloud", [] { return new YXDiagramShapeCloud(); }},
@@ -73,7 +74,7 @@ const std::map<std::string, Creator, std::less<>>& obtainCreators()
         {"YXDiagramShapeServer", [] { return new YXDiagramShapeServer(); }},
         {"YXDiagramShapeTrigger", [] { return new YXDiagramShapeTrigger(); }},
         // The stored style then replaces the woman form.
-        {"YXDiagramShapeUser", [] { return new YXDiagramShapeUser(81); }},
+        {"YXDiagramShapeUser", [] { return new YXDiagramShapeUser(YXDiagramShapeUser::kWomanCode); }},
         {"YXDiagramGroup", [] { return new YXDiagramGroup(); }},
     };
     return creators;

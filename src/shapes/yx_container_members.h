@@ -1,6 +1,7 @@
 #pragma once
 
-// Member-list operations shared by the two containers (groups and layers). Private to src/shapes.
+// Member-list operations shared by the object lists: the two containers (groups and layers) and the
+// diagram's own top level. Private to the library.
 
 #include <algorithm>
 #include <functional>

@@ -26,10 +26,7 @@ void YXDiagramGroup::insertObjectToChildren(YXDiagramObject* object, int index)
     if (!object)
         return;
     yx_container::insertMember(m_members, object, index);
-    if (object->getSelected())
-        m_childrenInEdit.insert(object);
-    else
-        m_childrenInEdit.erase(object);
+    updateChildInEdit(object);
     object->updateSelectionColor(obtainSelectionColor(), false);
 }
 
@@ -48,11 +45,16 @@ void YXDiagramGroup::childSelectionChanged(YXDiagramObject* child)
 {
     if (!child)
         return;
-    if (child->getSelected())
-        m_childrenInEdit.insert(child);
-    else
-        m_childrenInEdit.erase(child);
+    updateChildInEdit(child);
     invalidate();
+}
+
+void YXDiagramGroup::updateChildInEdit(YXDiagramObject* member)
+{
+    if (member->getSelected())
+        m_childrenInEdit.insert(member);
+    else
+        m_childrenInEdit.erase(member);
 }
 
 bool YXDiagramGroup::validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)

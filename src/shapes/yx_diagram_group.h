@@ -89,6 +89,8 @@ protected:
     std::set<YXDiagramObject*> m_childrenInEdit;
 
 private:
+    // A member is in edit exactly while it is selected on its own.
+    void updateChildInEdit(YXDiagramObject* member);
     // Fits the rectangle and hands undo and redo a closure that fits it again.
     void fitRectWithClosures(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
 };

@@ -8,13 +8,13 @@ YXDiagramShapeUser::YXDiagramShapeUser(int newObjectCode)
 {
     switch (newObjectCode)
     {
-    case 81:
+    case kWomanCode:
         m_shapeStyle = YXDiagramShapeStyle::Version2;
         break;
-    case 80:
+    case kManCode:
         m_shapeStyle = YXDiagramShapeStyle::Version3;
         break;
-    case 74:
+    case kUserCode:
         m_shapeStyle = YXDiagramShapeStyle::Version1;
         break;
     default:

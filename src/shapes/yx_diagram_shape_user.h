@@ -13,6 +13,11 @@
 class YX_EXPORT YXDiagramShapeUser : public YXDiagramShapeFigure
 {
 public:
+    /// The new-object codes of the three forms.
+    static constexpr int kUserCode = 74;
+    static constexpr int kWomanCode = 81;
+    static constexpr int kManCode = 80;
+
     /// The form of the code (74, 81 or 80); any other code is a broken invariant. The object factory makes
     /// the woman form (81), which member-wise JSON then overwrites.
     explicit YXDiagramShapeUser(int newObjectCode);

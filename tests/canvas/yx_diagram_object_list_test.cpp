@@ -86,6 +86,20 @@ TEST_F(ObjectListTest, HostRowsFollowEachSortOrder)
     }
 }
 
+TEST_F(ObjectListTest, SortedRowsReachContainersAtEveryDepth)
+{
+    YXDiagramObject* m2 = add("M2");
+    YXDiagramObject* m1 = add("m1");
+    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(20, 20, 60, 50), {m2, m1});
+    YXDiagramObject* loose = add("a");
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "L", RJRect(0, 0, 300, 200), {group, loose});
+    m_host.m_workspace->setDiagramObjectListSortBy(YXDiagramObjectListSortBy::Name);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"L"}));
+    EXPECT_EQ(rows(layer), (std::vector<std::string>{"a", "G"}));
+    // A group inside a layer lists its members sorted as a top-level group does.
+    EXPECT_EQ(rows(group), (std::vector<std::string>{"m1", "M2"}));
+}
+
 TEST_F(ObjectListTest, UnsortedRowsCountFromTheFront)
 {
     YXDiagramObject* back = add("back");

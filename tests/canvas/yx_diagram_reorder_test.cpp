@@ -208,6 +208,36 @@ TEST_F(ReorderTest, WithoutTheDissolveFlagTheGroupKeepsItsLastMember)
     EXPECT_EQ(yxTestMemberNames(group), (Names{"m2"}));
 }
 
+TEST_F(ReorderTest, SortedRowsFollowUndoAndRedoBetweenContainers)
+{
+    YXDiagramObject* a1 = add("a1");
+    YXDiagramObject* a2 = add("a2");
+    YXDiagramObject* a3 = add("a3");
+    YXDiagramObject* b1 = add("b1");
+    YXDiagramObject* b2 = add("b2");
+    auto* groupA = yxTestAddContainer<YXDiagramGroup>(m_diagram, "A", RJRect(0, 0, 10, 10), {a1, a2, a3});
+    auto* groupB = yxTestAddContainer<YXDiagramGroup>(m_diagram, "B", RJRect(0, 0, 10, 10), {b1, b2});
+    m_host.m_workspace->setDiagramObjectListSortBy(YXDiagramObjectListSortBy::Name);
+    // The host's sorted rows, read without any notification in between.
+    auto rows = [this](YXDiagramObject* parent)
+    {
+        std::vector<YXDiagramObject*> objects;
+        for (int i = 0; i < m_diagram->obtainObjectListCount(parent, true); ++i)
+            objects.push_back(m_diagram->obtainObjectListObject(parent, i, true));
+        return yxTestNames(objects);
+    };
+    reorder({a3}, groupB, -1, false);
+    EXPECT_EQ(rows(groupA), (Names{"a1", "a2"}));
+    EXPECT_EQ(rows(groupB), (Names{"a3", "b1", "b2"}));
+    // Only the two member lists change, the top level stays as it is.
+    m_undo();
+    EXPECT_EQ(rows(groupA), (Names{"a1", "a2", "a3"}));
+    EXPECT_EQ(rows(groupB), (Names{"b1", "b2"}));
+    m_redo();
+    EXPECT_EQ(rows(groupA), (Names{"a1", "a2"}));
+    EXPECT_EQ(rows(groupB), (Names{"a3", "b1", "b2"}));
+}
+
 TEST_F(ReorderTest, RemovingEveryMemberRemovesTheGroupInOneUndo)
 {
     YXDiagramObject* a = add("a");

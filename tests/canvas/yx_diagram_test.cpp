@@ -1,3 +1,4 @@
+#include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
 #include "commands/yx_navigator_diagram.h"
@@ -517,6 +518,27 @@ TEST_F(DiagramTest, UseCaseViewsAreFoundByTheirUseCase)
     EXPECT_EQ(m_diagram->obtainUseCaseDiagramFromSourceDiagram(m_diagram, 1), page);
     EXPECT_EQ(m_diagram->obtainUseCaseDiagramFromSourceDiagram(m_diagram, 2), nullptr);
     m_diagram->setNavigator(nullptr);
+}
+
+TEST_F(DiagramTest, ReloadingASnapshotRefreshesTheSortedRows)
+{
+    m_host.m_workspace->setDiagramObjectListSortBy(YXDiagramObjectListSortBy::Name);
+    YXDiagramObject* first = yxTestAddObject(m_diagram, "a", RJRect(10, 10, 40, 30));
+    yxTestAddObject(m_diagram, "b", RJRect(60, 10, 40, 30));
+    const std::string before = m_diagram->obtainJsonString();
+    first->setName("c");
+    m_diagram->objectListChanged();
+    auto rows = [this]()
+    {
+        std::vector<YXDiagramObject*> objects;
+        for (int i = 0; i < m_diagram->obtainObjectListCount(nullptr, true); ++i)
+            objects.push_back(m_diagram->obtainObjectListObject(nullptr, i, true));
+        return yxTestNames(objects);
+    };
+    ASSERT_EQ(rows(), (std::vector<std::string>{"b", "c"}));
+    std::string text = before;
+    m_diagram->obtainUndoJsonStringAction()(YXUndoEvent::Undo, {&text});
+    EXPECT_EQ(rows(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(DiagramTest, ReloadingASnapshotDropsTheFramesOfDroppedObjects)

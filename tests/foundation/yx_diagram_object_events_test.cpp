@@ -329,3 +329,68 @@ TEST_F(YXDiagramObjectEventsTest, RebuiltHandlesDropTheOldHoverSourceAndCarryOnA
     EXPECT_EQ(diagram->calls, (std::vector<std::string>{"prepareResize", "resize:free", "resize:free",
                                                         "finalizeResize:done"}));
 }
+
+namespace
+{
+/// Records which of its responders the framework reached, and with which handle.
+class RecordingObject : public yx_test::FramedTestObject
+{
+public:
+    struct Call
+    {
+        RJEventResponderType type;
+        YXDiagramSelectionHandle* handle;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
+
+    RecordingObject() : FramedTestObject(YXDiagramObjectType::Note) {}
+    YXDiagramSelectionHandle* handle(int i) { return m_selectionHandles[static_cast<size_t>(i)]; }
+
+#define YX_RECORD(name, type)                                                                                \
+    bool custom##name(RJEvent) override                                                                      \
+    {                                                                                                        \
+        calls.push_back({type, nullptr});                                                                    \
+        return false;                                                                                        \
+    }                                                                                                        \
+    bool selectionHandle##name(YXDiagramSelectionHandle* handle, RJEvent) override                           \
+    {                                                                                                        \
+        calls.push_back({type, handle});                                                                     \
+        return false;                                                                                        \
+    }
+    YX_RECORD(MouseMoveResponder, RJEventResponderTypeMouseMove)
+    YX_RECORD(MouseEnterResponder, RJEventResponderTypeMouseEnter)
+    YX_RECORD(MouseLeaveResponder, RJEventResponderTypeMouseLeave)
+    YX_RECORD(MouseDownResponder, RJEventResponderTypeMouseDown)
+    YX_RECORD(MouseDraggingResponder, RJEventResponderTypeMouseDragging)
+    YX_RECORD(MouseUpResponder, RJEventResponderTypeMouseUp)
+    YX_RECORD(MouseDoubleClickResponder, RJEventResponderTypeMouseDoubleClick)
+    YX_RECORD(MouseWheelResponder, RJEventResponderTypeMouseWheel)
+    YX_RECORD(MouseDropResponder, RJEventResponderTypeMouseDrop)
+    YX_RECORD(MouseDragEnterResponder, RJEventResponderTypeMouseDragEnter)
+    YX_RECORD(MouseDragOverResponder, RJEventResponderTypeMouseDragOver)
+    YX_RECORD(MouseDragLeaveResponder, RJEventResponderTypeMouseDragLeave)
+    YX_RECORD(KeyDownResponder, RJEventResponderTypeKeyDown)
+    YX_RECORD(KeyUpResponder, RJEventResponderTypeKeyUp)
+#undef YX_RECORD
+};
+} // namespace
+
+// Every slot of the object and of each handle reaches the override of its own kind.
+TEST_F(YXDiagramObjectEventsTest, EachResponderSlotReachesTheOverrideOfItsKind)
+{
+    auto* recording = add(new RecordingObject());
+    recording->initSelectionFrame();
+    diagram->addChild(recording->getSelectionFrame());
+    YXDiagramSelectionHandle* handle = recording->handle(5);
+    const RJEvent event(RJEventTypeMouseMoved, RJPoint(1, 1));
+    for (int slot = RJEventResponderTypeMouseDown; slot <= RJEventResponderTypeKeyUp; ++slot)
+    {
+        const auto type = static_cast<RJEventResponderType>(slot);
+        SCOPED_TRACE(slot);
+        recording->calls.clear();
+        recording->callEventResponder(type, event);
+        handle->callEventResponder(type, event);
+        EXPECT_EQ(recording->calls, (std::vector<RecordingObject::Call>{{type, nullptr}, {type, handle}}));
+    }
+}

@@ -256,6 +256,15 @@ TEST_F(PainterCanvas, BadValuesAreIgnoredAndPaintingGoesOn)
     p.fill();
     EXPECT_EQ(cairo_status(m_cairo), CAIRO_STATUS_SUCCESS);
     EXPECT_TRUE(near(at(50, 50), 0, 128, 0));
+    // A gradient stop without a finite alpha is opaque, as a colour is.
+    p.beginLinearGradient(0, 0, 0, 10);
+    p.addGradientColorStop(0.0, RJColor(255, 0, 0, nan));
+    p.addGradientColorStop(1.0, RJColor(255, 0, 0, nan));
+    p.endLinearGradient();
+    p.addRect(80, 0, 10, 10);
+    p.fill();
+    EXPECT_EQ(cairo_status(m_cairo), CAIRO_STATUS_SUCCESS);
+    EXPECT_TRUE(near(at(85, 5), 255, 0, 0));
 }
 
 TEST_F(PainterCanvas, RecorderSeesOperationsWithArgumentsAndState)

@@ -98,6 +98,8 @@ TEST(RJTextMeasure, DefaultFontFollowsTheApplicationFamily)
     RJDoubleSize viaDefault = helper->getTextSize("Invoice Line Item", p);
     bhSetApplicationFontFamily("");
     EXPECT_EQ(viaDefault, monoSize);
+    // The same request right after the family changed back is laid out anew.
+    EXPECT_EQ(helper->getTextSize("Invoice Line Item", p), sans);
     EXPECT_EQ(rjResolveFontFamily("default"), "DejaVu Sans");
     EXPECT_EQ(rjResolveFontFamily("Arial Unicode MS"), "Arial Unicode MS");
 }
@@ -133,6 +135,19 @@ TEST(RJTextDraw, DrawsTheMeasuredBlockOnAnyZoom)
         EXPECT_EQ(wrapped.getTextSize(), helper->getTextSize("one two three four five six", flowing, 90.0));
         EXPECT_EQ(wrapped.getTextRect().y, 60.0);
     }
+}
+
+TEST(RJTextDraw, TextLeavesThePathBeingBuilt)
+{
+    Canvas canvas(100, 60);
+    RJPaintConfig config(canvas.cr);
+    RJPainter painter(&config, nullptr, RJPainterTransform());
+    painter.setColor(RJColor(0, 0, 255));
+    painter.addRect(60, 0, 40, 60);
+    painter.drawText("Order", property(12), RJDoubleRect(0, 0, 50, 20));
+    painter.fill();
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 80, 30), 0, 0, 255));
+    EXPECT_TRUE(near(pixelAt(canvas.surface, 30, 50), 0, 0, 0, 0));
 }
 
 TEST(RJTextDraw, PlacesTheBlockByTheAlignmentCodes)

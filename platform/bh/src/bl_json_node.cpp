@@ -78,6 +78,20 @@ template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
 {
     return static_cast<T*>(arena->allocate(sizeof(T) * (n ? n : 1), alignof(T)));
 }
+
+// Makes room for one more slot in a full container array. Grows geometrically; the old array stays in the
+// arena (nodes themselves never move).
+template <typename T> void growIfFull(BLJsonArena* arena, T*& array, uint32_t count, uint32_t& capacity)
+{
+    if (count < capacity)
+        return;
+    const uint32_t grown = checkedCount(capacity ? size_t(capacity) * 2 : 4);
+    T* larger = allocateArray<T>(arena, grown);
+    if (count)
+        std::memcpy(larger, array, sizeof(T) * count);
+    array = larger;
+    capacity = grown;
+}
 } // namespace
 
 bool blJsonRepairUtf8(std::string_view s, std::string& out)
@@ -166,18 +180,24 @@ double BLJsonNode::asDouble() const
     return 0.0;
 }
 
-BLJsonNode* BLJsonNode::findNode(std::string_view key) const
+uint32_t BLJsonNode::memberIndex(std::string_view key) const
 {
     if (m_kind != Kind::Object)
-        return nullptr;
+        return m_count;
     const Member* members = m_value.members;
     for (uint32_t i = 0; i < m_count; ++i)
     {
         if (members[i].keyLength == key.size() &&
             (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
-            return members[i].value;
+            return i;
     }
-    return nullptr;
+    return m_count;
+}
+
+BLJsonNode* BLJsonNode::findNode(std::string_view key) const
+{
+    const uint32_t i = memberIndex(key);
+    return i < m_count ? m_value.members[i].value : nullptr;
 }
 
 BLJsonNode* BLJsonNode::elementNode(size_t index) const
@@ -196,16 +216,7 @@ IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
         setObject();
     else if (BLJsonNode* existing = findNode(key))
         return existing;
-    if (m_count == m_capacity)
-    {
-        // Grow geometrically; the old array stays in the arena (nodes themselves never move).
-        const uint32_t capacity = checkedCount(m_capacity ? size_t(m_capacity) * 2 : 4);
-        Member* grown = allocateArray<Member>(m_arena, capacity);
-        if (m_count)
-            std::memcpy(grown, m_value.members, sizeof(Member) * m_count);
-        m_value.members = grown;
-        m_capacity = capacity;
-    }
+    growIfFull(m_arena, m_value.members, m_count, m_capacity);
     Member& member = m_value.members[m_count];
     uint32_t keyLength = 0;
     member.key = storeText(m_arena, key, keyLength);
@@ -219,15 +230,7 @@ IBLJsonValue* BLJsonNode::appendElement()
 {
     if (m_kind != Kind::Array)
         setArray();
-    if (m_count == m_capacity)
-    {
-        const uint32_t capacity = checkedCount(m_capacity ? size_t(m_capacity) * 2 : 4);
-        BLJsonNode** grown = allocateArray<BLJsonNode*>(m_arena, capacity);
-        if (m_count)
-            std::memcpy(grown, m_value.elements, sizeof(BLJsonNode*) * m_count);
-        m_value.elements = grown;
-        m_capacity = capacity;
-    }
+    growIfFull(m_arena, m_value.elements, m_count, m_capacity);
     BLJsonNode* element = create(m_arena);
     m_value.elements[m_count++] = element;
     return element;
@@ -235,20 +238,13 @@ IBLJsonValue* BLJsonNode::appendElement()
 
 bool BLJsonNode::removeMember(std::string_view key)
 {
-    if (m_kind != Kind::Object)
+    const uint32_t i = memberIndex(key);
+    if (i >= m_count)
         return false;
     Member* members = m_value.members;
-    for (uint32_t i = 0; i < m_count; ++i)
-    {
-        if (members[i].keyLength == key.size() &&
-            (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
-        {
-            std::memmove(members + i, members + i + 1, sizeof(Member) * (m_count - i - 1));
-            --m_count;
-            return true;
-        }
-    }
-    return false;
+    std::memmove(members + i, members + i + 1, sizeof(Member) * (m_count - i - 1));
+    --m_count;
+    return true;
 }
 
 void BLJsonNode::setObject()

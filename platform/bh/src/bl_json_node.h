@@ -105,6 +105,9 @@ public:
     void takeContent(const BLJsonNode& other);
 
 private:
+    /// Index of the member named key; count() when there is none or this is not an object.
+    uint32_t memberIndex(std::string_view key) const;
+
     BLJsonArena* m_arena;
     Kind m_kind = Kind::Null;
     uint32_t m_count = 0;    // string length, element count or member count

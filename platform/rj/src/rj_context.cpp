@@ -7,6 +7,17 @@
 
 #include <algorithm>
 
+namespace
+{
+// Whether control shows diagram, itself or through a use-case view of it.
+bool showsDiagram(const RJControl* control, const RJDiagram* diagram)
+{
+    RJDiagram* shown = control->getActiveDiagram();
+    auto* view = dynamic_cast<RJUseCaseDiagram*>(shown);
+    return shown == diagram || (view && view->getSourceDiagram() == diagram);
+}
+} // namespace
+
 RJContext::RJContext() = default;
 
 RJContext::~RJContext()
@@ -81,9 +92,7 @@ void RJContext::removeDiagram(RJDiagram* diagram)
     m_activeDiagramActions.erase(diagram);
     for (RJControl* control : m_controls)
     {
-        RJDiagram* shown = control->getActiveDiagram();
-        auto* useCase = dynamic_cast<RJUseCaseDiagram*>(shown);
-        if (shown == diagram || (useCase && useCase->getSourceDiagram() == diagram))
+        if (showsDiagram(control, diagram))
         {
             dropUseCaseDiagramOf(control);
             control->setActiveDiagramInternal(nullptr);
@@ -161,22 +170,16 @@ void RJContext::setActiveDiagram(RJControl* control, RJDiagram* diagram)
         return;
     }
     RJDiagram* shown = diagram;
-    if (m_createUseCaseDiagramAction)
+    const std::vector<int> useCases = control->getUseCases();
+    if (RJUseCaseDiagram* useCase = createUseCaseDiagram(diagram, useCases))
     {
-        const std::vector<int> useCases = control->getUseCases();
-        if (RJUseCaseDiagram* useCase = m_createUseCaseDiagramAction(diagram, useCases))
-        {
-            useCase->setUseCases(useCases);
-            if (!useCase->getContext())
-                useCase->setContext(this);
-            m_ownedUseCaseDiagrams[control] = useCase;
-            control->setActiveDiagramInternal(useCase);
-            if (m_activeUseCaseDiagramAction)
-                m_activeUseCaseDiagramAction(diagram, useCase, useCases);
-            shown = useCase;
-        }
+        m_ownedUseCaseDiagrams[control] = useCase;
+        control->setActiveDiagramInternal(useCase);
+        if (m_activeUseCaseDiagramAction)
+            m_activeUseCaseDiagramAction(diagram, useCase, useCases);
+        shown = useCase;
     }
-    if (shown == diagram)
+    else
         control->setActiveDiagramInternal(diagram);
     runActiveDiagramAction(shown, control);
 }
@@ -192,13 +195,8 @@ std::vector<RJControl*> RJContext::getControlsWithDiagram(const RJDiagram* diagr
     if (!diagram)
         return result;
     for (RJControl* control : m_controls)
-    {
-        RJDiagram* shown = control->getActiveDiagram();
-        auto* view = dynamic_cast<RJUseCaseDiagram*>(shown);
-        const bool shows = shown == diagram || (view && view->getSourceDiagram() == diagram);
-        if (shows && control->containUseCase(useCase))
+        if (showsDiagram(control, diagram) && control->containUseCase(useCase))
             result.push_back(control);
-    }
     return result;
 }
 
@@ -312,13 +310,11 @@ void RJContext::notifyCursorChange(RJControl* control, int cursor)
 
 void RJContext::notifyCursorChange(RJDiagram* diagram, int cursor)
 {
+    if (!diagram)
+        return;
     for (RJControl* control : m_controls)
-    {
-        RJDiagram* shown = control->getActiveDiagram();
-        auto* view = dynamic_cast<RJUseCaseDiagram*>(shown);
-        if (diagram && (shown == diagram || (view && view->getSourceDiagram() == diagram)))
+        if (showsDiagram(control, diagram))
             control->setCursor(cursor);
-    }
 }
 
 void RJContext::notifyDiagramMove(RJDiagram* diagram, RJControl* control, const RJPoint& offset)

@@ -22,6 +22,24 @@ bool containsToken(const std::vector<Token>& tokens, const RJObject* object)
     return std::any_of(tokens.begin(), tokens.end(), [object](const Token& t) { return *t == object; });
 }
 
+// The objects of tokens that are still alive, in order.
+std::vector<RJObject*> liveObjects(const std::vector<Token>& tokens)
+{
+    std::vector<RJObject*> objects;
+    for (const Token& t : tokens)
+        if (*t)
+            objects.push_back(*t);
+    return objects;
+}
+
+// event with its pointer in object's own space.
+RJEvent localEvent(const RJObject* object, const RJEvent& event)
+{
+    RJEvent local = event;
+    local.setMousePoint(object->getTranslatedPointFromEvent(event));
+    return local;
+}
+
 bool isDrag(int type)
 {
     return type == RJEventTypeLeftMouseDragged || type == RJEventTypeRightMouseDragged;
@@ -35,6 +53,15 @@ struct RJDiagram::Gesture
     std::vector<Token> captured;
     std::vector<Token> hovered;
     std::vector<Token> dragHovered;
+
+    /// The press is over: nothing stays captured or drag-hovered.
+    void end()
+    {
+        active = false;
+        diagramCaptured = false;
+        captured.clear();
+        dragHovered.clear();
+    }
 };
 
 RJDiagram::RJDiagram(RJContext* context)
@@ -222,8 +249,7 @@ bool RJDiagram::deliverToObjects(RJEventResponderType type, const RJEvent& event
         RJObject* object = *token;
         if (!object || object->getRoot() != root)
             continue;
-        RJEvent local = event;
-        local.setMousePoint(object->getTranslatedPointFromEvent(event));
+        const RJEvent local = localEvent(object, event);
         if (object->callEventResponder(type, local))
             return true;
         object = *token;
@@ -273,9 +299,7 @@ void RJDiagram::updateHover(const RJEvent& event, bool dragging)
             over.push_back(t);
             continue;
         }
-        RJEvent local = event;
-        local.setMousePoint(o->getTranslatedPointFromEvent(event));
-        if (o->shouldTriggerMouseDragEnter(local))
+        if (o->shouldTriggerMouseDragEnter(localEvent(o, event)))
         {
             over.push_back(t);
             entering.push_back(t);
@@ -287,8 +311,7 @@ void RJDiagram::updateHover(const RJEvent& event, bool dragging)
         RJObject* o = **it;
         if (o && !containsToken(over, o) && o->getRoot() == obtainEventObjectsRoot())
         {
-            RJEvent local = event;
-            local.setMousePoint(o->getTranslatedPointFromEvent(event));
+            const RJEvent local = localEvent(o, event);
             if (o->shouldTriggerMouseDragLeave(local))
                 if (RJObject* still = **it)
                     still->callEventResponder(RJEventResponderTypeMouseDragLeave, local);
@@ -322,12 +345,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         }
         const bool consumed = callDiagramResponder(type, event);
         if (type == RJEventResponderTypeMouseUp)
-        {
-            g.active = false;
-            g.diagramCaptured = false;
-            g.captured.clear();
-            g.dragHovered.clear();
-        }
+            g.end();
         return consumed;
     }
 
@@ -353,8 +371,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
             if (!object || object->getRoot() != root)
                 continue;
             reached.push_back(object);
-            RJEvent local = event;
-            local.setMousePoint(object->getTranslatedPointFromEvent(event));
+            const RJEvent local = localEvent(object, event);
             if (object->callEventResponder(type, local))
             {
                 consumed = true;
@@ -376,21 +393,15 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         bool consumed = false;
         if (dragging && g.active)
         {
-            std::vector<RJObject*> captured;
-            for (const Token& t : g.captured)
-                if (*t)
-                    captured.push_back(*t);
-            consumed = deliverToObjects(RJEventResponderTypeMouseDragging, event, captured, false);
+            consumed =
+                deliverToObjects(RJEventResponderTypeMouseDragging, event, liveObjects(g.captured), false);
             if (!consumed && g.diagramCaptured)
                 consumed = callDiagramResponder(RJEventResponderTypeMouseDragging, event);
         }
         if (!consumed)
         {
-            std::vector<RJObject*> targets;
-            for (const Token& t : targetTokens)
-                if (*t)
-                    targets.push_back(*t);
-            consumed = deliverToObjects(RJEventResponderTypeMouseMove, event, targets, true);
+            consumed =
+                deliverToObjects(RJEventResponderTypeMouseMove, event, liveObjects(targetTokens), true);
             if (!consumed && targetTokens.empty() && !dragging)
                 consumed = callDiagramResponder(RJEventResponderTypeMouseMove, event);
         }
@@ -402,11 +413,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
         bool consumed = false;
         if (g.active)
         {
-            std::vector<RJObject*> captured;
-            for (const Token& t : g.captured)
-                if (*t)
-                    captured.push_back(*t);
-            consumed = deliverToObjects(RJEventResponderTypeMouseUp, event, captured, false);
+            consumed = deliverToObjects(RJEventResponderTypeMouseUp, event, liveObjects(g.captured), false);
             // A copy of the tokens: a drop responder may delete the other objects it is offered to.
             const std::vector<Token> over = g.dragHovered;
             for (const Token& t : over)
@@ -422,10 +429,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
             if (!consumed && targets.empty())
                 consumed = callDiagramResponder(RJEventResponderTypeMouseUp, event);
         }
-        g.active = false;
-        g.diagramCaptured = false;
-        g.captured.clear();
-        g.dragHovered.clear();
+        g.end();
         return consumed;
     }
     case RJEventResponderTypeMouseWheel:
@@ -441,11 +445,7 @@ bool RJDiagram::deliverEvent(RJEventResponderType type, const RJEvent& event)
     {
         if (g.active)
         {
-            std::vector<RJObject*> captured;
-            for (const Token& t : g.captured)
-                if (*t)
-                    captured.push_back(*t);
-            if (deliverToObjects(type, event, captured, false))
+            if (deliverToObjects(type, event, liveObjects(g.captured), false))
                 return true;
         }
         return callDiagramResponder(type, event);

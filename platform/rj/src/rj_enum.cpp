@@ -1,28 +1,18 @@
 #include <rj/rj_enum.h>
 
-namespace
-{
-std::string trim(const std::string& s)
-{
-    const size_t begin = s.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-        return std::string();
-    const size_t end = s.find_last_not_of(" \t\r\n");
-    return s.substr(begin, end - begin + 1);
-}
-} // namespace
+#include <bh/bh_string.h>
 
 std::vector<std::string> RJEnum::splitString(const std::string& text)
 {
     std::vector<std::string> names;
-    if (trim(text).empty())
+    if (bhTrimAsString(text).empty())
         return names;
     size_t start = 0;
     while (true)
     {
         const size_t comma = text.find(',', start);
-        names.push_back(
-            trim(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        names.push_back(bhTrimAsString(std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start)));
         if (comma == std::string::npos)
             break;
         start = comma + 1;

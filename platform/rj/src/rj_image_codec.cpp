@@ -41,13 +41,6 @@ cairo_status_t readPngChunk(void* closure, unsigned char* out, unsigned int leng
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
-{
-    auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 bool pngHeaderSizeAllowed(const unsigned char* data, std::size_t size)
 {
     // The IHDR chunk follows the 8-byte signature: length, "IHDR", width, height (big endian).
@@ -233,12 +226,19 @@ cairo_surface_t* rjDecodeImageBytes(const unsigned char* data, std::size_t size)
     return nullptr;
 }
 
+cairo_status_t rjAppendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
+    bytes->insert(bytes->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 bool rjEncodePNG(cairo_surface_t* image, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
     if (!image || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
         return false;
-    return cairo_surface_write_to_png_stream(image, appendBytes, &bytes) == CAIRO_STATUS_SUCCESS &&
+    return cairo_surface_write_to_png_stream(image, rjAppendBytes, &bytes) == CAIRO_STATUS_SUCCESS &&
            !bytes.empty();
 }
 

@@ -2,11 +2,11 @@
 
 #include <rj/rj_render.h>
 
+#include <cairo.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-typedef struct _cairo_surface cairo_surface_t;
 
 /// True when a width x height raster is not empty and within both limits.
 bool rjRasterSizeAllowed(int width, int height);
@@ -14,6 +14,9 @@ bool rjRasterSizeAllowed(int width, int height);
 /// A new ARGB32 image surface for PNG or JPEG bytes (the format is taken from the signature), or null when
 /// the bytes are neither, are damaged, or exceed the raster limits. The caller destroys the surface.
 cairo_surface_t* rjDecodeImageBytes(const unsigned char* data, std::size_t size);
+
+/// A cairo write function that appends to the std::vector<unsigned char> closure points to.
+cairo_status_t rjAppendBytes(void* closure, const unsigned char* data, unsigned int length);
 
 /// The PNG encoding of an image surface; false when cairo fails.
 bool rjEncodePNG(cairo_surface_t* image, std::vector<unsigned char>& bytes);

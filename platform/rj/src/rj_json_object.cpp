@@ -94,7 +94,7 @@ bool readNumber(const IBLJsonValue* v, double& out)
 
 bool readIntMember(const IBLJsonValue* object, const char* key, int& out)
 {
-    return readInt(member(object, key), out);
+    return object && object->getInt(key, out);
 }
 
 bool readNumberMember(const IBLJsonValue* object, const char* key, double& out)
@@ -104,7 +104,7 @@ bool readNumberMember(const IBLJsonValue* object, const char* key, double& out)
 
 bool readBoolMember(const IBLJsonValue* object, const char* key, bool& out)
 {
-    return readBool(member(object, key), out);
+    return object && object->getBool(key, out);
 }
 
 void writeColor(IBLJsonValue* slot, const RJColor& c)

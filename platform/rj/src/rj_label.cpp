@@ -1,9 +1,6 @@
 #include <rj/rj_label.h>
 
-#if __has_include(<rj/rj_render.h>)
 #include <rj/rj_render.h>
-#define RJ_HAVE_RENDER 1
-#endif
 
 void RJLabel::setText(const std::string& text)
 {
@@ -40,9 +37,5 @@ bool RJLabel::customDeserialize()
 
 void RJLabel::paint(RJPaintConfig* config, RJRect dirtyRect)
 {
-#ifdef RJ_HAVE_RENDER
     rjPaintLabel(config, this, dirtyRect);
-#else
-    RJObject::paint(config, dirtyRect);
-#endif
 }

@@ -1,12 +1,7 @@
 #include <rj/rj_object.h>
 
 #include <rj/rj_diagram.h>
-#include <rj/rj_json_object_factory.h>
-
-#if __has_include(<rj/rj_render.h>)
 #include <rj/rj_render.h>
-#define RJ_HAVE_RENDER 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -369,12 +364,7 @@ void RJObject::repaintDirtyRect(const RJRect& rect)
 
 void RJObject::paint(RJPaintConfig* config, RJRect dirtyRect)
 {
-#ifdef RJ_HAVE_RENDER
     rjPaintChildren(config, this, dirtyRect);
-#else
-    (void)config;
-    (void)dirtyRect;
-#endif
 }
 
 // ---- Events ----
@@ -548,51 +538,11 @@ bool RJObject::customDeserialize()
     if (!shouldSerializeChildren() || !deserializeHasKey("m_children"))
         return ok;
 
-    std::vector<std::pair<std::string, std::string>> stored;
-    if (!deserializePeekObjectList("m_children", stored))
-        return false;
     std::vector<RJObject*> newChildren;
     std::vector<RJObject*> created;
-    std::vector<bool> reused(m_children.size(), false);
-    bool built = true;
-    for (const auto& entry : stored)
-    {
-        RJObject* match = nullptr;
-        for (size_t i = 0; i < m_children.size() && !match; ++i)
-        {
-            RJObject* child = m_children[i];
-            if (!reused[i] && child->matchesStoredObject(entry.first, entry.second))
-            {
-                match = child;
-                reused[i] = true;
-            }
-        }
-        if (!match)
-        {
-            RJJsonObjectFactory* factory = getDeserializeFactory();
-            RJJsonObject* object = factory ? factory->create(entry.first) : nullptr;
-            match = dynamic_cast<RJObject*>(object);
-            if (!match)
-            {
-                delete object;
-                built = false;
-                break;
-            }
-            created.push_back(match);
-        }
-        newChildren.push_back(match);
-    }
-    if (built)
-    {
-        std::vector<RJJsonObject*> generic(newChildren.begin(), newChildren.end());
-        built = deserializeExistingObjectList("m_children", generic);
-    }
-    if (!built)
-    {
-        for (RJObject* object : created)
-            delete object;
+    std::vector<bool> reused;
+    if (!readStoredObjectList("m_children", m_children, newChildren, created, reused))
         return false;
-    }
 
     // Swap in the new list; children no longer stored are deleted only once the whole load succeeded, so
     // that a later failure can put the old tree back.

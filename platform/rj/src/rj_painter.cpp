@@ -5,6 +5,8 @@
 #include <rj/rj_painter_recorder.h>
 #include <rj/rj_text_service.h>
 
+#include "rj_cairo_path_keeper.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -29,10 +31,14 @@ struct RJPainter::State
     {
     }
     State& operator=(const State&) = delete;
-    ~State()
+    ~State() { replaceGradient(nullptr); }
+
+    /// Takes over pattern (null for none) as the gradient, releasing the one before.
+    void replaceGradient(cairo_pattern_t* pattern)
     {
         if (gradient)
             cairo_pattern_destroy(gradient);
+        gradient = pattern;
     }
 };
 
@@ -48,17 +54,23 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180.0;
 }
 
-bool invertible(const cairo_matrix_t& m)
+// color's channels as cairo takes them: each in [0, 1], a non-finite alpha opaque.
+struct CairoColor
 {
-    double det = m.xx * m.yy - m.yx * m.xy;
-    return finite({m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}) && std::fabs(det) > 1e-12;
+    double r, g, b, a;
+};
+
+CairoColor cairoColor(const RJColor& color)
+{
+    auto channel = [](int v) { return std::clamp(v, 0, 255) / 255.0; };
+    return {channel(color.r), channel(color.g), channel(color.b),
+            std::isfinite(color.a) ? std::clamp(color.a, 0.0, 1.0) : 1.0};
 }
 
 void setSourceColor(cairo_t* cr, const RJColor& color)
 {
-    auto channel = [](int v) { return std::clamp(v, 0, 255) / 255.0; };
-    double alpha = std::isfinite(color.a) ? std::clamp(color.a, 0.0, 1.0) : 1.0;
-    cairo_set_source_rgba(cr, channel(color.r), channel(color.g), channel(color.b), alpha);
+    const CairoColor c = cairoColor(color);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 } // namespace
 
@@ -70,7 +82,7 @@ RJPainter::RJPainter(RJPaintConfig* config, const RJObject* object, const RJPain
     cairo_matrix_init(&matrix, transform.xx, transform.yx, transform.xy, transform.yy, transform.x0,
                       transform.y0);
     cairo_t* target = config ? config->getTarget() : nullptr;
-    if (target && cairo_status(target) == CAIRO_STATUS_SUCCESS && invertible(matrix))
+    if (target && cairo_status(target) == CAIRO_STATUS_SUCCESS && transform.isInvertible())
     {
         m_cairo = target;
         cairo_save(m_cairo);
@@ -207,11 +219,7 @@ void RJPainter::setColor(const RJColor& color)
 {
     record("setColor", {double(color.r), double(color.g), double(color.b), color.a});
     state().color = color;
-    if (state().gradient)
-    {
-        cairo_pattern_destroy(state().gradient);
-        state().gradient = nullptr;
-    }
+    state().replaceGradient(nullptr);
     applySource();
 }
 
@@ -453,10 +461,9 @@ void RJPainter::addGradientColorStop(double offset, const RJColor& color)
     record("addGradientColorStop", {offset, double(color.r), double(color.g), double(color.b), color.a});
     if (!m_gradientBuilding || !std::isfinite(offset))
         return;
-    auto channel = [](int v) { return std::clamp(v, 0, 255) / 255.0; };
+    const CairoColor c = cairoColor(color);
     cairo_pattern_add_color_stop_rgba(static_cast<cairo_pattern_t*>(m_gradientBuilding),
-                                      std::clamp(offset, 0.0, 1.0), channel(color.r), channel(color.g),
-                                      channel(color.b), std::clamp(color.a, 0.0, 1.0));
+                                      std::clamp(offset, 0.0, 1.0), c.r, c.g, c.b, c.a);
 }
 
 void RJPainter::endLinearGradient()
@@ -464,9 +471,7 @@ void RJPainter::endLinearGradient()
     record("endLinearGradient", {});
     if (!m_gradientBuilding)
         return;
-    if (state().gradient)
-        cairo_pattern_destroy(state().gradient);
-    state().gradient = static_cast<cairo_pattern_t*>(m_gradientBuilding);
+    state().replaceGradient(static_cast<cairo_pattern_t*>(m_gradientBuilding));
     m_gradientBuilding = nullptr;
     applySource();
 }
@@ -474,11 +479,7 @@ void RJPainter::endLinearGradient()
 void RJPainter::clearGradient()
 {
     record("clearGradient", {});
-    if (state().gradient)
-    {
-        cairo_pattern_destroy(state().gradient);
-        state().gradient = nullptr;
-    }
+    state().replaceGradient(nullptr);
     applySource();
 }
 
@@ -486,6 +487,10 @@ RJDrawTextResult RJPainter::drawTextBlock(const std::string& text, const RJFont&
                                           int horizontalAlignment, int verticalAlignment, int maxLines,
                                           const RJDoubleRect& rect, const RJDrawTextResult* previous)
 {
+    record("drawText",
+           {rect.x, rect.y, rect.width, rect.height, double(horizontalAlignment), double(verticalAlignment),
+            double(font.fontSize)},
+           text);
     RJTextLayoutRequest request;
     request.text = text;
     request.font = font;
@@ -535,10 +540,6 @@ RJDrawTextResult RJPainter::drawTextBlock(const std::string& text, const RJFont&
 RJDrawTextResult RJPainter::drawText(const std::string& text, RJTextProperty property,
                                      RJDrawTextResult& previous, RJDoubleRect rect)
 {
-    record("drawText",
-           {rect.x, rect.y, rect.width, rect.height, double(property.horizontalAlignment),
-            double(property.verticalAlignment), double(property.font.fontSize)},
-           text);
     previous = drawTextBlock(text, property.font, property.textColor, property.horizontalAlignment,
                              property.verticalAlignment, 0, rect, &previous);
     return previous;
@@ -547,10 +548,6 @@ RJDrawTextResult RJPainter::drawText(const std::string& text, RJTextProperty pro
 RJDrawTextResult RJPainter::drawText(const std::string& text, const RJTextProperty& property,
                                      RJDoubleRect rect)
 {
-    record("drawText",
-           {rect.x, rect.y, rect.width, rect.height, double(property.horizontalAlignment),
-            double(property.verticalAlignment), double(property.font.fontSize)},
-           text);
     return drawTextBlock(text, property.font, property.textColor, property.horizontalAlignment,
                          property.verticalAlignment, 0, rect, nullptr);
 }
@@ -558,10 +555,6 @@ RJDrawTextResult RJPainter::drawText(const std::string& text, const RJTextProper
 RJDrawTextResult RJPainter::drawText(const std::string& text, const RJFont& font, RJDoubleRect rect,
                                      int horizontalAlignment, int verticalAlignment, int maxLines)
 {
-    record("drawText",
-           {rect.x, rect.y, rect.width, rect.height, double(horizontalAlignment), double(verticalAlignment),
-            double(font.fontSize)},
-           text);
     return drawTextBlock(text, font, state().color, horizontalAlignment, verticalAlignment, maxLines, rect,
                          nullptr);
 }
@@ -579,9 +572,8 @@ void RJPainter::drawImage(const RJImage* image, const RJDoubleRect& rect, double
         !finite({rect.x, rect.y, rect.width, rect.height, opacity}))
         return;
     RJSize size = image->getSize();
-    cairo_path_t* path = cairo_copy_path(m_cairo);
+    RJCairoPathKeeper keeper(m_cairo);
     cairo_save(m_cairo);
-    cairo_new_path(m_cairo);
     cairo_rectangle(m_cairo, rect.x, rect.y, rect.width, rect.height);
     cairo_clip(m_cairo);
     cairo_translate(m_cairo, rect.x, rect.y);
@@ -592,10 +584,6 @@ void RJPainter::drawImage(const RJImage* image, const RJDoubleRect& rect, double
     cairo_pattern_set_filter(cairo_get_source(m_cairo), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(m_cairo, std::clamp(opacity, 0.0, 1.0));
     cairo_restore(m_cairo);
-    cairo_new_path(m_cairo);
-    if (path->status == CAIRO_STATUS_SUCCESS)
-        cairo_append_path(m_cairo, path);
-    cairo_path_destroy(path);
 }
 
 void rjDestroyPainter(RJPainter* painter)

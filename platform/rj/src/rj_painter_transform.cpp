@@ -1,5 +1,8 @@
 #include <rj/rj_painter_transform.h>
 
+#include <cmath>
+#include <initializer_list>
+
 RJPainterTransform RJPainterTransform::after(const RJPainterTransform& o) const
 {
     RJPainterTransform r;
@@ -31,4 +34,12 @@ RJPainterTransform RJPainterTransform::scaled(double sx, double sy) const
 RJDoublePoint RJPainterTransform::apply(RJDoublePoint p) const
 {
     return RJDoublePoint(xx * p.x + xy * p.y + x0, yx * p.x + yy * p.y + y0);
+}
+
+bool RJPainterTransform::isInvertible() const
+{
+    for (double v : {xx, yx, xy, yy, x0, y0})
+        if (!std::isfinite(v))
+            return false;
+    return std::fabs(xx * yy - yx * xy) > 1e-12;
 }

@@ -42,8 +42,7 @@ void rjPaintObject(RJPaintConfig* config, RJObject* object, RJRect dirtyRect)
     // The clip is the pass's own, not an operation of the object: set on the target directly so that a
     // recorder only sees what the objects paint.
     const RJPainterTransform& t = config->getTransform();
-    double det = t.xx * t.yy - t.yx * t.xy;
-    if (!std::isfinite(det) || std::fabs(det) < 1e-12)
+    if (!t.isInvertible())
         return;
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, t.xx, t.yx, t.xy, t.yy, t.x0, t.y0);

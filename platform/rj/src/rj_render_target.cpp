@@ -2,23 +2,17 @@
 
 #include "rj_image_codec.h"
 
+#include <bh/bh_string.h>
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
-cairo_status_t appendToStream(void* closure, const unsigned char* data, unsigned int length)
-{
-    auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 bool usableSize(double width, double height)
 {
     // PDF and SVG sizes are written as numbers; cairo accepts up to 2^23 or so, well above any paper.
@@ -33,14 +27,12 @@ RJRenderFormat rjRenderFormatForPath(const std::string& path)
     std::size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return RJRenderFormat::PNG;
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == "jpg" || extension == "jpeg")
+    const std::string_view extension = std::string_view(path).substr(dot + 1);
+    if (bhEqualStringsCI(extension, "jpg") || bhEqualStringsCI(extension, "jpeg"))
         return RJRenderFormat::JPEG;
-    if (extension == "svg")
+    if (bhEqualStringsCI(extension, "svg"))
         return RJRenderFormat::SVG;
-    if (extension == "pdf")
+    if (bhEqualStringsCI(extension, "pdf"))
         return RJRenderFormat::PDF;
     return RJRenderFormat::PNG;
 }
@@ -63,7 +55,7 @@ std::unique_ptr<RJRenderTarget> RJRenderTarget::createSVG(double width, double h
     std::unique_ptr<RJRenderTarget> target(new RJRenderTarget());
     target->m_format = RJRenderFormat::SVG;
     cairo_surface_t* surface =
-        cairo_svg_surface_create_for_stream(appendToStream, &target->m_stream, width, height);
+        cairo_svg_surface_create_for_stream(rjAppendBytes, &target->m_stream, width, height);
     // One diagram unit per SVG user unit: the document says width="W" height="H", without "pt".
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_USER);
     if (!target->attach(surface))
@@ -77,8 +69,7 @@ std::unique_ptr<RJRenderTarget> RJRenderTarget::createPDF(double width, double h
         return nullptr;
     std::unique_ptr<RJRenderTarget> target(new RJRenderTarget());
     target->m_format = RJRenderFormat::PDF;
-    if (!target->attach(
-            cairo_pdf_surface_create_for_stream(appendToStream, &target->m_stream, width, height)))
+    if (!target->attach(cairo_pdf_surface_create_for_stream(rjAppendBytes, &target->m_stream, width, height)))
         return nullptr;
     target->m_pageOpen = true;
     return target;

@@ -1,5 +1,7 @@
 #include "rj_text_pango_service.h"
 
+#include "rj_cairo_path_keeper.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -29,6 +31,8 @@ RJTextPangoService::RJTextPangoService()
 
 RJTextPangoService::~RJTextPangoService()
 {
+    if (m_lastLayout)
+        g_object_unref(m_lastLayout);
     g_object_unref(m_context);
     g_object_unref(m_fontMap);
     cairo_destroy(m_cairo);
@@ -65,13 +69,30 @@ void limitLines(PangoLayout* layout, int maxLines)
 }
 } // namespace
 
-PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, double& offsetX,
+PangoLayout* RJTextPangoService::obtainLayout(const RJTextLayoutRequest& request, double& offsetX,
                                               RJDoubleSize& size)
+{
+    std::string family = rjResolveFontFamily(request.font.fontName);
+    if (!m_lastLayout || !(request == m_lastRequest) || family != m_lastFamily)
+    {
+        if (m_lastLayout)
+            g_object_unref(m_lastLayout);
+        m_lastLayout = createLayout(request, family, m_lastOffsetX, m_lastSize);
+        m_lastRequest = request;
+        m_lastFamily = std::move(family);
+    }
+    offsetX = m_lastOffsetX;
+    size = m_lastSize;
+    return m_lastLayout;
+}
+
+PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, const std::string& family,
+                                              double& offsetX, RJDoubleSize& size)
 {
     PangoLayout* layout = pango_layout_new(m_context);
 
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, rjResolveFontFamily(request.font.fontName).c_str());
+    pango_font_description_set_family(desc, family.c_str());
     // Absolute size: the font size is in diagram units, not in points at some screen resolution.
     double fontSize = std::max(request.font.fontSize, 1);
     pango_font_description_set_absolute_size(desc, fontSize * PANGO_SCALE);
@@ -124,8 +145,7 @@ RJDoubleSize RJTextPangoService::measureText(const RJTextLayoutRequest& request)
 {
     double offsetX = 0.0;
     RJDoubleSize size;
-    PangoLayout* layout = createLayout(request, offsetX, size);
-    g_object_unref(layout);
+    obtainLayout(request, offsetX, size);
     return size;
 }
 
@@ -135,16 +155,12 @@ void RJTextPangoService::drawText(cairo_t* cr, const RJTextLayoutRequest& reques
         return;
     double offsetX = 0.0;
     RJDoubleSize size;
-    PangoLayout* layout = createLayout(request, offsetX, size);
+    PangoLayout* layout = obtainLayout(request, offsetX, size);
     cairo_save(cr);
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, origin.x - offsetX, origin.y);
-    pango_cairo_show_layout(cr, layout);
-    cairo_new_path(cr);
-    if (path->status == CAIRO_STATUS_SUCCESS)
-        cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    {
+        RJCairoPathKeeper keeper(cr);
+        cairo_move_to(cr, origin.x - offsetX, origin.y);
+        pango_cairo_show_layout(cr, layout);
+    }
     cairo_restore(cr);
-    g_object_unref(layout);
 }

@@ -2,6 +2,8 @@
 
 #include <rj/rj_text_service.h>
 
+#include <string>
+
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
 typedef struct _PangoFontMap PangoFontMap;
@@ -22,12 +24,22 @@ public:
     void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override;
 
 private:
-    /// A new layout for the request (caller unrefs it); offsetX receives the logical left edge of the block,
-    /// which is not 0 for centred or right-aligned text inside a width.
-    PangoLayout* createLayout(const RJTextLayoutRequest& request, double& offsetX, RJDoubleSize& size);
+    /// The layout for the request, owned by the service: the last one is kept until a different request (or
+    /// a change of the family "Default" stands for) comes, so measuring a block and then drawing it, as the
+    /// painter does, lays it out once. offsetX is the logical left edge of the block, which is not 0 for
+    /// centred or right-aligned text inside a width.
+    PangoLayout* obtainLayout(const RJTextLayoutRequest& request, double& offsetX, RJDoubleSize& size);
+    /// A new layout for the request in the given font family (caller unrefs it).
+    PangoLayout* createLayout(const RJTextLayoutRequest& request, const std::string& family, double& offsetX,
+                              RJDoubleSize& size);
 
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PangoFontMap* m_fontMap = nullptr;
     PangoContext* m_context = nullptr;
+    PangoLayout* m_lastLayout = nullptr;
+    RJTextLayoutRequest m_lastRequest;
+    std::string m_lastFamily;
+    double m_lastOffsetX = 0.0;
+    RJDoubleSize m_lastSize;
 };

@@ -1,9 +1,6 @@
 #include <rj/rj_use_case_diagram.h>
 
-#if __has_include(<rj/rj_render.h>)
 #include <rj/rj_render.h>
-#define RJ_HAVE_RENDER 1
-#endif
 
 #include <cmath>
 
@@ -126,10 +123,5 @@ bool RJUseCaseDiagram::callDiagramResponder(RJEventResponderType type, const RJE
 
 void RJUseCaseDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
 {
-#ifdef RJ_HAVE_RENDER
     rjPaintUseCaseSource(config, this, dirtyRect);
-#else
-    (void)config;
-    (void)dirtyRect;
-#endif
 }

@@ -22,6 +22,4 @@
 #include <rj/rj_context.h>
 #include <rj/rj_hint_info.h>
 #include <rj/rj_hint_delegate.h>
-#if __has_include(<rj/rj_paint.h>)
 #include <rj/rj_paint.h>
-#endif

@@ -177,6 +177,13 @@ protected:
     /// rollback is dropped.
     void addLoadRollback(std::function<void()> rollback);
     void addLoadCommit(std::function<void()> commit);
+    /// The matching and reading of deserializeObjectList without its last step: result gets the objects in
+    /// the stored order (reused ones of existing, or new), created the new ones and used marks the objects
+    /// of existing that were reused. Nothing of existing is deleted. On failure the objects created are
+    /// deleted again and result and created are left empty.
+    template <typename T>
+    bool readStoredObjectList(const std::string& key, const std::vector<T*>& existing,
+                              std::vector<T*>& result, std::vector<T*>& created, std::vector<bool>& used);
 
 private:
     friend struct RJJsonAccess;
@@ -200,27 +207,29 @@ bool RJJsonObject::serializeObjectList(const std::string& key, const std::vector
     return serializeCheckFinalize() && ok;
 }
 
-template <typename T> bool RJJsonObject::deserializeObjectList(const std::string& key, std::vector<T*>& list)
+template <typename T>
+bool RJJsonObject::readStoredObjectList(const std::string& key, const std::vector<T*>& existing,
+                                        std::vector<T*>& result, std::vector<T*>& created,
+                                        std::vector<bool>& used)
 {
+    result.clear();
+    created.clear();
+    used.assign(existing.size(), false);
     std::vector<std::pair<std::string, std::string>> stored;
     if (!deserializePeekObjectList(key, stored))
         return false;
-    std::vector<T*> result;
-    std::vector<RJJsonObject*> generic;
-    std::vector<RJJsonObject*> created;
-    std::vector<bool> used(list.size(), false);
     bool ok = true;
     for (const auto& entry : stored)
     {
         T* match = nullptr;
-        for (size_t i = 0; i < list.size() && !match; ++i)
+        for (size_t i = 0; i < existing.size() && !match; ++i)
         {
-            if (used[i] || !list[i])
+            if (used[i] || !existing[i])
                 continue;
-            RJJsonObject* candidate = list[i];
+            RJJsonObject* candidate = existing[i];
             if (candidate->matchesStoredObject(entry.first, entry.second))
             {
-                match = list[i];
+                match = existing[i];
                 used[i] = true;
             }
         }
@@ -239,18 +248,32 @@ template <typename T> bool RJJsonObject::deserializeObjectList(const std::string
                 ok = false;
                 break;
             }
-            created.push_back(object);
+            created.push_back(match);
         }
         result.push_back(match);
-        generic.push_back(match);
     }
-    ok = ok && deserializeExistingObjectList(key, generic);
+    if (ok)
+    {
+        std::vector<RJJsonObject*> generic(result.begin(), result.end());
+        ok = deserializeExistingObjectList(key, generic);
+    }
     if (!ok)
     {
-        for (RJJsonObject* object : created)
+        for (T* object : created)
             deleteCreatedObject(object);
-        return false;
+        result.clear();
+        created.clear();
     }
+    return ok;
+}
+
+template <typename T> bool RJJsonObject::deserializeObjectList(const std::string& key, std::vector<T*>& list)
+{
+    std::vector<T*> result;
+    std::vector<T*> created;
+    std::vector<bool> used;
+    if (!readStoredObjectList(key, list, result, created, used))
+        return false;
     for (size_t i = 0; i < list.size(); ++i)
         if (!used[i] && list[i])
             delete list[i];

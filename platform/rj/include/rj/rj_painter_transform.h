@@ -19,5 +19,8 @@ struct RJPainterTransform
     /// scale(sx, sy) then this map.
     RJPainterTransform scaled(double sx, double sy) const;
     RJDoublePoint apply(RJDoublePoint p) const;
+    /// Whether every coefficient is finite and the map does not collapse the plane (cairo refuses such a
+    /// matrix by failing the whole context).
+    bool isInvertible() const;
     friend bool operator==(const RJPainterTransform&, const RJPainterTransform&) = default;
 };
