@@ -3,6 +3,7 @@
 
 #include "foundation/yx_diagram_object.h"
 
+#include <libyx/yx_host_types.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
 
@@ -12,10 +13,6 @@
 
 namespace
 {
-constexpr int kPrintUseCase = 1;
-constexpr int kNavigatorUseCase = 32;
-constexpr int kPresentationUseCase = 33;
-constexpr int kERViewUseCase = 34;
 constexpr double kNavigatorLightCap = 0.7;
 constexpr double kNavigatorDarkFloor = 0.3;
 constexpr double kNavigatorSelectedLift = 0.1;
@@ -23,11 +20,11 @@ constexpr double kNavigatorSelectedLift = 0.1;
 
 void YXDiagramObject::paint(RJPaintConfig* config, RJRect dirtyRect)
 {
-    if (config && config->containUseCase(kNavigatorUseCase))
+    if (config && config->containUseCase(YXUseCaseNavigator))
     {
         // A navigator that also prints or presents shows objects without the selection lightening.
         m_allowNavigatorEffects =
-            !(config->containUseCase(kPrintUseCase) || config->containUseCase(kPresentationUseCase));
+            !(config->containUseCase(YXUseCasePrint) || config->containUseCase(YXUseCasePresentation));
         paintInNavigator(config, dirtyRect);
         return;
     }
@@ -45,8 +42,8 @@ bool YXDiagramObject::shouldPaintHighlight(RJPaintConfig* config)
 {
     if (config == nullptr || !getHighlighted())
         return false;
-    if (!config->containUseCase(0) && !config->containUseCase(kPresentationUseCase) &&
-        !config->containUseCase(kERViewUseCase))
+    if (!config->containUseCase(YXUseCaseDefault) && !config->containUseCase(YXUseCasePresentation) &&
+        !config->containUseCase(YXUseCaseERView))
         return false;
     // A highlight raised only by the object's group is drawn around the group, not around each member.
     return containHighlightMode(YXDiagramObjectHighlightMode::Default) ||

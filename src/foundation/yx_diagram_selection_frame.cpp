@@ -1,5 +1,6 @@
 #include "foundation/yx_diagram_selection_frame.h"
 
+#include <libyx/yx_host_types.h>
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
@@ -97,12 +98,13 @@ bool paintsFrameFor(const RJPaintConfig* config)
 {
     if (config == nullptr)
         return false;
-    if (config->containUseCase(0))
+    if (config->containUseCase(YXUseCaseDefault))
         return true;
     if (RJControl* control = config->getControl())
-        return control->containOnlyUseCases({34});
-    return config->containUseCase(34) && !config->containUseCase(1) && !config->containUseCase(2) &&
-           !config->containUseCase(32) && !config->containUseCase(33);
+        return control->containOnlyUseCases({YXUseCaseERView});
+    return config->containUseCase(YXUseCaseERView) && !config->containUseCase(YXUseCasePrint) &&
+           !config->containUseCase(YXUseCasePrintLike) && !config->containUseCase(YXUseCaseNavigator) &&
+           !config->containUseCase(YXUseCasePresentation);
 }
 } // namespace
 
