@@ -8,8 +8,16 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/bh/include/" DESTINATION "${CM
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/platform/rj/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" FILES_MATCHING PATTERN "*.h")
 # The exported classes (workspace, diagram, object model) are declared in src/<area>/ beside their
-# sources and include one another by area; they install under libyx/<area>/ so those includes resolve.
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/src/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/libyx" FILES_MATCHING PATTERN "*.h")
+# sources and include one another as <libyx/<area>/...>; they install under libyx/<area>/, all but
+# the headers that say they are private to the library.
+file(GLOB_RECURSE _yx_src_headers RELATIVE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/src/*.h")
+foreach(h IN LISTS _yx_src_headers)
+  yx_is_private_header("${PROJECT_SOURCE_DIR}/src/${h}" private)
+  if(NOT private)
+    get_filename_component(dir "${h}" DIRECTORY)
+    install(FILES "${PROJECT_SOURCE_DIR}/src/${h}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/libyx/${dir}")
+  endif()
+endforeach()
 
 set(_yx_installed_targets)
 foreach(t IN ITEMS bh rj yx)

@@ -11,5 +11,5 @@
 #include <libyx/yx_show_inplace_edit_info.h>
 
 // The exported classes: they live beside their sources and install under libyx/<area>/.
-#include "canvas/yx_workspace.h"
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/canvas/yx_diagram.h>

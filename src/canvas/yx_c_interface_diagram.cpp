@@ -5,7 +5,7 @@
 
 #include <rj/rj_color.h>
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 extern "C" int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObject* parent)
 {

@@ -2,7 +2,7 @@
 
 #include <libyx/yx_c_interface.h>
 
-#include "canvas/yx_workspace.h"
+#include <libyx/canvas/yx_workspace.h>
 
 extern "C" void yx_workspaceSetTheme(YXWorkspace* workspace, YXTheme theme)
 {

@@ -1,4 +1,4 @@
-#include "canvas/yx_c_string.h"
+#include <libyx/canvas/yx_c_string.h>
 
 #include <libyx/yx_c_interface.h>
 

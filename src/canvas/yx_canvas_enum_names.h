@@ -5,8 +5,8 @@
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/yx_host_types.h>
 
-#include "canvas/yx_diagram_zoom_mode.h"
-#include "foundation/yx_enum_names.h"
+#include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/foundation/yx_enum_names.h>
 
 template <> struct YXEnumNames<YXDiagramPaperType>
 {

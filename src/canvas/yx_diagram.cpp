@@ -1,4 +1,4 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
@@ -6,19 +6,19 @@
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include "canvas/yx_diagram_paste_info.h"
-#include "canvas/yx_global_model_assistant_event_diagram.h"
-#include "canvas/yx_workspace.h"
-#include "commands/yx_er_diagram.h"
-#include "commands/yx_menu_context.h"
-#include "commands/yx_navigator_diagram.h"
-#include "commands/yx_present_diagram.h"
-#include "commands/yx_print_diagram.h"
-#include "foundation/yx_diagram_object.h"
-#include "lines/libyx_tools.h"
-#include "lines/yx_diagram_relation.h"
-#include "model/yx_model_object.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/canvas/yx_diagram_paste_info.h>
+#include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/commands/yx_er_diagram.h>
+#include <libyx/commands/yx_menu_context.h>
+#include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
+#include <libyx/commands/yx_print_diagram.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_model_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 #include <algorithm>
 

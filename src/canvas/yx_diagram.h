@@ -15,11 +15,11 @@
 #include <rj/rj_diagram.h>
 #include <rj/rj_types.h>
 
-#include "canvas/yx_diagram_zoom_mode.h"
-#include "foundation/yx_diagram_object_type.h"
-#include "canvas/yx_size_expand_direction.h"
-#include "foundation/yx_property_undo_object.h"
-#include "foundation/yx_theme_object.h"
+#include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/foundation/yx_diagram_object_type.h>
+#include <libyx/canvas/yx_size_expand_direction.h>
+#include <libyx/foundation/yx_property_undo_object.h>
+#include <libyx/foundation/yx_theme_object.h>
 
 class IYXDataProvider;
 class IYXDiagramDelegate;

@@ -1,4 +1,4 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 // The canvas's input handling (selection, moving, resizing, creation modes, keys) is built on these
 // responders; until then the diagram consumes no event, as the framework diagram does.

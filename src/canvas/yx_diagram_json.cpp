@@ -1,10 +1,10 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
-#include "canvas/yx_canvas_enum_names.h"
-#include "canvas/yx_diagram_page_limits.h"
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_enum_map.h"
+#include <libyx/canvas/yx_canvas_enum_names.h>
+#include <libyx/canvas/yx_diagram_page_limits.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_enum_map.h>
 
 #include <algorithm>
 #include <map>

@@ -1,14 +1,14 @@
 // The per-object callbacks that the diagram installs when it adopts an object: coordinates between the
 // object and the diagram, notifications to the parent container and to the host, and selection.
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/iyx_diagram_delegate.h>
 
-#include "canvas/yx_workspace.h"
+#include <libyx/canvas/yx_workspace.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 #include <cmath>
 

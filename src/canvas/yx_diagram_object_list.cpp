@@ -1,21 +1,21 @@
 // The object list: add/insert/remove primitives, registration and model usage, adoption of objects,
 // adding built objects as one undoable change, and the object list as the host sees it.
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
-#include "canvas/yx_random_uuid.h"
-#include "canvas/yx_workspace.h"
-#include "commands/yx_menu_context.h"
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "model/yx_model_object.h"
-#include "shapes/yx_container_members.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/canvas/yx_random_uuid.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/commands/yx_menu_context.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/model/yx_model_object.h>
+#include <libyx/shapes/yx_container_members.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_control.h>
 #include <rj/rj_localize.h>
 
-#include "canvas/yx_diagram_page_limits.h"
-#include "foundation/yx_diagram_object.h"
+#include <libyx/canvas/yx_diagram_page_limits.h>
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <algorithm>
 #include <climits>

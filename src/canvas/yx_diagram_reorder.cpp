@@ -1,15 +1,15 @@
 // Reordering: the one engine through which every change of where an object sits goes, diagram order
 // by index paths, and the z-order commands (bring to front, send to back, the host's drag and drop).
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
-#include "canvas/yx_workspace.h"
-#include "foundation/yx_diagram_object.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
 #include <map>

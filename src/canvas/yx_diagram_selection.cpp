@@ -1,20 +1,20 @@
 // Selection: the selected set and its ordered form, the select-all variants, the rubber band, selecting
 // connected objects, focus, the colour commands, and the coalesced selection notification.
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include "commands/yx_er_diagram.h"
-#include "commands/yx_present_diagram.h"
-#include "foundation/yx_diagram_object.h"
-#include "lines/yx_diagram_line.h"
-#include "model/yx_model_object.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/commands/yx_er_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/model/yx_model_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
 #include <deque>

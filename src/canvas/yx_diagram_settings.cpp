@@ -1,11 +1,11 @@
 // Settings that the host switches directly on the diagram, and the compatibility queries over the
 // selection.
 
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/iyx_diagram_delegate.h>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 void YXDiagram::applyShowDatabaseName(bool show)
 {

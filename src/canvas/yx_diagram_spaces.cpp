@@ -1,4 +1,4 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <algorithm>
 

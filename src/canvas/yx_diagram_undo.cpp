@@ -1,4 +1,4 @@
-#include "canvas/yx_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>

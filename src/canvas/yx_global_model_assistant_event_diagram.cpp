@@ -1,4 +1,4 @@
-#include "canvas/yx_global_model_assistant_event_diagram.h"
+#include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
 
 YXGlobalModelAssistantEventDiagram::YXGlobalModelAssistantEventDiagram() = default;
 

@@ -1,4 +1,4 @@
-#include "canvas/yx_random_uuid.h"
+#include <libyx/canvas/yx_random_uuid.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,17 +1,17 @@
-#include "canvas/yx_workspace.h"
+#include <libyx/canvas/yx_workspace.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_workspace_delegate.h>
 #include <rj/rj_control.h>
 #include <rj/rj_image.h>
 
-#include "canvas/yx_diagram.h"
-#include "canvas/yx_random_uuid.h"
-#include "commands/yx_er_diagram.h"
-#include "commands/yx_navigator_diagram.h"
-#include "commands/yx_present_diagram.h"
-#include "commands/yx_print_diagram.h"
-#include "lines/libyx_tools.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_random_uuid.h>
+#include <libyx/commands/yx_er_diagram.h>
+#include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
+#include <libyx/commands/yx_print_diagram.h>
+#include <libyx/geometry/libyx_tools.h>
 
 #include <algorithm>
 #include <any>

@@ -13,8 +13,8 @@
 #include <rj/rj_context.h>
 #include <rj/rj_geometry.h>
 
-#include "foundation/yx_theme_object.h"
-#include "foundation/yx_undo_object_json_string_manager.h"
+#include <libyx/foundation/yx_theme_object.h>
+#include <libyx/foundation/yx_undo_object_json_string_manager.h>
 
 class IBLJsonValue;
 class IYXWorkspaceDelegate;

@@ -1,8 +1,8 @@
-#include "commands/yx_er_diagram.h"
+#include <libyx/commands/yx_er_diagram.h>
 
-#include "canvas/yx_diagram.h"
-#include "commands/yx_menu_context.h"
-#include "commands/yx_navigator_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/commands/yx_menu_context.h>
+#include <libyx/commands/yx_navigator_diagram.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>

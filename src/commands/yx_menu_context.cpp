@@ -1,6 +1,6 @@
-#include "commands/yx_menu_context.h"
+#include <libyx/commands/yx_menu_context.h>
 
-#include "commands/yx_menu_item.h"
+#include <libyx/commands/yx_menu_item.h>
 
 YXMenuContext::~YXMenuContext()
 {

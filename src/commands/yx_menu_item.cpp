@@ -1,4 +1,4 @@
-#include "commands/yx_menu_item.h"
+#include <libyx/commands/yx_menu_item.h>
 
 #include <utility>
 

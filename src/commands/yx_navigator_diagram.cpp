@@ -1,11 +1,11 @@
-#include "commands/yx_navigator_diagram.h"
+#include <libyx/commands/yx_navigator_diagram.h>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_context.h>
 
-#include "canvas/yx_diagram.h"
-#include "commands/yx_er_diagram.h"
-#include "commands/yx_present_diagram.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/commands/yx_er_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
 
 YXNavigatorDiagram::YXNavigatorDiagram(RJContext* context, RJDiagram* source)
     : RJUseCaseDiagram(context, source)

@@ -2,7 +2,7 @@
 
 #include <rj/rj_use_case_diagram.h>
 
-#include "foundation/yx_theme_object.h"
+#include <libyx/foundation/yx_theme_object.h>
 
 /// The overview of a diagram (use case 32): the whole source shrunk into a navigator control, with a
 /// frame around the area the target control shows. The workspace makes it through the use-case factory

@@ -1,7 +1,7 @@
-#include "commands/yx_present_diagram.h"
+#include <libyx/commands/yx_present_diagram.h>
 
-#include "canvas/yx_diagram.h"
-#include "commands/yx_menu_context.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/commands/yx_menu_context.h>
 
 YXPresentDiagram::YXPresentDiagram(RJContext* context, RJDiagram* source)
     : RJUseCaseDiagram(context, source), m_menuContext(std::make_unique<YXMenuContext>()),

@@ -2,7 +2,7 @@
 
 #include <rj/rj_use_case_diagram.h>
 
-#include "canvas/yx_diagram_zoom_mode.h"
+#include <libyx/canvas/yx_diagram_zoom_mode.h>
 
 #include <functional>
 #include <memory>

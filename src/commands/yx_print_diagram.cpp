@@ -1,4 +1,4 @@
-#include "commands/yx_print_diagram.h"
+#include <libyx/commands/yx_print_diagram.h>
 
 YXPrintDiagram::YXPrintDiagram(RJContext* context, RJDiagram* source) : RJUseCaseDiagram(context, source) {}
 

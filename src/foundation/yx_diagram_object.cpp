@@ -1,4 +1,4 @@
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <cmath>
 #include <utility>
@@ -9,11 +9,11 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
-#include "layout/yx_auto_layout.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/layout/yx_auto_layout.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this), m_objectType(type)
 {

@@ -19,10 +19,10 @@
 #include <rj/rj_object.h>
 #include <rj/rj_types.h>
 
-#include "foundation/yx_diagram_object_type.h"
-#include "foundation/yx_property_undo_object.h"
-#include "foundation/yx_theme_object.h"
-#include "foundation/yx_types.h"
+#include <libyx/foundation/yx_diagram_object_type.h>
+#include <libyx/foundation/yx_property_undo_object.h>
+#include <libyx/foundation/yx_theme_object.h>
+#include <libyx/foundation/yx_types.h>
 
 class RJControl;
 class RJDiagram;

@@ -2,9 +2,9 @@
 // the permission checks and undo subjects of the connection graph, and the base answers of the
 // connected side (connectors override those).
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
-#include "shapes/yx_diagram_group.h"
+#include <libyx/shapes/yx_diagram_group.h>
 
 RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {

@@ -3,7 +3,7 @@
 // detached with undo. Saved points are in the object's own coordinates together with the object's size at
 // the time they were saved; wherever the current position is needed they are scaled to the current size.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <bh/bh_assert.h>
 
@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "lines/libyx_tools.h"
-#include "lines/yx_diagram_line.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 namespace
 {

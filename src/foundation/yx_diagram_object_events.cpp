@@ -1,7 +1,7 @@
 // Mouse and key events of a diagram object and of its selection handles, the delayed click and the
 // hover and drag hints.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <cmath>
 #include <string>
@@ -9,8 +9,8 @@
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 
 namespace
 {

@@ -3,7 +3,7 @@
 // rectangle. Every edit works on rectangles in diagram coordinates and has them corrected through
 // `adjustRect`; the undo and redo closures set rectangles in diagram coordinates as well.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_context.h>
@@ -15,8 +15,8 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The object side of in-place editing. The base class edits nothing: editable kinds fill a
 // YXShowInplaceEditInfo in initEdit and hand it on with showInplaceEdit; the diagram sends it to the host.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <libyx/yx_show_inplace_edit_info.h>
 

@@ -1,16 +1,16 @@
 // Serialisation, undo hooks, the recorded rectangle, highlight state and the movement checks of
 // YXDiagramObject.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_diagram.h>
 
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
-#include "foundation/yx_undo_object_json_reader.h"
-#include "foundation/yx_undo_object_json_writer.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 // ---- Member-wise JSON ----------------------------------------------------------------------------------
 

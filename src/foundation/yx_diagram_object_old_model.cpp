@@ -1,7 +1,7 @@
 // Reading the basics of a diagram object from an older model file: name, rectangle, colours, text font
 // and the bold flag. Object kinds read their own keys after this.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <bh/bh_json.h>
 

@@ -1,7 +1,7 @@
 // The painting base of diagram objects: the split between the canvas and the navigator, the highlight
 // outline, the navigator's colour adjustments, and the hooks of copying and the presentation view.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_paint_config.h>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "lines/libyx_tools.h"
+#include <libyx/geometry/libyx_tools.h>
 
 namespace
 {

@@ -1,14 +1,14 @@
 // The common properties of every diagram object, their hooks around a property step, and the colours
 // that follow the theme.
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <cmath>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_diagram.h>
 
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/yx_enum_names.h"
+#include <libyx/foundation/yx_enum_names.h>
 
 /// The kind of a diagram object; fixed at construction. The unknown-object placeholder is Unknown.
 enum class YXDiagramObjectType : int32_t

@@ -1,4 +1,4 @@
-#include "foundation/yx_diagram_selection_frame.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_control.h>

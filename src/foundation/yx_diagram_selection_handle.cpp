@@ -1,4 +1,4 @@
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 
 #include <rj/rj_painter.h>
 

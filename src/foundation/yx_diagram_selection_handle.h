@@ -8,7 +8,7 @@
 
 #include <rj/rj_object.h>
 
-#include "foundation/yx_types.h"
+#include <libyx/foundation/yx_types.h>
 
 /// What one of the eight resize handles of a diagram object is: where it sits on the object's bounding
 /// rectangle (its position's column picks minX, midX or maxX, its row minY, midY or maxY), what a drag by

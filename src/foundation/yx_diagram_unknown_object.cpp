@@ -1,4 +1,4 @@
-#include "foundation/yx_diagram_unknown_object.h"
+#include <libyx/foundation/yx_diagram_unknown_object.h>
 
 #include <rj/rj_layout_helper.h>
 #include <rj/rj_localize.h>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/yx_diagram_object_load_info.h"
-#include "foundation/yx_unknown_object.h"
+#include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/foundation/yx_unknown_object.h>
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include <rj/rj_types.h>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 class YXUnknownObject;
 

@@ -5,7 +5,7 @@
 #include <rj/rj_enum.h>
 #include <rj/rj_lock.h>
 
-#include "foundation/yx_enum_names.h"
+#include <libyx/foundation/yx_enum_names.h>
 
 /// The process-wide name map of the enum E (value i has name i of `YXEnumNames<E>::list`), built on first
 /// use under the framework lock and kept for the life of the process. Every enum of the library that is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/yx_enum_names.h"
+#include <libyx/foundation/yx_enum_names.h>
 
 /// The editable properties of diagrams and diagram objects. The value is the position of the name in
 /// the name list below, which is also how property snapshots name them ("key").

@@ -1,4 +1,4 @@
-#include "foundation/yx_property_undo_object.h"
+#include <libyx/foundation/yx_property_undo_object.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,9 +8,9 @@
 #include <rj/rj_diagram.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_enum_map.h"
-#include "foundation/yx_undo_object_json_reader.h"
-#include "foundation/yx_undo_object_json_writer.h"
+#include <libyx/foundation/yx_enum_map.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 
 namespace
 {

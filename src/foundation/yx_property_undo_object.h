@@ -14,8 +14,8 @@
 #include <bh/bh_json.h>
 #include <rj/rj_types.h>
 
-#include "foundation/yx_property.h"
-#include "foundation/yx_undo_object.h"
+#include <libyx/foundation/yx_property.h>
+#include <libyx/foundation/yx_undo_object.h>
 
 class RJControl;
 class RJTimer;

@@ -1,4 +1,4 @@
-#include "foundation/yx_theme_object.h"
+#include <libyx/foundation/yx_theme_object.h>
 
 #include <bh/bh_assert.h>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <set>
 
-#include "foundation/yx_enum_names.h"
+#include <libyx/foundation/yx_enum_names.h>
 
 /// The nine points of a 3 x 3 grid laid over a rectangle. The opposite point of p is 8 - p.
 enum class YXPosition : int32_t

@@ -1,13 +1,13 @@
-#include "foundation/yx_undo_object.h"
+#include <libyx/foundation/yx_undo_object.h>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_diagram.h>
 #include <rj/rj_object.h>
 
-#include "canvas/yx_workspace.h"
-#include "foundation/yx_undo_object_json_reader.h"
-#include "foundation/yx_undo_object_json_writer.h"
-#include "persistence/yx_json_object_factory.h"
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 
 YXUndoObject::UndoCustomUseCaseAction YXUndoObject::obtainUndoCustomUseCaseAction()
 {

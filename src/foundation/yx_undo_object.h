@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/yx_undo_object_json_string_manager.h"
-#include "foundation/yx_undo_types.h"
+#include <libyx/foundation/yx_undo_object_json_string_manager.h>
+#include <libyx/foundation/yx_undo_types.h>
 
 class RJDiagram;
 class RJObject;

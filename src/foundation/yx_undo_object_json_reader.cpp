@@ -1,4 +1,4 @@
-#include "foundation/yx_undo_object_json_reader.h"
+#include <libyx/foundation/yx_undo_object_json_reader.h>
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "foundation/yx_undo_object_json_string_manager.h"
+#include <libyx/foundation/yx_undo_object_json_string_manager.h>
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/yx_undo_types.h"
+#include <libyx/foundation/yx_undo_types.h>
 
 class RJObject;
 

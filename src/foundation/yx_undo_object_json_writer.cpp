@@ -1,4 +1,4 @@
-#include "foundation/yx_undo_object_json_writer.h"
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 
 #include <bh/bh_assert.h>
 #include <bh/bh_json.h>

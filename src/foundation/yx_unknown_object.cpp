@@ -1,4 +1,4 @@
-#include "foundation/yx_unknown_object.h"
+#include <libyx/foundation/yx_unknown_object.h>
 
 #include <rj/rj_painter.h>
 

@@ -1,4 +1,4 @@
-#include "lines/yx_diagram_arrow.h"
+#include <libyx/lines/yx_diagram_arrow.h>
 
 #include <rj/rj_localize.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lines/yx_diagram_line.h"
+#include <libyx/lines/yx_diagram_line.h>
 
 /// A line with arrow heads at its ends; the base of curves and connectors.
 ///

@@ -1,4 +1,4 @@
-#include "lines/yx_diagram_connector.h"
+#include <libyx/lines/yx_diagram_connector.h>
 
 #include <rj/rj_localize.h>
 

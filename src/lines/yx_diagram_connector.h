@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "foundation/yx_enum_names.h"
-#include "foundation/yx_types.h"
-#include "lines/yx_diagram_arrow.h"
+#include <libyx/foundation/yx_enum_names.h>
+#include <libyx/foundation/yx_types.h>
+#include <libyx/lines/yx_diagram_arrow.h>
 
 /// The form of a connector. Names "Elbow, Curved".
 enum class YXConnectorType : int32_t

@@ -1,4 +1,4 @@
-#include "lines/yx_diagram_curve.h"
+#include <libyx/lines/yx_diagram_curve.h>
 
 #include <rj/rj_localize.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "lines/yx_diagram_arrow.h"
+#include <libyx/lines/yx_diagram_arrow.h>
 
 /// A curved arrow through its vertices.
 ///

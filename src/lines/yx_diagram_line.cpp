@@ -1,8 +1,8 @@
-#include "lines/yx_diagram_line.h"
+#include <libyx/lines/yx_diagram_line.h>
 
 #include <rj/rj_localize.h>
 
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/shapes/yx_diagram_layer.h>
 
 YXDiagramLine::YXDiagramLine() : YXDiagramLine(YXDiagramObjectType::Line) {}
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 /// A polyline whose ends may attach to diagram objects; the base of arrows, curves, connectors,
 /// relations and view relations.

@@ -1,4 +1,4 @@
-#include "lines/yx_diagram_relation.h"
+#include <libyx/lines/yx_diagram_relation.h>
 
 #include <libyx/iyx_data_provider.h>
 #include <rj/rj_localize.h>

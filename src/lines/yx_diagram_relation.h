@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lines/yx_diagram_connector.h"
-#include "model/yx_model_object.h"
+#include <libyx/lines/yx_diagram_connector.h>
+#include <libyx/model/yx_model_object.h>
 
 class YXDiagramModelObject;
 struct YXDiagramObjectLoadInfo;

@@ -1,4 +1,4 @@
-#include "lines/yx_diagram_view_relation.h"
+#include <libyx/lines/yx_diagram_view_relation.h>
 
 #include <rj/rj_localize.h>
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "lines/yx_diagram_connector.h"
+#include <libyx/lines/yx_diagram_connector.h>
 
 class YXDiagramModelObject;
 

@@ -1,4 +1,4 @@
-#include "model/yx_diagram_function.h"
+#include <libyx/model/yx_diagram_function.h>
 
 #include <rj/rj_localize.h>
 

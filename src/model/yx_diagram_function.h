@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/yx_diagram_model_object.h"
+#include <libyx/model/yx_diagram_model_object.h>
 
 /// The kind of a function box: 0 procedure, 1 function.
 enum class YXFunctionType : int32_t

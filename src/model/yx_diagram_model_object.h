@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "foundation/yx_diagram_object.h"
-#include "model/yx_model_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/model/yx_model_object.h>
 
 class IYXDataProvider;
 

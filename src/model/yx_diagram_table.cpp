@@ -1,9 +1,9 @@
-#include "model/yx_diagram_table.h"
+#include <libyx/model/yx_diagram_table.h>
 
 #include <rj/rj_localize.h>
 
-#include "lines/yx_diagram_relation.h"
-#include "lines/yx_diagram_view_relation.h"
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/lines/yx_diagram_view_relation.h>
 
 YXDiagramTable::YXDiagramTable() : YXDiagramModelObject(YXDiagramObjectType::Table) {}
 

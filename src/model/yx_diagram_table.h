@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/yx_diagram_model_object.h"
+#include <libyx/model/yx_diagram_model_object.h>
 
 class YXDiagramRelation;
 class YXDiagramTableField;

@@ -1,8 +1,8 @@
-#include "model/yx_diagram_view.h"
+#include <libyx/model/yx_diagram_view.h>
 
 #include <rj/rj_localize.h>
 
-#include "lines/yx_diagram_view_relation.h"
+#include <libyx/lines/yx_diagram_view_relation.h>
 
 YXDiagramView::YXDiagramView() : YXDiagramModelObject(YXDiagramObjectType::View) {}
 

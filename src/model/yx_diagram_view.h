@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "model/yx_diagram_model_object.h"
+#include <libyx/model/yx_diagram_model_object.h>
 
 class YXDiagramViewRelation;
 

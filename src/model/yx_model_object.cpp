@@ -1,4 +1,4 @@
-#include "model/yx_model_object.h"
+#include <libyx/model/yx_model_object.h>
 
 #include <libyx/iyx_data_provider.h>
 

@@ -10,7 +10,7 @@
 
 #include <bh/bh_assert.h>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 namespace yx_container
 {

@@ -1,11 +1,11 @@
-#include "shapes/yx_diagram_group.h"
+#include <libyx/shapes/yx_diagram_group.h>
 
 #include <algorithm>
 #include <map>
 
 #include <rj/rj_localize.h>
 
-#include "shapes/yx_container_members.h"
+#include <libyx/shapes/yx_container_members.h>
 
 YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group) {}
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 class RJControl;
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 class RJImage;
 

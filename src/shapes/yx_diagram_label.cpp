@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_label.h"
+#include <libyx/shapes/yx_diagram_label.h>
 
 #include <rj/rj_localize.h>
 

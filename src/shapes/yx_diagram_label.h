@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 /// A free text label on the diagram; default size 200 x 25.
 ///

@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include <rj/rj_localize.h>
 
-#include "shapes/yx_container_members.h"
+#include <libyx/shapes/yx_container_members.h>
 
 YXDiagramLayer::YXDiagramLayer() : YXDiagramObject(YXDiagramObjectType::Layer) {}
 

@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_note.h"
+#include <libyx/shapes/yx_diagram_note.h>
 
 #include <rj/rj_localize.h>
 

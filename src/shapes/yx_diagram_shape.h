@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_enum_names.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_enum_names.h>
 
 /// The drawing variant of a pictured shape. Names "Version1, Version2, Version3".
 enum class YXDiagramShapeStyle : int32_t

@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_shape_database.h"
+#include <libyx/shapes/yx_diagram_shape_database.h>
 
 #include <rj/rj_localize.h>
 

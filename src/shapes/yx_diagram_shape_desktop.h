@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 /// The pictured desktop shape: minimum 50 x 45, default 100 x 90, proportions kept.
 ///

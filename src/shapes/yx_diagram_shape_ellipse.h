@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 /// The pictured ellipse shape: minimum 30 x 30, default 100 x 100, proportions free.
 ///

@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 YXDiagramShapeFigure::YXDiagramShapeFigure(YXDiagramObjectType type, RJSize minimumSize, RJSize defaultSize,
                                            bool inProportions)

@@ -7,7 +7,7 @@
 
 #include <rj/rj_position.h>
 
-#include "shapes/yx_diagram_shape.h"
+#include <libyx/shapes/yx_diagram_shape.h>
 
 /// The frame of the ten pictured shapes (rectangle, ellipse, user, database, cloud, trigger, server,
 /// desktop, laptop, mobile): a caption below, above or inside the figure, a transparent fill by default,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 /// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept.
 ///

@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_shape_mobile.h"
+#include <libyx/shapes/yx_diagram_shape_mobile.h>
 
 #include <rj/rj_localize.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 /// The pictured trigger shape: minimum 30 x 50, default 60 x 100, proportions kept.
 ///

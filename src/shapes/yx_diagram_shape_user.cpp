@@ -1,4 +1,4 @@
-#include "shapes/yx_diagram_shape_user.h"
+#include <libyx/shapes/yx_diagram_shape_user.h>
 
 #include <bh/bh_assert.h>
 #include <rj/rj_localize.h>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shapes/yx_diagram_shape_figure.h"
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 /// The pictured user shape in one of its three forms: user (new-object code 74), woman (81) or man (80).
 /// Minimum 30 x 50, default 70 x 120, proportions kept.

@@ -1,11 +1,11 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
-#include "commands/yx_menu_context.h"
-#include "commands/yx_menu_item.h"
-#include "model/yx_model_object.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/commands/yx_menu_context.h>
+#include <libyx/commands/yx_menu_item.h>
+#include <libyx/model/yx_model_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 

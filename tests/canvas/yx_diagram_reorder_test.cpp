@@ -1,8 +1,8 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 

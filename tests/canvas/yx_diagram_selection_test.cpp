@@ -1,9 +1,9 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
-#include "lines/yx_diagram_line.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <rj/rj_timer.h>
 

@@ -1,10 +1,10 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
-#include "commands/yx_navigator_diagram.h"
-#include "commands/yx_print_diagram.h"
-#include "foundation/yx_diagram_object.h"
-#include "persistence/yx_json_object_factory.h"
+#include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/commands/yx_print_diagram.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 
 #include <bh/bh_json.h>
 #include <rj/rj_timer.h>

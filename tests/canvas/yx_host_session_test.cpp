@@ -4,9 +4,9 @@
 
 #include <libyx/libyx.h>
 
-#include "canvas/yx_diagram.h"
-#include "canvas/yx_workspace.h"
-#include "persistence/yx_json_object_factory.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 
 #include <gtest/gtest.h>
 

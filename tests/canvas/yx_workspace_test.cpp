@@ -1,12 +1,12 @@
 #include "yx_test_host.h"
 
-#include "commands/yx_er_diagram.h"
-#include "commands/yx_navigator_diagram.h"
-#include "commands/yx_present_diagram.h"
-#include "commands/yx_print_diagram.h"
-#include "foundation/yx_diagram_object.h"
-#include "lines/yx_diagram_relation.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/commands/yx_er_diagram.h>
+#include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
+#include <libyx/commands/yx_print_diagram.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/shapes/yx_diagram_group.h>
 
 #include <libyx/yx_c_interface.h>
 #include <rj/rj_context_observer.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/yx_diagram_object.h"
-#include "lines/libyx_tools.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/geometry/libyx_tools.h>
 #include "yx_diagram_object_test_support.h"
 
 namespace yx_test

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
-#include "lines/yx_diagram_line.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include "yx_diagram_geometry_test_support.h"
 
 using yx_test::GeometryObject;

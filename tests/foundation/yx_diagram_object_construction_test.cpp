@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_enum_map.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
-#include "shapes/yx_diagram_group.h"
-#include "shapes/yx_diagram_layer.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_enum_map.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 #include "yx_diagram_object_test_support.h"
 
 using yx_test::DiagramFixture;

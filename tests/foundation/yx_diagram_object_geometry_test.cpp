@@ -6,9 +6,9 @@
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 #include "yx_diagram_geometry_test_support.h"
 
 using yx_test::GeometryObject;

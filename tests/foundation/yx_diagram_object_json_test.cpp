@@ -7,10 +7,10 @@
 
 #include <bh/bh_json.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_undo_object_json_writer.h"
-#include "persistence/yx_json_object_factory.h"
-#include "shapes/yx_diagram_group.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/shapes/yx_diagram_group.h>
 #include "yx_diagram_object_test_support.h"
 
 using yx_test::DiagramFixture;

@@ -5,7 +5,7 @@
 
 #include <bh/bh_json.h>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 #include "yx_diagram_object_test_support.h"
 
 namespace

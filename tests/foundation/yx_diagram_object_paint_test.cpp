@@ -10,7 +10,7 @@
 #include <rj/rj_painter_recorder.h>
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 #include "yx_diagram_object_test_support.h"
 
 namespace

@@ -12,9 +12,9 @@
 
 #include <rj/rj_diagram.h>
 
-#include "foundation/yx_diagram_object.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 #include "yx_undo_test_support.h"
 
 namespace yx_test

@@ -1,5 +1,5 @@
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>

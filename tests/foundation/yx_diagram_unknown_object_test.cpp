@@ -9,11 +9,11 @@
 #include <rj/rj_painter_recorder.h>
 #include <rj/rj_text_service.h>
 
-#include "foundation/yx_diagram_object_load_info.h"
-#include "foundation/yx_diagram_selection_frame.h"
-#include "foundation/yx_diagram_selection_handle.h"
-#include "foundation/yx_diagram_unknown_object.h"
-#include "foundation/yx_unknown_object.h"
+#include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_diagram_unknown_object.h>
+#include <libyx/foundation/yx_unknown_object.h>
 #include "yx_diagram_geometry_test_support.h"
 
 namespace

@@ -7,7 +7,7 @@
 
 #include <rj/rj_timer.h>
 
-#include "foundation/yx_enum_map.h"
+#include <libyx/foundation/yx_enum_map.h>
 #include "yx_undo_test_support.h"
 
 using yx_test::EditableBox;

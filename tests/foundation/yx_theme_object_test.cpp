@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/yx_theme_object.h"
+#include <libyx/foundation/yx_theme_object.h>
 
 namespace
 {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/yx_undo_object_json_string_manager.h"
+#include <libyx/foundation/yx_undo_object_json_string_manager.h>
 
 namespace
 {

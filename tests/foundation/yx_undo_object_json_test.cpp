@@ -6,8 +6,8 @@
 
 #include <bh/bh_json.h>
 
-#include "foundation/yx_undo_object_json_reader.h"
-#include "foundation/yx_undo_object_json_writer.h"
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include <rj/rj_context_observer.h>
 #include <rj/rj_diagram.h>
 
-#include "persistence/yx_json_object_factory.h"
-#include "shapes/yx_diagram_shape_rectangle.h"
+#include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/shapes/yx_diagram_shape_rectangle.h>
 #include "yx_undo_test_support.h"
 
 using yx_test::EditableBox;

@@ -13,10 +13,10 @@
 #include <bh/bh_assert.h>
 #include <rj/rj_object.h>
 
-#include "canvas/yx_workspace.h"
-#include "foundation/yx_property_undo_object.h"
-#include "foundation/yx_undo_object_json_reader.h"
-#include "foundation/yx_undo_object_json_writer.h"
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_property_undo_object.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 
 namespace yx_test
 {

@@ -15,7 +15,7 @@
 #include <rj/rj_render.h>
 
 #include "../rj_paint/rj_paint_test_support.h"
-#include "foundation/yx_diagram_object.h"
+#include <libyx/foundation/yx_diagram_object.h>
 
 namespace
 {

@@ -3,8 +3,8 @@
 // Helpers that put plain objects, groups and layers on a test diagram the way the library adopts them
 // (setupDiagramObject, then the object list and registration), and read object lists back as names.
 
-#include "canvas/yx_diagram.h"
-#include "foundation/yx_diagram_object.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/foundation/yx_diagram_object.h>
 
 #include <string>
 #include <vector>

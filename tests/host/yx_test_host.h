@@ -9,8 +9,8 @@
 #include "yx_test_diagram_delegate.h"
 #include "yx_test_workspace_delegate.h"
 
-#include "canvas/yx_diagram.h"
-#include "canvas/yx_workspace.h"
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_workspace.h>
 
 #include <memory>
 #include <vector>

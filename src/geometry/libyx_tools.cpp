@@ -1,4 +1,4 @@
-#include "lines/libyx_tools.h"
+#include <libyx/geometry/libyx_tools.h>
 
 #include <rj/rj_paper.h>
 

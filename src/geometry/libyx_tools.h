@@ -34,7 +34,7 @@ bool yxIsLandscapePaperType(YXDiagramPaperType type);
 #include <map>
 #include <vector>
 
-#include "foundation/yx_types.h"
+#include <libyx/foundation/yx_types.h>
 
 // Colour. Lightness is on the 0-1 scale of rjColorToHSL / rjHSLToColor.
 

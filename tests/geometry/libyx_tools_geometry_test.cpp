@@ -1,4 +1,4 @@
-#include "lines/libyx_tools.h"
+#include <libyx/geometry/libyx_tools.h>
 
 #include <gtest/gtest.h>
 

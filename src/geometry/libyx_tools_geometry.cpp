@@ -1,7 +1,7 @@
 // Geometry and grid helpers of libyx_tools: colours, positions and directions, distances, segment and
 // rectangle tests, grid snapping and the maximum rectangle.
 
-#include "lines/libyx_tools.h"
+#include <libyx/geometry/libyx_tools.h>
 
 #include <bh/bh_assert.h>
 

@@ -2,7 +2,7 @@
 // object ends in. The ratio and grid arithmetic is done in doubles; "rounded" is half away from zero
 // (std::round).
 
-#include "lines/libyx_tools.h"
+#include <libyx/geometry/libyx_tools.h>
 
 #include <bh/bh_assert.h>
 
