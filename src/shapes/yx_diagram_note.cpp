@@ -212,8 +212,9 @@ void YXDiagramNote::paintInDefault(RJPaintConfig* config, RJRect)
     const RJColor fill = getColor();
     NoteLook look;
     if (classic)
-        look = greys ? NoteLook{kGreyOutline, greyOf(m_lighterColor), greyOf(m_darkerColor), kBlack, 20, 0, true}
-                     : NoteLook{kClassicOutline, m_lighterColor, m_darkerColor, fill, 20, 0, true};
+        look =
+            greys ? NoteLook{kGreyOutline, greyOf(m_lighterColor), greyOf(m_darkerColor), kBlack, 20, 0, true}
+                  : NoteLook{kClassicOutline, m_lighterColor, m_darkerColor, fill, 20, 0, true};
     else
         look = greys ? NoteLook{kGreyOutline, greyOf(fill), greyOf(fill), kBlack, 18, 1, false}
                      : NoteLook{fill, fill, fill, kWhite, 18, 1, false};
@@ -268,7 +269,8 @@ void YXDiagramNote::paintInDefault(RJPaintConfig* config, RJRect)
     painter->addRect(RJDoubleRect(r));
     painter->saveState();
     painter->clip();
-    m_drawTextResult = painter->drawText(m_text, m_textProperty, m_drawTextResult, RJDoubleRect(obtainTextRect()));
+    m_drawTextResult =
+        painter->drawText(m_text, m_textProperty, m_drawTextResult, RJDoubleRect(obtainTextRect()));
     painter->restoreState();
 
     if (shouldPaintHighlight(config))

@@ -6,7 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept. Four arcs over a flat bottom; a centred caption sits in its wide lower part.
+/// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept. Four arcs over a flat
+/// bottom; a centred caption sits in its wide lower part.
 class YX_EXPORT YXDiagramShapeCloud : public YXDiagramShapeFigure
 {
 public:

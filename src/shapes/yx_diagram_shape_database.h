@@ -7,7 +7,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured database shape: minimum 50 x 50, default 100 x 100, proportions kept. A cylinder with three bands; its caption stands above or below it.
+/// The pictured database shape: minimum 50 x 50, default 100 x 100, proportions kept. A cylinder with three
+/// bands; its caption stands above or below it.
 class YX_EXPORT YXDiagramShapeDatabase : public YXDiagramShapeFigure
 {
 public:

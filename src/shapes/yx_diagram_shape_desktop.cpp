@@ -79,6 +79,7 @@ RJRect YXDiagramShapeDesktop::layoutNameRectByPosition(RJRect rect)
     if (m_namePosition != RJPosition::Center)
         return YXDiagramShapeFigure::layoutNameRectByPosition(rect);
     const RJRect content = getContentRect();
-    rect.y = static_cast<int>(std::lround(content.y + kMonitorBottom * content.height / 2 - rect.height / 2.0));
+    rect.y =
+        static_cast<int>(std::lround(content.y + kMonitorBottom * content.height / 2 - rect.height / 2.0));
     return rect;
 }

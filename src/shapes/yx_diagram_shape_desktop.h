@@ -6,7 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured desktop shape: minimum 50 x 45, default 100 x 90, proportions kept. A monitor on a stand; a centred caption sits on the monitor.
+/// The pictured desktop shape: minimum 50 x 45, default 100 x 90, proportions kept. A monitor on a stand; a
+/// centred caption sits on the monitor.
 class YX_EXPORT YXDiagramShapeDesktop : public YXDiagramShapeFigure
 {
 public:

@@ -32,7 +32,8 @@ std::string YXDiagramShapeEllipse::obtainDisplayTypeName()
     return rjLocalizeString("Ellipse");
 }
 
-void YXDiagramShapeEllipse::paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h)
+void YXDiagramShapeEllipse::paintDefault(RJPainter* painter, bool print, double x, double y, double w,
+                                         double h)
 {
     paintFilledOutline(painter, print,
                        [&] { addCircleArc(painter, x + w / 2, y + h / 2, w / 2, h / 2, 0, 360, 0, true); });
@@ -40,8 +41,8 @@ void YXDiagramShapeEllipse::paintDefault(RJPainter* painter, bool print, double 
 
 void YXDiagramShapeEllipse::paintNavigator(RJPainter* painter, double x, double y, double w, double h)
 {
-    paintNavigatorOutline(painter,
-                          [&] { addCircleArc(painter, x + w / 2, y + h / 2, w / 2, h / 2, 0, 360, 0, true); });
+    paintNavigatorOutline(painter, [&]
+                          { addCircleArc(painter, x + w / 2, y + h / 2, w / 2, h / 2, 0, 360, 0, true); });
 }
 
 void YXDiagramShapeEllipse::paintHighlight(RJPainter* painter)
@@ -82,7 +83,9 @@ void YXDiagramShapeEllipse::connectorPointAdjust(YXDiagramObject* connector, int
     else
     {
         const double k = (point.y - b) / dx;
-        const double t = std::sqrt((a * b) * (a * b) / (b * b + (a * k) * (a * k)));
+        // A flat ellipse met along its own axis: the end of that axis.
+        const double denominator = b * b + (a * k) * (a * k);
+        const double t = denominator > 0 ? std::sqrt((a * b) * (a * b) / denominator) : a;
         const double xo = dx > 0 ? t : -t;
         const double yo = k * xo;
         onEllipse = RJPoint(roundHalfAway(xo) + roundHalfAway(a), roundHalfAway(yo) + roundHalfAway(b));
@@ -115,8 +118,10 @@ void YXDiagramShapeEllipse::connectorPointAdjustBySide(YXSide side, RJPoint& poi
     // A point beyond the ellipse's extent on the other axis has a negative radicand: it goes to the end of
     // the axis (radicand 0). An ellipse without extent has its whole outline at the centre.
     const double ab = a * b;
-    const double sx = b > 0 ? std::max(0.0, (ab * ab - (a * (point.y - b)) * (a * (point.y - b))) / (b * b)) : 0.0;
-    const double sy = a > 0 ? std::max(0.0, (ab * ab - (b * (point.x - a)) * (b * (point.x - a))) / (a * a)) : 0.0;
+    const double sx =
+        b > 0 ? std::max(0.0, (ab * ab - (a * (point.y - b)) * (a * (point.y - b))) / (b * b)) : 0.0;
+    const double sy =
+        a > 0 ? std::max(0.0, (ab * ab - (b * (point.x - a)) * (b * (point.x - a))) / (a * a)) : 0.0;
     switch (side)
     {
     case YXSide::Top:

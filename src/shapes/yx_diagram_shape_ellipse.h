@@ -6,7 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured ellipse shape: minimum 30 x 30, default 100 x 100, proportions free. The ellipse inscribed in the drawing rectangle; connector ends attach on its outline.
+/// The pictured ellipse shape: minimum 30 x 30, default 100 x 100, proportions free. The ellipse inscribed in
+/// the drawing rectangle; connector ends attach on its outline.
 class YX_EXPORT YXDiagramShapeEllipse : public YXDiagramShapeFigure
 {
 public:

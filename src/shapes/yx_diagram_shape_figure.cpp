@@ -311,16 +311,16 @@ std::set<int> YXDiagramShapeFigure::getListValueIntInternal(YXProperty property)
     return YXDiagramShape::getListValueIntInternal(property);
 }
 
-std::vector<std::pair<std::string, int>> YXDiagramShapeFigure::getListValueStringIntPairInternal(
-    YXProperty property)
+std::vector<std::pair<std::string, int>>
+YXDiagramShapeFigure::getListValueStringIntPairInternal(YXProperty property)
 {
     if (property != YXProperty::ShapeNamePosition)
         return YXDiagramShape::getListValueStringIntPairInternal(property);
     const std::set<int> offered = obtainNamePositions();
     std::vector<std::pair<std::string, int>> pairs;
-    for (const auto& [name, position] :
-         {std::pair<const char*, RJPosition>{"Top", RJPosition::Top}, {"Bottom", RJPosition::Bottom},
-          {"Center", RJPosition::Center}})
+    for (const auto& [name, position] : {std::pair<const char*, RJPosition>{"Top", RJPosition::Top},
+                                         {"Bottom", RJPosition::Bottom},
+                                         {"Center", RJPosition::Center}})
     {
         if (offered.count(static_cast<int>(position)) != 0)
             pairs.emplace_back(rjLocalizeString(name), static_cast<int>(position));
@@ -352,10 +352,12 @@ void YXDiagramShapeFigure::onClick(RJEvent event)
     if (m_isLocked || !rjPointInRect(event.getMousePoint(), m_nameRect))
         return;
     RJControl* control = event.getControl();
-    event.postAction([this, control, alive = obtainLifeToken()] {
-        if (*alive)
-            initEdit(control);
-    });
+    event.postAction(
+        [this, control, alive = obtainLifeToken()]
+        {
+            if (*alive)
+                initEdit(control);
+        });
 }
 
 void YXDiagramShapeFigure::onDoubleClick(RJEvent event)
@@ -363,10 +365,12 @@ void YXDiagramShapeFigure::onDoubleClick(RJEvent event)
     if (m_isLocked)
         return;
     RJControl* control = event.getControl();
-    event.postAction([this, control, alive = obtainLifeToken()] {
-        if (*alive)
-            initEdit(control);
-    });
+    event.postAction(
+        [this, control, alive = obtainLifeToken()]
+        {
+            if (*alive)
+                initEdit(control);
+        });
 }
 
 void YXDiagramShapeFigure::initEdit(RJControl* control)

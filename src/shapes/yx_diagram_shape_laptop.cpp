@@ -47,7 +47,8 @@ std::string YXDiagramShapeLaptop::obtainDisplayTypeName()
 
 namespace
 {
-void addLaptopOutline(YXDiagramShapeFigure& figure, RJPainter* painter, double x, double y, double w, double h)
+void addLaptopOutline(YXDiagramShapeFigure& figure, RJPainter* painter, double x, double y, double w,
+                      double h)
 {
     const LaptopFrame f = frameOf(x, y, w, h);
     figure.addCircleArc(painter, f.xL, f.yb, f.rx, f.ry, 180, 0, 0, true);
@@ -62,7 +63,8 @@ void addLaptopOutline(YXDiagramShapeFigure& figure, RJPainter* painter, double x
 }
 } // namespace
 
-void YXDiagramShapeLaptop::paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h)
+void YXDiagramShapeLaptop::paintDefault(RJPainter* painter, bool print, double x, double y, double w,
+                                        double h)
 {
     const LaptopFrame f = frameOf(x, y, w, h);
     painter->saveState();

@@ -6,7 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept. An open laptop; a centred caption sits on the lid.
+/// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept. An open laptop; a centred
+/// caption sits on the lid.
 class YX_EXPORT YXDiagramShapeLaptop : public YXDiagramShapeFigure
 {
 public:

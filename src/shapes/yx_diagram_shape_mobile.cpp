@@ -93,7 +93,8 @@ void addSlabOutline(YXDiagramShapeFigure& figure, RJPainter* painter, double x, 
 }
 } // namespace
 
-void YXDiagramShapeMobile::paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h)
+void YXDiagramShapeMobile::paintDefault(RJPainter* painter, bool print, double x, double y, double w,
+                                        double h)
 {
     if (m_shapeStyle == YXDiagramShapeStyle::Version1)
     {

@@ -6,7 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured mobile shape: minimum 25 x 50, default 50 x 100, proportions kept. A phone with a home button (style 0) or a plain slab (any other style, the default).
+/// The pictured mobile shape: minimum 25 x 50, default 50 x 100, proportions kept. A phone with a home button
+/// (style 0) or a plain slab (any other style, the default).
 class YX_EXPORT YXDiagramShapeMobile : public YXDiagramShapeFigure
 {
 public:

@@ -58,7 +58,8 @@ void beginGroup(RJPainter* painter, double x, double y)
 }
 } // namespace
 
-void YXDiagramShapeServer::paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h)
+void YXDiagramShapeServer::paintDefault(RJPainter* painter, bool print, double x, double y, double w,
+                                        double h)
 {
     using std::floor;
     if (m_shapeStyle == YXDiagramShapeStyle::Version1)
@@ -117,8 +118,8 @@ void YXDiagramShapeServer::paintNavigator(RJPainter* painter, double x, double y
         // The inset of the case shrinks in proportion below the default size.
         const double sw = kDefaultExtent <= w ? kNavigatorInset : kNavigatorInset * w / kDefaultExtent;
         const double sh = kDefaultExtent <= h ? kNavigatorInset : kNavigatorInset * h / kDefaultExtent;
-        painter->addRect(x + 4, y + 10 + std::max(0.05 * (h - 6), sh), std::min(56 * (w - 6) / 60, w - sw - 6),
-                         std::min(0.95 * (h - 6), h - sh - 6));
+        painter->addRect(x + 4, y + 10 + std::max(0.05 * (h - 6), sh),
+                         std::min(56 * (w - 6) / 60, w - sw - 6), std::min(0.95 * (h - 6), h - sh - 6));
         paintNavigatorFill(painter);
         painter->saveState();
         painter->setLineWidth(kNavigatorEdgeWidth);

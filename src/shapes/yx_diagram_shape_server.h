@@ -7,7 +7,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured server shape: minimum 50 x 50, default 100 x 100, proportions kept. A tower (style 0) or three stacked units (any other style, the default); its caption stands above or below it.
+/// The pictured server shape: minimum 50 x 50, default 100 x 100, proportions kept. A tower (style 0) or
+/// three stacked units (any other style, the default); its caption stands above or below it.
 class YX_EXPORT YXDiagramShapeServer : public YXDiagramShapeFigure
 {
 public:

@@ -275,7 +275,8 @@ void YXDiagramShapeUser::addManPath(RJPainter* painter, int x, int y, int w, int
     painter->restoreState();
 }
 
-void YXDiagramShapeUser::addFormPath(RJPainter* painter, bool navigator, double x, double y, double w, double h)
+void YXDiagramShapeUser::addFormPath(RJPainter* painter, bool navigator, double x, double y, double w,
+                                     double h)
 {
     const int ix = static_cast<int>(x);
     const int iy = static_cast<int>(y);

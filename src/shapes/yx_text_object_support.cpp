@@ -45,10 +45,12 @@ YXShowInplaceEditInfo makeTextEditInfo(const std::string& text, const RJTextProp
 void postInitEdit(YXDiagramObject& object, const RJEvent& event)
 {
     RJControl* control = event.getControl();
-    event.postAction([target = &object, control, alive = object.obtainLifeToken()] {
-        if (*alive)
-            target->initEdit(control);
-    });
+    event.postAction(
+        [target = &object, control, alive = object.obtainLifeToken()]
+        {
+            if (*alive)
+                target->initEdit(control);
+        });
 }
 
 namespace
@@ -57,7 +59,8 @@ namespace
 std::function<void()> textStateClosure(YXDiagramObject& object, std::string& member, std::string text,
                                        RJRect rect)
 {
-    return [target = &object, member = &member, text = std::move(text), rect, alive = object.obtainLifeToken()]
+    return
+        [target = &object, member = &member, text = std::move(text), rect, alive = object.obtainLifeToken()]
     {
         if (!*alive)
             return;
@@ -81,8 +84,8 @@ void finishTextEdit(YXDiagramObject& object, std::string& text, const RJRect& ed
     if (registerUndo)
     {
         object.registerUndoRedo(textStateClosure(object, text, text, editRect),
-                                textStateClosure(object, text, typed, object.getGlobalRect(false)), "Edit Text",
-                                {static_cast<void*>(&object)});
+                                textStateClosure(object, text, typed, object.getGlobalRect(false)),
+                                "Edit Text", {static_cast<void*>(&object)});
     }
     object.setPropertyValueString(property, typed, false, false);
     object.propertyChanged();

@@ -10,7 +10,6 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/yx_show_inplace_edit_info.h>
 
-
 namespace yx_text_object
 {
 /// Above this width a text to fit is wrapped, at half its width but at most this wide.

@@ -38,7 +38,8 @@ TEST(Label, NewLabel)
     ASSERT_EQ(themed.size(), 1u);
     EXPECT_EQ(themed.at(YXProperty::ObjectFontColor), YXThemeColorType::Text);
     label.applyTheme(YXTheme::Dark);
-    EXPECT_EQ(label.getTextProperty().textColor, RJColor(204, 204, 204, 1.0)) << "the font colour follows the theme";
+    EXPECT_EQ(label.getTextProperty().textColor, RJColor(204, 204, 204, 1.0))
+        << "the font colour follows the theme";
 }
 
 TEST(Label, FitSizeWrapsWideTexts)
@@ -168,7 +169,9 @@ TEST(Label, LinkCursorAndPressInThePresentationView)
         std::vector<int> cursors;
     };
     const std::vector<Row> rows = {
-        {"presenting with a URL: link on move and enter, default on leave", true, "https://example.org",
+        {"presenting with a URL: link on move and enter, default on leave",
+         true,
+         "https://example.org",
          {3, 3, 0}},
         {"not presenting", false, "https://example.org", {}},
         {"no URL", true, "", {}},

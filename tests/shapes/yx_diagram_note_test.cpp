@@ -89,17 +89,42 @@ TEST(Note, FourLooks)
         double inset;
         size_t outlineLines;
     };
+    ASSERT_EQ(grey(kYellow), RJColor(224, 224, 224, 1.0)) << "floor(0.299 R + 0.587 G + 0.114 B)";
     YXDiagramNote reference;
     const RJColor lighter = reference.getLighterColor();
     const RJColor darker = reference.getDarkerColor();
     const std::vector<Row> rows = {
         {"classic", YXDiagramNotation::Classic, false, {77, 77, 77, 1.0}, lighter, darker, kYellow, 20, 0, 7},
-        {"classic in black and white", YXDiagramNotation::Classic, true, {51, 51, 51, 1.0}, grey(lighter),
-         grey(darker), {0, 0, 0, 1.0}, 20, 0, 7},
-        {"other notations: flat, white flap", YXDiagramNotation::Default, false, kYellow, kYellow, kYellow,
-         {255, 255, 255, 1.0}, 18, 1, 4},
-        {"other notations in black and white", YXDiagramNotation::UML, true, {51, 51, 51, 1.0}, grey(kYellow),
-         grey(kYellow), {0, 0, 0, 1.0}, 18, 1, 4},
+        {"classic in black and white",
+         YXDiagramNotation::Classic,
+         true,
+         {51, 51, 51, 1.0},
+         grey(lighter),
+         grey(darker),
+         {0, 0, 0, 1.0},
+         20,
+         0,
+         7},
+        {"other notations: flat, white flap",
+         YXDiagramNotation::Default,
+         false,
+         kYellow,
+         kYellow,
+         kYellow,
+         {255, 255, 255, 1.0},
+         18,
+         1,
+         4},
+        {"other notations in black and white",
+         YXDiagramNotation::UML,
+         true,
+         {51, 51, 51, 1.0},
+         grey(kYellow),
+         grey(kYellow),
+         {0, 0, 0, 1.0},
+         18,
+         1,
+         4},
     };
     for (const Row& row : rows)
     {
@@ -195,7 +220,8 @@ TEST(Note, OlderFormat)
     EXPECT_TRUE(note.loadOldModelFileFromJson(&document));
     EXPECT_EQ(note.getText(), "Remember");
     EXPECT_EQ(note.getColor(), RJColor(200, 100, 50, 1.0));
-    EXPECT_EQ(note.getDarkerColor(), lightnessShifted(RJColor(200, 100, 50, 1.0), -0.2)) << "through setColor";
+    EXPECT_EQ(note.getDarkerColor(), lightnessShifted(RJColor(200, 100, 50, 1.0), -0.2))
+        << "through setColor";
     YXDiagramNote kept;
     kept.applyTheme(YXTheme::Light);
     BLJson empty("{}");

@@ -276,6 +276,34 @@ TEST(EllipseConnection, PointsOnTheOutline)
     }
 }
 
+TEST(EllipseConnection, FlatEllipsesAnswerPointsOnTheirAxis)
+{
+    struct Row
+    {
+        const char* label;
+        RJRect rect;
+        RJPoint in;
+        RJPoint out;
+    };
+    const std::vector<Row> rows = {
+        {"no height, along the axis", {0, 0, 100, 0}, {150, 0}, {100, 0}},
+        {"no height, off the axis", {0, 0, 100, 0}, {150, 40}, {50, 0}},
+        {"no extent at all", {0, 0, 0, 0}, {10, 10}, {0, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXDiagramShapeEllipse ellipse;
+        ellipse.setRect(row.rect);
+        RJPoint point = row.in;
+        ellipse.connectorPointAdjust(nullptr, 0, point);
+        EXPECT_EQ(point, row.out);
+        RJPoint side = row.in;
+        ellipse.connectorPointAdjustBySide(YXSide::Right, side);
+        EXPECT_EQ(side.x, row.rect.width / 2) << "a flat ellipse has its sides at the centre";
+    }
+}
+
 TEST(EllipseConnection, InflatedHitAndSides)
 {
     YXDiagramShapeEllipse ellipse;
@@ -315,7 +343,8 @@ TEST(EllipseConnectionDeathTest, UnknownSideIsABrokenInvariant)
     YXDiagramShapeEllipse ellipse;
     ellipse.setRect(RJRect(0, 0, 100, 60));
     RJPoint point(1, 1);
-    EXPECT_DEATH(ellipse.connectorPointAdjustBySide(static_cast<YXSide>(7), point), "connectorPointAdjustBySide");
+    EXPECT_DEATH(ellipse.connectorPointAdjustBySide(static_cast<YXSide>(7), point),
+                 "connectorPointAdjustBySide");
 }
 
 TEST(EllipseConnection, ConnectionHighlightFollowsTheOutline)

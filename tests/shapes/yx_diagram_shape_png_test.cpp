@@ -153,12 +153,13 @@ TEST(ShapePng, EveryKindInBothThemesAndBlackAndWhite)
             object->setDiagramSetting(looks[i].setting);
             object->applyTheme(looks[i].theme);
             // A label takes the size of its text.
-            const RJSize size = dynamic_cast<YXDiagramLabel*>(object) ? object->obtainFitSize()
-                                                                      : object->obtainDefaultSize();
+            const RJSize size =
+                dynamic_cast<YXDiagramLabel*>(object) ? object->obtainFitSize() : object->obtainDefaultSize();
             object->setRect(RJRect((kPanelWidth - size.width) / 2, 30, size.width, size.height));
             object->setName(kind.name);
             if (dynamic_cast<YXDiagramShapeFigure*>(object))
-                object->setPropertyValueColor(YXProperty::ObjectColor, RJColor(110, 170, 230, 1.0), false, false);
+                object->setPropertyValueColor(YXProperty::ObjectColor, RJColor(110, 170, 230, 1.0), false,
+                                              false);
             panel->addChild(object);
         }
         RJControl control(&context);

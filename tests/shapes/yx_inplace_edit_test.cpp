@@ -75,7 +75,8 @@ protected:
         m_diagram->setupDiagramObject(object, true);
         m_diagram->addDiagramObject(object, false);
         object->setName("Name");
-        object->m_showInplaceEditCallback = [this](YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
+        object->m_showInplaceEditCallback =
+            [this](YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
         {
             m_shown.push_back({info.text, info.fontName, info.fontSize, info.textColor, info.backgroundColor,
                                info.isMultiLine, info.textSetting, rect});

@@ -91,7 +91,8 @@ inline std::vector<RJPaintRecord> paintRecords(YXDiagramObject& object, const st
 }
 
 /// The records of one operation, in order.
-inline std::vector<RJPaintRecord> only(const std::vector<RJPaintRecord>& records, const std::string& operation)
+inline std::vector<RJPaintRecord> only(const std::vector<RJPaintRecord>& records,
+                                       const std::string& operation)
 {
     std::vector<RJPaintRecord> result;
     for (const RJPaintRecord& record : records)
@@ -122,7 +123,8 @@ inline std::vector<RecordedArc> ellipseArcs(const std::vector<RJPaintRecord>& re
         const RJPaintRecord& translate = records[i + 1];
         const RJPaintRecord& arc = records[i + 3];
         if (scale.operation != "scale" || translate.operation != "translate" ||
-            records[i + 2].operation != "rotate" || (arc.operation != "addArc" && arc.operation != "appendArc"))
+            records[i + 2].operation != "rotate" ||
+            (arc.operation != "addArc" && arc.operation != "appendArc"))
             continue;
         RecordedArc found;
         found.rx = scale.arguments[0];
