@@ -17,6 +17,8 @@
 #include <libyx/shapes/yx_diagram_shape_server.h>
 #include <libyx/shapes/yx_diagram_shape_trigger.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
+#include <rj/rj_painter.h>
+
 #include "yx_shape_test_support.h"
 
 namespace
@@ -360,4 +362,34 @@ TEST(EllipseConnection, ConnectionHighlightFollowsTheOutline)
     EXPECT_DOUBLE_EQ(arcs[1].cx, 50);
     EXPECT_DOUBLE_EQ(arcs[1].ry, 30);
     EXPECT_EQ(only(records, "strokePreserve").size(), 1u);
+}
+
+TEST(ShapeOutline, EllipticalArcs)
+{
+    RJPaintRecorder recorder;
+    RJPaintConfig config;
+    config.setRecorder(&recorder);
+    YXDiagramShapeEllipse figure;
+    RJPainter* painter = rjCreatePainterWithObject(&config, &figure);
+    figure.addCircleArc(painter, 10, 10, 0, 5, 0, 360, 0, true);
+    figure.addCircleArc(painter, 10, 10, 5, -1, 0, 360, 0, true);
+    EXPECT_TRUE(recorder.getRecords().empty()) << "a radius that is not positive adds nothing";
+    figure.addCircleArc(painter, 30, 20, 10, 4, 45, 90, 30, false);
+    painter->translate(1, 2);
+    rjDestroyPainter(painter);
+    const std::vector<RecordedArc> arcs = ellipseArcs(recorder.getRecords());
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_DOUBLE_EQ(arcs[0].cx, 30);
+    EXPECT_DOUBLE_EQ(arcs[0].cy, 20);
+    EXPECT_DOUBLE_EQ(arcs[0].start, 75) << "start plus rotation";
+    EXPECT_DOUBLE_EQ(arcs[0].sweep, 90);
+    EXPECT_FALSE(arcs[0].newSubpath);
+    // The scale, translation and rotation are undone in reverse order: the next operation is unscaled.
+    const std::vector<RJPaintRecord>& records = recorder.getRecords();
+    ASSERT_GE(records.size(), 8u);
+    EXPECT_EQ(records[4].operation, "rotate");
+    EXPECT_DOUBLE_EQ(records[4].arguments[0], -30);
+    EXPECT_EQ(records[6].operation, "scale");
+    EXPECT_DOUBLE_EQ(records[6].arguments[0], 0.1);
+    EXPECT_DOUBLE_EQ(records[6].arguments[1], 0.25);
 }
