@@ -305,7 +305,7 @@ public:
     void setSelectedObjectsToDefaultColor();
     /// The first selected object's colour; RJColor() when nothing is selected.
     RJColor obtainFirstSelectedObjectColor();
-    /// True unless the host's filter is active and does not hold the object.
+    /// Whether the object is one of the filter's matches (whether the filter is active is not asked).
     bool isObjectInFilter(YXDiagramObject* object) const;
     /// The host's filter (kept by the filter command); the selection respects it.
     void setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects);

@@ -1,12 +1,14 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -48,8 +50,8 @@ TEST_F(DiagramFilterTest, PrefixMatchesComeBeforeOtherMatchesEachSortedByteWise)
     table("orders", 20);
     table("Orders", 100);
     table("customer_order", 180);
-    table("ordinal", 260);
-    yxTestAddObject(m_diagram, "order label", RJRect(20, 200, 40, 20));
+    YXDiagramTable* ordinal = table("ordinal", 260);
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "order label", RJRect(20, 200, 40, 20));
 
     m_diagram->refreshFilteredObjects("ord");
     EXPECT_EQ(matches(), (Names{"orders", "ordinal", "customer_order"}));
@@ -61,6 +63,13 @@ TEST_F(DiagramFilterTest, PrefixMatchesComeBeforeOtherMatchesEachSortedByteWise)
     EXPECT_EQ(matches(), (Names{"Orders", "customer_order", "orders", "ordinal"}));
     EXPECT_FALSE(m_diagram->isFilterActive());
     EXPECT_TRUE(selection().empty());
+    // Membership of the match list, whether or not the filter is active.
+    EXPECT_TRUE(m_diagram->isObjectInFilter(ordinal));
+    EXPECT_FALSE(m_diagram->isObjectInFilter(label));
+    EXPECT_FALSE(m_diagram->isObjectInFilter(nullptr));
+    // The inactive filter does not restrict the selection.
+    m_diagram->selectDiagramObject(label, true, true, true);
+    EXPECT_EQ(selection(), Names{"order label"});
 }
 
 TEST_F(DiagramFilterTest, WithoutAnERViewTheFilterIsActiveAndEmpty)
@@ -173,6 +182,17 @@ YXDiagramObject* addNewObject(YXDiagram* diagram, RJRect rect)
     diagram->addDiagramObject(object, true, true);
     return object;
 }
+
+// A line (it lets the objects it is attached to move) adopted by the diagram.
+YXDiagramObject* addLine(YXDiagram* diagram, const std::string& name, RJRect rect)
+{
+    auto* line = new YXDiagramLine();
+    line->setRect(rect);
+    diagram->setupDiagramObject(line, false);
+    line->setName(name);
+    diagram->addDiagramObject(line, false, true);
+    return line;
+}
 } // namespace
 
 TEST_F(DiagramFilterTest, AddedObjectStepUndoesAndRedoesTheWholeDiagram)
@@ -253,4 +273,83 @@ TEST_F(DiagramFilterTest, WithoutADelegateTheObjectStillJoinsItsLayer)
     m_diagram->setDelegate(delegate());
     EXPECT_EQ(object->getParent(), layer);
     EXPECT_TRUE(delegate()->m_steps.empty());
+}
+
+TEST_F(DiagramFilterTest, ANewObjectFollowsTheContainerOfWhatItIsConnectedTo)
+{
+    struct Scene
+    {
+        std::vector<YXDiagramObject*> connectedTo;
+        RJRect object;
+    };
+    struct Row
+    {
+        const char* label;
+        std::function<Scene(YXDiagram*)> build;
+        const char* container; // "" for the top level
+    };
+    // A group "group" of a box and a line, optionally locked or inside a layer "layer".
+    const auto groupWithLine = [](YXDiagram* diagram, const std::string& name, int x)
+    {
+        YXDiagramObject* box = yxTestAddObject(diagram, name + " box", RJRect(x, 40, 20, 20));
+        YXDiagramObject* line = addLine(diagram, name + " line", RJRect(x, 80, 40, 5));
+        yxTestAddContainer<YXDiagramGroup>(diagram, name, RJRect(x - 10, 30, 60, 70), {box, line});
+        return line;
+    };
+    const Row rows[] = {
+        {"a member of an unlocked group: the group",
+         [&](YXDiagram* diagram) { return Scene{{groupWithLine(diagram, "group", 40)}, RJRect(200, 200, 20, 20)}; },
+         "group"},
+        {"a member of a locked group: nowhere",
+         [&](YXDiagram* diagram)
+         {
+             YXDiagramObject* line = groupWithLine(diagram, "group", 40);
+             diagram->getRawChildren().back()->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+             return Scene{{line}, RJRect(200, 200, 20, 20)};
+         },
+         ""},
+        {"a group in a layer that does not hold the object: nowhere",
+         [&](YXDiagram* diagram)
+         {
+             YXDiagramObject* line = groupWithLine(diagram, "group", 40);
+             yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(20, 20, 120, 120),
+                                                {diagram->getRawChildren().back()});
+             return Scene{{line}, RJRect(200, 200, 20, 20)};
+         },
+         ""},
+        {"a line in a layer that holds the object: the layer",
+         [](YXDiagram* diagram)
+         {
+             YXDiagramObject* line = addLine(diagram, "line", RJRect(40, 40, 40, 5));
+             yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(20, 20, 300, 300), {line});
+             return Scene{{line}, RJRect(200, 200, 20, 20)};
+         },
+         "layer"},
+        {"members of two groups: nowhere",
+         [&](YXDiagram* diagram)
+         {
+             return Scene{{groupWithLine(diagram, "one", 40), groupWithLine(diagram, "two", 140)},
+                          RJRect(300, 300, 20, 20)};
+         },
+         ""},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXDiagram* diagram = host.createDiagram();
+        Scene scene = row.build(diagram);
+        YXDiagramObject* object = addNewObject(diagram, scene.object);
+        for (YXDiagramObject* connector : scene.connectedTo)
+            object->connectorPointSave(connector, 0, RJPoint(0, 0));
+        diagram->registerUndoForAddDiagramObject(object);
+        auto* parent = dynamic_cast<YXDiagramObject*>(object->getParent());
+        EXPECT_EQ(parent ? parent->getName() : std::string(), row.container);
+        EXPECT_EQ(object->getGlobalRect(false), scene.object);
+        ASSERT_TRUE(host.delegateOf(diagram)->undo());
+        EXPECT_EQ(object->getParent(), nullptr);
+        // The bin is deleted in no fixed order: no connection may point at a freed line.
+        for (YXDiagramObject* connector : scene.connectedTo)
+            object->connectorDisconnect(connector, 0);
+    }
 }
