@@ -306,3 +306,55 @@ TEST_F(DiagramRemoveTest, FreeingTheDiagramDuringALockHighlightStopsItsTimer)
     }
     rjAdvanceTime(1000); // nothing left to fire on the freed objects
 }
+
+TEST_F(DiagramRemoveTest, ForcedRemovalAndTheHostsPointersDecideWhatHappens)
+{
+    struct Row
+    {
+        const char* label;
+        bool provider;
+        bool diagramDelegate;
+        bool withModel;
+        bool force;
+        Names topLevelAfter;
+        bool handsOver;
+    };
+    const Row rows[] = {
+        {"the relation refuses to go without its model", true, true, false, false, {"b", "fk"}, false},
+        {"forced, it goes all the same", true, true, false, true, {"b"}, false},
+        {"with the model both go and are handed over", true, true, true, false, {"b"}, true},
+        {"no data provider: objects go, nothing is handed over", false, true, true, false, {"b"}, false},
+        {"no delegate: objects go, nothing is handed over", true, false, true, false, {"b"}, false},
+        {"neither: nothing happens", false, false, true, false, {"a", "b", "fk"}, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXDiagram* diagram = host.createDiagram();
+        YXTestDiagramDelegate* hostDelegate = host.delegateOf(diagram);
+        TwoTables tables = addTwoTablesWithRelation(host, diagram);
+        if (!row.provider)
+            diagram->setDataProvider(nullptr);
+        if (!row.diagramDelegate)
+            diagram->setDelegate(nullptr);
+        // The table without its line, so that the line answers for itself.
+        tables.a->m_referencingRelations.clear();
+        std::function<void()> undo;
+        std::function<void()> redo;
+        std::unordered_set<void*> subjects;
+        diagram->removeRelatedObjectsFromDiagram({tables.a, tables.line}, row.withModel, row.force, undo, redo,
+                                                 subjects);
+        diagram->setDelegate(hostDelegate);
+        EXPECT_EQ(yxTestNames(diagram->getRawChildren()), row.topLevelAfter);
+        EXPECT_EQ(hostDelegate->callCount("removeModelObjects"), row.handsOver ? 1 : 0);
+        EXPECT_EQ(hostDelegate->callCount("removeForeignKeys"), row.handsOver ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(undo), row.topLevelAfter.size() < 3);
+        if (!undo)
+            continue;
+        undo();
+        EXPECT_EQ(yxTestNames(diagram->getRawChildren()), (Names{"a", "b", "fk"}));
+        redo();
+        EXPECT_EQ(yxTestNames(diagram->getRawChildren()), row.topLevelAfter);
+    }
+}
