@@ -390,6 +390,8 @@ std::string YXTestDataProvider::obtainModelObjectName(void* modelHandle)
         return object->name;
     if (YXTestForeignKey* key = asForeignKey(modelHandle))
         return key->name;
+    if (YXTestField* field = asField(modelHandle))
+        return field->name;
     return "";
 }
 
