@@ -242,6 +242,7 @@ void* YXTestDataProvider::createModelField(void* parent, long index, bool insert
                                            bool parentIsField, UndoClosure& undo, UndoClosure& redo)
 {
     m_calls.push_back("createModelField");
+    m_fieldCreations.push_back({parent, index, insertBefore, asSubfield, parentIsField});
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* table = parentIsField ? nullptr : asObject(parent);
@@ -527,7 +528,7 @@ int YXTestDataProvider::obtainFieldPrimaryKeyPosition(void* field)
     {
         if (candidate == f)
             return position;
-        if (candidate->primaryKey)
+        if (candidate && candidate->primaryKey)
             ++position;
     }
     return -1;

@@ -85,6 +85,16 @@ struct YXTestForeignKey
     YXTestForeignKey* replaces = nullptr;
 };
 
+/// The arguments of one createModelField call.
+struct YXTestFieldCreation
+{
+    void* parent = nullptr;
+    long index = 0;
+    bool insertBefore = false;
+    bool asSubfield = false;
+    bool parentIsField = false;
+};
+
 /// The in-memory model of the test host. Model objects, fields and foreign keys are owned by the
 /// provider and handed to the library as opaque handles (their addresses). Every call is recorded by
 /// operation name. Creating operations make a new object and chain a recording closure into the
@@ -223,6 +233,8 @@ public:
     /// Answer of both paste operations (not owned; null refuses the paste).
     IBKJsonForwardCompatible* m_pasteResult = nullptr;
     std::vector<std::string> m_calls;
+    /// Every createModelField call, in order.
+    std::vector<YXTestFieldCreation> m_fieldCreations;
     /// Names recorded by the undo and redo closures that creating operations chain in.
     std::vector<std::string> m_undoLog;
 

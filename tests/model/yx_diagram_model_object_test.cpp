@@ -1,6 +1,4 @@
-#include "yx_test_diagram_objects.h"
-#include "yx_test_host.h"
-#include "yx_test_text_metrics.h"
+#include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
 #include <rj/rj_timer.h>
@@ -40,16 +38,9 @@ void installRectCorrection(YXDiagramObject* object)
     };
 }
 
-class ModelBoxTest : public ::testing::Test
+class ModelBoxTest : public YXModelHostTest
 {
 protected:
-    YXTestTextMetrics m_metrics;
-    YXTestHost m_host;
-    YXDiagram* m_diagram = m_host.createDiagram();
-    YXTestDataProvider& m_provider = m_host.m_dataProvider;
-    YXTestModelObject* m_model = m_provider.addTable("sales", "orders");
-
-    YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
     Box* addBox(RJRect rect = RJRect(20, 20, 200, 200))
     {
         return yxTestAddModelBox<Box>(m_diagram, m_model, rect);
