@@ -122,9 +122,8 @@ void YXDiagramTable::inplaceEditUpdateText(std::string text, YXInplaceEditUpdate
 {
     const bool fieldEdit = m_editingFieldIndex >= 0;
     YXDiagramTableField* row = obtainEditingField();
+    // The edited row stays noted: Tab after the edit moves on from it.
     hideInplaceEdit(false);
-    m_editingFieldIndex = -1;
-    m_editingFieldHandle = nullptr;
     const bool cancelled =
         action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty();
     const bool newField = row && m_createdField && row->getModelField() == m_createdField;
