@@ -86,3 +86,34 @@ extern "C"
     YX_EXPORT void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color);
 
 } // extern "C"
+
+/* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
+ * Valid C: the object is an opaque pointer; results are bool or a fixed-width int. A null object, or an
+ * object that is not of the kind asked about, gives false or 0. */
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+class YXDiagramObject;
+extern "C"
+{
+#else
+#include <stdbool.h>
+typedef struct YXDiagramObject YXDiagramObject;
+#endif
+
+    /// Whether a model box still knows its host model object (false for a box showing the question-mark
+    /// marker, and for every object that is not a model box).
+    YX_EXPORT bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object);
+    /// For a table box: whether the host models the table dimensionally.
+    YX_EXPORT bool yx_diagramObjectSupportDimensional(YXDiagramObject* object);
+    /// For a table box: whether the host models the table as Data Vault.
+    YX_EXPORT bool yx_diagramObjectSupportDataVault(YXDiagramObject* object);
+    /// For a table box: its dimensional role, 0 none, 1 Dimension, 2 Fact, 3 Outrigger.
+    YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
+    /// For a table box: its Data Vault component, 0 none, 1 Hub ... 6 Reference.
+    YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
+
+#ifdef __cplusplus
+} // extern "C"
+#endif
