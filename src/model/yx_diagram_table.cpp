@@ -237,6 +237,8 @@ void YXDiagramTable::refreshFields(IYXDataProvider* provider)
         { showFieldInplaceEdit(row, info, control, rect); };
         row->refreshInfo(provider, handle);
         row->applyTheme(getCurrentTheme());
+        // Its texts come from the first layout of the table.
+        row->setRequireToVerifyLayout(true);
         m_fields.push_back(row);
         m_highlightCounts[row] = 0;
         addChild(row);
@@ -297,6 +299,14 @@ long YXDiagramTable::indexOfField(YXDiagramTableField* field)
 YXDiagramTableField* YXDiagramTable::obtainActiveField()
 {
     return m_pressedField;
+}
+
+RJRect YXDiagramTable::obtainModelAssistantDisplayArea()
+{
+    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
+    if (!m_isCompact && getNotation() != YXDiagramNotation::Simple)
+        area.y += m_titleBarHeight;
+    return area;
 }
 
 // ---- Names ----------------------------------------------------------------------------------------------

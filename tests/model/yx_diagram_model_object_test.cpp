@@ -204,6 +204,32 @@ TEST(ModelBoxJsonTest, DisplayModeTravelsByNameAndAnUnknownNameFails)
     }
 }
 
+TEST_F(ModelBoxTest, ModelReferenceTravelsWithTheBoxSoThatACopyBindsAgain)
+{
+    Box* box = addBox();
+    box->m_displayMode = Mode::Standard;
+    const std::string json = box->obtainJsonString();
+
+    Box copy;
+    ASSERT_TRUE(copy.loadJsonString(json, nullptr));
+    EXPECT_EQ(copy.getDisplayMode(), Mode::Standard);
+    EXPECT_EQ(copy.modelObjectObtainUUID(), m_model->uuid);
+    copy.m_loadCallback = [this, &copy](YXDiagramObjectLoadInfo*)
+    {
+        copy.m_modelObject = m_provider.obtainModelObjectByUUID(copy.m_refUUID);
+        return copy.m_modelObject != nullptr;
+    };
+    YXDiagramObjectLoadInfo info;
+    info.isPaste = true;
+    EXPECT_TRUE(copy.onLoadCompleted(&info));
+    EXPECT_EQ(copy.m_modelObject, m_model);
+
+    // Reloaded in place, a bound box stays bound to its handle.
+    ASSERT_TRUE(box->loadJsonString(json, nullptr));
+    EXPECT_EQ(box->m_modelObject, m_model);
+    EXPECT_EQ(box->modelObjectObtainUUID(), m_model->uuid);
+}
+
 TEST(ModelBoxLoadTest, UnresolvedReferenceIsDroppedFromAPasteAndMarkedAfterALoad)
 {
     struct Row

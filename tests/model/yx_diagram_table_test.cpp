@@ -84,6 +84,45 @@ TEST_F(TableTest, BindingReadsTheTableAndShowsOneRowPerHostField)
     EXPECT_EQ(bare->getChildrenCount(), 1u);
 }
 
+TEST_F(TableTest, RowsOfABoundTableShowTheTextsOfTheDiagramsNotation)
+{
+    m_provider.addField(m_model, "id", "int", true);
+    m_provider.addField(m_model, "note", "")->alternateKeys = {1};
+    YXDiagramTable* table = addTable();
+    struct Row
+    {
+        YXDiagramNotation notation;
+        std::vector<std::string> names;
+        std::vector<std::string> descriptions;
+    };
+    using N = YXDiagramNotation;
+    const Row rows[] = {
+        {N::Default, {"id", "note"}, {": int", ""}},
+        {N::Simple, {"id", "note"}, {"", ""}},
+        {N::IDEF1X, {"id", "note"}, {"", " (O) (AK2)"}},
+        {N::UML, {"id", "note"}, {": int", ": "}},
+        {N::CrowsFoot, {"* id", "  note"}, {"", ""}},
+        {N::Classic, {"id", "note"}, {": int", ""}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.notation));
+        m_diagram->obtainDiagramSetting()->m_notation = row.notation;
+        for (YXDiagramTableField* field : table->getFields())
+            field->setRequireToVerifyLayout(true);
+        table->layout();
+        std::vector<std::string> names;
+        std::vector<std::string> descriptions;
+        for (YXDiagramTableField* field : table->getFields())
+        {
+            names.push_back(field->getName());
+            descriptions.push_back(field->getDescription());
+        }
+        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(descriptions, row.descriptions);
+    }
+}
+
 TEST_F(TableTest, NullHandlesAreSkippedAndDisabledHighlightingReachesEveryRow)
 {
     addFields({"id"});
@@ -215,6 +254,18 @@ TEST_F(TableTest, ModellingMethodChangeRereadsOnlyRoleAndComponent)
 
     table->refreshFieldsForDocument(&m_provider);
     EXPECT_EQ(table->getComment(), "after");
+}
+
+TEST(TableFactoryTest, JsonFactoryMakesTablesAndRows)
+{
+    YXJsonObjectFactory factory;
+    for (const char* type : {"YXDiagramTable", "YXDiagramTableField"})
+    {
+        SCOPED_TRACE(type);
+        std::unique_ptr<RJJsonObject> object(factory.create(type));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->customSerializeTypeID(), type);
+    }
 }
 
 TEST_F(TableTest, WholeObjectSnapshotKeepsTheRowsTheTablePointsTo)
