@@ -237,6 +237,28 @@ TEST_F(TableTest, DroppedRowIsPutBackMovedOrRemovedThroughTheHost)
     }
 }
 
+TEST_F(TableTest, HostThatRefreshesWhileAnsweringADropFreesTheRowSafely)
+{
+    addFields({"id", "customer"});
+    YXDiagramTable* table = addTable();
+    placeRows(table);
+    // The host removes the field and refreshes the table before the drop returns.
+    table->m_removeModelFieldCallback = [this, table](void* field)
+    {
+        std::erase(m_model->fields, static_cast<YXTestField*>(field));
+        table->modelObjectReplaced(&m_provider);
+    };
+    YXDiagramTableField* dragged = table->getFields()[1];
+    const unsigned shiftLeft = RJEventKeyLeftMouse | RJEventKeyShift;
+    dragged->callEventResponder(RJEventResponderTypeMouseDown, at(RJEventTypeLeftMouseDown, RJPoint(5, 5), shiftLeft));
+    dragged->callEventResponder(RJEventResponderTypeMouseDragging,
+                                at(RJEventTypeLeftMouseDragged, RJPoint(5, 300), RJEventKeyLeftMouse));
+    EXPECT_FALSE(dragged->callEventResponder(RJEventResponderTypeMouseUp,
+                                             at(RJEventTypeLeftMouseUp, RJPoint(5, 300), RJEventKeyLeftMouse)));
+    EXPECT_EQ(rowNames(table), std::vector<std::string>{"id"});
+    EXPECT_EQ(table->getDraggingField(), nullptr);
+}
+
 TEST_F(TableTest, ModellingMethodChangeRereadsOnlyRoleAndComponent)
 {
     m_model->comment = "before";
