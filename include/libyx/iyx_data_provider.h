@@ -165,8 +165,12 @@ public:
     virtual int obtainFieldPrimaryKeyPosition(void* field) = 0;
     /// The numbers (from 0) of the alternate keys the field belongs to, in the order to show them.
     virtual std::vector<int> obtainFieldAlternateKeys(void* field) = 0;
+    /// Whether the field takes null (IDEF1X marks an optional non-key field " (O)"; the not-null mark
+    /// shows for the others).
     virtual bool isFieldNullable(void* field) = 0;
+    /// Whether the field holds an array (its type is followed by "[]").
     virtual bool isFieldArray(void* field) = 0;
+    /// Whether the field is part of a foreign key (IDEF1X marks it " (FK)").
     virtual bool isFieldForeignKey(void* field) = 0;
     /// True for a structured field (one that holds sub-fields).
     virtual bool isFieldStructured(void* field) = 0;

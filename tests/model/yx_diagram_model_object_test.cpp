@@ -1,6 +1,9 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <rj/rj_control.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
 #include <rj/rj_timer.h>
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
@@ -138,6 +141,51 @@ TEST(ModelBoxLayoutTest, CompactTitleIsCentredBelowAndTakesHitsOnlyWhenCompact)
     EXPECT_FALSE(box.isCompact());
     EXPECT_FALSE(box.ptInRect(RJPoint(-10, 50)));
     EXPECT_EQ(box.obtainCopyImageRect(), RJRect(0, 0, 40, 40));
+}
+
+TEST(ModelBoxLayoutTest, CompactTitleIsPaintedUnlessItsEditorIsOpenOnTheCanvas)
+{
+    YXTestTextMetrics metrics;
+    YXDiagramSetting setting;
+    Box box;
+    box.setDiagramSetting(&setting);
+    box.setRect(RJRect(0, 0, 40, 40));
+    box.setName("abcd");
+    box.applyTheme(YXTheme::Light);
+    struct Row
+    {
+        const char* label;
+        Mode mode;
+        bool editing;
+        int useCase;
+        size_t texts;
+    };
+    const Row rows[] = {
+        {"compact on the canvas", Mode::Auto, false, 0, 1},
+        {"editor open", Mode::Auto, true, 0, 0},
+        {"editor open, printing", Mode::Auto, true, 1, 1},
+        {"standard: the kind draws the box", Mode::Standard, false, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        box.m_displayMode = row.mode;
+        box.setIsInplaceEditing(row.editing);
+        box.layout();
+        RJPaintRecorder recorder;
+        RJPaintConfig config;
+        config.setRecorder(&recorder);
+        RJControl control;
+        control.setUseCases({row.useCase});
+        config.setControl(&control);
+        box.paint(&config, box.getBoundingRect());
+        ASSERT_EQ(recorder.count("drawText"), row.texts);
+        if (row.texts)
+        {
+            EXPECT_EQ(recorder.find("drawText")->text, "abcd");
+            EXPECT_EQ(recorder.count("clip"), 1u);
+        }
+    }
 }
 
 TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
