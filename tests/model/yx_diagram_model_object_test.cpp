@@ -8,7 +8,6 @@
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_unknown_object.h>
-#include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_diagram_model_object.h>
 
 #include <gtest/gtest.h>
@@ -27,18 +26,11 @@ public:
     Box() : YXDiagramModelObject(YXDiagramObjectType::View) {}
 };
 
-// The diagram's rectangle correction as the canvas will apply it: the box's own constraints, no grid.
-void installRectCorrection(YXDiagramObject* object)
+// The diagram's rectangle correction, as the canvas's member 7 applies it to an object.
+void installRectCorrection(YXDiagram* diagram, YXDiagramObject* object)
 {
-    object->m_adjustRectCallback = [](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
-    {
-        YXDiagramObject::ConstraintRects rects;
-        YXDiagramObject::ConstraintSizes sizes;
-        YXDiagramObject::ConstraintPositions positions;
-        if (constraints)
-            constraints(false, rects, sizes, positions);
-        return yxAdjustObjectRect(rect, rects, sizes, positions, false);
-    };
+    object->m_adjustRectCallback = [diagram, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    { return diagram->adjustObjectRect(rect, object, constraints); };
 }
 
 class ModelBoxTest : public YXModelHostTest
@@ -191,7 +183,7 @@ TEST(ModelBoxLayoutTest, CompactTitleIsPaintedUnlessItsEditorIsOpenOnTheCanvas)
 TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
 {
     Box* box = addBox(RJRect(30, 40, 40, 40));
-    installRectCorrection(box);
+    installRectCorrection(m_diagram, box);
     box->setPropertyValueInt(YXProperty::ModelObjectDisplayMode, static_cast<int>(Mode::Standard), true, false);
     EXPECT_EQ(box->getDisplayMode(), Mode::Standard);
     EXPECT_EQ(box->getRect(), RJRect(30, 40, 100, 100));
@@ -208,7 +200,7 @@ TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
 TEST_F(ModelBoxTest, DisplayModeOutsideTheListIsIgnored)
 {
     Box* box = addBox(RJRect(30, 40, 40, 40));
-    installRectCorrection(box);
+    installRectCorrection(m_diagram, box);
     for (int value : {7, -1, 3})
     {
         SCOPED_TRACE(value);
