@@ -116,7 +116,8 @@ public:
     virtual std::string obtainModelObjectUUID(void* modelHandle) = 0;
     /// The handle of the model object with that identifier (a box being loaded); null when unknown.
     virtual void* obtainModelObjectByUUID(const std::string& identifier) = 0;
-    /// The name of a model object (compared case-sensitively when a loaded relation looks for its box).
+    /// The name of a model object (compared case-sensitively when a loaded relation looks for its box);
+    /// also asked of a field handle for the field's name.
     virtual std::string obtainModelObjectName(void* modelHandle) = 0;
     /// The schema name of a model object.
     virtual std::string obtainModelObjectSchemaName(void* modelHandle) = 0;
@@ -126,7 +127,8 @@ public:
     virtual bool isEntityModelObject(void* modelHandle) = 0;
     /// Read when a box is bound: a simple entity (a relation may start on it without a field).
     virtual bool isSimpleEntityModelObject(void* modelHandle) = 0;
-    /// Read when a box is bound: the model object is a collection.
+    /// Read when a box is bound: the model object is a collection. Also asked of a field handle when its
+    /// row is read: true for a field of a collection (its not-null mark reads " REQUIRED").
     virtual bool isCollectionModelObject(void* modelHandle) = 0;
     /// True for a table; decides a table box (asked first).
     virtual bool isTable(void* modelHandle) = 0;
@@ -163,8 +165,12 @@ public:
     virtual int obtainFieldPrimaryKeyPosition(void* field) = 0;
     /// The numbers (from 0) of the alternate keys the field belongs to, in the order to show them.
     virtual std::vector<int> obtainFieldAlternateKeys(void* field) = 0;
+    /// Whether the field takes null (IDEF1X marks an optional non-key field " (O)"; the not-null mark
+    /// shows for the others).
     virtual bool isFieldNullable(void* field) = 0;
+    /// Whether the field holds an array (its type is followed by "[]").
     virtual bool isFieldArray(void* field) = 0;
+    /// Whether the field is part of a foreign key (IDEF1X marks it " (FK)").
     virtual bool isFieldForeignKey(void* field) = 0;
     /// True for a structured field (one that holds sub-fields).
     virtual bool isFieldStructured(void* field) = 0;

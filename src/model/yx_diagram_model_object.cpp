@@ -520,12 +520,16 @@ bool YXDiagramModelObject::customSerialize()
 {
     bool ok = YXDiagramObject::customSerialize();
     ok = serializeString("m_displayMode", yxObtainEnumName(m_displayMode)) && ok;
+    // The model reference goes with the box, so that a copy made from this text can be bound again.
+    ok = serializeString("m_refUUID", modelObjectObtainUUID()) && ok;
     return ok;
 }
 
 bool YXDiagramModelObject::customDeserialize()
 {
     const bool ok = YXDiagramObject::customDeserialize();
+    // Older snapshots have no reference: the box keeps the one it has.
+    deserializeString("m_refUUID", m_refUUID);
     std::string name;
     YXModelObjectDisplayMode mode = m_displayMode;
     if (!ok || !deserializeString("m_displayMode", name) || !yxObtainEnumValue(name, mode))

@@ -99,10 +99,12 @@ public:
 
     // ---- Overrides of the bases ----
 
-    /// The base members, then "m_displayMode" as "Auto", "Standard" or "Compact".
+    /// The base members, then "m_displayMode" as "Auto", "Standard" or "Compact", and "m_refUUID", the
+    /// model reference (`modelObjectObtainUUID`).
     bool customSerialize() override;
     /// True only when the base read succeeded and "m_displayMode" names one of the three modes; a
-    /// missing or unknown name leaves the mode as it was.
+    /// missing or unknown name leaves the mode as it was. "m_refUUID", when present, becomes the stored
+    /// reference (its absence does not fail the read).
     bool customDeserialize() override;
     /// Children are written, never read back (see the class comment).
     bool shouldSerializeChildren() const override { return !isDeserializing(); }

@@ -240,6 +240,8 @@ void YXDiagramTable::refreshFields(IYXDataProvider* provider)
         { showFieldInplaceEdit(row, info, control, rect); };
         row->refreshInfo(provider, handle);
         row->applyTheme(getCurrentTheme());
+        // Its texts come from the first layout of the table.
+        row->setRequireToVerifyLayout(true);
         m_fields.push_back(row);
         m_highlightCounts[row] = 0;
         addChild(row);
@@ -304,6 +306,14 @@ long YXDiagramTable::indexOfField(YXDiagramTableField* field)
 YXDiagramTableField* YXDiagramTable::obtainActiveField()
 {
     return m_pressedField;
+}
+
+RJRect YXDiagramTable::obtainModelAssistantDisplayArea()
+{
+    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
+    if (!m_isCompact && getNotation() != YXDiagramNotation::Simple)
+        area.y += m_titleBarHeight;
+    return area;
 }
 
 // ---- Names ----------------------------------------------------------------------------------------------

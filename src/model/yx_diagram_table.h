@@ -100,6 +100,8 @@ public:
     virtual long indexOfField(YXDiagramTableField* field);
     /// The row a right-button press highlighted (the context menu's field).
     virtual YXDiagramTableField* obtainActiveField();
+    /// The model box's area moved below the title bar, unless compact or in the Simple notation.
+    RJRect obtainModelAssistantDisplayArea() override;
 
     // ---- Names ----
 

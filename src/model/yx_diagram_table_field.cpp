@@ -467,14 +467,13 @@ bool YXDiagramTableField::customMouseDownResponder(RJEvent event)
 
 bool YXDiagramTableField::customMouseDraggingResponder(RJEvent event)
 {
-    if (!event.containsEventKey(RJEventKeyRightMouse) && m_isDragArmed && !m_isDragCancelled)
-    {
-        m_isDragging = true;
-        if (m_draggingCallback)
-            m_draggingCallback(event.getMousePoint(), event.getControl());
-    }
     m_isClickPending = false;
-    return !m_isDragging;
+    if (event.containsEventKey(RJEventKeyRightMouse) || !m_isDragArmed || m_isDragCancelled)
+        return !m_isDragging;
+    m_isDragging = true;
+    if (m_draggingCallback)
+        m_draggingCallback(event.getMousePoint(), event.getControl());
+    return false;
 }
 
 bool YXDiagramTableField::customMouseUpResponder(RJEvent event)
@@ -483,13 +482,17 @@ bool YXDiagramTableField::customMouseUpResponder(RJEvent event)
     if (m_isDragArmed)
     {
         m_isDragArmed = false;
+        m_isDragCancelled = false;
         if (m_isDragging)
         {
             m_isDragging = false;
+            // The host may answer the drop at once with a refresh that frees this row.
+            const auto token = obtainLifeToken();
             if (m_dropCallback)
                 m_dropCallback(event.getControl());
+            if (!*token)
+                return false;
         }
-        m_isDragCancelled = false;
     }
     if (m_isClickPending)
     {

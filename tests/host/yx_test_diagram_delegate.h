@@ -108,6 +108,14 @@ public:
     std::vector<void*> m_lastModelHandles;
     /// Answer of updateModelField.
     bool m_acceptFieldUpdates = true;
+    /// Answer of obtainModelObjectCopyText.
+    std::string m_copyText;
+    /// Arguments of the model edits, in call order.
+    std::vector<YXTestRename> m_renames;
+    std::vector<void*> m_designedHandles;
+    std::vector<std::pair<void*, int>> m_movedFields;
+    std::vector<void*> m_removedFields;
+    std::vector<YXTestFieldUpdate> m_fieldUpdates;
     /// Handles of the latest removeModelObjects and removeForeignKeys calls.
     std::vector<void*> m_lastRemovedModelObjects;
     std::vector<void*> m_lastRemovedForeignKeys;
@@ -123,14 +131,6 @@ public:
     int m_lastRole = -1;
     std::vector<void*> m_lastComponentHandles;
     int m_lastComponent = -1;
-    /// Answer of obtainModelObjectCopyText.
-    std::string m_copyText;
-    /// Arguments of the model edits, in call order.
-    std::vector<YXTestRename> m_renames;
-    std::vector<void*> m_designedHandles;
-    std::vector<std::pair<void*, int>> m_movedFields;
-    std::vector<void*> m_removedFields;
-    std::vector<YXTestFieldUpdate> m_fieldUpdates;
 
 private:
     std::vector<size_t> m_undoStack;

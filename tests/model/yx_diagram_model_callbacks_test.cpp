@@ -31,6 +31,13 @@ bool sameRename(const YXTestRename& rename, void* handle, const std::string& nam
 
 TEST_F(ModelCallbacksTest, EditedNameWithSchemaRenamesThroughTheHost)
 {
+    YXTestModelObject* dboOrders = m_provider.addTable("dbo", "orders");
+    auto* moved = yxTestAddModelBox<YXDiagramTable>(m_diagram, dboOrders);
+    moved->setDisplayNameWithSchema("sales.orders", true);
+    ASSERT_EQ(delegate()->m_renames.size(), 1u);
+    EXPECT_TRUE(sameRename(delegate()->m_renames[0], dboOrders, "orders", "sales", false));
+    delegate()->m_renames.clear();
+
     YXDiagramTable* table = addTable();
     table->setDisplayNameWithSchema("sales.orders", true);
     EXPECT_TRUE(delegate()->m_renames.empty());

@@ -1,11 +1,13 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <rj/rj_control.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
 #include <rj/rj_timer.h>
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_unknown_object.h>
-#include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_diagram_model_object.h>
 
 #include <gtest/gtest.h>
@@ -24,18 +26,11 @@ public:
     Box() : YXDiagramModelObject(YXDiagramObjectType::View) {}
 };
 
-// The diagram's rectangle correction as the canvas will apply it: the box's own constraints, no grid.
-void installRectCorrection(YXDiagramObject* object)
+// The diagram's rectangle correction, as the canvas's member 7 applies it to an object.
+void installRectCorrection(YXDiagram* diagram, YXDiagramObject* object)
 {
-    object->m_adjustRectCallback = [](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
-    {
-        YXDiagramObject::ConstraintRects rects;
-        YXDiagramObject::ConstraintSizes sizes;
-        YXDiagramObject::ConstraintPositions positions;
-        if (constraints)
-            constraints(false, rects, sizes, positions);
-        return yxAdjustObjectRect(rect, rects, sizes, positions, false);
-    };
+    object->m_adjustRectCallback = [diagram, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    { return diagram->adjustObjectRect(rect, object, constraints); };
 }
 
 class ModelBoxTest : public YXModelHostTest
@@ -140,10 +135,55 @@ TEST(ModelBoxLayoutTest, CompactTitleIsCentredBelowAndTakesHitsOnlyWhenCompact)
     EXPECT_EQ(box.obtainCopyImageRect(), RJRect(0, 0, 40, 40));
 }
 
+TEST(ModelBoxLayoutTest, CompactTitleIsPaintedUnlessItsEditorIsOpenOnTheCanvas)
+{
+    YXTestTextMetrics metrics;
+    YXDiagramSetting setting;
+    Box box;
+    box.setDiagramSetting(&setting);
+    box.setRect(RJRect(0, 0, 40, 40));
+    box.setName("abcd");
+    box.applyTheme(YXTheme::Light);
+    struct Row
+    {
+        const char* label;
+        Mode mode;
+        bool editing;
+        int useCase;
+        size_t texts;
+    };
+    const Row rows[] = {
+        {"compact on the canvas", Mode::Auto, false, 0, 1},
+        {"editor open", Mode::Auto, true, 0, 0},
+        {"editor open, printing", Mode::Auto, true, 1, 1},
+        {"standard: the kind draws the box", Mode::Standard, false, 0, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        box.m_displayMode = row.mode;
+        box.setIsInplaceEditing(row.editing);
+        box.layout();
+        RJPaintRecorder recorder;
+        RJPaintConfig config;
+        config.setRecorder(&recorder);
+        RJControl control;
+        control.setUseCases({row.useCase});
+        config.setControl(&control);
+        box.paint(&config, box.getBoundingRect());
+        ASSERT_EQ(recorder.count("drawText"), row.texts);
+        if (row.texts)
+        {
+            EXPECT_EQ(recorder.find("drawText")->text, "abcd");
+            EXPECT_EQ(recorder.count("clip"), 1u);
+        }
+    }
+}
+
 TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
 {
     Box* box = addBox(RJRect(30, 40, 40, 40));
-    installRectCorrection(box);
+    installRectCorrection(m_diagram, box);
     box->setPropertyValueInt(YXProperty::ModelObjectDisplayMode, static_cast<int>(Mode::Standard), true, false);
     EXPECT_EQ(box->getDisplayMode(), Mode::Standard);
     EXPECT_EQ(box->getRect(), RJRect(30, 40, 100, 100));
@@ -160,7 +200,7 @@ TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
 TEST_F(ModelBoxTest, DisplayModeOutsideTheListIsIgnored)
 {
     Box* box = addBox(RJRect(30, 40, 40, 40));
-    installRectCorrection(box);
+    installRectCorrection(m_diagram, box);
     for (int value : {7, -1, 3})
     {
         SCOPED_TRACE(value);
@@ -202,6 +242,32 @@ TEST(ModelBoxJsonTest, DisplayModeTravelsByNameAndAnUnknownNameFails)
         EXPECT_FALSE(target.loadJsonString(row.text, nullptr));
         EXPECT_EQ(target.getDisplayMode(), Mode::Standard);
     }
+}
+
+TEST_F(ModelBoxTest, ModelReferenceTravelsWithTheBoxSoThatACopyBindsAgain)
+{
+    Box* box = addBox();
+    box->m_displayMode = Mode::Standard;
+    const std::string json = box->obtainJsonString();
+
+    Box copy;
+    ASSERT_TRUE(copy.loadJsonString(json, nullptr));
+    EXPECT_EQ(copy.getDisplayMode(), Mode::Standard);
+    EXPECT_EQ(copy.modelObjectObtainUUID(), m_model->uuid);
+    copy.m_loadCallback = [this, &copy](YXDiagramObjectLoadInfo*)
+    {
+        copy.m_modelObject = m_provider.obtainModelObjectByUUID(copy.m_refUUID);
+        return copy.m_modelObject != nullptr;
+    };
+    YXDiagramObjectLoadInfo info;
+    info.isPaste = true;
+    EXPECT_TRUE(copy.onLoadCompleted(&info));
+    EXPECT_EQ(copy.m_modelObject, m_model);
+
+    // Reloaded in place, a bound box stays bound to its handle.
+    ASSERT_TRUE(box->loadJsonString(json, nullptr));
+    EXPECT_EQ(box->m_modelObject, m_model);
+    EXPECT_EQ(box->modelObjectObtainUUID(), m_model->uuid);
 }
 
 TEST(ModelBoxLoadTest, UnresolvedReferenceIsDroppedFromAPasteAndMarkedAfterALoad)

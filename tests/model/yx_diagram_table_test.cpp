@@ -84,6 +84,45 @@ TEST_F(TableTest, BindingReadsTheTableAndShowsOneRowPerHostField)
     EXPECT_EQ(bare->getChildrenCount(), 1u);
 }
 
+TEST_F(TableTest, RowsOfABoundTableShowTheTextsOfTheDiagramsNotation)
+{
+    m_provider.addField(m_model, "id", "int", true);
+    m_provider.addField(m_model, "note", "")->alternateKeys = {1};
+    YXDiagramTable* table = addTable();
+    struct Row
+    {
+        YXDiagramNotation notation;
+        std::vector<std::string> names;
+        std::vector<std::string> descriptions;
+    };
+    using N = YXDiagramNotation;
+    const Row rows[] = {
+        {N::Default, {"id", "note"}, {": int", ""}},
+        {N::Simple, {"id", "note"}, {"", ""}},
+        {N::IDEF1X, {"id", "note"}, {"", " (O) (AK2)"}},
+        {N::UML, {"id", "note"}, {": int", ": "}},
+        {N::CrowsFoot, {"* id", "  note"}, {"", ""}},
+        {N::Classic, {"id", "note"}, {": int", ""}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(static_cast<int>(row.notation));
+        m_diagram->obtainDiagramSetting()->m_notation = row.notation;
+        for (YXDiagramTableField* field : table->getFields())
+            field->setRequireToVerifyLayout(true);
+        table->layout();
+        std::vector<std::string> names;
+        std::vector<std::string> descriptions;
+        for (YXDiagramTableField* field : table->getFields())
+        {
+            names.push_back(field->getName());
+            descriptions.push_back(field->getDescription());
+        }
+        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(descriptions, row.descriptions);
+    }
+}
+
 TEST_F(TableTest, NullHandlesAreSkippedAndDisabledHighlightingReachesEveryRow)
 {
     addFields({"id"});
@@ -198,6 +237,28 @@ TEST_F(TableTest, DroppedRowIsPutBackMovedOrRemovedThroughTheHost)
     }
 }
 
+TEST_F(TableTest, HostThatRefreshesWhileAnsweringADropFreesTheRowSafely)
+{
+    addFields({"id", "customer"});
+    YXDiagramTable* table = addTable();
+    placeRows(table);
+    // The host removes the field and refreshes the table before the drop returns.
+    table->m_removeModelFieldCallback = [this, table](void* field)
+    {
+        std::erase(m_model->fields, static_cast<YXTestField*>(field));
+        table->modelObjectReplaced(&m_provider);
+    };
+    YXDiagramTableField* dragged = table->getFields()[1];
+    const unsigned shiftLeft = RJEventKeyLeftMouse | RJEventKeyShift;
+    dragged->callEventResponder(RJEventResponderTypeMouseDown, at(RJEventTypeLeftMouseDown, RJPoint(5, 5), shiftLeft));
+    dragged->callEventResponder(RJEventResponderTypeMouseDragging,
+                                at(RJEventTypeLeftMouseDragged, RJPoint(5, 300), RJEventKeyLeftMouse));
+    EXPECT_FALSE(dragged->callEventResponder(RJEventResponderTypeMouseUp,
+                                             at(RJEventTypeLeftMouseUp, RJPoint(5, 300), RJEventKeyLeftMouse)));
+    EXPECT_EQ(rowNames(table), std::vector<std::string>{"id"});
+    EXPECT_EQ(table->getDraggingField(), nullptr);
+}
+
 TEST_F(TableTest, ModellingMethodChangeRereadsOnlyRoleAndComponent)
 {
     m_model->comment = "before";
@@ -215,6 +276,18 @@ TEST_F(TableTest, ModellingMethodChangeRereadsOnlyRoleAndComponent)
 
     table->refreshFieldsForDocument(&m_provider);
     EXPECT_EQ(table->getComment(), "after");
+}
+
+TEST(TableFactoryTest, JsonFactoryMakesTablesAndRows)
+{
+    YXJsonObjectFactory factory;
+    for (const char* type : {"YXDiagramTable", "YXDiagramTableField"})
+    {
+        SCOPED_TRACE(type);
+        std::unique_ptr<RJJsonObject> object(factory.create(type));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->customSerializeTypeID(), type);
+    }
 }
 
 TEST_F(TableTest, WholeObjectSnapshotKeepsTheRowsTheTablePointsTo)
