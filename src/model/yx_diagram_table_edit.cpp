@@ -16,6 +16,7 @@
 #include <rj/rj_localize.h>
 
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
 
 namespace
@@ -23,7 +24,6 @@ namespace
 using Notation = YXDiagramNotation;
 
 constexpr int kNameTop = 6;
-constexpr int kCommentGap = 2;
 } // namespace
 
 // ---- The field text grammar -----------------------------------------------------------------------------
@@ -63,24 +63,14 @@ void YXDiagramTable::initEdit(RJControl* control)
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
 
     YXShowInplaceEditInfo info;
-    info.text = text.c_str();
-    info.fontName = property.font.fontName.c_str();
-    info.fontSize = property.font.fontSize;
-    info.isBold = property.font.bold;
-    info.textColor = property.textColor;
-    info.textSetting = property.horizontalAlignment;
-    info.backgroundColor =
-        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false);
-    info.prefixLength = withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0;
-    info.secondFlag = notation != Notation::Simple && !m_editingInERDiagram;
-
+    yxFillTitleEditInfo(info, text, property,
+                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
+                        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0,
+                        notation != Notation::Simple && !m_editingInERDiagram);
     const RJRect inset = insetUnlessClassic(getContentRect());
-    int top = inset.y;
-    if (notation == Notation::Simple)
-    {
-        const int block = m_nameTextHeight + (m_commentTextHeight > 0 ? m_commentTextHeight + kCommentGap : 0);
-        top = (inset.y + inset.height - block) / 2;
-    }
+    const int top = notation == Notation::Simple
+                        ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
+                        : inset.y;
     m_editingFieldIndex = -1;
     m_editingFieldHandle = nullptr;
     showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));

@@ -29,9 +29,6 @@ constexpr int kMinimumRowTextHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kIconNameOffset = 30;
 constexpr int kIconNameLimit = 38;
-constexpr int kMarkerMaxSide = 60;
-constexpr int kMarkerTop = 6;
-constexpr int kMarkerMinLeft = 8;
 constexpr int kCompactSide = 64;
 constexpr int kMinimumFitSide = 100;
 constexpr double kFitCommentCap = 400.0;
@@ -117,27 +114,12 @@ void YXDiagramTable::customLayout()
     m_nameOffset = 0;
     if (m_isCompact)
     {
-        m_compactScale = std::min(content.width, content.height) / static_cast<double>(kCompactSide);
-        const int side = static_cast<int>(kCompactSide * m_compactScale);
-        m_compactRect = RJRect(content.x + (content.width - side) / 2, content.y + content.height - side, side, side);
+        m_compactRect = yxCompactPictureRect(content, m_compactScale);
     }
     else if (withUnknownModelObject())
     {
-        const RJRect r = insetUnlessClassic(content);
-        const int side = std::min(m_nameTextHeight, kMarkerMaxSide);
-        int top = r.y + kMarkerTop;
-        if (notation == Notation::Simple)
-        {
-            const int block = m_nameTextHeight + (m_commentTextHeight > 0 ? m_commentTextHeight + kCommentGap : 0);
-            top = (r.y + r.height - block) / 2 + kMarkerTop;
-        }
-        int left = r.x + (r.width - nameWidth) / 2 - side;
-        if (left <= kMarkerMinLeft - 1)
-        {
-            left = kMarkerMinLeft;
-            m_nameOffset = side + kMarkerMinLeft;
-        }
-        layoutUnknownObject(RJRect(left, top, side, side));
+        layoutUnknownObject(yxUnknownMarkerRect(insetUnlessClassic(content), notation == Notation::Simple, nameWidth,
+                                                m_nameTextHeight, m_commentTextHeight, m_nameOffset));
     }
     else if (getShowTableIcons() && isUsingModellingMethod())
     {

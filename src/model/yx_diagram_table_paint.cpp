@@ -17,7 +17,6 @@ namespace
 {
 using Notation = YXDiagramNotation;
 
-constexpr double kCornerRadius = 10.0;
 constexpr int kNameTop = 6;
 constexpr int kCommentGap = 2;
 constexpr int kIconLeft = 5;
@@ -34,24 +33,6 @@ const RJColor kBlack(0, 0, 0, 1.0);
 const RJColor kClassicBorder(179, 179, 179, 1.0);
 const RJColor kCompactTitle(55, 131, 192, 1.0);
 const RJColor kMarkerColor(51, 51, 51, 1.0);
-
-// The four corner arcs of a rounded rectangle, closed.
-void addRoundedRect(RJPainter* painter, const RJDoubleRect& r)
-{
-    const double k = kCornerRadius;
-    painter->addArc(r.x + k, r.y + k, k, 180.0, 90.0);
-    painter->appendArc(r.x + r.width - k, r.y + k, k, 270.0, 90.0);
-    painter->appendArc(r.x + r.width - k, r.y + r.height - k, k, 0.0, 90.0);
-    painter->appendArc(r.x + k, r.y + r.height - k, k, 90.0, 90.0);
-    painter->closePath();
-}
-
-void fillRect(RJPainter* painter, const RJDoubleRect& rect, const RJColor& color)
-{
-    painter->addRect(rect);
-    painter->setColor(color);
-    painter->fill();
-}
 
 // Drawing in fractions of the pictogram's rectangle.
 struct IconPen
@@ -195,7 +176,7 @@ void YXDiagramTable::paintLayoutClip(RJPainter* painter, bool printing, const RJ
                          (notation == Notation::IDEF1X && !m_referencingRelations.empty());
     if (rounded)
     {
-        addRoundedRect(painter, r);
+        yxAddRoundedRect(painter, r);
     }
     else
     {
@@ -232,7 +213,7 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     }
     else if (blackWhite)
     {
-        fillRect(painter, r, printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
+        yxFillRect(painter, r, printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
         if (notation != Notation::Simple)
         {
             painter->setLineWidth(getBorderWidth());
@@ -255,17 +236,14 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     }
     else
     {
-        fillRect(painter, r, m_isCompact ? kCompactTitle : getPaintColor(printing));
+        yxFillRect(painter, r, m_isCompact ? kCompactTitle : getPaintColor(printing));
     }
     if (m_isCompact)
         return;
 
-    int top = rect.y;
-    if (notation == Notation::Simple)
-    {
-        const int block = m_nameTextHeight + (m_commentTextHeight > 0 ? m_commentTextHeight + kCommentGap : 0);
-        top = (rect.y + rect.height - block) / 2;
-    }
+    const int top = notation == Notation::Simple
+                        ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
+                        : rect.y;
     const int nameTop = top + kNameTop;
     const RJRect nameRect(rect.x + m_nameOffset, nameTop, rect.width - m_nameOffset, m_nameTextHeight);
     painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult, RJDoubleRect(nameRect));
@@ -312,7 +290,7 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
     const RJColor background = printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor();
     if (!m_isCompact)
     {
-        fillRect(painter, r, background);
+        yxFillRect(painter, r, background);
         return;
     }
     const double cellWidth = r.width / kCompactGridCells;
@@ -321,11 +299,11 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
     {
         for (int i = 0; i < kCompactGridCells; ++i)
             for (int j = 0; j < kCompactGridCells; ++j)
-                fillRect(painter, RJDoubleRect(r.x + j * cellWidth, r.y + i * cellHeight, cellWidth, cellHeight),
+                yxFillRect(painter, RJDoubleRect(r.x + j * cellWidth, r.y + i * cellHeight, cellWidth, cellHeight),
                          m_compactGridColors[static_cast<size_t>(i)][static_cast<size_t>(j)]);
         return;
     }
-    fillRect(painter, r, background);
+    yxFillRect(painter, r, background);
     painter->setLineWidth(kCompactGridLineWidth);
     painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack);
     for (int i = 0; i < kCompactGridCells; ++i)
@@ -383,7 +361,7 @@ void YXDiagramTable::paintBlurredOverlay(RJPainter* painter, bool printing, cons
 {
     if (printing)
         return;
-    fillRect(painter, RJDoubleRect(rect), yxAssistantOverlayColor());
+    yxFillRect(painter, RJDoubleRect(rect), yxAssistantOverlayColor());
 }
 
 void YXDiagramTable::paintDropMarker(RJPainter* painter)
