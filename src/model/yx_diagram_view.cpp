@@ -17,6 +17,7 @@
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 namespace
 {
@@ -51,23 +52,6 @@ bool isRoundedNotation(Notation notation)
     return notation == Notation::Default || notation == Notation::IDEF1X || notation == Notation::Classic;
 }
 
-// An ellipse arc drawn as a unit arc in a scaled space; nothing for a radius of 0 or less.
-void addCircleArc(RJPainter* painter, double cx, double cy, double rx, double ry, double start, double sweep,
-                  double rotation, bool newSubpath)
-{
-    if (rx <= 0.0 || ry <= 0.0)
-        return;
-    painter->scale(rx, ry);
-    painter->translate(cx / rx, cy / ry);
-    painter->rotate(rotation);
-    if (newSubpath)
-        painter->addArc(0.0, 0.0, 1.0, start, sweep);
-    else
-        painter->appendArc(0.0, 0.0, 1.0, start, sweep);
-    painter->rotate(-rotation);
-    painter->translate(-cx / rx, -cy / ry);
-    painter->scale(1.0 / rx, 1.0 / ry);
-}
 } // namespace
 
 YXDiagramView::YXDiagramView() : YXDiagramModelObject(YXDiagramObjectType::View)
@@ -742,8 +726,8 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     for (const auto& [radiusX, radiusY, colour] :
          {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kWhite}})
     {
-        addCircleArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
-        addCircleArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
+        YXDiagramShapeFigure::addEllipseArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
+        YXDiagramShapeFigure::addEllipseArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
         painter->setColor(colour);
         painter->fill();
     }

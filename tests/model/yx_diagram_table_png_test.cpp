@@ -19,6 +19,7 @@
 
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_diagram_view.h>
 
 namespace
 {
@@ -49,7 +50,7 @@ std::string describe(const Pixel& p)
 class TablePicture
 {
 public:
-    TablePicture(YXDiagramTable* table, bool printing, const std::filesystem::path& path)
+    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(surface);
@@ -217,4 +218,19 @@ TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
     EXPECT_TRUE(near(compact.at(p.x + p.width / 2, p.y + p.height / 8), kTableColour));
     const Pixel cell = compact.at(p.x + p.width / 6, p.y + p.height / 4 + p.height / 8);
     EXPECT_TRUE(near(cell, table->getCompactGridColors()[0][0])) << describe(cell);
+}
+
+TEST_F(TablePngTest, ViewWithItsTitleVeilAndColumns)
+{
+    YXTestModelObject* model = m_provider.addView("sales", "summary", {m_model});
+    model->columns = {{"month", "date"}, {"total", "decimal"}};
+    auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, model, RJRect(kLeft, kTop, 200, 140));
+    view->m_displayMode = YXModelObjectDisplayMode::Standard;
+    view->layout();
+    const TablePicture picture(view, false, m_folder / "view_default.png");
+    ASSERT_TRUE(picture.written());
+    // (100, 181, 246) at alpha 0.4 on white.
+    EXPECT_TRUE(near(picture.at(185, 18), RJColor(193, 225, 251, 1.0), 6)) << describe(picture.at(185, 18));
+    const RJRect name = view->getColumnRects()[0].first;
+    EXPECT_TRUE(picture.hasInk(name)) << "the first column's name";
 }
