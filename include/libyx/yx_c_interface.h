@@ -165,3 +165,18 @@ extern "C"
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
+
+/* ---- Function boxes: the kind of a function box ----
+ * Valid C as well (the handles and includes of the blocks above). */
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    /** The kind of a function box: 0 procedure, 1 function; 1 for null and for every other object. */
+    YX_EXPORT int32_t yx_diagramObjectFunctionObtainFunctionType(YXDiagramObject* object);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif

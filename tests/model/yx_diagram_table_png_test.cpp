@@ -19,6 +19,7 @@
 
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_view.h>
 
 namespace
@@ -233,4 +234,18 @@ TEST_F(TablePngTest, ViewWithItsTitleVeilAndColumns)
     EXPECT_TRUE(near(picture.at(185, 18), RJColor(193, 225, 251, 1.0), 6)) << describe(picture.at(185, 18));
     const RJRect name = view->getColumnRects()[0].first;
     EXPECT_TRUE(picture.hasInk(name)) << "the first column's name";
+}
+
+TEST_F(TablePngTest, FunctionWithItsParametersSeparatorAndDataType)
+{
+    YXTestModelObject* model = m_provider.addFunction("sales", "total_of", 1);
+    model->parameters = {{"IN", "customer", "int"}, {"OUT", "amount", "decimal"}};
+    model->dataType = "decimal";
+    auto* box = yxTestAddModelBox<YXDiagramFunction>(m_diagram, model, RJRect(kLeft, kTop, 200, 140));
+    box->m_displayMode = YXModelObjectDisplayMode::Standard;
+    box->layout();
+    const TablePicture picture(box, false, m_folder / "function_default.png");
+    ASSERT_TRUE(picture.written());
+    EXPECT_TRUE(near(picture.at(185, 50), RJColor(229, 245, 255, 1.0))) << describe(picture.at(185, 50));
+    EXPECT_TRUE(picture.hasInk(box->getParameterRects()[0][1])) << "the first parameter's name";
 }
