@@ -4,6 +4,8 @@
 
 #include <libyx/lines/yx_diagram_line.h>
 
+#include <rj/rj_diagram.h>
+
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/geometry/libyx_tools.h>
@@ -286,7 +288,19 @@ void YXDiagramLine::loadConnectedObject(YXDiagramObject* object, int index)
     if (!object || (index != 0 && index != obtainConnectorLastIndex()) || m_vertices.size() < 2)
         return;
     if (m_connectObjectCallback)
+    {
         m_connectObjectCallback(object, index);
+        return;
+    }
+    // Read with the whole diagram, before the diagram set the line up: the point goes through the
+    // common diagram all the same.
+    RJDiagram* diagram = getDiagram();
+    if (!diagram || object->getDiagram() != diagram)
+        return;
+    const RJPoint point =
+        diagram->translatePointToChild(translatePointToParent(m_vertices[static_cast<size_t>(index)], diagram), object);
+    connectedObjectConnect(object, index);
+    object->connectorConnect(this, index, point);
 }
 
 bool YXDiagramLine::onLoadCompleted(YXDiagramObjectLoadInfo* info)
