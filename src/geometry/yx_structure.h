@@ -78,6 +78,7 @@ public:
             m_entries.erase(it);
     }
     size_t count(RJPoint key) const { return find(key) == end() ? 0 : 1; }
+    void reserve(size_t n) { m_entries.reserve(n); }
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     const_iterator begin() const { return m_entries.begin(); }
@@ -102,7 +103,12 @@ struct PointGraphEdge
 /// One grid point of the routing graph.
 struct YX_EXPORT PointGraphNode
 {
-    explicit PointGraphNode(RJPoint p) : point(p) {}
+    explicit PointGraphNode(RJPoint p) : point(p)
+    {
+        // A grid node has at most four neighbours: one allocation per map.
+        adjacentNodes.reserve(4);
+        incomingDirections.reserve(4);
+    }
 
     RJPoint point;
     /// Outgoing edges by the neighbour's point.

@@ -3,9 +3,6 @@
 #include <libyx/persistence/yx_json_object_factory.h>
 
 #include <bh/bh_json.h>
-#include <rj/rj_control.h>
-#include <rj/rj_paint_config.h>
-#include <rj/rj_painter_recorder.h>
 
 #include <string>
 
@@ -44,14 +41,7 @@ struct PaintedArrow
 
 PaintedArrow paint(YXDiagramLine* line, std::vector<int> useCases = {0})
 {
-    RJControl control;
-    control.setUseCases(useCases);
-    RJPaintRecorder recorder;
-    RJPaintConfig config;
-    config.setControl(&control);
-    config.setRecorder(&recorder);
-    line->paint(&config, line->getBoundingRect());
-    return PaintedArrow{recorder.recordsOf(line)};
+    return PaintedArrow{yxTestPaintRecords(line, std::move(useCases))};
 }
 } // namespace
 

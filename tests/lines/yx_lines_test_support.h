@@ -8,9 +8,26 @@
 #include <libyx/lines/yx_diagram_arrow.h>
 #include <libyx/lines/yx_diagram_line.h>
 
+#include <rj/rj_control.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>
+
+/// The operations an object painted in one pass for a control with the given use cases.
+inline std::vector<RJPaintRecord> yxTestPaintRecords(RJObject* object, std::vector<int> useCases = {0})
+{
+    RJControl control;
+    control.setUseCases(useCases);
+    RJPaintRecorder recorder;
+    RJPaintConfig config;
+    config.setControl(&control);
+    config.setRecorder(&recorder);
+    object->paint(&config, object->getBoundingRect());
+    return recorder.recordsOf(object);
+}
 
 class LinesTest : public ::testing::Test
 {
