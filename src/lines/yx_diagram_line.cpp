@@ -28,6 +28,12 @@ template <typename E> bool readStyleName(YXDiagramLine* line, const std::string&
 }
 } // namespace
 
+RJPoint YXDiagramLine::clampReadPoint(RJPoint point)
+{
+    constexpr int kLimit = 1000000000;
+    return RJPoint(std::clamp(point.x, -kLimit, kLimit), std::clamp(point.y, -kLimit, kLimit));
+}
+
 YXDiagramLine::YXDiagramLine() : YXDiagramLine(YXDiagramObjectType::Line) {}
 
 YXDiagramLine::YXDiagramLine(YXDiagramObjectType type)
@@ -151,7 +157,7 @@ void YXDiagramLine::setPropertyValueIntInternal(YXProperty property, int value)
         invalidate();
         return;
     case YXProperty::LineLineWidth:
-        m_lineWidth = static_cast<double>(value);
+        m_lineWidth = clampLineWidth(static_cast<double>(value));
         handleVerticesOrLineWidthChanged();
         return;
     case YXProperty::LineBeginOffset:
@@ -359,7 +365,7 @@ bool YXDiagramLine::customDeserialize()
         {
             RJPoint p;
             if (deserializeRJPoint("", p))
-                vertices.push_back(p);
+                vertices.push_back(clampReadPoint(p));
             else
                 ok = false;
         }
@@ -372,7 +378,7 @@ bool YXDiagramLine::customDeserialize()
         ok = false;
     double width = m_lineWidth;
     if (deserializeDouble("m_lineWidth", width))
-        m_lineWidth = width;
+        m_lineWidth = clampLineWidth(width);
     ok = readStyleName(this, "m_capStyle", m_capStyle) && ok;
     ok = readStyleName(this, "m_dashStyle", m_dashStyle) && ok;
     ok = readStyleName(this, "m_joinStyle", m_joinStyle) && ok;

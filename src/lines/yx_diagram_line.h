@@ -379,6 +379,12 @@ public:
     std::function<RJPoint(RJPoint, RJObject*)> m_convertPointToObjectCallback;
     std::function<RJPoint(RJPoint, RJObject*)> m_convertPointFromObjectCallback;
 
+    /// Coordinates read from a file, a paste or an undo snapshot stay within +-1,000,000,000, so that the
+    /// normalised rectangle cannot overflow.
+    static RJPoint clampReadPoint(RJPoint point);
+    /// A width read or set below 0 is 0.
+    static double clampLineWidth(double width) { return width > 0.0 ? width : 0.0; }
+
 protected:
     explicit YXDiagramLine(YXDiagramObjectType type);
 

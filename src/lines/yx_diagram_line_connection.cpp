@@ -318,9 +318,11 @@ bool YXDiagramLine::onLoadCompleted(YXDiagramObjectLoadInfo* info)
             if (it != info->objectByUUID->end())
                 object = it->second;
         }
-        // An index that is not an end cannot be connected, but the reference is written back as it came.
-        if (object && (index == 0 || index == last))
-            loadConnectedObject(object, index);
+        // An inner vertex stands for the last end, as the connection map keeps it; an index outside the
+        // vertices cannot be connected, but the reference is written back as it came.
+        const int end = index == 0 ? 0 : (index > 0 && index <= last ? last : -1);
+        if (object && end >= 0 && !obtainConnectedObject(end))
+            loadConnectedObject(object, end);
         else
             m_unresolvedConnectInfos[index] = uuid;
     }

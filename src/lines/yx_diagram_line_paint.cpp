@@ -414,7 +414,9 @@ RJRect YXDiagramLine::obtainAdjustedInfoRects(RJRect rect, YXPosition position)
     const int ellipsis = obtainNameRectSize("...").width;
     YXDiagramObject* a = obtainConnectedObject(0);
     YXDiagramObject* b = obtainConnectedObject(obtainConnectorLastIndex());
-    RJRect g = getGlobalRectByObjectRect(rect, false);
+    // The name box is in the line's own coordinates.
+    const RJPoint origin = getGlobalPointByObjectPoint(rect.getOrigin(), false);
+    RJRect g(origin.x, origin.y, rect.width, rect.height);
     if (yxLeftColumnPositions.count(position))
     {
         g.x -= kCornerWidening;

@@ -89,7 +89,9 @@ void YXDiagramLine::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YX
     invalidate();
     disableRectChangedEvent();
     setGlobalRect(rect, false);
-    m_vertices = vertices;
+    m_vertices.clear();
+    for (const RJPoint& p : vertices)
+        m_vertices.push_back(clampReadPoint(p));
     handleVerticesOrLineWidthChanged();
     enableRectChangedEvent();
 
@@ -169,7 +171,7 @@ bool YXDiagramLine::loadOldModelFileFromJson(IBLJsonValue* value)
     }
     int width = 0;
     if (value->getInt("lineWidth", width))
-        m_lineWidth = static_cast<double>(width);
+        m_lineWidth = clampLineWidth(static_cast<double>(width));
     readOldStyle(value, "dashStyle", kOldDashNames, m_dashStyle);
     readOldStyle(value, "capStyle", kOldCapNames, m_capStyle);
     readOldStyle(value, "joinStyle", kOldJoinNames, m_joinStyle);
@@ -184,7 +186,7 @@ bool YXDiagramLine::loadOldModelFileFromJson(IBLJsonValue* value)
             IBLJsonValue* element = list->getElement(i);
             if (!element || !element->isObject())
                 continue;
-            vertices.emplace_back(element->getInt("x", 0), element->getInt("y", 0));
+            vertices.push_back(clampReadPoint(RJPoint(element->getInt("x", 0), element->getInt("y", 0))));
         }
         assignVertices(vertices, false);
     }

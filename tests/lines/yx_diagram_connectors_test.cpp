@@ -146,13 +146,14 @@ TEST_F(LinesTest, ReroutingMovesTheEndsOntoTheFacingSides)
 TEST_F(LinesTest, LoadedReferencesToMissingObjectsAreKeptAndRefuseMoves)
 {
     YXDiagramObject* box = addBox("box", RJRect(300, 0, 100, 100));
-    YXDiagramLine* line = addLine({{0, 50}, {300, 50}});
+    YXDiagramLine* line = addLine({{0, 50}, {150, 20}, {300, 50}});
     std::map<std::string, YXDiagramObject*> byUUID{{"box-uuid", box}};
     YXDiagramObjectLoadInfo info;
     info.objectByUUID = &byUUID;
     line->m_pendingConnectInfos = {{1, "box-uuid"}, {0, "gone"}, {5, "box-uuid"}};
     line->onLoadCompleted(&info);
-    EXPECT_EQ(line->obtainConnectedObject(1), box);
+    EXPECT_EQ(line->obtainConnectedObject(2), box) << "an inner index stands for the last end";
+    EXPECT_EQ(line->obtainConnectedObject(1), nullptr);
     EXPECT_EQ(line->m_unresolvedConnectInfos, (std::map<int, std::string>{{0, "gone"}, {5, "box-uuid"}}))
         << "a missing object, and an index that names no end, are kept for saving";
     EXPECT_TRUE(line->m_pendingConnectInfos.empty());

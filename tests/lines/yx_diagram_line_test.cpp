@@ -417,6 +417,17 @@ TEST_F(LinesTest, HostileMemberWiseInputIsRefusedOrMended)
         EXPECT_EQ(line->m_vertices, before) << "the old line stays";
     }
     {
+        SCOPED_TRACE("coordinates far outside the diagram are clamped, so the rectangle cannot overflow");
+        auto far = std::make_unique<YXDiagramLine>();
+        BLJson json(far->obtainJsonString());
+        json.obtainMember("m_vertices")->copyFrom(BLJson(R"([{"x":0,"y":-2147483648},{"x":2147483647,"y":-999999995}])"));
+        json.setDouble("m_lineWidth", -3.0);
+        EXPECT_TRUE(far->loadJsonString(json.toString(), &factory));
+        EXPECT_EQ(far->m_vertices, (Points{{0, 0}, {1000000000, 5}}));
+        EXPECT_EQ(far->getRect(), RJRect(0, -1000000000, 1000000000, 5));
+        EXPECT_DOUBLE_EQ(far->m_lineWidth, 0.0);
+    }
+    {
         SCOPED_TRACE("an unknown style name keeps the style and reads on");
         BLJson json(line->obtainJsonString());
         json.setString("m_capStyle", "Fancy");
@@ -587,4 +598,30 @@ TEST_F(LinesTest, AttachingAnOlderFileLineKeepsTheOldEndAsAVertex)
     EXPECT_EQ(globalVertices(line), (Points{{-50, 0}, {0, 0}, {100, 0}}));
     EXPECT_EQ(line->obtainConnectedObject(0), box);
     EXPECT_TRUE(box->getConnectorPoints().count(line));
+}
+
+TEST_F(LinesTest, TheNameSitsOutsideTheEndObjectAwayFromTheLine)
+{
+    YXDiagramObject* box = addBox("box", RJRect(200, 100, 100, 100));
+    YXDiagramLine* line = addLine({{100, 50}, {250, 100}});
+    line->refreshConnector();
+    ASSERT_EQ(line->obtainConnectedObject(1), box);
+    line->setName("fk");
+    line->setPropertyValueInt(YXProperty::LineNamePosition, static_cast<int>(YXLineNamePosition::End), false, false);
+    line->setPropertyValueBool(YXProperty::ObjectShowName, true, false, false);
+    // The end meets the top edge coming from the left: the name goes above it, on the right.
+    EXPECT_EQ(line->getInfoPosition(), YXPosition::TopRight);
+    const RJRect local = line->getInfoRects();
+    const RJPoint origin = line->getGlobalPointByObjectPoint(local.getOrigin(), false);
+    const RJRect name(origin.x, origin.y, local.width, local.height);
+    ASSERT_GT(name.height, 0);
+    EXPECT_EQ(name.x, 250 + 6) << "lw5 = floor(1) + 5 to the right";
+    EXPECT_EQ(rjMaxY(name), 100 - 5) << "5 above the border";
+
+    line->setPropertyValueInt(YXProperty::LineNamePosition, static_cast<int>(YXLineNamePosition::Center), false,
+                              false);
+    EXPECT_EQ(line->getInfoPosition(), YXPosition::Center);
+    line->setPropertyValueInt(YXProperty::LineNamePosition, static_cast<int>(YXLineNamePosition::Begin), false,
+                              false);
+    EXPECT_EQ(line->getInfoPosition(), YXPosition::BottomCenter) << "a free end: below";
 }
