@@ -11,12 +11,6 @@
 #include <memory>
 #include <string>
 
-// Text measuring loads fontconfig, which keeps its configuration for the life of the process.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 using Points = std::vector<RJPoint>;
 
 namespace
