@@ -160,3 +160,47 @@ TEST_F(LinesTest, LoadedReferencesToMissingObjectsAreKeptAndRefuseMoves)
     EXPECT_FALSE(line->requestMoveInConnection(nullptr));
     EXPECT_FALSE(line->requestResizeInConnection(nullptr));
 }
+
+TEST_F(LinesTest, NameLabelClaimsGoThroughTheDiagramsRegistry)
+{
+    YXDiagramObject* box = addBox("box", RJRect(100, 100, 80, 40));
+    EXPECT_FALSE(box->obtainIsObjectNameRectOccupied());
+    RJRect found;
+    ASSERT_TRUE(box->obtainOccupySpaceToOccupyForNameRect(RJRect(0, 0, 50, 20), found, false));
+    EXPECT_EQ(found, RJRect(0, 0, 50, 20)) << "answered in the object's own coordinates";
+    EXPECT_TRUE(box->obtainIsObjectNameRectOccupied());
+    EXPECT_EQ(m_diagram->getOccupiedSpaces(), (std::vector<RJRect>{RJRect(100, 100, 50, 20)}));
+    box->releaseSpaceToOccupyForNameRect();
+    EXPECT_FALSE(box->obtainIsObjectNameRectOccupied());
+    EXPECT_TRUE(m_diagram->getOccupiedSpaces().empty());
+}
+
+TEST_F(LinesTest, ScalingAndKeyMovesCarryTheVertices)
+{
+    YXDiagramLine* line = addLine({{10, 10}, {110, 60}, {60, 110}});
+    line->prepareOriginalRectInfo();
+    const RJRect from = line->getGlobalRect(false);
+    const RJRect to(from.x, from.y, from.width * 2, from.height * 2);
+    line->setGlobalRect(to, false);
+    line->scaleRect(from, to);
+    EXPECT_EQ(globalVertices(line), (Points{{10, 10}, {210, 110}, {110, 210}}));
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    line->finalizeOriginalRectInfo(undo, redo, subjects);
+    ASSERT_TRUE(undo);
+    undo();
+    EXPECT_EQ(globalVertices(line), (Points{{10, 10}, {110, 60}, {60, 110}}));
+    redo();
+    EXPECT_EQ(globalVertices(line), (Points{{10, 10}, {210, 110}, {110, 210}}));
+
+    line->prepareSetRectByKeyDown();
+    line->setRectByKeyDown(RJRect(5, -3, 0, 0));
+    std::function<void()> keyUndo;
+    std::function<void()> keyRedo;
+    line->finalizeSetRectByKeyDown(keyUndo, keyRedo, subjects);
+    EXPECT_EQ(globalVertices(line), (Points{{15, 7}, {215, 107}, {115, 207}}));
+    ASSERT_TRUE(keyUndo);
+    keyUndo();
+    EXPECT_EQ(globalVertices(line), (Points{{10, 10}, {210, 110}, {110, 210}}));
+}

@@ -619,3 +619,21 @@ TEST_F(LinesTest, TheNameSitsOutsideTheEndObjectAwayFromTheLine)
                               false);
     EXPECT_EQ(line->getInfoPosition(), YXPosition::BottomCenter) << "a free end: below";
 }
+
+TEST_F(LinesTest, ANameBoxCoveredByTheOtherEndObjectShrinksToAnEllipsis)
+{
+    YXDiagramObject* a = addBox("a", RJRect(300, 100, 100, 100));
+    YXDiagramObject* b = addBox("b", RJRect(100, 120, 190, 80));
+    YXDiagramLine* line = addLine({{300, 150}, {100, 200}});
+    line->refreshConnector();
+    ASSERT_EQ(line->obtainConnectedObject(0), a);
+    ASSERT_EQ(line->obtainConnectedObject(1), b);
+    line->setName("a longer name");
+    line->setPropertyValueBool(YXProperty::ObjectShowName, true, false, false);
+    // Leaving the left side of a downwards: above and left of the start, 5 away from the border.
+    ASSERT_EQ(line->getInfoPosition(), YXPosition::TopLeft);
+    const RJRect box = line->getInfoRects();
+    const RJPoint right = line->getGlobalPointByObjectPoint(RJPoint(rjMaxX(box), rjMaxY(box)), false);
+    EXPECT_EQ(right, RJPoint(295, 144)) << "the edge near the anchor stays";
+    EXPECT_EQ(box.width, line->obtainNameRectSize("...").width) << "the rest is covered by the other end's box";
+}
