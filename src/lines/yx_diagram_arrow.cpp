@@ -251,6 +251,7 @@ void YXDiagramArrow::layoutArrowsWithVertices(std::vector<RJDoublePoint>& q, std
     }
     if (beginLongEnough)
     {
+        // The first vertex at least one head length from the tip; the second otherwise.
         size_t k = 1;
         while (k < q.size() && distance(q[k], q[0]) < r)
             ++k;
@@ -276,19 +277,16 @@ void YXDiagramArrow::layoutArrowsWithVertices(std::vector<RJDoublePoint>& q, std
     }
     if (endLongEnough)
     {
+        // The last vertex before the tip at least one head length away; the one before the tip otherwise.
         size_t m = last - 1;
-        bool found = false;
-        for (size_t i = last - 1 + 1; i-- > 0;)
+        for (size_t i = last; i-- > 0;)
         {
             if (distance(q[i], q[last]) >= r)
             {
                 m = i;
-                found = true;
                 break;
             }
         }
-        if (!found)
-            m = last - 1;
         RJDoublePoint lineEnd = q[m + 1];
         if (layoutArrow(q[last], q[m], m_endStyle, lineEnd))
         {
