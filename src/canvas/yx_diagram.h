@@ -223,12 +223,6 @@ public:
     /// The debug switches from the digits of DebugProperty1: units PaintDebug, tens CollectObstacles,
     /// hundreds the third switch; none for 0 or a negative value.
     std::set<YXDebugProperty> obtainDebugPropertySet() const;
-    /// Debug property 1-5 (index 0-4); an index outside is ignored.
-    void setDebugProperty(int index, int value)
-    {
-        if (index >= 0 && index < 5)
-            m_debugProperties[index] = value;
-    }
     /// Fills the line's extra obstacles with what lies in its area (its rectangle and its end objects
     /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
     /// every other object's rectangle.

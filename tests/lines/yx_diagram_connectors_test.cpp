@@ -20,7 +20,7 @@ TEST_F(LinesTest, DebugSwitchesComeFromTheDigitsOfTheFirstDebugProperty)
                            Row{5, {D::PaintDebug}}, Row{0, {}}, Row{-111, {}}, Row{1011, {D::PaintDebug, D::CollectObstacles}}})
     {
         SCOPED_TRACE(row.value);
-        m_diagram->setDebugProperty(0, row.value);
+        m_diagram->setPropertyValueInt(YXProperty::DebugProperty1, row.value, false, false);
         EXPECT_EQ(m_diagram->obtainDebugPropertySet(), row.switches);
         YXDiagramLine* line = addLine({{0, 0}, {10, 0}});
         EXPECT_EQ(line->isDiagramDebugPropertyExist(D::CollectObstacles), row.switches.count(D::CollectObstacles) != 0);
@@ -88,7 +88,7 @@ TEST_F(LinesTest, PaintDebugDrawsTheRoutingGraphOverAWideArea)
         return n;
     };
     EXPECT_EQ(arcs(), 0u) << "no graph without the switch";
-    m_diagram->setDebugProperty(0, 1);
+    m_diagram->setPropertyValueInt(YXProperty::DebugProperty1, 1, false, false);
     EXPECT_EQ(arcs(), withNeighbours);
     const RJRect global = line->getGlobalRect(false);
     EXPECT_EQ(line->customDirtyRect(), RJRect(-global.x, -global.y, 5000, 5000));
