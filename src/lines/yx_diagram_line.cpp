@@ -2,6 +2,7 @@
 
 #include <libyx/lines/yx_diagram_line.h>
 
+#include <rj/rj_diagram.h>
 #include <rj/rj_localize.h>
 
 #include <algorithm>
@@ -16,6 +17,22 @@ namespace
 template <typename E> E enumFromInt(int value, E fallback, int count)
 {
     return value >= 0 && value < count ? static_cast<E>(value) : fallback;
+}
+
+// Whether `object` is `root` or one of its descendants; only addresses are compared, so a deleted object
+// is never touched.
+bool isInTreeOf(const RJObject* root, const void* object)
+{
+    if (!root)
+        return false;
+    if (static_cast<const void*>(root) == object)
+        return true;
+    for (const RJObject* child : root->getChildren())
+    {
+        if (isInTreeOf(child, object))
+            return true;
+    }
+    return false;
 }
 
 // Reads one style by name; false (style kept) for a missing key or a name outside the enum.
@@ -396,8 +413,6 @@ bool YXDiagramLine::customDeserialize()
     handleVerticesOrLineWidthChanged();
     connectorVerticesAfterUpdate();
 
-    const std::map<int, YXDiagramObject*> previous = m_connectedObjectMap;
-    clearConnectedObjectsMap();
     std::vector<int64_t> indexes;
     if (deserializeArrayBegin("m_connectIndexes"))
     {
@@ -431,12 +446,16 @@ bool YXDiagramLine::customDeserialize()
         referenceCount = position;
         deserializeArrayEnd();
     }
-    if (!indexes.empty() && referenceCount == indexes.size())
-    {
-        addLoadCommit(
-            [this, indexes, objects, previous]
+    // The connections change only when the whole read succeeds; a failed read leaves them as they were.
+    const bool connectionsRead = !indexes.empty() && referenceCount == indexes.size();
+    addLoadCommit(
+        [this, indexes, objects, connectionsRead]
+        {
+            const std::map<int, YXDiagramObject*> previous = m_connectedObjectMap;
+            clearConnectedObjectsMap();
+            const int last = obtainConnectorLastIndex();
+            if (connectionsRead)
             {
-                const int last = obtainConnectorLastIndex();
                 for (size_t i = 0; i < indexes.size(); ++i)
                 {
                     YXDiagramObject* object = (*objects)[i];
@@ -446,13 +465,14 @@ bool YXDiagramLine::customDeserialize()
                         continue;
                     loadConnectedObject(object, stored == 0 ? 0 : last);
                 }
-                for (const auto& [index, old] : previous)
-                {
-                    YXDiagramObject* now = obtainConnectedObject(index);
-                    if (now && now != old)
-                        old->connectorDisconnect(this, index);
-                }
-            });
-    }
+            }
+            // An object that no longer holds its end forgets it, so that it does not move the line later. A
+            // reload of the whole diagram may have deleted it: only objects still in the line's tree are told.
+            for (const auto& [index, old] : previous)
+            {
+                if (obtainConnectedObject(index) != old && isInTreeOf(getDiagram(), static_cast<RJObject*>(old)))
+                    old->connectorDisconnect(this, index);
+            }
+        });
     return ok;
 }

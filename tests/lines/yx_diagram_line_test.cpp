@@ -637,3 +637,29 @@ TEST_F(LinesTest, ANameBoxCoveredByTheOtherEndObjectShrinksToAnEllipsis)
     EXPECT_EQ(right, RJPoint(295, 144)) << "the edge near the anchor stays";
     EXPECT_EQ(box.width, line->obtainNameRectSize("...").width) << "the rest is covered by the other end's box";
 }
+
+TEST_F(LinesTest, AReloadWithoutAConnectionLetsTheObjectForgetTheEnd)
+{
+    YXDiagramObject* box = addBox("box", RJRect(300, 0, 100, 100));
+    YXDiagramLine* line = addLine({{0, 50}, {300, 50}});
+    line->refreshConnector();
+    ASSERT_EQ(line->obtainConnectedObject(1), box);
+    BLJson json(line->obtainJsonString());
+    json.setArray("m_connectIndexes");
+    json.setArray("m_connectObjects");
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(line->loadJsonString(json.toString(), &factory));
+    EXPECT_EQ(line->obtainConnectedObject(1), nullptr);
+    EXPECT_FALSE(box->getConnectorPoints().count(line)) << "the box would otherwise move the free end later";
+
+    // A read that fails changes no connection.
+    line->refreshConnector();
+    ASSERT_EQ(line->obtainConnectedObject(1), box);
+    BLJson broken(line->obtainJsonString());
+    broken.setArray("m_connectIndexes");
+    broken.setArray("m_connectObjects");
+    broken.setString("m_dashStyle", "Wavy");
+    EXPECT_FALSE(line->loadJsonString(broken.toString(), &factory));
+    EXPECT_EQ(line->obtainConnectedObject(1), box);
+    EXPECT_TRUE(box->getConnectorPoints().count(line));
+}
