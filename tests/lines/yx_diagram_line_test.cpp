@@ -320,12 +320,11 @@ TEST_F(LinesTest, RemovingAllVerticesKeepsTheConnectionOnTheEnd)
 
 TEST_F(LinesTest, HandleHintShowsTheVertexInDiagramCoordinates)
 {
-    YXDiagramLine* line = addLine({{0, 0}, {120, 40}});
+    // The diagram's padding is 10: the host shows (130, 50) as (120, 40).
+    YXDiagramLine* line = addLine({{10, 10}, {130, 50}});
     RJHintInfo info;
     line->customShowSelectionHandleHintInfo(1, info);
-    const RJPoint shown = line->getGlobalPointByObjectPoint(line->m_vertices[1], true);
-    EXPECT_EQ(info.text, "x:" + std::to_string(shown.x) + " y:" + std::to_string(shown.y));
-    EXPECT_EQ(info.text.rfind("x:", 0), 0u);
+    EXPECT_EQ(info.text, "x:120 y:40");
 }
 
 TEST_F(LinesTest, RenameInPlaceStoresTheTextAsTyped)
