@@ -3,6 +3,7 @@
 #include "bh/bh_json.h"
 #include "bh/bh_string.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -39,10 +40,10 @@ constexpr std::string_view kObjectVersion = "ObjectVersion";
 
 bool isMetaKeyOfTheEngine(std::string_view key)
 {
-    static const std::initializer_list<const char*> keys = {"_META_",       "_VERSION_",    "ObjectVersion",
-                                                            "ObjectName",   "ObjectTypeID", "ObjectTypeDisplayName",
-                                                            "ResourceUUIDs", "ChildObjectUUIDs"};
-    return bhFindStringInSet(key, keys);
+    static constexpr std::string_view keys[] = {"_META_",     "_VERSION_",    "ObjectVersion",
+                                                "ObjectName", "ObjectTypeID", "ObjectTypeDisplayName",
+                                                "ResourceUUIDs", "ChildObjectUUIDs"};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
 bool isRecordKeyOfTheEngine(std::string_view key)
@@ -206,17 +207,24 @@ class SchemaCache
 public:
     const Schema* find(const std::string& text)
     {
+        // Records of one kind usually follow each other: compare with the last text before hashing.
+        if (m_last && m_last->first == text)
+            return &m_last->second;
         auto found = m_schemas.find(text);
-        if (found != m_schemas.end())
-            return &found->second;
-        Schema schema;
-        if (!parseSchema(text, schema))
-            return nullptr;
-        return &m_schemas.emplace(text, std::move(schema)).first->second;
+        if (found == m_schemas.end())
+        {
+            Schema schema;
+            if (!parseSchema(text, schema))
+                return nullptr;
+            found = m_schemas.emplace(text, std::move(schema)).first;
+        }
+        m_last = &*found;
+        return &found->second;
     }
 
 private:
     std::unordered_map<std::string, Schema> m_schemas;
+    std::pair<const std::string, Schema>* m_last = nullptr;
 };
 
 // ---- Base64 ----
@@ -749,7 +757,13 @@ private:
         if (!schema)
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
 
-        BLJson kept;
+        // Most records keep nothing: the kept document is made on first use.
+        std::unique_ptr<BLJson> keptDocument;
+        auto kept = [&keptDocument]() -> BLJson& {
+            if (!keptDocument)
+                keptDocument = std::make_unique<BLJson>();
+            return *keptDocument;
+        };
         State state = BH::JsonForwardCompatible::Compatible;
         if (IBLJsonValue* meta = record.findMember(kMeta))
             readMeta(*meta, *schema, kept, state);
@@ -759,40 +773,43 @@ private:
         {
             std::string_view name = record.getMemberName(i);
             if (!isRecordKeyOfTheEngine(name) && !schema->listsVersion(name))
-                kept.obtainMember(kKeptBlocks)->obtainMember(name)->copyFrom(*record.getMemberValue(i));
+                kept().obtainMember(kKeptBlocks)->obtainMember(name)->copyFrom(*record.getMemberValue(i));
         }
-        if (state != BH::JsonForwardCompatible::Incompatible && kept.getSize() != 0)
+        if (state != BH::JsonForwardCompatible::Incompatible && keptDocument)
             state = BH::JsonForwardCompatible::PartiallyCompatible;
 
         if (IBLJsonValue* list = record.findMember(kChildren))
             for (size_t i = 0; i < list->getSize(); ++i)
             {
                 IBLJsonValue* child = list->getElement(i);
-                std::string childType = child->getString(kTypeID, std::string());
+                std::string childType(child->findMember(kTypeID)->asStringView());
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(childType));
                 if (!childHandler)
                 {
                     // No handler in this version: the record waits in its parent for the next save.
-                    kept.obtainMember(kChildren)->appendElement()->copyFrom(*child);
+                    kept().obtainMember(kChildren)->appendElement()->copyFrom(*child);
                     continue;
                 }
                 IBKJsonForwardCompatible* childObject = nullptr;
                 BHJsonForwardCompatibleChildren grandChildren;
                 if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
                     return false;
-                children.emplace(childType, childObject);
+                children.emplace(std::move(childType), childObject);
             }
 
         object->setCompatibleState(state);
-        storeKept(*object, kept);
+        if (keptDocument)
+            storeKept(*object, *keptDocument);
+        else if (!object->getForwardCompatibleData().empty())
+            object->setForwardCompatibleData(std::string());
         handler.onDone(object, children);
         for (const auto& [childType, child] : children)
             m_owned.erase(child);
         return true;
     }
 
-    void readMeta(const IBLJsonValue& meta, const Schema& schema, BLJson& kept, State& state)
+    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept, State& state)
     {
         for (size_t i = 0; i < meta.getSize(); ++i)
         {
@@ -807,12 +824,12 @@ private:
                     state = BH::JsonForwardCompatible::Incompatible;
             }
             if (keep)
-                kept.obtainMember(kMeta)->obtainMember(key)->copyFrom(*value);
+                kept().obtainMember(kMeta)->obtainMember(key)->copyFrom(*value);
         }
     }
 
     void readBlock(IBPJsonForwardCompatibleLoadHandler& handler, IBKJsonForwardCompatible* object,
-                   const SchemaBlock& block, IBLJsonValue* stored, BLJson& kept)
+                   const SchemaBlock& block, IBLJsonValue* stored, const std::function<BLJson&()>& kept)
     {
         if (!stored || !stored->isObject())
         {
@@ -820,7 +837,7 @@ private:
             return;
         }
         auto keep = [&](std::string_view key, const IBLJsonValue& value) {
-            kept.obtainMember(kKeptKeys)->obtainMember(block.version)->obtainMember(key)->copyFrom(value);
+            kept().obtainMember(kKeptKeys)->obtainMember(block.version)->obtainMember(key)->copyFrom(value);
         };
         std::unique_ptr<BKPropertyHandlerCollection> collection(
             handler.obtainLoadPropertyHandlerCollection(object, block.version));

@@ -46,6 +46,9 @@
 /// all found before any handler is asked, so a refused load changes nothing. A handler that makes no object
 /// also ends the load; then every object the load made is deleted.
 ///
+/// The engine does not ask isObjectModified (every save writes the whole document) nor
+/// obtainAllChildHandlers (documents carry no schemas).
+///
 /// Resources. On save the resource-file callbacks give name -> path; each readable file is embedded under
 /// its name (names that are not plain file names are left out). On load the callbacks give name -> path
 /// again, after the whole load succeeded the embedded bytes of each name are written to its path when no
