@@ -482,3 +482,53 @@ TEST(YXWorkspaceDocument, SaveAndLoadWithoutDelegateOrIdentityAreRefused)
     EXPECT_EQ(error, "The workspace has no delegate.");
     EXPECT_TRUE(loaded.empty());
 }
+
+TEST(YXWorkspaceJsonForwardCompatibleLoadHandler, PicturePathsComeFromTheWorkspaceTheContextBelongsTo)
+{
+    YXPersistenceHost source;
+    YXPersistenceHost target;
+    source.m_workspaceDelegate.m_imageFolder = "/source/";
+    target.m_workspaceDelegate.m_imageFolder = "/target/";
+    struct Row
+    {
+        const char* label;
+        bool contextOfSource;
+        const char* folder;
+    };
+    const Row rows[] = {{"the run is the source workspace's", true, "/source/"},
+                        {"the run belongs elsewhere", false, "/target/"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        source.m_workspaceDelegate.m_isContextOfThisWorkspace = row.contextOfSource;
+        YXJsonForwardCompatibleSaveLoadHandlerFactory factory(source.m_workspace.get());
+        std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> handler(
+            factory.createLoadHandler(YXJsonForwardCompatibleHandlerType::Workspace, nullptr,
+                                      static_cast<BKJsonForwardCompatible*>(target.m_workspace.get())));
+        std::unique_ptr<BKPropertyHandlerCollection> collection(handler->obtainLoadPropertyHandlerCollection(
+            static_cast<BKJsonForwardCompatible*>(target.m_workspace.get()), "17.0.0000"));
+        BLJson names(R"(["b.png", "a.png", "b.png", "../up.png", "", 7])");
+        EXPECT_TRUE(collection->obtainLoadPropertyHandler("ImageFileNames")(&names));
+        auto files = collection->getResourceFilesCallback()();
+        EXPECT_EQ(files.size(), 2u);
+        EXPECT_EQ(files["a.png"], std::string(row.folder) + "a.png");
+        EXPECT_EQ(files["b.png"], std::string(row.folder) + "b.png");
+    }
+}
+
+TEST(YXJsonForwardCompatibleHandlersDeathTest, VersionsAndKindsTheHandlersDoNotServe)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXDiagramJsonForwardCompatibleSaveHandler diagramSaver(host.m_workspace.get(), nullptr, diagram);
+    EXPECT_DEATH(delete diagramSaver.obtainSavePropertyHandlerCollection("17.0.0002"),
+                 "bhAssert failed: false.*obtainSavePropertyHandlerCollection");
+    YXWorkspaceJsonForwardCompatibleSaveHandler workspaceSaver(host.m_workspace.get(), nullptr);
+    EXPECT_DEATH(delete workspaceSaver.obtainSavePropertyHandlerCollection("17.0.0001"),
+                 "bhAssert failed.*obtainSavePropertyHandlerCollection");
+    YXWorkspaceJsonForwardCompatibleLoadHandler workspaceLoader(host.m_workspace.get(), nullptr, nullptr);
+    EXPECT_DEATH(workspaceLoader.createObject(), "bhAssert failed: false.*createObject");
+    YXDiagramJsonForwardCompatibleLoadHandler diagramLoader(host.m_workspace.get(), nullptr, nullptr);
+    EXPECT_DEATH(diagramLoader.onDone(nullptr, {}), "bhAssert failed: diagram.*onDone");
+}
