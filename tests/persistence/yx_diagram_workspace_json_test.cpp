@@ -532,3 +532,31 @@ TEST(YXJsonForwardCompatibleHandlersDeathTest, VersionsAndKindsTheHandlersDoNotS
     YXDiagramJsonForwardCompatibleLoadHandler diagramLoader(host.m_workspace.get(), nullptr, nullptr);
     EXPECT_DEATH(diagramLoader.onDone(nullptr, {}), "bhAssert failed: diagram.*onDone");
 }
+
+TEST(YXWorkspaceDocument, HostSequenceAfterALoadKeepsPaperPagesAndObjects)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    diagram->setPaperType(YXDiagramPaperType::A3);
+    diagram->setPaperSize(RJSize(1191, 842));
+    diagram->setPagesSize(RJSize(2, 3));
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    const std::string text = host.save({diagram});
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(text, loaded));
+    YXDiagram* copy = loaded[0];
+    other.registerLoadedDiagram(copy);
+    EXPECT_EQ(copy->getWorkspace(), other.m_workspace.get());
+    EXPECT_EQ(copy->getPaperType(), YXDiagramPaperType::A3);
+    EXPECT_EQ(copy->getPaperSize(), RJSize(1191, 842));
+    EXPECT_EQ(copy->getPagesSize(), RJSize(2, 3));
+    EXPECT_EQ(copy->getRect().width, copy->obtainSizeByPaperAndPages().width);
+    EXPECT_EQ(yxTestNames(yxTestObjectsBottomUp(copy)), (std::vector<std::string>{"A"}));
+    // The loaded diagram saves again as the one it came from.
+    other.m_workspace->setObjectUUID("workspace-uuid");
+    BLJson before(text);
+    BLJson after(other.save({copy}));
+    EXPECT_EQ(yxTestRoot(after, 1)->toString(), yxTestRoot(before, 1)->toString());
+}

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 std::string testSchema()
@@ -124,6 +126,26 @@ YXPersistenceHost::YXPersistenceHost()
 {
     m_workspace->setObjectUUID("workspace-uuid");
     m_workspace->adoptHandlerFactory(new YXTestHandlerFactory(m_workspace.get()));
+}
+
+YXPersistenceHost::~YXPersistenceHost()
+{
+    for (YXDiagram* diagram : m_registered)
+        m_workspace->freeDiagram(diagram);
+}
+
+void YXPersistenceHost::registerLoadedDiagram(YXDiagram* diagram)
+{
+    auto owned = std::find_if(m_loaded.begin(), m_loaded.end(), [diagram](const auto& d) { return d.get() == diagram; });
+    ASSERT_NE(owned, m_loaded.end());
+    owned->release();
+    m_loaded.erase(owned);
+    m_workspace->addDiagram(diagram);
+    m_registered.push_back(diagram);
+    m_loadedDelegates.push_back(std::make_unique<YXTestDiagramDelegate>());
+    diagram->setDelegate(m_loadedDelegates.back().get());
+    diagram->setDataProvider(&m_dataProvider);
+    m_workspace->initDiagram(diagram);
 }
 
 YXDiagram* YXPersistenceHost::createDiagram(const std::string& uuid)

@@ -31,15 +31,21 @@ class YXPersistenceHost : public YXTestHost
 {
 public:
     YXPersistenceHost();
+    ~YXPersistenceHost();
     /// A diagram of the host with the given UUID.
     YXDiagram* createDiagram(const std::string& uuid);
     /// Saves the workspace and the diagrams; fails the test on a refusal.
     std::string save(const std::vector<YXDiagram*>& diagrams);
     /// Loads into the workspace; the diagrams made are kept and freed with the host.
     bool load(const std::string& text, std::vector<YXDiagram*>& diagrams, std::string* error = nullptr);
+    /// What a host does with a loaded diagram (see yx_workspace_document.h): adds it to the workspace's
+    /// context with a diagram delegate and the data provider, then initialises it. The workspace frees it.
+    void registerLoadedDiagram(YXDiagram* diagram);
 
 private:
     std::vector<std::unique_ptr<YXDiagram>> m_loaded;
+    std::vector<YXDiagram*> m_registered;
+    std::vector<std::unique_ptr<YXTestDiagramDelegate>> m_loadedDelegates;
 };
 
 /// The top-level objects of the diagram, bottom-most first.
