@@ -35,7 +35,8 @@ const std::string& schema(bool root)
                                     R"("ChildObjectUUIDs":[""]})";
     static const std::string rootSchema = "[" + meta + R"(,{"_VERSION_":"1.0","Name":""}])";
     static const std::string recordSchema =
-        "[" + meta + R"(,{"_VERSION_":"1.0","Name":"","Rect":"_REUSE_TEMPLATE_Rect","IsLocked":true,"Comment":""}])";
+        "[" + meta +
+        R"(,{"_VERSION_":"1.0","Name":"","Rect":"_REUSE_TEMPLATE_Rect","IsLocked":true,"Comment":""}])";
     return root ? rootSchema : recordSchema;
 }
 
@@ -57,12 +58,14 @@ public:
         collection->addSavePropertyHandler("Name", [o](IBLJsonValue* v) { v->setString(o->name); });
         if (m_root)
             return collection;
-        collection->addSavePropertyHandler("Rect", [o](IBLJsonValue* v) {
-            v->setInt("X", o->x);
-            v->setInt("Y", o->y);
-            v->setInt("Width", o->width);
-            v->setInt("Height", o->height);
-        });
+        collection->addSavePropertyHandler("Rect",
+                                           [o](IBLJsonValue* v)
+                                           {
+                                               v->setInt("X", o->x);
+                                               v->setInt("Y", o->y);
+                                               v->setInt("Width", o->width);
+                                               v->setInt("Height", o->height);
+                                           });
         collection->addSavePropertyHandler("IsLocked", [o](IBLJsonValue* v) { v->setBool(o->locked); });
         collection->addSavePropertyHandler("Comment", [o](IBLJsonValue* v) { v->setString(o->comment); });
         return collection;
@@ -75,7 +78,8 @@ public:
             pairs.emplace_back(child.get(), "Record");
         return pairs;
     }
-    IBPJsonForwardCompatibleSaveHandler* createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override
+    IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override
     {
         return new SaveHandler(static_cast<BenchObject*>(child.first), false);
     }
@@ -106,27 +110,35 @@ public:
     {
         auto* collection = new BKPropertyHandlerCollection;
         auto* o = static_cast<BenchObject*>(object);
-        collection->addLoadPropertyHandler("Name", [o](IBLJsonValue* v) {
-            o->name = v->asString();
-            return true;
-        });
+        collection->addLoadPropertyHandler("Name",
+                                           [o](IBLJsonValue* v)
+                                           {
+                                               o->name = v->asString();
+                                               return true;
+                                           });
         if (m_root)
             return collection;
-        collection->addLoadPropertyHandler("Rect", [o](IBLJsonValue* v) {
-            v->getInt("X", o->x);
-            v->getInt("Y", o->y);
-            v->getInt("Width", o->width);
-            v->getInt("Height", o->height);
-            return true;
-        });
-        collection->addLoadPropertyHandler("IsLocked", [o](IBLJsonValue* v) {
-            o->locked = v->asBool();
-            return true;
-        });
-        collection->addLoadPropertyHandler("Comment", [o](IBLJsonValue* v) {
-            o->comment = v->asString();
-            return true;
-        });
+        collection->addLoadPropertyHandler("Rect",
+                                           [o](IBLJsonValue* v)
+                                           {
+                                               v->getInt("X", o->x);
+                                               v->getInt("Y", o->y);
+                                               v->getInt("Width", o->width);
+                                               v->getInt("Height", o->height);
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("IsLocked",
+                                           [o](IBLJsonValue* v)
+                                           {
+                                               o->locked = v->asBool();
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("Comment",
+                                           [o](IBLJsonValue* v)
+                                           {
+                                               o->comment = v->asString();
+                                               return true;
+                                           });
         return collection;
     }
     IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string&) override
@@ -163,7 +175,8 @@ public:
 
 BenchObject& model()
 {
-    static BenchObject root = [] {
+    static BenchObject root = []
+    {
         BenchObject r;
         r.setObjectUUID("root");
         r.name = "Bench";
@@ -189,7 +202,8 @@ BenchObject& model()
 
 const std::string& documentText()
 {
-    static const std::string text = [] {
+    static const std::string text = []
+    {
         Factory factory;
         std::string out;
         BH::JsonForwardCompatible::saveDocument(&factory, {{1, &model()}}, out);
@@ -263,7 +277,8 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("document: %zu bytes, %d records\n", documentText().size(), kRecords);
-        auto ratio = [&](const char* engine, const char* bare) {
+        auto ratio = [&](const char* engine, const char* bare)
+        {
             if (m_times.count(engine) && m_times.count(bare) && m_times[bare] > 0)
                 std::printf("%s / %s: %.2fx (target 2x)\n", engine, bare, m_times[engine] / m_times[bare]);
         };

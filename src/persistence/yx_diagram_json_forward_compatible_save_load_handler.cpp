@@ -20,9 +20,8 @@ constexpr const char* kVersion0 = "17.0.0000";
 constexpr const char* kVersion1 = "17.0.0001";
 
 // A diagram's own kinds of children; shapes and model boxes are accepted by their prefixes.
-constexpr std::initializer_list<const char*> kAcceptedChildTypeIDs = {"YXDiagramLabel", "YXDiagramNote",
-                                                                      "YXDiagramImage", "YXDiagramLayer",
-                                                                      "YXDiagramGroup"};
+constexpr std::initializer_list<const char*> kAcceptedChildTypeIDs = {
+    "YXDiagramLabel", "YXDiagramNote", "YXDiagramImage", "YXDiagramLayer", "YXDiagramGroup"};
 } // namespace
 
 YXDiagramJsonForwardCompatibleSaveHandler::YXDiagramJsonForwardCompatibleSaveHandler(
@@ -61,43 +60,46 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(c
         return collection;
     if (bhEqualStringsCS(version, kVersion0))
     {
-        collection->addSavePropertyHandler("Notation", [setting](IBLJsonValue* value) {
-            yxAddEnumToJson_17_0_0000(value, setting->m_notation, YXDiagramNotation::Default, YXDiagramNotation::Classic);
-        });
-        collection->addSavePropertyHandler("PaperType", [diagram](IBLJsonValue* value) {
-            yxAddEnumToJson_17_0_0000(value, diagram->getPaperType(), YXDiagramPaperType::A5_Landscape,
-                                      YXDiagramPaperType::Custom);
-        });
+        collection->addSavePropertyHandler("Notation",
+                                           [setting](IBLJsonValue* value)
+                                           {
+                                               yxAddEnumToJson_17_0_0000(value, setting->m_notation,
+                                                                         YXDiagramNotation::Default,
+                                                                         YXDiagramNotation::Classic);
+                                           });
+        collection->addSavePropertyHandler("PaperType",
+                                           [diagram](IBLJsonValue* value)
+                                           {
+                                               yxAddEnumToJson_17_0_0000(value, diagram->getPaperType(),
+                                                                         YXDiagramPaperType::A5_Landscape,
+                                                                         YXDiagramPaperType::Custom);
+                                           });
+        collection->addSavePropertyHandler("PaperSize", [diagram](IBLJsonValue* value)
+                                           { addRJSizeToJson_17_0_0000(value, diagram->getPaperSize()); });
+        collection->addSavePropertyHandler("PagesSize", [diagram](IBLJsonValue* value)
+                                           { addRJSizeToJson_17_0_0000(value, diagram->getPagesSize()); });
+        collection->addSavePropertyHandler("BlackAndWhite", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_isBlackWhite); });
+        collection->addSavePropertyHandler("ShowDatabaseObjectComments", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_showDatabaseObjectComments); });
+        collection->addSavePropertyHandler("ShowTableFieldComments", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_showTableFieldComments); });
+        collection->addSavePropertyHandler("ShowDatabaseName", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_showDatabaseName); });
+        collection->addSavePropertyHandler("DatabaseObjectFontName", [setting](IBLJsonValue* value)
+                                           { value->setString(setting->m_databaseObjectFontName); });
+        collection->addSavePropertyHandler("DatabaseObjectFontSize", [setting](IBLJsonValue* value)
+                                           { value->setInt(setting->m_databaseObjectFontSize); });
         collection->addSavePropertyHandler(
-            "PaperSize", [diagram](IBLJsonValue* value) { addRJSizeToJson_17_0_0000(value, diagram->getPaperSize()); });
-        collection->addSavePropertyHandler(
-            "PagesSize", [diagram](IBLJsonValue* value) { addRJSizeToJson_17_0_0000(value, diagram->getPagesSize()); });
-        collection->addSavePropertyHandler("BlackAndWhite",
-                                           [setting](IBLJsonValue* value) { value->setBool(setting->m_isBlackWhite); });
-        collection->addSavePropertyHandler("ShowDatabaseObjectComments", [setting](IBLJsonValue* value) {
-            value->setBool(setting->m_showDatabaseObjectComments);
-        });
-        collection->addSavePropertyHandler("ShowTableFieldComments", [setting](IBLJsonValue* value) {
-            value->setBool(setting->m_showTableFieldComments);
-        });
-        collection->addSavePropertyHandler(
-            "ShowDatabaseName", [setting](IBLJsonValue* value) { value->setBool(setting->m_showDatabaseName); });
-        collection->addSavePropertyHandler("DatabaseObjectFontName", [setting](IBLJsonValue* value) {
-            value->setString(setting->m_databaseObjectFontName);
-        });
-        collection->addSavePropertyHandler("DatabaseObjectFontSize", [setting](IBLJsonValue* value) {
-            value->setInt(setting->m_databaseObjectFontSize);
-        });
-        collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value) {
-            yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave());
-        });
+            "DiagramObjects", [this](IBLJsonValue* value)
+            { yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave()); });
     }
     else if (bhEqualStringsCS(version, kVersion1))
     {
-        collection->addSavePropertyHandler(
-            "ShowTableFieldNotNull", [setting](IBLJsonValue* value) { value->setBool(setting->m_showTableFieldNotNull); });
-        collection->addSavePropertyHandler(
-            "ShowTableSubfields", [setting](IBLJsonValue* value) { value->setBool(setting->m_showTableSubfields); });
+        collection->addSavePropertyHandler("ShowTableFieldNotNull", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_showTableFieldNotNull); });
+        collection->addSavePropertyHandler("ShowTableSubfields", [setting](IBLJsonValue* value)
+                                           { value->setBool(setting->m_showTableSubfields); });
     }
     else
         bhAssert(false);
@@ -119,7 +121,8 @@ std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainD
     return objects;
 }
 
-std::vector<BHJsonForwardCompatibleChildPair> YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
+std::vector<BHJsonForwardCompatibleChildPair>
+YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
     for (YXDiagramObject* object : obtainDiagramObjectsToSave())
@@ -127,8 +130,8 @@ std::vector<BHJsonForwardCompatibleChildPair> YXDiagramJsonForwardCompatibleSave
     return pairs;
 }
 
-IBPJsonForwardCompatibleSaveHandler*
-YXDiagramJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child)
+IBPJsonForwardCompatibleSaveHandler* YXDiagramJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(
+    BHJsonForwardCompatibleChildPair child)
 {
     return yxCreateChildObjectSaveHandler(m_workspace, m_context, child);
 }
@@ -167,58 +170,75 @@ IBKJsonForwardCompatible* YXDiagramJsonForwardCompatibleLoadHandler::createObjec
     return static_cast<BKJsonForwardCompatible*>(new YXDiagram(m_workspace));
 }
 
-BKPropertyHandlerCollection*
-YXDiagramJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
-                                                                               const std::string& version)
+BKPropertyHandlerCollection* YXDiagramJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(
+    IBKJsonForwardCompatible* object, const std::string& version)
 {
     auto* collection = new BKPropertyHandlerCollection;
     auto* diagram = dynamic_cast<YXDiagram*>(object);
     if (!diagram)
         return collection;
     YXDiagramSetting* setting = diagram->obtainDiagramSetting();
-    auto addBool = [collection](const char* key, bool& field) {
-        collection->addLoadPropertyHandler(key, [&field](IBLJsonValue* value) {
-            field = value->asBool();
-            return true;
-        });
+    auto addBool = [collection](const char* key, bool& field)
+    {
+        collection->addLoadPropertyHandler(key,
+                                           [&field](IBLJsonValue* value)
+                                           {
+                                               field = value->asBool();
+                                               return true;
+                                           });
     };
     if (bhEqualStringsCS(version, kVersion0))
     {
-        collection->addLoadPropertyHandler("Notation", [setting](IBLJsonValue* value) {
-            yxObtainEnumFromJson_17_0_0000(value, setting->m_notation);
-            return true;
-        });
-        collection->addLoadPropertyHandler("PaperType", [diagram](IBLJsonValue* value) {
-            YXDiagramPaperType type = diagram->getPaperType();
-            yxObtainEnumFromJson_17_0_0000(value, type);
-            diagram->setPaperType(type);
-            return true;
-        });
-        collection->addLoadPropertyHandler("PaperSize", [diagram](IBLJsonValue* value) {
-            RJSize size = obtainRJSizeFromJson_17_0_0000(value);
-            diagram->setPaperSize(
-                RJSize(yx_page_limits::clampPaperSide(size.width), yx_page_limits::clampPaperSide(size.height)));
-            return true;
-        });
-        collection->addLoadPropertyHandler("PagesSize", [diagram](IBLJsonValue* value) {
-            RJSize pages = obtainRJSizeFromJson_17_0_0000(value);
-            diagram->setPagesSize(RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height)));
-            return true;
-        });
+        collection->addLoadPropertyHandler("Notation",
+                                           [setting](IBLJsonValue* value)
+                                           {
+                                               yxObtainEnumFromJson_17_0_0000(value, setting->m_notation);
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("PaperType",
+                                           [diagram](IBLJsonValue* value)
+                                           {
+                                               YXDiagramPaperType type = diagram->getPaperType();
+                                               yxObtainEnumFromJson_17_0_0000(value, type);
+                                               diagram->setPaperType(type);
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("PaperSize",
+                                           [diagram](IBLJsonValue* value)
+                                           {
+                                               RJSize size = obtainRJSizeFromJson_17_0_0000(value);
+                                               diagram->setPaperSize(
+                                                   RJSize(yx_page_limits::clampPaperSide(size.width),
+                                                          yx_page_limits::clampPaperSide(size.height)));
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("PagesSize",
+                                           [diagram](IBLJsonValue* value)
+                                           {
+                                               RJSize pages = obtainRJSizeFromJson_17_0_0000(value);
+                                               diagram->setPagesSize(
+                                                   RJSize(yx_page_limits::clampPages(pages.width),
+                                                          yx_page_limits::clampPages(pages.height)));
+                                               return true;
+                                           });
         addBool("BlackAndWhite", setting->m_isBlackWhite);
         addBool("ShowDatabaseObjectComments", setting->m_showDatabaseObjectComments);
         addBool("ShowTableFieldComments", setting->m_showTableFieldComments);
         addBool("ShowDatabaseName", setting->m_showDatabaseName);
-        collection->addLoadPropertyHandler("DatabaseObjectFontName", [setting](IBLJsonValue* value) {
-            setting->m_databaseObjectFontName = value->asString();
-            return true;
-        });
-        collection->addLoadPropertyHandler("DatabaseObjectFontSize", [setting](IBLJsonValue* value) {
-            setting->m_databaseObjectFontSize = value->asInt();
-            return true;
-        });
-        collection->addLoadPropertyHandler(
-            "DiagramObjects", [this](IBLJsonValue* value) { return m_references.readReferences(value); });
+        collection->addLoadPropertyHandler("DatabaseObjectFontName",
+                                           [setting](IBLJsonValue* value)
+                                           {
+                                               setting->m_databaseObjectFontName = value->asString();
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("DatabaseObjectFontSize",
+                                           [setting](IBLJsonValue* value)
+                                           {
+                                               setting->m_databaseObjectFontSize = value->asInt();
+                                               return true;
+                                           });
+        collection->addLoadPropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
+                                           { return m_references.readReferences(value); });
     }
     else if (bhEqualStringsCS(version, kVersion1))
     {

@@ -28,7 +28,8 @@ public:
     /// "17.0.0000" or "17.0.0001"; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
     std::vector<BHJsonForwardCompatibleChildPair> obtainChildObjectPairs() override;
-    IBPJsonForwardCompatibleSaveHandler* createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override;
+    IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override;
     std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*> obtainAllChildHandlers() override;
     /// The workspace delegate's answer (true without a delegate).
     bool isObjectModified() override;

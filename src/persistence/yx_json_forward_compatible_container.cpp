@@ -101,13 +101,14 @@ void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<Y
     }
 }
 
-IBPJsonForwardCompatibleSaveHandler* yxCreateChildObjectSaveHandler(YXWorkspace* workspace,
-                                                                    STJsonForwardCompatibleContext* context,
-                                                                    const BHJsonForwardCompatibleChildPair& child)
+IBPJsonForwardCompatibleSaveHandler*
+yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               const BHJsonForwardCompatibleChildPair& child)
 {
     const auto type = yxObtainJsonForwardCompatibleHandlerType(child.second);
     bhAssert(type != YXJsonForwardCompatibleHandlerType::Unknown);
-    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory = workspace ? workspace->getHandlerFactory() : nullptr;
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory =
+        workspace ? workspace->getHandlerFactory() : nullptr;
     return factory ? factory->createSaveHandler(static_cast<int>(type), context, child.first) : nullptr;
 }
 
@@ -116,7 +117,8 @@ IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace*
                                                                     const std::string& typeID)
 {
     const auto type = yxObtainJsonForwardCompatibleHandlerType(typeID);
-    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory = workspace ? workspace->getHandlerFactory() : nullptr;
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory =
+        workspace ? workspace->getHandlerFactory() : nullptr;
     if (type == YXJsonForwardCompatibleHandlerType::Unknown || !factory)
         return nullptr;
     return factory->createLoadHandler(static_cast<int>(type), context, nullptr);
@@ -171,7 +173,8 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     for (const auto& [typeID, child] : children)
     {
         auto* object = dynamic_cast<YXDiagramObject*>(child);
-        bool accepted = bhFindStringInSet(typeID, exactTypeIDs, true) || bhPrefixStringCI(typeID, "YXDiagramShape") ||
+        bool accepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
+                        bhPrefixStringCI(typeID, "YXDiagramShape") ||
                         bhPrefixStringCI(typeID, "YXDiagramModelObject");
         if (object && accepted)
             byUUID.emplace(object->getObjectUUID(), object);

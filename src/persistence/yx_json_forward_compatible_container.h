@@ -31,16 +31,17 @@ bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object
 /// Appends the child pair that saves the object: a placeholder stands for the object it wraps; an
 /// "Unknown item" adds the record it keeps (written back as it was loaded) or nothing. An object type
 /// outside 0-24 is a broken invariant.
-void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwardCompatibleChildPair>& pairs);
+void makeChildPairOfObjIntoList(YXDiagramObject* object,
+                                std::vector<BHJsonForwardCompatibleChildPair>& pairs);
 
 /// The "DiagramObjects" writer: one reference entry per object, in order.
 void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
 
 /// The save handler of a child pair from the workspace's factory (an identifier outside the handler
 /// table is a broken invariant); null when the factory has no handler of that kind.
-IBPJsonForwardCompatibleSaveHandler* yxCreateChildObjectSaveHandler(YXWorkspace* workspace,
-                                                                    STJsonForwardCompatibleContext* context,
-                                                                    const BHJsonForwardCompatibleChildPair& child);
+IBPJsonForwardCompatibleSaveHandler*
+yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               const BHJsonForwardCompatibleChildPair& child);
 /// The load handler of a child record; null for an identifier this library does not know or a kind the
 /// factory has no handler for.
 IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
@@ -74,7 +75,8 @@ public:
     /// the container kept for that UUID). A placed object takes the entry's name, rectangle and flags.
     /// Children no reference names are deleted, as are the container's other kept records.
     void resolve(IBKJsonForwardCompatible* container, const BHJsonForwardCompatibleChildren& children,
-                 std::initializer_list<const char*> exactTypeIDs, const std::function<void(YXDiagramObject*)>& place);
+                 std::initializer_list<const char*> exactTypeIDs,
+                 const std::function<void(YXDiagramObject*)>& place);
 
     size_t pendingCount() const { return m_pending.size(); }
 

@@ -9,16 +9,14 @@
 
 YXJsonForwardCompatibleSaveLoadHandlerFactory::~YXJsonForwardCompatibleSaveLoadHandlerFactory() = default;
 
-IBPJsonForwardCompatibleSaveHandler*
-YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(int type, STJsonForwardCompatibleContext* context,
-                                                                 IBKJsonForwardCompatible* object)
+IBPJsonForwardCompatibleSaveHandler* YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(
+    int type, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object)
 {
     return createSaveHandler(static_cast<YXJsonForwardCompatibleHandlerType>(type), context, object);
 }
 
-IBPJsonForwardCompatibleLoadHandler*
-YXJsonForwardCompatibleSaveLoadHandlerFactory::createLoadHandler(int type, STJsonForwardCompatibleContext* context,
-                                                                 IBKJsonForwardCompatible*)
+IBPJsonForwardCompatibleLoadHandler* YXJsonForwardCompatibleSaveLoadHandlerFactory::createLoadHandler(
+    int type, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible*)
 {
     return createLoadHandler(static_cast<YXJsonForwardCompatibleHandlerType>(type), context, nullptr);
 }
@@ -35,7 +33,8 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(YXJsonForwardCo
     case YXJsonForwardCompatibleHandlerType::Workspace:
         return new YXWorkspaceJsonForwardCompatibleSaveHandler(m_workspace, context);
     case YXJsonForwardCompatibleHandlerType::Diagram:
-        return new YXDiagramJsonForwardCompatibleSaveHandler(m_workspace, context, dynamic_cast<YXDiagram*>(object));
+        return new YXDiagramJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                             dynamic_cast<YXDiagram*>(object));
     default:
         // The object kinds' handlers join the factory with their own files.
         return nullptr;

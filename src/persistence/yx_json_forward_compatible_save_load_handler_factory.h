@@ -11,7 +11,8 @@ class YXWorkspace;
 /// The workspace's factory of save and load handlers (the workspace owns it). Kinds whose handlers are
 /// not part of this build yet give null, so a save that meets one is refused and a load keeps the record
 /// (see the engine) instead of ending the program.
-class YX_EXPORT YXJsonForwardCompatibleSaveLoadHandlerFactory : public IBPJsonForwardCompatibleSaveLoadHandlerFactory
+class YX_EXPORT YXJsonForwardCompatibleSaveLoadHandlerFactory
+    : public IBPJsonForwardCompatibleSaveLoadHandlerFactory
 {
 public:
     YXJsonForwardCompatibleSaveLoadHandlerFactory() = default;

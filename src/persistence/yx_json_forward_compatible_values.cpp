@@ -86,7 +86,7 @@ RJColor obtainRJColorFromJson_17_0_0000(const IBLJsonValue* value, IBHJsonDouble
 }
 
 RJColor obtainYXThemeColorFromJson_17_0_0000(const IBLJsonValue* value, bool& usingThemeColor,
-                                            IBHJsonDoubleConverter* converter)
+                                             IBHJsonDoubleConverter* converter)
 {
     RJColor color = obtainRJColorFromJson_17_0_0000(value, converter);
     if (value && value->isObject())

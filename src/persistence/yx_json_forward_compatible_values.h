@@ -32,7 +32,7 @@ RJRect obtainRJRectFromJson_17_0_0000(const IBLJsonValue* value);
 RJColor obtainRJColorFromJson_17_0_0000(const IBLJsonValue* value, IBHJsonDoubleConverter* converter);
 /// As the colour; usingThemeColor stays unchanged when "UsingThemeColor" is absent.
 RJColor obtainYXThemeColorFromJson_17_0_0000(const IBLJsonValue* value, bool& usingThemeColor,
-                                            IBHJsonDoubleConverter* converter);
+                                             IBHJsonDoubleConverter* converter);
 
 /// Writes the enum's name; a value outside first..last is a broken invariant of the object saved.
 template <typename E> void yxAddEnumToJson_17_0_0000(IBLJsonValue* value, E enumValue, E first, E last)

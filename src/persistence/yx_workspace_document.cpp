@@ -22,8 +22,8 @@ constexpr int kWorkspaceType = static_cast<int>(YXJsonForwardCompatibleHandlerTy
 constexpr int kDiagramType = static_cast<int>(YXJsonForwardCompatibleHandlerType::Diagram);
 } // namespace
 
-bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector<YXDiagram*>& diagrams, std::string& text,
-                             std::string* errorMessage, void* userData)
+bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector<YXDiagram*>& diagrams,
+                             std::string& text, std::string* errorMessage, void* userData)
 {
     if (!workspace)
         return refuse(errorMessage, "No workspace.");
@@ -48,15 +48,17 @@ bool yxLoadWorkspaceDocument(YXWorkspace* workspace, std::string_view text, std:
     if (!workspace->getWorkspaceDelegate())
         return refuse(errorMessage, "The workspace has no delegate.");
     // Only the workspace and diagrams stand at the top of a workspace document.
-    auto rootType = [](const std::string& typeID) {
+    auto rootType = [](const std::string& typeID)
+    {
         const auto type = yxObtainJsonForwardCompatibleHandlerType(typeID);
-        return type == YXJsonForwardCompatibleHandlerType::Workspace || type == YXJsonForwardCompatibleHandlerType::Diagram
+        return type == YXJsonForwardCompatibleHandlerType::Workspace ||
+                       type == YXJsonForwardCompatibleHandlerType::Diagram
                    ? static_cast<int>(type)
                    : 0;
     };
     std::vector<BH::JsonForwardCompatible::LoadedRoot> roots;
-    if (!BH::JsonForwardCompatible::loadDocument(yxObtainWorkspaceHandlerFactory(workspace), text, rootType, roots,
-                                                 errorMessage, userData))
+    if (!BH::JsonForwardCompatible::loadDocument(yxObtainWorkspaceHandlerFactory(workspace), text, rootType,
+                                                 roots, errorMessage, userData))
         return false;
     for (const BH::JsonForwardCompatible::LoadedRoot& root : roots)
         if (root.created)

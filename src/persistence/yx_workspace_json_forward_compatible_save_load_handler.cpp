@@ -66,9 +66,9 @@ std::set<std::string> YXWorkspaceJsonForwardCompatibleSaveHandler::obtainImageFi
         return names;
     IYXWorkspaceDelegate* delegate = m_workspace->getWorkspaceDelegate();
     STJsonForwardCompatibleContext* context = m_context;
-    m_workspace->obtainUsingImageFileNames(names, [delegate, context](IBKJsonForwardCompatible* object) {
-        return !delegate || delegate->shouldSaveObject(context, object);
-    });
+    m_workspace->obtainUsingImageFileNames(
+        names, [delegate, context](IBKJsonForwardCompatible* object)
+        { return !delegate || delegate->shouldSaveObject(context, object); });
     std::erase_if(names, [](const std::string& name) { return !bhIsPlainFileName(name); });
     return names;
 }
@@ -81,18 +81,24 @@ YXWorkspaceJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection
     YXWorkspace* workspace = m_workspace;
     if (!workspace)
         return collection;
-    collection->addSavePropertyHandler("DiagramDefaultPaperType", [workspace](IBLJsonValue* value) {
-        yxAddEnumToJson_17_0_0000(value, workspace->getDefaultPaperType(), YXDiagramPaperType::A5_Landscape,
-                                  YXDiagramPaperType::Custom);
-    });
-    collection->addSavePropertyHandler("DiagramDefaultPaperSize", [workspace](IBLJsonValue* value) {
-        addRJSizeToJson_17_0_0000(value, workspace->getDefaultPaperSize());
-    });
-    collection->addSavePropertyHandler("ImageFileNames", [this](IBLJsonValue* value) {
-        value->setArray();
-        for (const std::string& name : obtainImageFileNames())
-            value->appendElement()->setString(name);
-    });
+    collection->addSavePropertyHandler("DiagramDefaultPaperType",
+                                       [workspace](IBLJsonValue* value)
+                                       {
+                                           yxAddEnumToJson_17_0_0000(value, workspace->getDefaultPaperType(),
+                                                                     YXDiagramPaperType::A5_Landscape,
+                                                                     YXDiagramPaperType::Custom);
+                                       });
+    collection->addSavePropertyHandler("DiagramDefaultPaperSize",
+                                       [workspace](IBLJsonValue* value) {
+                                           addRJSizeToJson_17_0_0000(value, workspace->getDefaultPaperSize());
+                                       });
+    collection->addSavePropertyHandler("ImageFileNames",
+                                       [this](IBLJsonValue* value)
+                                       {
+                                           value->setArray();
+                                           for (const std::string& name : obtainImageFileNames())
+                                               value->appendElement()->setString(name);
+                                       });
     collection->setResourceFilesCallback(
         [this, workspace] { return mapToFolder(obtainImageFileNames(), workspace->getWorkspaceDelegate()); });
     return collection;
@@ -132,41 +138,49 @@ IBKJsonForwardCompatible* YXWorkspaceJsonForwardCompatibleLoadHandler::createObj
     return nullptr;
 }
 
-BKPropertyHandlerCollection*
-YXWorkspaceJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
-                                                                                 const std::string& version)
+BKPropertyHandlerCollection* YXWorkspaceJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(
+    IBKJsonForwardCompatible* object, const std::string& version)
 {
     bhAssert(bhEqualStringsCS(version, kVersion0));
     auto* collection = new BKPropertyHandlerCollection;
     auto* target = dynamic_cast<YXWorkspace*>(object);
     if (!target)
         return collection;
-    collection->addLoadPropertyHandler("DiagramDefaultPaperType", [target](IBLJsonValue* value) {
-        YXDiagramPaperType type = YXDiagramPaperType::Custom;
-        yxObtainEnumFromJson_17_0_0000(value, type);
-        target->setDefaultPaperType(type);
-        return true;
-    });
-    collection->addLoadPropertyHandler("DiagramDefaultPaperSize", [target](IBLJsonValue* value) {
-        RJSize size = obtainRJSizeFromJson_17_0_0000(value);
-        target->setDefaultPaperSize(
-            RJSize(yx_page_limits::clampPaperSide(size.width), yx_page_limits::clampPaperSide(size.height)));
-        return true;
-    });
-    collection->addLoadPropertyHandler("ImageFileNames", [this](IBLJsonValue* value) {
-        for (size_t i = 0; i < value->getSize(); ++i)
+    collection->addLoadPropertyHandler("DiagramDefaultPaperType",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           YXDiagramPaperType type = YXDiagramPaperType::Custom;
+                                           yxObtainEnumFromJson_17_0_0000(value, type);
+                                           target->setDefaultPaperType(type);
+                                           return true;
+                                       });
+    collection->addLoadPropertyHandler("DiagramDefaultPaperSize",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           RJSize size = obtainRJSizeFromJson_17_0_0000(value);
+                                           target->setDefaultPaperSize(
+                                               RJSize(yx_page_limits::clampPaperSide(size.width),
+                                                      yx_page_limits::clampPaperSide(size.height)));
+                                           return true;
+                                       });
+    collection->addLoadPropertyHandler("ImageFileNames",
+                                       [this](IBLJsonValue* value)
+                                       {
+                                           for (size_t i = 0; i < value->getSize(); ++i)
+                                           {
+                                               std::string name = value->getElement(i)->asString();
+                                               if (bhIsPlainFileName(name))
+                                                   m_imageFileNames.insert(std::move(name));
+                                           }
+                                           return true;
+                                       });
+    collection->setResourceFilesCallback(
+        [this, target]
         {
-            std::string name = value->getElement(i)->asString();
-            if (bhIsPlainFileName(name))
-                m_imageFileNames.insert(std::move(name));
-        }
-        return true;
-    });
-    collection->setResourceFilesCallback([this, target] {
-        IYXWorkspaceDelegate* own = m_workspace ? m_workspace->getWorkspaceDelegate() : nullptr;
-        IYXWorkspaceDelegate* delegate =
-            own && own->isContextOfThisWorkspace(m_context) ? own : target->getWorkspaceDelegate();
-        return mapToFolder(m_imageFileNames, delegate);
-    });
+            IYXWorkspaceDelegate* own = m_workspace ? m_workspace->getWorkspaceDelegate() : nullptr;
+            IYXWorkspaceDelegate* delegate =
+                own && own->isContextOfThisWorkspace(m_context) ? own : target->getWorkspaceDelegate();
+            return mapToFolder(m_imageFileNames, delegate);
+        });
     return collection;
 }

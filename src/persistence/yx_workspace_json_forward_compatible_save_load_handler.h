@@ -16,7 +16,8 @@ class YXWorkspace;
 class YX_EXPORT YXWorkspaceJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
 {
 public:
-    YXWorkspaceJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context);
+    YXWorkspaceJsonForwardCompatibleSaveHandler(YXWorkspace* workspace,
+                                                STJsonForwardCompatibleContext* context);
 
     /// "YXWorkspace" three times.
     STJsonForwardCompatibleObjectMeta obtainObjectMeta() override;
@@ -26,7 +27,8 @@ public:
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
     std::vector<BHJsonForwardCompatibleChildPair> obtainChildObjectPairs() override { return {}; }
-    IBPJsonForwardCompatibleSaveHandler* createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair) override
+    IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair) override
     {
         return nullptr;
     }
@@ -53,7 +55,8 @@ private:
 class YX_EXPORT YXWorkspaceJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
-    YXWorkspaceJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+    YXWorkspaceJsonForwardCompatibleLoadHandler(YXWorkspace* workspace,
+                                                STJsonForwardCompatibleContext* context,
                                                 IBKJsonForwardCompatible* object);
 
     std::string obtainJsonSchema() override;
@@ -64,7 +67,10 @@ public:
     void setupDefaultValues(IBKJsonForwardCompatible*, const std::string&) override {}
     BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
                                                                      const std::string& version) override;
-    IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string&) override { return nullptr; }
+    IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string&) override
+    {
+        return nullptr;
+    }
     void onDone(IBKJsonForwardCompatible*, const BHJsonForwardCompatibleChildren&) override {}
     void onRootDone(IBKJsonForwardCompatible*, const BHJsonForwardCompatibleChildren&) override {}
 

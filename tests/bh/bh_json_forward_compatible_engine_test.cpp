@@ -108,11 +108,13 @@ TEST(BHJsonForwardCompatibleEngine, SavesRecordsInSchemaOrderWithTheMetaBlock)
     BLJson document(bhtest::save(factory, {root.get()}));
     ASSERT_FALSE(document.hasParseError());
 
-    EXPECT_EQ(memberNames(&document), (std::vector<std::string>{"Format", "FormatVersion", "Roots", "Resources"}));
+    EXPECT_EQ(memberNames(&document),
+              (std::vector<std::string>{"Format", "FormatVersion", "Roots", "Resources"}));
     EXPECT_EQ(document.getString("Format", ""), "BHJsonForwardCompatible");
     EXPECT_EQ(document.getInt("FormatVersion", 0), 1);
     const IBLJsonValue* record = firstRoot(document);
-    EXPECT_EQ(memberNames(record), (std::vector<std::string>{"TypeID", "UUID", "Meta", "1.0", "1.1", "Children"}));
+    EXPECT_EQ(memberNames(record),
+              (std::vector<std::string>{"TypeID", "UUID", "Meta", "1.0", "1.1", "Children"}));
     EXPECT_EQ(record->getString("TypeID", ""), "Root");
     EXPECT_EQ(record->getString("UUID", ""), "root-1");
     EXPECT_EQ(record->findMember("Meta")->toString(),
@@ -129,9 +131,10 @@ TEST(BHJsonForwardCompatibleEngine, SavesRecordsInSchemaOrderWithTheMetaBlock)
               R"("ObjectName":"B","ObjectTypeID":"Item","ObjectTypeDisplayName":"Item object",)"
               R"("ResourceUUIDs":[],"ChildObjectUUIDs":[]},"1.0":{"Name":"B","Count":2},"Children":[]})");
     // Versions asked are exactly the schema's; children are done before their parent, the root last.
-    EXPECT_EQ(factory.log, (std::vector<std::string>{"save Root 1.0", "save Root 1.1", "save Item 1.0", "saved Item",
-                                                     "save Item 1.0", "saved Item", "save Item 1.0", "saved Item",
-                                                     "saved Root", "root saved 4"}));
+    EXPECT_EQ(factory.log,
+              (std::vector<std::string>{"save Root 1.0", "save Root 1.1", "save Item 1.0", "saved Item",
+                                        "save Item 1.0", "saved Item", "save Item 1.0", "saved Item",
+                                        "saved Root", "root saved 4"}));
 }
 
 TEST(BHJsonForwardCompatibleEngine, SeveralRootsRoundTripIntoNewObjects)
@@ -164,9 +167,9 @@ TEST(BHJsonForwardCompatibleEngine, SeveralRootsRoundTripIntoNewObjects)
     EXPECT_EQ(loaded[1]->name, "Loose");
     // Readers follow the schema's key order; children finish before the parent's onDone.
     EXPECT_EQ(std::vector<std::string>(factory.log.begin(), factory.log.begin() + 9),
-              (std::vector<std::string>{"load Root 1.0", "read Root Name", "read Root Count", "read Root Flag",
-                                        "read Root Ratio", "read Root Tags", "load Root 1.1", "read Root Size",
-                                        "load Item 1.0"}));
+              (std::vector<std::string>{"load Root 1.0", "read Root Name", "read Root Count",
+                                        "read Root Flag", "read Root Ratio", "read Root Tags",
+                                        "load Root 1.1", "read Root Size", "load Item 1.0"}));
     EXPECT_EQ(std::vector<std::string>(factory.log.end() - 7, factory.log.end()),
               (std::vector<std::string>{"done Root", "root done Root", "load Item 1.0", "read Item Name",
                                         "read Item Count", "done Item", "root done Item"}));
@@ -182,7 +185,8 @@ TEST(BHJsonForwardCompatibleEngine, ExistingObjectIsLoadedIntoAndNotHandedOver)
     TestObject target("Root");
     factory.existingRoot = &target;
     std::vector<FC::LoadedRoot> loaded;
-    ASSERT_TRUE(FC::loadDocument(&factory, text, [&](const std::string& k) { return factory.typeOf(k); }, loaded));
+    ASSERT_TRUE(FC::loadDocument(
+        &factory, text, [&](const std::string& k) { return factory.typeOf(k); }, loaded));
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0].object, &target);
     EXPECT_FALSE(loaded[0].created);
@@ -203,8 +207,8 @@ TEST(BHJsonForwardCompatibleEngine, ContextCarriesTheRunsUserDataAndKind)
     EXPECT_FALSE(factory.lastWasLoad);
     std::vector<FC::LoadedRoot> loaded;
     int other = 0;
-    ASSERT_TRUE(FC::loadDocument(&factory, text, [&](const std::string& k) { return factory.typeOf(k); }, loaded,
-                                 nullptr, &other));
+    ASSERT_TRUE(FC::loadDocument(
+        &factory, text, [&](const std::string& k) { return factory.typeOf(k); }, loaded, nullptr, &other));
     std::unique_ptr<IBKJsonForwardCompatible> owner(loaded[0].object);
     EXPECT_EQ(factory.lastUserData, &other);
     EXPECT_TRUE(factory.lastWasLoad);
@@ -230,8 +234,9 @@ TEST(BHJsonForwardCompatibleEngine, NewerDataIsKeptAndWrittenBack)
     ASSERT_EQ(childNames(copy), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(copy.children[0]->getCompatibleState(), FC::PartiallyCompatible);
     EXPECT_EQ(copy.children[0]->colour, "");
-    EXPECT_EQ(copy.children[0]->getForwardCompatibleData(),
-              R"({"Meta":{"ObjectVersion":"1.2"},"Keys":{"1.0":{"Colour":"red"}},"Blocks":{"1.2":{"Weight":12}}})");
+    EXPECT_EQ(
+        copy.children[0]->getForwardCompatibleData(),
+        R"({"Meta":{"ObjectVersion":"1.2"},"Keys":{"1.0":{"Colour":"red"}},"Blocks":{"1.2":{"Weight":12}}})");
     EXPECT_EQ(copy.children[1]->getCompatibleState(), FC::PartiallyCompatible);
     // The gadget's record waits in its parent; keeping a child record leaves the parent compatible.
     EXPECT_EQ(copy.getCompatibleState(), FC::Compatible);
@@ -294,8 +299,12 @@ TEST(BHJsonForwardCompatibleEngine, NewerRequiredVersionMakesTheObjectIncompatib
     item->findMember("Meta")->setString("_VERSION_", "2.0");
     item->findMember("Meta")->setString("ObjectVersion", "2.0");
     item->setObject("2.0")->setInt("Depth", 3);
-    document.findMember("Roots")->getElement(0)->findMember("Children")->getElement(1)->findMember("Meta")->setString(
-        "_VERSION_", "0.9");
+    document.findMember("Roots")
+        ->getElement(0)
+        ->findMember("Children")
+        ->getElement(1)
+        ->findMember("Meta")
+        ->setString("_VERSION_", "0.9");
 
     std::vector<std::unique_ptr<TestObject>> loaded;
     ASSERT_TRUE(bhtest::load(factory, document.toString(), loaded));
@@ -376,12 +385,14 @@ TEST(BHJsonForwardCompatibleEngine, HostileDocumentsAreRefusedAndFreeEverything)
     TestFactory factory;
     auto root = makeRoot();
     const std::string good = bhtest::save(factory, {root.get()});
-    auto edited = [&](const std::function<void(BLJson&)>& edit) {
+    auto edited = [&](const std::function<void(BLJson&)>& edit)
+    {
         BLJson document(good);
         edit(document);
         return document.toString();
     };
-    auto firstChild = [](BLJson& d) { return d.findMember("Roots")->getElement(0)->findMember("Children")->getElement(0); };
+    auto firstChild = [](BLJson& d)
+    { return d.findMember("Roots")->getElement(0)->findMember("Children")->getElement(0); };
     std::string deep(100000, '[');
     deep += std::string(100000, ']');
     struct Row
@@ -395,27 +406,34 @@ TEST(BHJsonForwardCompatibleEngine, HostileDocumentsAreRefusedAndFreeEverything)
         {"empty", "", "not valid JSON"},
         {"100,000 nested arrays", deep, "Nesting deeper than 512"},
         {"an array", "[]", "not a forward-compatible document"},
-        {"another format", edited([](BLJson& d) { d.setString("Format", "Other"); }), "not a forward-compatible"},
+        {"another format", edited([](BLJson& d) { d.setString("Format", "Other"); }),
+         "not a forward-compatible"},
         {"newer format", edited([](BLJson& d) { d.setInt("FormatVersion", 2); }), "newer"},
-        {"format version text", edited([](BLJson& d) { d.setString("FormatVersion", "1"); }), "format version"},
+        {"format version text", edited([](BLJson& d) { d.setString("FormatVersion", "1"); }),
+         "format version"},
         {"Roots not an array", edited([](BLJson& d) { d.setObject("Roots"); }), "\"Roots\" is not an array"},
         {"Roots missing", edited([](BLJson& d) { d.removeMember("Roots"); }), "\"Roots\" is not an array"},
         {"record not an object", edited([](BLJson& d) { d.findMember("Roots")->appendElement()->setInt(3); }),
          "not an object"},
-        {"TypeID a number", edited([&](BLJson& d) { firstChild(d)->setInt("TypeID", 2); }), "no type identifier"},
+        {"TypeID a number", edited([&](BLJson& d) { firstChild(d)->setInt("TypeID", 2); }),
+         "no type identifier"},
         {"UUID missing", edited([&](BLJson& d) { firstChild(d)->removeMember("UUID"); }), "no UUID"},
         {"UUID empty", edited([&](BLJson& d) { firstChild(d)->setString("UUID", ""); }), "no UUID"},
         {"repeated UUID", edited([&](BLJson& d) { firstChild(d)->setString("UUID", "u3"); }), "occurs twice"},
-        {"repeated root UUID", edited([&](BLJson& d) { firstChild(d)->setString("UUID", "root-1"); }), "occurs twice"},
-        {"Children an object", edited([&](BLJson& d) { firstChild(d)->setObject("Children"); }), "not an array"},
+        {"repeated root UUID", edited([&](BLJson& d) { firstChild(d)->setString("UUID", "root-1"); }),
+         "occurs twice"},
+        {"Children an object", edited([&](BLJson& d) { firstChild(d)->setObject("Children"); }),
+         "not an array"},
         {"Meta a string", edited([&](BLJson& d) { firstChild(d)->setString("Meta", "x"); }), "meta block"},
-        {"unknown root kind", edited([](BLJson& d) { d.findMember("Roots")->getElement(0)->setString("TypeID", "Hexagon"); }),
+        {"unknown root kind",
+         edited([](BLJson& d) { d.findMember("Roots")->getElement(0)->setString("TypeID", "Hexagon"); }),
          "Unknown root kind \"Hexagon\""},
-        {"Resources an array", edited([](BLJson& d) { d.setArray("Resources"); }), "\"Resources\" is not an object"},
-        {"resource not base64", edited([](BLJson& d) { d.findMember("Resources")->setString("a.png", "a*=="); }),
-         "not base64"},
-        {"resource badly padded", edited([](BLJson& d) { d.findMember("Resources")->setString("a.png", "abc"); }),
-         "not base64"},
+        {"Resources an array", edited([](BLJson& d) { d.setArray("Resources"); }),
+         "\"Resources\" is not an object"},
+        {"resource not base64",
+         edited([](BLJson& d) { d.findMember("Resources")->setString("a.png", "a*=="); }), "not base64"},
+        {"resource badly padded",
+         edited([](BLJson& d) { d.findMember("Resources")->setString("a.png", "abc"); }), "not base64"},
     };
     for (const Row& row : rows)
     {
@@ -473,8 +491,10 @@ TEST(BHJsonForwardCompatibleEngine, SavesWithBadIdentitiesAreRefused)
     const Row rows[] = {
         {"empty root UUID", [](TestObject& r) { r.setObjectUUID(""); }, 1, "has no UUID"},
         {"empty child UUID", [](TestObject& r) { r.children[1]->setObjectUUID(""); }, 1, "has no UUID"},
-        {"child repeats a sibling", [](TestObject& r) { r.children[2]->setObjectUUID("u1"); }, 1, "occurs twice"},
-        {"child repeats the root", [](TestObject& r) { r.children[0]->setObjectUUID("root-1"); }, 1, "occurs twice"},
+        {"child repeats a sibling", [](TestObject& r) { r.children[2]->setObjectUUID("u1"); }, 1,
+         "occurs twice"},
+        {"child repeats the root", [](TestObject& r) { r.children[0]->setObjectUUID("root-1"); }, 1,
+         "occurs twice"},
         {"no handler for the type", [](TestObject&) {}, 9, "No save handler"},
     };
     for (const Row& row : rows)
@@ -540,8 +560,8 @@ TEST(BHPlainFileName, RefusesEverythingThatLeavesTheFolder)
 {
     EXPECT_TRUE(bhIsPlainFileName("logo.png"));
     EXPECT_TRUE(bhIsPlainFileName("..png"));
-    for (std::string_view name : {std::string_view(""), std::string_view("."), std::string_view(".."),
-                                  std::string_view("a/b"), std::string_view("/abs"), std::string_view("a\\b"),
-                                  std::string_view("a\0b", 3)})
+    for (std::string_view name :
+         {std::string_view(""), std::string_view("."), std::string_view(".."), std::string_view("a/b"),
+          std::string_view("/abs"), std::string_view("a\\b"), std::string_view("a\0b", 3)})
         EXPECT_FALSE(bhIsPlainFileName(name)) << name;
 }

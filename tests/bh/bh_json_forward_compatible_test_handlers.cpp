@@ -18,7 +18,8 @@ TestObject::~TestObject()
     --s_alive;
 }
 
-TestObject* TestObject::addChild(const std::string& childKind, const std::string& uuid, const std::string& childName)
+TestObject* TestObject::addChild(const std::string& childKind, const std::string& uuid,
+                                 const std::string& childName)
 {
     children.push_back(std::make_unique<TestObject>(childKind));
     children.back()->setObjectUUID(uuid);
@@ -28,7 +29,8 @@ TestObject* TestObject::addChild(const std::string& childKind, const std::string
 
 namespace
 {
-const char kMeta[] = R"({"_META_": true, "_VERSION_": "", "ObjectVersion": "", "ObjectName": "", "ObjectTypeID": "",
+const char kMeta[] =
+    R"({"_META_": true, "_VERSION_": "", "ObjectVersion": "", "ObjectName": "", "ObjectTypeID": "",
     "ObjectTypeDisplayName": "", "ResourceUUIDs": [""], "ChildObjectUUIDs": [""]})";
 
 // Writers and readers of one property of a test object.
@@ -53,24 +55,28 @@ const std::vector<Property>& propertiesOf(const std::string& kind)
         {"1.0", "Ratio", [](IBLJsonValue* v, const TestObject& o) { v->setDouble(o.ratio); },
          [](IBLJsonValue* v, TestObject& o) { o.ratio = v->asDouble(); }, false},
         {"1.0", "Tags",
-         [](IBLJsonValue* v, const TestObject& o) {
+         [](IBLJsonValue* v, const TestObject& o)
+         {
              v->setArray();
              for (const std::string& tag : o.tags)
                  v->appendElement()->setString(tag);
          },
-         [](IBLJsonValue* v, TestObject& o) {
+         [](IBLJsonValue* v, TestObject& o)
+         {
              o.tags.clear();
              for (size_t i = 0; i < v->getSize(); ++i)
                  o.tags.push_back(v->getElement(i)->asString());
          },
          false},
         {"1.1", "Size",
-         [](IBLJsonValue* v, const TestObject& o) {
+         [](IBLJsonValue* v, const TestObject& o)
+         {
              v->setObject();
              v->setInt("Width", o.width);
              v->setInt("Height", o.height);
          },
-         [](IBLJsonValue* v, TestObject& o) {
+         [](IBLJsonValue* v, TestObject& o)
+         {
              v->getInt("Width", o.width);
              v->getInt("Height", o.height);
          },
@@ -115,7 +121,8 @@ public:
             {
                 TestObject* object = m_object;
                 auto write = property.write;
-                collection->addSavePropertyHandler(property.key, [object, write](IBLJsonValue* v) { write(v, *object); });
+                collection->addSavePropertyHandler(property.key,
+                                                   [object, write](IBLJsonValue* v) { write(v, *object); });
             }
         if (m_object->kind == "Root" && version == "1.0" && !m_factory.resources.empty())
         {
@@ -136,7 +143,8 @@ public:
         return pairs;
     }
 
-    IBPJsonForwardCompatibleSaveHandler* createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override
+    IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override
     {
         return new TestSaveHandler(m_factory, m_context, static_cast<TestObject*>(child.first));
     }
@@ -196,11 +204,13 @@ public:
                 auto read = property.read;
                 std::string entry = "read " + m_kind + " " + property.key;
                 TestFactory* factory = &m_factory;
-                collection->addLoadPropertyHandler(property.key, [target, read, entry, factory](IBLJsonValue* v) {
-                    factory->log.push_back(entry);
-                    read(v, *target);
-                    return true;
-                });
+                collection->addLoadPropertyHandler(property.key,
+                                                   [target, read, entry, factory](IBLJsonValue* v)
+                                                   {
+                                                       factory->log.push_back(entry);
+                                                       read(v, *target);
+                                                       return true;
+                                                   });
             }
         if (m_kind == "Root" && version == "1.0" && !m_factory.resources.empty())
         {
@@ -272,7 +282,8 @@ std::string TestFactory::schemaOf(const std::string& kind) const
     return std::string("[") + kMeta + R"(, {"_VERSION_": "1.0", "Name": "", "Count": 0}])";
 }
 
-IBPJsonForwardCompatibleSaveHandler* TestFactory::createSaveHandler(int type, STJsonForwardCompatibleContext* context,
+IBPJsonForwardCompatibleSaveHandler* TestFactory::createSaveHandler(int type,
+                                                                    STJsonForwardCompatibleContext* context,
                                                                     IBKJsonForwardCompatible* object)
 {
     lastUserData = BH::JsonForwardCompatible::obtainContextUserData(context);
@@ -282,8 +293,8 @@ IBPJsonForwardCompatibleSaveHandler* TestFactory::createSaveHandler(int type, ST
     return new TestSaveHandler(*this, context, dynamic_cast<TestObject*>(object));
 }
 
-IBPJsonForwardCompatibleLoadHandler* TestFactory::createLoadHandler(int type, STJsonForwardCompatibleContext* context,
-                                                                    IBKJsonForwardCompatible*)
+IBPJsonForwardCompatibleLoadHandler*
+TestFactory::createLoadHandler(int type, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible*)
 {
     lastUserData = BH::JsonForwardCompatible::obtainContextUserData(context);
     lastWasLoad = BH::JsonForwardCompatible::isLoadContext(context);

@@ -40,8 +40,8 @@ constexpr std::string_view kObjectVersion = "ObjectVersion";
 
 bool isMetaKeyOfTheEngine(std::string_view key)
 {
-    static constexpr std::string_view keys[] = {"_META_",     "_VERSION_",    "ObjectVersion",
-                                                "ObjectName", "ObjectTypeID", "ObjectTypeDisplayName",
+    static constexpr std::string_view keys[] = {"_META_",        "_VERSION_",       "ObjectVersion",
+                                                "ObjectName",    "ObjectTypeID",    "ObjectTypeDisplayName",
                                                 "ResourceUUIDs", "ChildObjectUUIDs"};
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
@@ -57,15 +57,15 @@ bool isRecordKeyOfTheEngine(std::string_view key)
 // so "17.0.0010" is newer than "17.0.0002" and "18.0" newer than "17.9.9999".
 int compareVersions(std::string_view a, std::string_view b)
 {
-    auto nextPart = [](std::string_view& rest) {
+    auto nextPart = [](std::string_view& rest)
+    {
         size_t dot = rest.find('.');
         std::string_view part = rest.substr(0, dot);
         rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
         return part;
     };
-    auto isDigits = [](std::string_view s) {
-        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-    };
+    auto isDigits = [](std::string_view s)
+    { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; };
     while (!a.empty() || !b.empty())
     {
         std::string_view pa = nextPart(a);
@@ -238,7 +238,8 @@ std::string encodeBase64(std::string_view bytes)
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3)
     {
-        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        uint32_t n =
+            uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
         out += kBase64Alphabet[n >> 18];
         out += kBase64Alphabet[(n >> 12) & 63];
         out += kBase64Alphabet[(n >> 6) & 63];
@@ -262,7 +263,8 @@ bool decodeBase64(std::string_view text, std::string& out)
 {
     if (text.size() % 4 != 0)
         return false;
-    auto valueOf = [](char c) -> int {
+    auto valueOf = [](char c) -> int
+    {
         if (c >= 'A' && c <= 'Z')
             return c - 'A';
         if (c >= 'a' && c <= 'z')
@@ -388,7 +390,8 @@ void finishBlock(const BKPropertyHandlerCollection* collection,
 class Run
 {
 public:
-    Run(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData, bool isLoad) : m_factory(factory)
+    Run(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData, bool isLoad)
+        : m_factory(factory)
     {
         m_context.userData = userData;
         m_context.isLoad = isLoad;
@@ -417,7 +420,10 @@ private:
 class Saver : public Run
 {
 public:
-    Saver(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData) : Run(factory, userData, false) {}
+    Saver(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData)
+        : Run(factory, userData, false)
+    {
+    }
 
     bool run(const std::vector<BH::JsonForwardCompatible::SaveRoot>& roots, std::string& text)
     {
@@ -560,7 +566,8 @@ private:
                 saved.push_back(pair.first);
                 return writeKeptRecord(*keptRecord, record);
             }
-        std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> handler(parent.createChildObjectSaveHandler(pair));
+        std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> handler(
+            parent.createChildObjectSaveHandler(pair));
         if (!handler)
             return fail("No save handler for a child of kind \"" + pair.second + "\".");
         return saveRecord(*handler, pair.second, record, saved);
@@ -571,7 +578,8 @@ private:
     {
         // A record loaded from a newer version keeps claiming that version, so that this version's
         // re-save does not pass for a complete old record.
-        auto versionOf = [&](std::string_view key, const std::string& own) {
+        auto versionOf = [&](std::string_view key, const std::string& own)
+        {
             const IBLJsonValue* stored = keptMeta ? keptMeta->findMember(key) : nullptr;
             if (stored && stored->isString() && compareVersions(stored->asStringView(), own) > 0)
                 return stored->asString();
@@ -591,8 +599,8 @@ private:
                     meta.obtainMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
     }
 
-    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block, IBLJsonValue& value,
-                    const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
+    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block,
+                    IBLJsonValue& value, const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
     {
         std::unique_ptr<BKPropertyHandlerCollection> collection(
             handler.obtainSavePropertyHandlerCollection(block.version));
@@ -600,17 +608,20 @@ private:
             collection->getBeginCallback()();
         if (collection)
             for (const auto& [name, kind] : block.keys)
-                if (BKPropertyHandlerCollection::SaveHandler writer = collection->obtainSavePropertyHandler(name))
+                if (BKPropertyHandlerCollection::SaveHandler writer =
+                        collection->obtainSavePropertyHandler(name))
                     writer(value.obtainMember(name));
         // Kept keys fill only what this version left unwritten: a key it writes now is its own.
         if (keptKeys)
             for (size_t i = 0; i < keptKeys->getSize(); ++i)
                 if (!value.findMember(keptKeys->getMemberName(i)))
                     value.obtainMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
-        finishBlock(collection.get(), [&](const std::string& name, const std::string& path) {
-            resourceNames.insert(name);
-            m_resources.emplace(name, path);
-        });
+        finishBlock(collection.get(),
+                    [&](const std::string& name, const std::string& path)
+                    {
+                        resourceNames.insert(name);
+                        m_resources.emplace(name, path);
+                    });
     }
 
     std::map<std::string, std::string> m_resources;
@@ -621,7 +632,10 @@ private:
 class Loader : public Run
 {
 public:
-    Loader(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData) : Run(factory, userData, true) {}
+    Loader(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData)
+        : Run(factory, userData, true)
+    {
+    }
 
     ~Loader()
     {
@@ -682,7 +696,8 @@ private:
     {
         if (document.hasParseError())
             return fail("The document is not valid JSON: " + document.getParseErrorMessage());
-        if (!document.isObject() || document.getString("Format", std::string()) != BH::JsonForwardCompatible::kDocumentFormat)
+        if (!document.isObject() ||
+            document.getString("Format", std::string()) != BH::JsonForwardCompatible::kDocumentFormat)
             return fail("The document is not a forward-compatible document.");
         const IBLJsonValue* formatVersion = document.findMember("FormatVersion");
         if (!formatVersion || !formatVersion->isInt64() || formatVersion->asInt64() < 1)
@@ -741,8 +756,9 @@ private:
         return true;
     }
 
-    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record, const std::string& typeID,
-                    IBKJsonForwardCompatible*& object, BHJsonForwardCompatibleChildren& children)
+    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
+                    const std::string& typeID, IBKJsonForwardCompatible*& object,
+                    BHJsonForwardCompatibleChildren& children)
     {
         object = handler.obtainExistingObject();
         if (!object)
@@ -759,7 +775,8 @@ private:
 
         // Most records keep nothing: the kept document is made on first use.
         std::unique_ptr<BLJson> keptDocument;
-        auto kept = [&keptDocument]() -> BLJson& {
+        auto kept = [&keptDocument]() -> BLJson&
+        {
             if (!keptDocument)
                 keptDocument = std::make_unique<BLJson>();
             return *keptDocument;
@@ -809,7 +826,8 @@ private:
         return true;
     }
 
-    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept, State& state)
+    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept,
+                  State& state)
     {
         for (size_t i = 0; i < meta.getSize(); ++i)
         {
@@ -818,7 +836,8 @@ private:
             bool keep = !isMetaKeyOfTheEngine(key);
             if (key == kVersion || key == kObjectVersion)
             {
-                keep = value->isString() && compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
+                keep = value->isString() &&
+                       compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
                 // The oldest version a reader must know is newer than any this handler knows.
                 if (keep && key == kVersion)
                     state = BH::JsonForwardCompatible::Incompatible;
@@ -836,9 +855,8 @@ private:
             handler.setupDefaultValues(object, block.version);
             return;
         }
-        auto keep = [&](std::string_view key, const IBLJsonValue& value) {
-            kept().obtainMember(kKeptKeys)->obtainMember(block.version)->obtainMember(key)->copyFrom(value);
-        };
+        auto keep = [&](std::string_view key, const IBLJsonValue& value)
+        { kept().obtainMember(kKeptKeys)->obtainMember(block.version)->obtainMember(key)->copyFrom(value); };
         std::unique_ptr<BKPropertyHandlerCollection> collection(
             handler.obtainLoadPropertyHandlerCollection(object, block.version));
         if (collection && collection->getBeginCallback())
@@ -851,14 +869,15 @@ private:
             if (!hasKind(*value, kind))
                 keep(key, *value);
             else if (collection)
-                if (BKPropertyHandlerCollection::LoadHandler reader = collection->obtainLoadPropertyHandler(key))
+                if (BKPropertyHandlerCollection::LoadHandler reader =
+                        collection->obtainLoadPropertyHandler(key))
                     reader(value);
         }
         for (size_t i = 0; i < stored->getSize(); ++i)
             if (!block.kindOf(stored->getMemberName(i)))
                 keep(stored->getMemberName(i), *stored->getMemberValue(i));
-        finishBlock(collection.get(),
-                    [&](const std::string& name, const std::string& path) { m_resourcePaths.emplace(name, path); });
+        finishBlock(collection.get(), [&](const std::string& name, const std::string& path)
+                    { m_resourcePaths.emplace(name, path); });
     }
 
     std::unordered_set<IBKJsonForwardCompatible*> m_owned;
@@ -965,5 +984,6 @@ void bhJsonForwardCompatibleDropKeptChildren(IBKJsonForwardCompatible* parent,
 
 bool bhIsPlainFileName(std::string_view name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }

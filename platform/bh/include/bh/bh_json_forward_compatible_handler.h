@@ -65,7 +65,10 @@ public:
     const Callback& getEndCallback() const { return m_endCallback; }
     void setEndCallback(Callback callback) { m_endCallback = std::move(callback); }
     const ResourceFilesCallback& getResourceFilesCallback() const { return m_resourceFilesCallback; }
-    void setResourceFilesCallback(ResourceFilesCallback callback) { m_resourceFilesCallback = std::move(callback); }
+    void setResourceFilesCallback(ResourceFilesCallback callback)
+    {
+        m_resourceFilesCallback = std::move(callback);
+    }
 
 private:
     std::unordered_map<std::string, SaveHandler> m_saveHandlers;
@@ -93,9 +96,11 @@ public:
     /// The children to save, in order.
     virtual std::vector<BHJsonForwardCompatibleChildPair> obtainChildObjectPairs() = 0;
     /// A new handler for one child of obtainChildObjectPairs.
-    virtual IBPJsonForwardCompatibleSaveHandler* createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) = 0;
+    virtual IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) = 0;
     /// A new handler without object for every handler class that can appear among the children.
-    virtual std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*> obtainAllChildHandlers() = 0;
+    virtual std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+    obtainAllChildHandlers() = 0;
     virtual bool isObjectModified() = 0;
     /// After the object's record is complete.
     virtual void onDone(const IBLJsonValue* json) = 0;
@@ -126,9 +131,11 @@ public:
     virtual IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string& typeID) = 0;
     /// After the object's properties and all its children are loaded. The object adopts the children:
     /// from here on they are the object's to place or delete.
-    virtual void onDone(IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children) = 0;
+    virtual void onDone(IBKJsonForwardCompatible* object,
+                        const BHJsonForwardCompatibleChildren& children) = 0;
     /// After a root's onDone.
-    virtual void onRootDone(IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children) = 0;
+    virtual void onRootDone(IBKJsonForwardCompatible* object,
+                            const BHJsonForwardCompatibleChildren& children) = 0;
 };
 
 /// Base of the engine's factories.
@@ -143,9 +150,11 @@ class IBPJsonForwardCompatibleSaveLoadHandlerFactory : public IBPFactory
 {
 public:
     /// A new save handler (owned by the caller), or null for a type the factory does not serve.
-    virtual IBPJsonForwardCompatibleSaveHandler* createSaveHandler(int type, STJsonForwardCompatibleContext* context,
+    virtual IBPJsonForwardCompatibleSaveHandler* createSaveHandler(int type,
+                                                                   STJsonForwardCompatibleContext* context,
                                                                    IBKJsonForwardCompatible* object) = 0;
     /// A new load handler (owned by the caller), or null for a type the factory does not serve.
-    virtual IBPJsonForwardCompatibleLoadHandler* createLoadHandler(int type, STJsonForwardCompatibleContext* context,
+    virtual IBPJsonForwardCompatibleLoadHandler* createLoadHandler(int type,
+                                                                   STJsonForwardCompatibleContext* context,
                                                                    IBKJsonForwardCompatible* object) = 0;
 };
