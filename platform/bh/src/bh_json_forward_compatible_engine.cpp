@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -409,7 +410,10 @@ protected:
     IBPJsonForwardCompatibleSaveLoadHandlerFactory* m_factory;
     STJsonForwardCompatibleContext m_context;
     SchemaCache m_schemas;
-    std::unordered_set<std::string> m_uuids;
+    // Views into the loaded document or the saved objects, which outlive the run; other texts are kept in
+    // m_uuidTexts.
+    std::unordered_set<std::string_view> m_uuids;
+    std::deque<std::string> m_uuidTexts;
 
 private:
     std::string m_error;
@@ -456,12 +460,14 @@ public:
     }
 
 private:
-    bool claimUUID(const std::string& uuid, const std::string& typeID)
+    // uuid must outlive the run unless copy is set.
+    bool claimUUID(std::string_view uuid, std::string_view typeID, bool copy = false)
     {
         if (uuid.empty())
-            return fail("An object of kind \"" + typeID + "\" has no UUID.");
-        if (!m_uuids.insert(uuid).second)
-            return fail("The UUID \"" + uuid + "\" occurs twice.");
+            return fail("An object of kind \"" + std::string(typeID) + "\" has no UUID.");
+        if (m_uuids.count(uuid))
+            return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
+        m_uuids.insert(copy ? std::string_view(m_uuidTexts.emplace_back(uuid)) : uuid);
         return true;
     }
 
@@ -476,7 +482,10 @@ private:
 
     bool claimUUIDsOfKeptRecord(const IBLJsonValue& kept)
     {
-        if (!claimUUID(kept.getString(kUUID, std::string()), kept.getString(kTypeID, std::string())))
+        const IBLJsonValue* uuid = kept.findMember(kUUID);
+        const IBLJsonValue* typeID = kept.findMember(kTypeID);
+        if (!claimUUID(uuid ? uuid->asStringView() : std::string_view(),
+                       typeID ? typeID->asStringView() : std::string_view(), true))
             return false;
         if (const IBLJsonValue* children = kept.findMember(kChildren))
             for (size_t i = 0; i < children->getSize(); ++i)
@@ -734,22 +743,24 @@ private:
     {
         if (!record.isObject())
             return fail("A record is not an object.");
-        std::string typeID = record.getString(kTypeID, std::string());
-        if (typeID.empty())
+        const IBLJsonValue* typeID = record.findMember(kTypeID);
+        if (!typeID || !typeID->isString() || typeID->asStringView().empty())
             return fail("A record has no type identifier.");
-        std::string uuid = record.getString(kUUID, std::string());
-        if (uuid.empty())
-            return fail("A record of kind \"" + typeID + "\" has no UUID.");
+        const IBLJsonValue* uuidValue = record.findMember(kUUID);
+        if (!uuidValue || !uuidValue->isString() || uuidValue->asStringView().empty())
+            return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
+        // The document outlives the run: its texts can be held as views.
+        std::string_view uuid = uuidValue->asStringView();
         if (!m_uuids.insert(uuid).second)
-            return fail("The UUID \"" + uuid + "\" occurs twice.");
+            return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         const IBLJsonValue* meta = record.findMember(kMeta);
         if (meta && !meta->isObject())
-            return fail("The meta block of \"" + uuid + "\" is not an object.");
+            return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
         const IBLJsonValue* children = record.findMember(kChildren);
         if (!children)
             return true;
         if (!children->isArray())
-            return fail("The children of \"" + uuid + "\" are not an array.");
+            return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
         for (size_t i = 0; i < children->getSize(); ++i)
             if (!checkRecord(*children->getElement(i)))
                 return false;
