@@ -560,3 +560,15 @@ TEST(YXWorkspaceDocument, HostSequenceAfterALoadKeepsPaperPagesAndObjects)
     BLJson after(other.save({copy}));
     EXPECT_EQ(yxTestRoot(after, 1)->toString(), yxTestRoot(before, 1)->toString());
 }
+
+TEST(YXWorkspaceDocument, AKindWithoutHandlerRefusesTheSaveInsteadOfEndingTheProgram)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "note", RJRect(0, 0, 40, 40), YXDiagramObjectType::Note);
+    std::string text = "untouched";
+    std::string error;
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error));
+    EXPECT_EQ(error, "No save handler for a child of kind \"YXDiagramNote\".");
+    EXPECT_EQ(text, "untouched");
+}
