@@ -182,6 +182,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
 
     // 2. One object per reference, in the references' order.
     std::unordered_set<IBKJsonForwardCompatible*> placed;
+    std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<std::unique_ptr<YXDiagramUnknownObject>> pending = std::move(m_pending);
     m_pending.clear();
     for (std::unique_ptr<YXDiagramUnknownObject>& placeholder : pending)
@@ -190,8 +191,8 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         auto found = byUUID.find(uuid);
         if (found == byUUID.end())
         {
-            // An "Unknown item"; a record of a kind this version lacks goes with it and is written back.
-            bhJsonForwardCompatibleTakeKeptRecord(container, uuid, placeholder.get());
+            // An "Unknown item"; a record of a kind this version lacks goes with it (below).
+            unknownItems.emplace(uuid, placeholder.get());
             place(placeholder.release());
             continue;
         }
@@ -213,10 +214,17 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         place(toPlace);
     }
 
-    // 3. The container adopted every child: what no reference names is deleted, and so are the records it
-    // kept for objects no reference names.
+    // 3. The container adopted every child: what no reference names is deleted. The records kept for
+    // kinds this version lacks go to their "Unknown item", to be written back; the others are dropped.
     for (const auto& [typeID, child] : children)
         if (!placed.count(child))
             delete child;
-    bhJsonForwardCompatibleDropKeptChildren(container, [](const std::string&) { return false; });
+    bhJsonForwardCompatibleDistributeKeptRecords(
+        container,
+        [&unknownItems](const std::string& uuid)
+        {
+            auto found = unknownItems.find(uuid);
+            return found == unknownItems.end() ? nullptr
+                                               : static_cast<IBKJsonForwardCompatible*>(found->second);
+        });
 }

@@ -266,6 +266,7 @@ TEST(BHJsonForwardCompatibleEngine, KeptRecordMovesToThePlaceholderThatStandsFor
     TestFactory newer(true);
     auto root = makeRoot();
     root->addChild("Gadget", "u4", "G");
+    root->addChild("Gadget", "u5", "nobody stands for me");
     std::string newerText = bhtest::save(newer, {root.get()});
 
     TestFactory older;
@@ -274,20 +275,28 @@ TEST(BHJsonForwardCompatibleEngine, KeptRecordMovesToThePlaceholderThatStandsFor
     TestObject& copy = *loaded[0];
     auto placeholder = std::make_unique<TestObject>("Item");
     placeholder->setObjectUUID("u4");
-    EXPECT_EQ(bhJsonForwardCompatibleTakeKeptRecord(&copy, "u4", placeholder.get()), "Gadget");
+    TestObject* target = placeholder.get();
+    std::vector<std::string> asked;
+    auto targetOf = [&](const std::string& uuid) -> IBKJsonForwardCompatible*
+    {
+        asked.push_back(uuid);
+        return uuid == "u4" ? target : nullptr;
+    };
+    EXPECT_EQ(bhJsonForwardCompatibleDistributeKeptRecords(&copy, targetOf), 1u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"u4", "u5"}));
+    // The record no placeholder took is gone with the parent's kept data.
     EXPECT_EQ(copy.getForwardCompatibleData(), "");
     EXPECT_EQ(bhJsonForwardCompatibleKeptRecordTypeID(placeholder.get()), "Gadget");
-    EXPECT_EQ(bhJsonForwardCompatibleTakeKeptRecord(&copy, "u4", placeholder.get()), "");
+    EXPECT_EQ(bhJsonForwardCompatibleDistributeKeptRecords(&copy, targetOf), 0u);
 
     // Placed first this time: the record is written in the placeholder's place, no handler asked for it.
     copy.children.insert(copy.children.begin(), std::move(placeholder));
     BLJson after(bhtest::save(older, {&copy}));
     BLJson before(newerText);
-    EXPECT_EQ(firstRoot(after)->findMember("Children")->getElement(0)->toString(),
+    const IBLJsonValue* children = firstRoot(after)->findMember("Children");
+    ASSERT_EQ(children->getSize(), 4u);
+    EXPECT_EQ(children->getElement(0)->toString(),
               firstRoot(before)->findMember("Children")->getElement(3)->toString());
-
-    bhJsonForwardCompatibleDropKeptChildren(&copy, [](const std::string&) { return false; });
-    EXPECT_EQ(copy.getForwardCompatibleData(), "");
 }
 
 TEST(BHJsonForwardCompatibleEngine, NewerRequiredVersionMakesTheObjectIncompatible)

@@ -935,34 +935,33 @@ bool isLoadContext(const STJsonForwardCompatibleContext* context)
 } // namespace JsonForwardCompatible
 } // namespace BH
 
-std::string bhJsonForwardCompatibleTakeKeptRecord(IBKJsonForwardCompatible* parent, const std::string& uuid,
-                                                  IBKJsonForwardCompatible* target)
+size_t bhJsonForwardCompatibleDistributeKeptRecords(
+    IBKJsonForwardCompatible* parent,
+    const std::function<IBKJsonForwardCompatible*(const std::string&)>& targetOf)
 {
-    if (!parent || !target || uuid.empty())
-        return std::string();
+    if (!parent)
+        return 0;
     std::unique_ptr<BLJson> kept = parseKept(*parent);
-    if (!kept)
-        return std::string();
+    if (!kept || !kept->findMember(kChildren))
+        return 0;
+    // One pass over the records, however many placeholders take one.
     BLJson remaining;
     const IBLJsonValue* children = copyKeptWithoutChildren(*kept, remaining);
-    std::string typeID;
-    BLJson taken;
-    for (size_t i = 0; children && i < children->getSize(); ++i)
+    size_t moved = 0;
+    for (size_t i = 0; i < children->getSize(); ++i)
     {
         const IBLJsonValue* child = children->getElement(i);
-        if (typeID.empty() && child->getString(kUUID, std::string()) == uuid)
-        {
-            typeID = child->getString(kTypeID, std::string());
-            taken.obtainMember(kKeptRecord)->copyFrom(*child);
-        }
-        else
-            remaining.obtainMember(kChildren)->appendElement()->copyFrom(*child);
+        IBKJsonForwardCompatible* target =
+            targetOf ? targetOf(child->getString(kUUID, std::string())) : nullptr;
+        if (!target)
+            continue;
+        BLJson taken;
+        taken.obtainMember(kKeptRecord)->copyFrom(*child);
+        storeKept(*target, taken);
+        ++moved;
     }
-    if (typeID.empty())
-        return std::string();
     storeKept(*parent, remaining);
-    storeKept(*target, taken);
-    return typeID;
+    return moved;
 }
 
 std::string bhJsonForwardCompatibleKeptRecordTypeID(const IBKJsonForwardCompatible* object)
@@ -972,25 +971,6 @@ std::string bhJsonForwardCompatibleKeptRecordTypeID(const IBKJsonForwardCompatib
     std::unique_ptr<BLJson> kept = parseKept(*object);
     const IBLJsonValue* record = kept ? kept->findMember(kKeptRecord) : nullptr;
     return record ? record->getString(kTypeID, std::string()) : std::string();
-}
-
-void bhJsonForwardCompatibleDropKeptChildren(IBKJsonForwardCompatible* parent,
-                                             const std::function<bool(const std::string&)>& keep)
-{
-    if (!parent)
-        return;
-    std::unique_ptr<BLJson> kept = parseKept(*parent);
-    if (!kept || !kept->findMember(kChildren))
-        return;
-    BLJson remaining;
-    const IBLJsonValue* children = copyKeptWithoutChildren(*kept, remaining);
-    for (size_t i = 0; i < children->getSize(); ++i)
-    {
-        const IBLJsonValue* child = children->getElement(i);
-        if (keep && keep(child->getString(kUUID, std::string())))
-            remaining.obtainMember(kChildren)->appendElement()->copyFrom(*child);
-    }
-    storeKept(*parent, remaining);
 }
 
 bool bhIsPlainFileName(std::string_view name)

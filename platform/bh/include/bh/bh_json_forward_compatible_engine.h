@@ -34,8 +34,8 @@
 /// save the kept keys are written into their blocks where the handler wrote nothing under that key, kept
 /// blocks after the known ones, and kept child records after the handler's children. A loaded child record
 /// without a handler stays in its parent's data (under "Children") until a handler moves it with
-/// bhJsonForwardCompatibleTakeKeptRecord to an object of its own: such an object, given as a child pair,
-/// is written as that record, unchanged, without asking for a handler.
+/// bhJsonForwardCompatibleDistributeKeptRecords to an object of its own: such an object, given as a child
+/// pair, is written as that record, unchanged, without asking for a handler.
 ///
 /// Refusals. A save is refused (false, nothing returned) when a handler is missing or has no object, or
 /// when an object's UUID is empty or occurs twice in the document. A load is refused (false, with a
@@ -99,17 +99,15 @@ bool isLoadContext(const STJsonForwardCompatibleContext* context);
 } // namespace JsonForwardCompatible
 } // namespace BH
 
-/// Moves the kept record of a child of unknown kind with that UUID from parent's forward-compatible data to
-/// target's, so that target, saved as a child pair, is written as that record. Returns the record's
-/// "TypeID" ("" and nothing moved when parent keeps no such record). Meant for a container's onDone, for
-/// the placeholder that stands for the unknown object.
-std::string bhJsonForwardCompatibleTakeKeptRecord(IBKJsonForwardCompatible* parent, const std::string& uuid,
-                                                  IBKJsonForwardCompatible* target);
+/// Hands each record parent keeps for a child of unknown kind to the object targetOf names for its UUID,
+/// so that the object, saved as a child pair, is written as that record; records targetOf names no object
+/// for (null) are dropped. Returns how many records moved. Meant for a container's onDone, with the
+/// placeholders that stand for the unknown objects.
+size_t bhJsonForwardCompatibleDistributeKeptRecords(
+    IBKJsonForwardCompatible* parent,
+    const std::function<IBKJsonForwardCompatible*(const std::string&)>& targetOf);
 /// The "TypeID" of the record the object is written as ("" when it holds none).
 std::string bhJsonForwardCompatibleKeptRecordTypeID(const IBKJsonForwardCompatible* object);
-/// Drops the kept child records of parent whose UUIDs are not in keep (the children no reference names).
-void bhJsonForwardCompatibleDropKeptChildren(IBKJsonForwardCompatible* parent,
-                                             const std::function<bool(const std::string&)>& keep);
 /// True when the name can be used as a file name inside one folder: not empty, not "." or "..", and
 /// without '/', '\\' or NUL.
 bool bhIsPlainFileName(std::string_view name);
