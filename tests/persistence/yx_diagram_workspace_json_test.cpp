@@ -87,7 +87,8 @@ TEST(YXJsonForwardCompatibleHandlerType, TableMapsEveryIdentifierBothWays)
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_Rectangle")), 21);
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_User")), 12);
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramNote")), 26);
-    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType("yxdiagramlabel"), YXJsonForwardCompatibleHandlerType::Unknown);
+    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType("yxdiagramlabel"),
+              YXJsonForwardCompatibleHandlerType::Unknown);
     EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType(""), YXJsonForwardCompatibleHandlerType::Unknown);
     EXPECT_EQ(yxObtainJsonForwardCompatibleTypeID(static_cast<YXJsonForwardCompatibleHandlerType>(27)), "");
 }
@@ -100,11 +101,14 @@ TEST(YXJsonForwardCompatibleSaveLoadHandlerFactory, InterfaceFormLoadsIntoNothin
     std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> diagramHandler(
         factory.createLoadHandler(2, nullptr, static_cast<BKJsonForwardCompatible*>(diagram)));
     EXPECT_EQ(diagramHandler->obtainExistingObject(), nullptr);
-    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> typed(factory.createLoadHandler(
-        YXJsonForwardCompatibleHandlerType::Diagram, nullptr, static_cast<BKJsonForwardCompatible*>(diagram)));
+    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> typed(
+        factory.createLoadHandler(YXJsonForwardCompatibleHandlerType::Diagram, nullptr,
+                                  static_cast<BKJsonForwardCompatible*>(diagram)));
     EXPECT_EQ(typed->obtainExistingObject(), static_cast<BKJsonForwardCompatible*>(diagram));
-    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> workspaceHandler(factory.createLoadHandler(1, nullptr, nullptr));
-    EXPECT_EQ(workspaceHandler->obtainExistingObject(), static_cast<BKJsonForwardCompatible*>(host.m_workspace.get()));
+    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> workspaceHandler(
+        factory.createLoadHandler(1, nullptr, nullptr));
+    EXPECT_EQ(workspaceHandler->obtainExistingObject(),
+              static_cast<BKJsonForwardCompatible*>(host.m_workspace.get()));
     std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> saveHandler(
         factory.createSaveHandler(2, nullptr, static_cast<BKJsonForwardCompatible*>(diagram)));
     EXPECT_EQ(saveHandler->obtainObject(), static_cast<BKJsonForwardCompatible*>(diagram));
@@ -130,9 +134,10 @@ TEST(YXWorkspaceDocument, NewWorkspaceAndDiagramWriteTheirExactBlocks)
     EXPECT_EQ(workspace->getString("UUID", ""), "workspace-uuid");
     EXPECT_EQ(workspace->findMember("Meta")->getString("ObjectName", ""), "YXWorkspace");
     EXPECT_EQ(workspace->findMember("Meta")->getString("ObjectTypeDisplayName", ""), "YXWorkspace");
-    EXPECT_EQ(workspace->findMember("17.0.0000")->toString(),
-              R"({"DiagramDefaultPaperType":"A4_Landscape","DiagramDefaultPaperSize":{"Width":842,"Height":595},)"
-              R"("ImageFileNames":[]})");
+    EXPECT_EQ(
+        workspace->findMember("17.0.0000")->toString(),
+        R"({"DiagramDefaultPaperType":"A4_Landscape","DiagramDefaultPaperSize":{"Width":842,"Height":595},)"
+        R"("ImageFileNames":[]})");
     EXPECT_EQ(workspace->findMember("Children")->getSize(), 0u);
 
     const IBLJsonValue* record = yxTestRoot(document, 1);
@@ -142,12 +147,14 @@ TEST(YXWorkspaceDocument, NewWorkspaceAndDiagramWriteTheirExactBlocks)
     EXPECT_EQ(record->findMember("Meta")->getString("ObjectTypeID", ""), "YXDiagram");
     EXPECT_EQ(record->findMember("Meta")->getString("_VERSION_", ""), "17.0.0000");
     EXPECT_EQ(record->findMember("Meta")->getString("ObjectVersion", ""), "17.0.0001");
-    EXPECT_EQ(record->findMember("17.0.0000")->toString(),
-              R"({"Notation":"Default","PaperType":"A4_Landscape","PaperSize":{"Width":842,"Height":595},)"
-              R"("PagesSize":{"Width":1,"Height":1},"BlackAndWhite":false,"DatabaseObjectFontName":"Default",)"
-              R"("DatabaseObjectFontSize":14,"ShowDatabaseObjectComments":false,"ShowTableFieldComments":false,)"
-              R"("ShowDatabaseName":false,"DiagramObjects":[]})");
-    EXPECT_EQ(record->findMember("17.0.0001")->toString(), R"({"ShowTableFieldNotNull":false,"ShowTableSubfields":true})");
+    EXPECT_EQ(
+        record->findMember("17.0.0000")->toString(),
+        R"({"Notation":"Default","PaperType":"A4_Landscape","PaperSize":{"Width":842,"Height":595},)"
+        R"("PagesSize":{"Width":1,"Height":1},"BlackAndWhite":false,"DatabaseObjectFontName":"Default",)"
+        R"("DatabaseObjectFontSize":14,"ShowDatabaseObjectComments":false,"ShowTableFieldComments":false,)"
+        R"("ShowDatabaseName":false,"DiagramObjects":[]})");
+    EXPECT_EQ(record->findMember("17.0.0001")->toString(),
+              R"({"ShowTableFieldNotNull":false,"ShowTableSubfields":true})");
     EXPECT_EQ(document.findMember("Resources")->toString(), "{}");
 }
 
@@ -243,15 +250,18 @@ TEST(YXWorkspaceDocument, StackedObjectsKeepTheirOrderAndTheEntriesWin)
     BLJson document(host.save({diagram}));
     IBLJsonValue* references = diagramObjects(document, 1);
     EXPECT_EQ(referenceNames(references), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(references->getElement(1)->toString(),
-              R"({"Name":"B","Rect":{"X":20,"Y":20,"Width":50,"Height":40},"InProportions":false,"IsLocked":true,)"
-              R"("RefUUID":")" + b->getObjectUUID() + R"("})");
+    EXPECT_EQ(
+        references->getElement(1)->toString(),
+        R"({"Name":"B","Rect":{"X":20,"Y":20,"Width":50,"Height":40},"InProportions":false,"IsLocked":true,)"
+        R"("RefUUID":")" +
+            b->getObjectUUID() + R"("})");
     const IBLJsonValue* children = yxTestRoot(document, 1)->findMember("Children");
     ASSERT_EQ(children->getSize(), 3u);
     for (size_t i = 0; i < 3; ++i)
     {
         EXPECT_EQ(children->getElement(i)->getString("TypeID", ""), "YXDiagramShape_Rectangle");
-        EXPECT_EQ(children->getElement(i)->getString("UUID", ""), references->getElement(i)->getString("RefUUID", "?"));
+        EXPECT_EQ(children->getElement(i)->getString("UUID", ""),
+                  references->getElement(i)->getString("RefUUID", "?"));
     }
 
     // The child's own block says otherwise; the entry decides name, rectangle and flags.
@@ -299,7 +309,8 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
     BLJson document(host.save({diagram}));
     addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
-    addForeignObject(document, 1, "label-uuid", "Label", "YXDiagramLabel"); // a kind this build has no handler of
+    addForeignObject(document, 1, "label-uuid", "Label",
+                     "YXDiagramLabel"); // a kind this build has no handler of
     addForeignObject(document, 1, "lost-uuid", "Lost", nullptr);
     addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
     const std::string text = document.toString();
@@ -326,7 +337,8 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     EXPECT_EQ(incompatible->getTitle(), "Incompatible Item");
     ASSERT_NE(incompatible->getOriginalObject(), nullptr);
     EXPECT_EQ(incompatible->getObjectUUID(), "newer-uuid");
-    EXPECT_EQ(incompatible->getOriginalObject()->getCompatibleState(), BH::JsonForwardCompatible::Incompatible);
+    EXPECT_EQ(incompatible->getOriginalObject()->getCompatibleState(),
+              BH::JsonForwardCompatible::Incompatible);
 
     // Saved again: every entry as it was, the unknown kinds' records unchanged, the incompatible object
     // by its own handler under its newer version; the lost object keeps only its entry.
@@ -334,8 +346,8 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     BLJson before(text);
     EXPECT_EQ(diagramObjects(again, 1)->toString(), diagramObjects(before, 1)->toString());
     EXPECT_EQ(childTypeIDs(yxTestRoot(again, 1)),
-              (std::vector<std::string>{"YXDiagramShape_Rectangle", "YXDiagramShape_Hexagon", "YXDiagramLabel",
-                                        "YXDiagramShape_Rectangle"}));
+              (std::vector<std::string>{"YXDiagramShape_Rectangle", "YXDiagramShape_Hexagon",
+                                        "YXDiagramLabel", "YXDiagramShape_Rectangle"}));
     const IBLJsonValue* oldChildren = yxTestRoot(before, 1)->findMember("Children");
     const IBLJsonValue* newChildren = yxTestRoot(again, 1)->findMember("Children");
     EXPECT_EQ(newChildren->getElement(1)->toString(), oldChildren->getElement(1)->toString());
@@ -385,7 +397,8 @@ TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
     host.m_workspaceDelegate.m_imageFolder = folder.string() + "/";
     YXDiagram* first = host.createDiagram("d1");
     YXDiagram* second = host.createDiagram("d2");
-    auto addImage = [](YXDiagram* diagram, const std::string& name) {
+    auto addImage = [](YXDiagram* diagram, const std::string& name)
+    {
         auto* image = new YXDiagramImage();
         image->m_hashImageName = name;
         image->setRect(RJRect(0, 0, 20, 20));
@@ -400,7 +413,8 @@ TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
     BLJson document(host.save({first, second}));
     EXPECT_EQ(yxTestRoot(document, 0)->findMember("17.0.0000")->findMember("ImageFileNames")->toString(),
               R"(["b.png","logo.png"])");
-    EXPECT_EQ(document.findMember("Resources")->toString(), R"({"b.png":"Yg==","logo.png":"cGljdHVyZSBieXRlcw=="})");
+    EXPECT_EQ(document.findMember("Resources")->toString(),
+              R"({"b.png":"Yg==","logo.png":"cGljdHVyZSBieXRlcw=="})");
 
     // Loaded by another host with an empty folder: the pictures arrive there.
     const std::filesystem::path target = folder / "target";
@@ -410,7 +424,8 @@ TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
     std::vector<YXDiagram*> loaded;
     ASSERT_TRUE(other.load(document.toString(), loaded));
     std::ifstream in(target / "logo.png", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "picture bytes");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "picture bytes");
     EXPECT_EQ(yxTestObjectsBottomUp(loaded[1]).size(), 3u);
     std::filesystem::remove_all(folder);
 }
@@ -421,7 +436,8 @@ TEST(YXWorkspaceDocument, HostileDocumentsAreRefusedAndChangeNothing)
     YXDiagram* diagram = host.createDiagram("d1");
     yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
     const std::string good = host.save({diagram});
-    auto edited = [&](const std::function<void(BLJson&)>& edit) {
+    auto edited = [&](const std::function<void(BLJson&)>& edit)
+    {
         BLJson document(good);
         edit(document);
         return document.toString();
@@ -436,11 +452,14 @@ TEST(YXWorkspaceDocument, HostileDocumentsAreRefusedAndChangeNothing)
         {"truncated", good.substr(0, good.size() - 10)},
         {"Roots not an array", edited([](BLJson& d) { d.setString("Roots", "x"); })},
         {"100,000 nested arrays", std::string(100000, '[') + std::string(100000, ']')},
-        {"a root of another kind", edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXDiagramLabel"); })},
-        {"a root of an unknown kind", edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXPlan"); })},
+        {"a root of another kind",
+         edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXDiagramLabel"); })},
+        {"a root of an unknown kind",
+         edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXPlan"); })},
         {"children not an array", edited([&](BLJson& d) { diagramRecord(d)->setInt("Children", 1); })},
         {"repeated UUIDs",
-         edited([&](BLJson& d) { diagramRecord(d)->findMember("Children")->getElement(0)->setString("UUID", "d1"); })},
+         edited([&](BLJson& d)
+                { diagramRecord(d)->findMember("Children")->getElement(0)->setString("UUID", "d1"); })},
         {"wrong format", edited([](BLJson& d) { d.setString("Format", "YXModel"); })},
     };
     for (const Row& row : rows)
@@ -571,4 +590,47 @@ TEST(YXWorkspaceDocument, AKindWithoutHandlerRefusesTheSaveInsteadOfEndingThePro
     EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error));
     EXPECT_EQ(error, "No save handler for a child of kind \"YXDiagramNote\".");
     EXPECT_EQ(text, "untouched");
+}
+
+// Damaged copies of a real document: each is refused or loads, and what loads can be saved again.
+TEST(YXWorkspaceDocument, DamagedDocumentsAreRefusedOrLoadIntoSomethingSavable)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    yxTestAddObject(diagram, "B", RJRect(20, 20, 50, 40));
+    BLJson document(host.save({diagram}));
+    addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
+    addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
+    const std::string good = document.toString();
+
+    uint32_t state = 2024;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const char replacements[] = {'"', '{', '}', '[', ']', ',', ':', '0', 'x', ' '};
+    int loadedCount = 0;
+    for (int round = 0; round < 300; ++round)
+    {
+        std::string damaged = good;
+        for (int hit = 0; hit < 1 + int(next() % 3); ++hit)
+            damaged[next() % damaged.size()] = replacements[next() % sizeof(replacements)];
+        SCOPED_TRACE(damaged);
+        YXPersistenceHost other;
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        if (!other.load(damaged, loaded, &error))
+        {
+            EXPECT_FALSE(error.empty());
+            EXPECT_TRUE(loaded.empty());
+            continue;
+        }
+        ++loadedCount;
+        std::string text;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(other.m_workspace.get(), loaded, text, &error)) << error;
+    }
+    // Some damage hits only values: those documents still load.
+    EXPECT_GT(loadedCount, 0);
 }
