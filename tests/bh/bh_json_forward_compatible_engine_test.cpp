@@ -574,3 +574,50 @@ TEST(BHPlainFileName, RefusesEverythingThatLeavesTheFolder)
           std::string_view("/abs"), std::string_view("a\\b"), std::string_view("a\0b", 3)})
         EXPECT_FALSE(bhIsPlainFileName(name)) << name;
 }
+
+// Damaged copies of a document with kept data: refused or loaded, what loads saves again, nothing leaks.
+TEST(BHJsonForwardCompatibleEngine, DamagedDocumentsAreRefusedOrLoadIntoSomethingSavable)
+{
+    TestFactory newer(true);
+    auto root = makeRoot();
+    root->children[0]->colour = "red";
+    root->addChild("Gadget", "u4", "G")->addChild("Item", "u5", "inner");
+    const std::string good = bhtest::save(newer, {root.get()});
+    const int alive = TestObject::s_alive;
+
+    uint32_t state = 77;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const char replacements[] = {'"', '{', '}', '[', ']', ',', ':', '1', '.', 'x'};
+    TestFactory older;
+    int loadedCount = 0;
+    for (int round = 0; round < 400; ++round)
+    {
+        std::string damaged = good;
+        for (int hit = 0; hit < 1 + int(next() % 3); ++hit)
+            damaged[next() % damaged.size()] = replacements[next() % sizeof(replacements)];
+        SCOPED_TRACE(damaged);
+        {
+            std::vector<std::unique_ptr<TestObject>> loaded;
+            if (!bhtest::load(older, damaged, loaded))
+            {
+                EXPECT_TRUE(loaded.empty());
+            }
+            else
+            {
+                ++loadedCount;
+                std::vector<FC::SaveRoot> roots;
+                for (const auto& object : loaded)
+                    roots.push_back({older.typeOf(object->kind), object.get()});
+                std::string text;
+                std::string error;
+                EXPECT_TRUE(FC::saveDocument(&older, roots, text, &error)) << error;
+            }
+        }
+        EXPECT_EQ(TestObject::s_alive, alive);
+    }
+    EXPECT_GT(loadedCount, 0);
+}
