@@ -196,6 +196,9 @@ public:
     /// diagram (asked from the workspace until it is; the workspace bounds its own retries), the settings
     /// record, the theme, the workspace and an undo handler that hands steps to the delegate.
     void setupDiagramObject(YXDiagramObject* object, bool isNew);
+    /// Places a loaded or pasted object (yx_diagram_load.cpp): set up as not new (its name stays), each
+    /// descendant set up and registered, then added and registered without an object-list notification.
+    void loadDiagramObject(YXDiagramObject* object);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
     /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
     void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
