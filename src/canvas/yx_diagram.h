@@ -28,6 +28,7 @@ class RJControl;
 class RJTimer;
 class YXDiagramLayer;
 class YXDiagramObject;
+class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
 class YXModelObject;
 class YXNavigatorDiagram;
@@ -214,6 +215,12 @@ public:
     /// notifications, selection, and a group's member selection. Members left empty fall back to the
     /// object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// The model members (yx_diagram_model_callbacks.cpp), called by setupDiagramObjectCallback: the
+    /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
+    /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
+    /// Loading and converting a model object are not installed here.
+    void setupModelObjectCallbacks(YXDiagramObject* object);
+    void setupTableFieldCallbacks(YXDiagramTable* table);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
 
