@@ -212,3 +212,24 @@ TEST_F(TableLayoutTest, ExpandAllFieldsIsOneStepAndNoneWhenEveryRowIsShown)
     ASSERT_TRUE(delegate()->redo());
     EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
 }
+
+TEST_F(TableLayoutTest, LeftClickOnTheMoreLineShowsEveryRow)
+{
+    addFields(8);
+    YXDiagramTable* table = addTable(4);
+    RJObject* more = table->getMoreColumnsObject();
+    ASSERT_TRUE(more->isVisible());
+    more->callEventResponder(RJEventResponderTypeMouseEnter, RJEvent(RJEventTypeMouseMoved, RJPoint(5, 5), 0));
+    EXPECT_TRUE(more->getHighlighted());
+    EXPECT_TRUE(table->getColumnTextProperty().font.bold) << "the more text is bold under the pointer";
+
+    const RJRect before = table->getRect();
+    more->callEventResponder(RJEventResponderTypeMouseUp,
+                             RJEvent(RJEventTypeRightMouseUp, RJPoint(5, 5), RJEventKeyRightMouse));
+    EXPECT_EQ(table->getRect(), before) << "only the left button expands";
+    more->callEventResponder(RJEventResponderTypeMouseUp,
+                             RJEvent(RJEventTypeLeftMouseUp, RJPoint(5, 5), RJEventKeyLeftMouse));
+    EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
+    EXPECT_EQ(delegate()->stepNames(), std::vector<std::string>{"Expand All Fields"});
+    EXPECT_FALSE(more->getHighlighted());
+}
