@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
+#include <rj/rj_text_service.h>
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
@@ -248,4 +250,45 @@ TEST_F(TablePngTest, FunctionWithItsParametersSeparatorAndDataType)
     ASSERT_TRUE(picture.written());
     EXPECT_TRUE(near(picture.at(185, 50), RJColor(229, 245, 255, 1.0))) << describe(picture.at(185, 50));
     EXPECT_TRUE(picture.hasInk(box->getParameterRects()[0][1])) << "the first parameter's name";
+}
+
+namespace
+{
+// Counts what the text service is asked, passing every request on to the service it replaced.
+class CountingTextService : public RJTextService
+{
+public:
+    explicit CountingTextService(RJTextService* inner) : m_inner(inner) {}
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override
+    {
+        ++measured;
+        return m_inner->measureText(request);
+    }
+    void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override
+    {
+        ++drawn;
+        m_inner->drawText(cr, request, origin);
+    }
+    int measured = 0;
+    int drawn = 0;
+
+private:
+    RJTextService* m_inner;
+};
+} // namespace
+
+TEST_F(TablePngTest, PaintingMeasuresNothingOnceLaidOut)
+{
+    YXDiagramTable* table = addTable();
+    const std::filesystem::path path = m_folder / "table_twice.png";
+    { const TablePicture first(table, false, path); }
+    auto counting = std::make_unique<CountingTextService>(rjObtainTextService());
+    CountingTextService* counter = counting.get();
+    std::unique_ptr<RJTextService> previous = rjSetTextService(std::move(counting));
+    {
+        const TablePicture second(table, false, path);
+        EXPECT_GT(counter->drawn, 0);
+        EXPECT_EQ(counter->measured, 0) << "the texts of the last pass are reused";
+    }
+    rjSetTextService(std::move(previous));
 }
