@@ -362,3 +362,17 @@ TEST_F(TableEditTest, DropMarkerShowsWhileTheDraggedRowIsOverTheTable)
     row->m_dragCancelledCallback(nullptr);
     EXPECT_EQ(table->getFields().size(), 3u);
 }
+
+TEST_F(TableEditTest, ClickOnTheTitleOpensTheNameEditor)
+{
+    YXDiagramTable* table = addTable({"id"});
+    const RJEvent onTitle(RJEventTypeLeftMouseUp, RJPoint(100, 10), RJEventKeyLeftMouse);
+    table->onClick(RJEvent(RJEventTypeLeftMouseUp, RJPoint(100, 40), RJEventKeyLeftMouse));
+    EXPECT_TRUE(m_editorTexts.empty()) << "below the title";
+    table->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    table->onClick(onTitle);
+    EXPECT_TRUE(m_editorTexts.empty()) << "locked";
+    table->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
+    table->onClick(onTitle);
+    EXPECT_EQ(m_editorTexts, std::vector<std::string>{"orders"});
+}
