@@ -261,3 +261,36 @@ TEST_F(FunctionTest, RenameHintActionsAndSizes)
     box->layout();
     EXPECT_EQ(box->obtainAutoSize(), RJSize(200, 480));
 }
+
+TEST_F(FunctionTest, FileWithoutTheThemeFlagDecidesByTheKindsBackgrounds)
+{
+    struct Row
+    {
+        const char* label;
+        RJColor stored;
+        bool usesTheme;
+        RJColor shown;
+    };
+    const Row rows[] = {
+        {"the dark background of a function", RJColor(29, 46, 58, 1.0), true, RJColor(229, 245, 255, 1.0)},
+        {"the light background of a function", RJColor(229, 245, 255, 1.0), true, RJColor(229, 245, 255, 1.0)},
+        {"a procedure's background is a colour of its own", RJColor(232, 255, 229, 1.0), false,
+         RJColor(232, 255, 229, 1.0)},
+        {"any other colour", RJColor(10, 20, 30, 1.0), false, RJColor(10, 20, 30, 1.0)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        // As a file of that format leaves a box: its colour read, the mark undetermined.
+        YXDiagramFunction box;
+        box.setColor(row.stored);
+        box.markUnknownUsingThemeColor(YXProperty::ObjectColor);
+        m_diagram->setupDiagramObject(&box, false);
+        box.m_modelObject = m_function;
+        ASSERT_TRUE(box.isUsingThemeColorUnknown(YXProperty::ObjectColor));
+        box.modelObjectInit(&m_provider);
+        EXPECT_FALSE(box.isUsingThemeColorUnknown(YXProperty::ObjectColor));
+        EXPECT_EQ(box.isUsingThemeColor(YXProperty::ObjectColor), row.usesTheme);
+        EXPECT_EQ(box.getColor(), row.shown) << "the light theme applied again";
+    }
+}
