@@ -190,7 +190,7 @@ TEST_F(TablePngTest, OnePicturePerNotation)
     }
 }
 
-TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
+TEST_F(TablePngTest, BlackAndWhiteDarkThemeCompactAndTheAssistantVeil)
 {
     setting()->m_isBlackWhite = true;
     YXDiagramTable* table = addTable();
@@ -202,6 +202,14 @@ TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
     }
 
     setting()->m_isBlackWhite = false;
+    table->applyTheme(YXTheme::Dark);
+    {
+        const TablePicture dark(table, false, m_folder / "table_dark.png");
+        EXPECT_TRUE(near(dark.at(185, 18), kTableColour)) << "the table colour is the user's";
+        EXPECT_TRUE(near(dark.at(185, 120), table->getBackgroundColor())) << describe(dark.at(185, 120));
+        EXPECT_NE(table->getBackgroundColor(), kWhite) << "the field area follows the theme";
+    }
+    table->applyTheme(YXTheme::Light);
     setting()->m_isModelAssistantShown = true;
     const RJColor veiled(214, 214, 214, 1.0); // white under (51, 51, 51) at alpha 0.2
     {
