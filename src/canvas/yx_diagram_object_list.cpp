@@ -119,13 +119,18 @@ void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
     m_isSortedListStale = true;
     yx_container::insertMember(m_rawChildren, object, index);
+    // The framework child order follows at the next layout (customLayout).
+    setRequireToVerifyLayout(true);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
     const int index = yx_container::removeMember(m_rawChildren, object);
     if (index != -1)
+    {
         m_isSortedListStale = true;
+        setRequireToVerifyLayout(true);
+    }
     return index;
 }
 

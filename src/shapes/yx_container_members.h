@@ -11,6 +11,7 @@
 #include <bh/bh_assert.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_property.h>
 
 namespace yx_container
 {
@@ -124,5 +125,33 @@ inline YXPropertyUndoObject* propertyUndoObjectAt(const std::vector<YXDiagramObj
     if (index < 0 || static_cast<size_t>(index) >= members.size() || !members[static_cast<size_t>(index)])
         return nullptr;
     return members[static_cast<size_t>(index)];
+}
+/// The framework child order follows the members: each is brought to the front in the given order.
+inline void bringMembersToFront(RJObject& container, const std::vector<YXDiagramObject*>& members)
+{
+    container.bringChildrenToFront(std::vector<RJObject*>(members.begin(), members.end()));
+}
+
+/// Each member takes the container's theme.
+inline void applyTheme(const std::vector<YXDiagramObject*>& members, YXTheme theme)
+{
+    for (YXDiagramObject* member : members)
+        member->applyTheme(theme);
+}
+
+/// Each member appends its frames (a nested container its members' as well).
+inline void appendSelectionFrames(const std::vector<YXDiagramObject*>& members,
+                                  std::vector<YXDiagramSelectionFrame*>& frames)
+{
+    for (YXDiagramObject* member : members)
+        member->obtainSelectionFrames(frames);
+}
+
+/// Locks or unlocks every member with the container: no step of their own, the container's is the one
+/// recorded.
+inline void lockMembers(const std::vector<YXDiagramObject*>& members, bool locked)
+{
+    for (YXDiagramObject* member : members)
+        member->setPropertyValueBool(YXProperty::ObjectLock, locked, false, false);
 }
 } // namespace yx_container

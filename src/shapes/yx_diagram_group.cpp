@@ -26,6 +26,7 @@ void YXDiagramGroup::insertObjectToChildren(YXDiagramObject* object, int index)
     if (!object)
         return;
     yx_container::insertMember(m_members, object, index);
+    setRequireToVerifyLayout(true);
     updateChildInEdit(object);
     object->updateSelectionColor(obtainSelectionColor(), false);
 }
@@ -35,6 +36,7 @@ int YXDiagramGroup::removeObjectFromChildren(YXDiagramObject* object)
     const int index = yx_container::removeMember(m_members, object);
     if (index == -1)
         return -1;
+    setRequireToVerifyLayout(true);
     removeHighlightSrc(YXDiagramObjectHighlightMode::Child, object);
     m_childrenInEdit.erase(object);
     object->resetSelectionColor();
@@ -193,4 +195,56 @@ bool YXDiagramGroup::supportAddToLayer()
             return false;
     }
     return true;
+}
+
+std::vector<YXDiagramObject*> YXDiagramGroup::obtainChildrenSortByZOrder() const
+{
+    std::vector<YXDiagramObject*> sorted;
+    sorted.reserve(m_members.size());
+    for (YXDiagramObject* member : m_members)
+        if (member->getObjectType() == YXDiagramObjectType::Layer)
+            sorted.push_back(member);
+    for (YXDiagramObject* member : m_members)
+        if (member->getObjectType() != YXDiagramObjectType::Layer)
+            sorted.push_back(member);
+    return sorted;
+}
+
+void YXDiagramGroup::customLayout()
+{
+    yx_container::bringMembersToFront(*this, obtainChildrenSortByZOrder());
+    YXDiagramObject::customLayout();
+}
+
+void YXDiagramGroup::afterApplyTheme()
+{
+    YXDiagramObject::afterApplyTheme();
+    yx_container::applyTheme(m_members, getCurrentTheme());
+}
+
+void YXDiagramGroup::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+{
+    YXDiagramObject::obtainSelectionFrames(frames);
+    yx_container::appendSelectionFrames(m_members, frames);
+}
+
+void YXDiagramGroup::updateSelectionColor(RJColor color, bool followsTheme)
+{
+    YXDiagramObject::updateSelectionColor(color, followsTheme);
+    for (YXDiagramObject* member : m_members)
+        member->updateSelectionColor(color, followsTheme);
+}
+
+void YXDiagramGroup::resetSelectionColor()
+{
+    YXDiagramObject::resetSelectionColor();
+    for (YXDiagramObject* member : m_members)
+        member->resetSelectionColor();
+}
+
+void YXDiagramGroup::setPropertyValueBoolInternal(YXProperty property, bool value)
+{
+    if (property == YXProperty::ObjectLock)
+        yx_container::lockMembers(m_members, value);
+    YXDiagramObject::setPropertyValueBoolInternal(property, value);
 }

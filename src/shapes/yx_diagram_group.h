@@ -73,6 +73,22 @@ public:
     /// The base answer and every member's answer.
     bool supportAddToLayer() override;
 
+    /// The members that are layers, then the others, each part in member order.
+    std::vector<YXDiagramObject*> obtainChildrenSortByZOrder() const;
+    /// The framework child order follows obtainChildrenSortByZOrder (layers beneath the other members).
+    void customLayout() override;
+    /// The base, then each member takes the group's theme.
+    void afterApplyTheme() override;
+    /// The group's frame, then each member's frames.
+    void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames) override;
+    /// The base, then the same colour and flag for each member.
+    void updateSelectionColor(RJColor color, bool followsTheme) override;
+    /// The base, then each member's reset.
+    void resetSelectionColor() override;
+    /// ObjectLock first locks or unlocks every member (no step of their own), then the group; other
+    /// properties go to the base.
+    void setPropertyValueBoolInternal(YXProperty property, bool value) override;
+
     /// The position of a member's property part in the member list; -1 when it is not a member.
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
     /// The property part of the member at index; null for an empty entry or an index outside the list.

@@ -26,11 +26,15 @@ std::string YXDiagramLayer::obtainDisplayTypeName()
 void YXDiagramLayer::insertObjectToChildren(YXDiagramObject* object, int index)
 {
     yx_container::insertMember(m_members, object, index);
+    setRequireToVerifyLayout(true);
 }
 
 int YXDiagramLayer::removeObjectFromChildren(YXDiagramObject* object)
 {
-    return yx_container::removeMember(m_members, object);
+    const int index = yx_container::removeMember(m_members, object);
+    if (index != -1)
+        setRequireToVerifyLayout(true);
+    return index;
 }
 
 size_t YXDiagramLayer::obtainObjectListChildrenCount()
@@ -224,4 +228,29 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
             applyLayerRect(grown);
         invalidate();
     };
+}
+
+void YXDiagramLayer::customLayout()
+{
+    YXDiagramObject::customLayout();
+    yx_container::bringMembersToFront(*this, m_members);
+}
+
+void YXDiagramLayer::afterApplyTheme()
+{
+    YXDiagramObject::afterApplyTheme();
+    yx_container::applyTheme(m_members, getCurrentTheme());
+}
+
+void YXDiagramLayer::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+{
+    YXDiagramObject::obtainSelectionFrames(frames);
+    yx_container::appendSelectionFrames(m_members, frames);
+}
+
+void YXDiagramLayer::setPropertyValueBoolInternal(YXProperty property, bool value)
+{
+    YXDiagramObject::setPropertyValueBoolInternal(property, value);
+    if (property == YXProperty::ObjectLock)
+        yx_container::lockMembers(m_members, value);
 }

@@ -52,6 +52,16 @@ public:
     /// False: layers are not grouped.
     bool isGroupable() override;
 
+    /// The framework child order follows the member list.
+    void customLayout() override;
+    /// The base, then each member takes the layer's theme.
+    void afterApplyTheme() override;
+    /// The layer's frame, then each member's frames.
+    void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames) override;
+    /// ObjectLock locks or unlocks the layer, then every member (no step of their own); other properties
+    /// go to the base.
+    void setPropertyValueBoolInternal(YXProperty property, bool value) override;
+
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
 
     /// Pulls members that lie (partly) outside the layer back in: as one block into the centre when they

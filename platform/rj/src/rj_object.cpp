@@ -4,6 +4,7 @@
 #include <rj/rj_render.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace
@@ -93,6 +94,29 @@ void RJObject::bringChildToFront(RJObject* child)
 {
     if (child && child->m_parent == this)
         insertChild(child, m_children.size());
+}
+
+void RJObject::bringChildrenToFront(const std::vector<RJObject*>& children)
+{
+    // The last place of each listed child decides, as with repeated bringChildToFront calls.
+    std::unordered_map<const RJObject*, size_t> place;
+    place.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i] && children[i]->m_parent == this)
+            place[children[i]] = i;
+    if (place.empty())
+        return;
+    std::vector<RJObject*> front;
+    front.reserve(place.size());
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        auto found = place.find(children[i]);
+        if (found != place.end() && found->second == i)
+            front.push_back(children[i]);
+    }
+    auto back = std::stable_partition(m_children.begin(), m_children.end(),
+                                      [&place](RJObject* child) { return place.count(child) == 0; });
+    std::copy(front.begin(), front.end(), back);
 }
 
 void RJObject::sendChildToBack(RJObject* child)

@@ -52,6 +52,10 @@ public:
     /// Moves a child to the front (last) / back (first) of the order.
     void bringChildToFront(RJObject* child);
     void sendChildToBack(RJObject* child);
+    /// As bringChildToFront for each of `children` in order, in one pass: the listed children end up
+    /// front-most in the given order, the others keep their order behind them. Entries that are not
+    /// children of this object are ignored (a repeated entry counts at its last place).
+    void bringChildrenToFront(const std::vector<RJObject*>& children);
     /// Moves this object to the front (last) / back (first) of its parent's children; nothing without one.
     void bringToFront();
     void sendToBack();
