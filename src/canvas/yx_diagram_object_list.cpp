@@ -289,6 +289,8 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
                                   std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
+    // A structural edit: an open merged property step is finished first (see reorderDiagramObjects).
+    YXPropertyUndoObject::closeAllOpenMergedSteps();
     using ClosureList = std::vector<std::function<void()>>;
     ClosureList removals;
     ClosureList readds;

@@ -429,6 +429,9 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
 {
     if (objects.empty())
         return;
+    // An open merged property step names its objects by index paths: it is finished while they still
+    // hold, and reaches the host before this edit.
+    YXPropertyUndoObject::closeAllOpenMergedSteps();
     // Container lists change too (here and in undo and redo); the host's sorted rows are rebuilt when
     // next read.
     m_isSortedListStale = true;
