@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <bh/bh_assert.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_property.h>
 
 namespace yx_container
@@ -153,5 +156,150 @@ inline void lockMembers(const std::vector<YXDiagramObject*>& members, bool locke
 {
     for (YXDiagramObject* member : members)
         member->setPropertyValueBool(YXProperty::ObjectLock, locked, false, false);
+}
+/// Adopts the object as a framework child of the container and, when the framework took it, appends it
+/// to the member list.
+inline void adoptMember(YXDiagramObject& container, YXDiagramObject* object)
+{
+    if (!object)
+        return;
+    container.addChild(object);
+    if (object->getParent() == &container)
+        container.insertObjectToChildren(object, -1);
+}
+
+/// Writes the member list as "m_rawChildren": one weak reference per member, in member order (the
+/// members themselves travel in full as framework children).
+inline bool serializeMemberRefs(RJJsonObject& container, const std::vector<YXDiagramObject*>& members)
+{
+    if (!container.serializeCheckInit("m_rawChildren"))
+        return false;
+    bool ok = container.serializeArrayBegin();
+    for (YXDiagramObject* member : members)
+        ok = container.serializeObjectWeakRef("", member) && ok;
+    ok = container.serializeArrayEnd() && ok;
+    return container.serializeCheckFinalize() && ok;
+}
+
+/// Reads "m_rawChildren" into members (emptied first), in the stored order. A reference that names no
+/// diagram object is left out and makes the result false; one that resolves only at the end of the load
+/// still takes its place. `changed` runs after every member that joined.
+inline bool deserializeMemberRefs(RJJsonObject& container, std::vector<YXDiagramObject*>& members,
+                                  const std::function<void()>& changed)
+{
+    members.clear();
+    const size_t count = container.deserializeArraySize("m_rawChildren");
+    if (!container.deserializeArrayBegin("m_rawChildren"))
+        return false;
+    // Slots in stored order: a reference may resolve later than the one after it.
+    auto slots = std::make_shared<std::vector<YXDiagramObject*>>(count, nullptr);
+    std::vector<YXDiagramObject*>* list = &members;
+    bool ok = true;
+    for (size_t index = 0; container.deserializeArrayElement(); ++index)
+    {
+        auto assign = [slots, list, index, changed](RJJsonObject* target)
+        {
+            auto* member = dynamic_cast<YXDiagramObject*>(target);
+            if (!member || index >= slots->size())
+                return;
+            (*slots)[index] = member;
+            list->clear();
+            for (YXDiagramObject* resolved : *slots)
+                if (resolved)
+                    list->push_back(resolved);
+            if (changed)
+                changed();
+        };
+        ok = container.genericDeserializeObjectWeakRef("", assign) && ok;
+    }
+    ok = container.deserializeArrayEnd() && ok;
+    return ok;
+}
+
+/// Load completion of a container's members (after a load or a paste). Each member completes with a
+/// record of its own (the lookups, the load kind and the reserved host objects of `info`); a member that
+/// fails, or that names a replacement, goes into `info`'s objects to drop, and a replacement is adopted
+/// by the container and listed right before the member it replaces, only when the framework took it.
+/// False, with `info` untouched, when no member completed.
+inline bool completeMembersLoad(YXDiagramObject& container, const std::vector<YXDiagramObject*>& members,
+                                YXDiagramObjectLoadInfo* info)
+{
+    std::vector<std::function<void()>> firstActions;
+    std::vector<std::function<void()>> secondActions;
+    std::unordered_set<void*> subjects;
+    std::set<YXDiagramObject*> toDrop;
+    std::set<YXDiagramObject*> membersToDrop;
+    std::vector<void*> reserved = info ? info->reservedObjects : std::vector<void*>{};
+    std::vector<std::pair<int, YXDiagramObject*>> replacements;
+    bool anyCompleted = false;
+    // A copy: completion may change the membership.
+    const std::vector<YXDiagramObject*> current = members;
+    for (size_t i = 0; i < current.size(); ++i)
+    {
+        YXDiagramObject* member = current[i];
+        if (!member)
+            continue;
+        YXDiagramObjectLoadInfo record;
+        if (info)
+        {
+            record.modelHandleByUUID = info->modelHandleByUUID;
+            record.objectByUUID = info->objectByUUID;
+            record.setLoadKind(info->loadKind);
+            record.isPaste = info->isPaste;
+        }
+        record.reservedObjects = reserved;
+        const bool completed = member->onLoadCompleted(&record);
+        reserved = record.reservedObjects;
+        if (record.undoAction)
+            firstActions.push_back(record.undoAction);
+        if (record.redoAction)
+            secondActions.push_back(record.redoAction);
+        subjects.insert(record.subjects.begin(), record.subjects.end());
+        if (!completed)
+        {
+            membersToDrop.insert(member);
+            continue;
+        }
+        anyCompleted = true;
+        if (record.replacement)
+        {
+            replacements.emplace_back(static_cast<int>(i), record.replacement);
+            membersToDrop.insert(member);
+        }
+        else
+        {
+            toDrop.insert(record.objectsToDrop.begin(), record.objectsToDrop.end());
+        }
+    }
+    for (size_t j = 0; j < replacements.size(); ++j)
+    {
+        auto [index, replacement] = replacements[j];
+        container.addChild(replacement);
+        // Listed only when the framework adopted it (for groups too): a listed object outside the tree
+        // would be painted by nobody and reordered as if it were there.
+        if (replacement->getParent() == &container)
+            container.insertObjectToChildren(replacement, index + static_cast<int>(j));
+    }
+    if (!anyCompleted)
+        return false;
+    if (!info)
+        return true;
+    info->objectsToDrop.insert(toDrop.begin(), toDrop.end());
+    info->objectsToDrop.insert(membersToDrop.begin(), membersToDrop.end());
+    info->reservedObjects = reserved;
+    if (!firstActions.empty())
+        info->undoAction = [firstActions]()
+        {
+            for (const auto& action : firstActions)
+                action();
+        };
+    if (!secondActions.empty())
+        info->redoAction = [secondActions]()
+        {
+            for (const auto& action : secondActions)
+                action();
+        };
+    info->subjects.insert(subjects.begin(), subjects.end());
+    return true;
 }
 } // namespace yx_container

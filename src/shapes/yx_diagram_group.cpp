@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include <bh/bh_assert.h>
 #include <rj/rj_localize.h>
 
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/shapes/yx_container_members.h>
 
 YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group) {}
@@ -14,6 +17,97 @@ YXDiagramGroup::~YXDiagramGroup() = default;
 std::string YXDiagramGroup::customSerializeTypeID()
 {
     return "YXDiagramGroup";
+}
+
+bool YXDiagramGroup::customSerialize()
+{
+    bool ok = YXDiagramObject::customSerialize();
+    return yx_container::serializeMemberRefs(*this, m_members) && ok;
+}
+
+bool YXDiagramGroup::customDeserialize()
+{
+    bool ok = YXDiagramObject::customDeserialize();
+    // The children read may have replaced members: the edit set is rebuilt with the list.
+    m_childrenInEdit.clear();
+    ok = yx_container::deserializeMemberRefs(*this, m_members,
+                                             [this]()
+                                             {
+                                                 m_childrenInEdit.clear();
+                                                 for (YXDiagramObject* member : m_members)
+                                                     updateChildInEdit(member);
+                                                 setRequireToVerifyLayout(true);
+                                             }) &&
+         ok;
+    setRequireToVerifyLayout(true);
+    return ok;
+}
+
+void YXDiagramGroup::constructUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer)
+{
+    if (useCase == YXUndoCustomUseCase::Property)
+    {
+        YXDiagramObject::constructUndoObjectJson(useCase, writer);
+        return;
+    }
+    bhAssert(useCase != YXUndoCustomUseCase::GroupMember);
+    const YXUndoCustomUseCase memberUseCase =
+        useCase == YXUndoCustomUseCase::ObjectState ? YXUndoCustomUseCase::GroupMember : useCase;
+    writer.beginWriteObjectJson();
+    constructUndoObjectJsonHelper(useCase, writer);
+    writer.writeObjectJsonArrayBegin("objects");
+    // A nested group is written with its own state only: its members are not repeated.
+    for (YXDiagramObject* member : m_members)
+    {
+        writer.writeObjectJsonObjectBegin({});
+        writer.writeObjectJsonArrayBegin("path");
+        for (int index : member->obtainIndexPath(this))
+            writer.writeObjectJsonInt({}, index);
+        writer.writeObjectJsonArrayEnd();
+        member->constructUndoObjectJsonHelper(memberUseCase, writer);
+        writer.writeObjectJsonObjectEnd();
+    }
+    writer.writeObjectJsonArrayEnd();
+    writer.endWriteObjectJson();
+}
+
+void YXDiagramGroup::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader)
+{
+    if (useCase == YXUndoCustomUseCase::Property)
+    {
+        YXDiagramObject::loadFromUndoObjectJson(useCase, reader);
+        return;
+    }
+    bhAssert(useCase != YXUndoCustomUseCase::GroupMember);
+    const YXUndoCustomUseCase memberUseCase =
+        useCase == YXUndoCustomUseCase::ObjectState ? YXUndoCustomUseCase::GroupMember : useCase;
+    BLJsonValue* json = reader.obtainObjectJson(0);
+    loadFromUndoObjectJsonHelper(useCase, reader, json);
+    YXUndoObjectJsonReader::readVector(json, "objects",
+                                       [this, &reader, memberUseCase](BLJsonValue* element)
+                                       {
+                                           std::vector<int> path;
+                                           if (!YXUndoObjectJsonReader::readIntVector(element, "path", path))
+                                               return true;
+                                           YXPropertyUndoObject* propertyUndoObject =
+                                               obtainPropertyUndoObject(path);
+                                           bhAssert(propertyUndoObject);
+                                           propertyUndoObject->loadFromUndoObjectJsonHelper(memberUseCase,
+                                                                                           reader, element);
+                                           return true;
+                                       });
+}
+
+bool YXDiagramGroup::onLoadCompleted(YXDiagramObjectLoadInfo* info)
+{
+    if (!YXDiagramObject::onLoadCompleted(info))
+        return false;
+    return yx_container::completeMembersLoad(*this, m_members, info);
+}
+
+void YXDiagramGroup::loadDiagramObject(YXDiagramObject* object)
+{
+    yx_container::adoptMember(*this, object);
 }
 
 std::string YXDiagramGroup::obtainDisplayTypeName()

@@ -22,6 +22,26 @@ public:
 
     /// "YXDiagramGroup".
     std::string customSerializeTypeID() override;
+    /// The base keys (members in full as framework children), then "m_rawChildren": the member list as
+    /// weak references.
+    bool customSerialize() override;
+    /// Reads the same; the member list is rebuilt from "m_rawChildren" (unresolved entries are left out
+    /// and make the result false) and the layout is verified again.
+    bool customDeserialize() override;
+
+    /// Use case Property: the property snapshot of the base. Otherwise ("rectInDiagram",
+    /// "inProportions") of the group and, under "objects", per member its "path" below the group and its
+    /// own state (use case GroupMember for ObjectState). GroupMember on a group itself is a broken
+    /// invariant.
+    void constructUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
+    /// Replays that snapshot: the group's own state, then each member found by its path (an entry
+    /// without a path is skipped; a path that leads to no member is a broken invariant).
+    void loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader) override;
+    /// The base, then every member with a record of its own: failed members are dropped, replacements
+    /// take their places; false when no member completed.
+    bool onLoadCompleted(YXDiagramObjectLoadInfo* info) override;
+    /// Adopts the object as a framework child and, when the framework took it, appends it as a member.
+    void loadDiagramObject(YXDiagramObject* object);
     /// "Group" (localised).
     std::string obtainDisplayTypeName() override;
 

@@ -7,6 +7,8 @@
 
 #include <rj/rj_localize.h>
 
+#include <rj/rj_enum.h>
+
 #include <libyx/shapes/yx_container_members.h>
 
 YXDiagramLayer::YXDiagramLayer() : YXDiagramObject(YXDiagramObjectType::Layer) {}
@@ -16,6 +18,108 @@ YXDiagramLayer::~YXDiagramLayer() = default;
 std::string YXDiagramLayer::customSerializeTypeID()
 {
     return "YXDiagramLayer";
+}
+
+namespace
+{
+// The names "m_titlePosition" is written with: value i has name i.
+const RJEnum::RJEnumMap& titlePositionNames()
+{
+    static const RJEnum::RJEnumMap map(
+        "TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter, BottomRight");
+    return map;
+}
+} // namespace
+
+bool YXDiagramLayer::isTitleBandPosition(int position)
+{
+    switch (static_cast<YXPosition>(position))
+    {
+    case YXPosition::TopLeft:
+    case YXPosition::TopCenter:
+    case YXPosition::TopRight:
+    case YXPosition::BottomLeft:
+    case YXPosition::BottomCenter:
+    case YXPosition::BottomRight:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void YXDiagramLayer::setTitlePosition(YXPosition position)
+{
+    invalidate();
+    m_titlePosition = isTitleBandPosition(static_cast<int>(position)) ? position : YXPosition::TopLeft;
+    setRequireToVerifyLayout(true);
+    invalidate();
+}
+
+bool YXDiagramLayer::customSerialize()
+{
+    bool ok = YXDiagramObject::customSerialize();
+    ok = yx_container::serializeMemberRefs(*this, m_members) && ok;
+    return serializeString("m_titlePosition", titlePositionNames().getName(static_cast<int>(m_titlePosition))) &&
+           ok;
+}
+
+bool YXDiagramLayer::customDeserialize()
+{
+    bool ok = YXDiagramObject::customDeserialize();
+    ok = yx_container::deserializeMemberRefs(*this, m_members, [this]() { setRequireToVerifyLayout(true); }) &&
+         ok;
+    std::string name;
+    int position = 0;
+    // A known name of a place a band cannot take reads as TopLeft, as the setter stores it.
+    if (deserializeString("m_titlePosition", name) && titlePositionNames().getValue(name, position))
+        m_titlePosition = isTitleBandPosition(position) ? static_cast<YXPosition>(position) : YXPosition::TopLeft;
+    else
+        ok = false;
+    setRequireToVerifyLayout(true);
+    return ok;
+}
+
+bool YXDiagramLayer::onLoadCompleted(YXDiagramObjectLoadInfo* info)
+{
+    if (!YXDiagramObject::onLoadCompleted(info))
+        return false;
+    return yx_container::completeMembersLoad(*this, m_members, info);
+}
+
+void YXDiagramLayer::loadDiagramObject(YXDiagramObject* object)
+{
+    yx_container::adoptMember(*this, object);
+}
+
+YXPropertyType YXDiagramLayer::obtainPropertyType(YXProperty property)
+{
+    if (property == YXProperty::LayerTitlePosition)
+        return YXPropertyType::Int;
+    return YXDiagramObject::obtainPropertyType(property);
+}
+
+int YXDiagramLayer::getPropertyValueIntInternal(YXProperty property)
+{
+    if (property == YXProperty::LayerTitlePosition)
+        return static_cast<int>(m_titlePosition);
+    return YXDiagramObject::getPropertyValueIntInternal(property);
+}
+
+void YXDiagramLayer::setPropertyValueIntInternal(YXProperty property, int value)
+{
+    if (property == YXProperty::LayerTitlePosition)
+    {
+        setTitlePosition(static_cast<YXPosition>(value));
+        return;
+    }
+    YXDiagramObject::setPropertyValueIntInternal(property, value);
+}
+
+void YXDiagramLayer::obtainSupportedProperties(std::set<YXProperty>& properties)
+{
+    YXDiagramObject::obtainSupportedProperties(properties);
+    properties.insert({YXProperty::ObjectFontName, YXProperty::ObjectFontSize, YXProperty::ObjectFontColor,
+                       YXProperty::ObjectColor, YXProperty::LayerTitlePosition});
 }
 
 std::string YXDiagramLayer::obtainDisplayTypeName()

@@ -22,6 +22,32 @@ public:
 
     /// "YXDiagramLayer".
     std::string customSerializeTypeID() override;
+    /// The base keys (members in full as framework children), "m_rawChildren" (the member list as weak
+    /// references) and "m_titlePosition" (the position's name).
+    bool customSerialize() override;
+    /// Reads the same: unresolved member references are left out, an unknown title position name leaves
+    /// the position as it was; either makes the result false. A known name of a place the band cannot
+    /// take reads as TopLeft. The layout is verified again.
+    bool customDeserialize() override;
+    /// The base, then every member with a record of its own: failed members are dropped, replacements
+    /// take their places when the framework adopts them; false when no member completed.
+    bool onLoadCompleted(YXDiagramObjectLoadInfo* info) override;
+    /// Adopts the object as a framework child and, when the framework took it, appends it as a member.
+    void loadDiagramObject(YXDiagramObject* object);
+
+    /// Where the title band sits: TopLeft, TopCenter, TopRight, BottomLeft, BottomCenter or BottomRight.
+    YXPosition getTitlePosition() const { return m_titlePosition; }
+    /// Any other value is stored as TopLeft, so that every stored value can be written again.
+    void setTitlePosition(YXPosition position);
+    /// The six positions a title band can take.
+    static bool isTitleBandPosition(int position);
+
+    /// LayerTitlePosition is an int; the rest as the base.
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    void setPropertyValueIntInternal(YXProperty property, int value) override;
+    /// The base set, the font name, size and colour, the colour and LayerTitlePosition.
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
     /// "Layer" (localised).
     std::string obtainDisplayTypeName() override;
 
@@ -83,4 +109,5 @@ protected:
     std::vector<YXDiagramObject*> m_members;
     std::vector<YXDiagramObject*> m_sortedMembers;
     bool m_isCorrectingChildren = false;
+    YXPosition m_titlePosition = YXPosition::TopLeft;
 };

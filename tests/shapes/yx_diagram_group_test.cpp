@@ -1,0 +1,161 @@
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <bh/bh_json.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using Names = std::vector<std::string>;
+
+// A member whose load completion answers as told, optionally naming a replacement.
+class CompletingBox : public YXDiagramObject
+{
+public:
+    CompletingBox(bool answer, YXDiagramObject* replacement = nullptr)
+        : YXDiagramObject(YXDiagramObjectType::Rectangle), m_answer(answer), m_replacement(replacement)
+    {
+    }
+    bool onLoadCompleted(YXDiagramObjectLoadInfo* info) override
+    {
+        m_seenKind = info->loadKind;
+        m_seenPaste = info->isPaste;
+        info->replacement = m_replacement;
+        info->subjects.insert(this);
+        info->undoAction = [this]() { ++m_undoRuns; };
+        return m_answer;
+    }
+    bool m_answer;
+    YXDiagramObject* m_replacement;
+    int m_seenKind = -1;
+    bool m_seenPaste = false;
+    int m_undoRuns = 0;
+};
+
+template <class Container> class ContainerLoadTest : public ::testing::Test
+{
+protected:
+    // A container holding the boxes as framework children and members, outside any diagram.
+    Container* make(const std::vector<YXDiagramObject*>& members)
+    {
+        m_container = std::make_unique<Container>();
+        for (YXDiagramObject* member : members)
+            m_container->loadDiagramObject(member);
+        return m_container.get();
+    }
+    std::unique_ptr<Container> m_container;
+};
+
+using ContainerTypes = ::testing::Types<YXDiagramGroup, YXDiagramLayer>;
+TYPED_TEST_SUITE(ContainerLoadTest, ContainerTypes);
+
+// A group of A (20, 20, 40, 30) and B (80, 60, 40, 30) on a diagram.
+class GroupUndoSnapshot : public ::testing::Test
+{
+protected:
+    YXTestHost m_host;
+    YXDiagram* m_diagram = m_host.createDiagram();
+    YXDiagramObject* a = yxTestAddObject(m_diagram, "A", RJRect(20, 20, 40, 30));
+    YXDiagramObject* b = yxTestAddObject(m_diagram, "B", RJRect(80, 60, 40, 30));
+    YXDiagramGroup* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(0, 0, 10, 10), {a, b});
+};
+} // namespace
+
+TYPED_TEST(ContainerLoadTest, MembersCompleteWithTheirOwnRecords)
+{
+    auto* keep = new CompletingBox(true);
+    auto* fail = new CompletingBox(false);
+    auto* replacement = new CompletingBox(true);
+    replacement->setName("R");
+    auto* replaced = new CompletingBox(true, replacement);
+    keep->setName("K");
+    fail->setName("F");
+    replaced->setName("P");
+    TypeParam* container = this->make({keep, replaced, fail});
+
+    YXDiagramObjectLoadInfo info;
+    info.setLoadKind(2);
+    ASSERT_TRUE(container->onLoadCompleted(&info));
+    for (CompletingBox* box : {keep, fail, replaced})
+    {
+        SCOPED_TRACE(box->getName());
+        EXPECT_EQ(box->m_seenKind, 2);
+        EXPECT_TRUE(box->m_seenPaste);
+    }
+    // The replacement sits right before the member it replaces; the diagram drops failed and replaced
+    // members.
+    EXPECT_EQ(yxTestMemberNames(container), (Names{"K", "R", "P", "F"}));
+    EXPECT_EQ(replacement->getParent(), static_cast<RJObject*>(container));
+    EXPECT_EQ(info.objectsToDrop, (std::set<YXDiagramObject*>{fail, replaced}));
+    EXPECT_EQ(info.subjects.size(), 3u);
+    ASSERT_TRUE(info.undoAction);
+    info.undoAction();
+    EXPECT_EQ(keep->m_undoRuns + fail->m_undoRuns + replaced->m_undoRuns, 3);
+}
+
+TYPED_TEST(ContainerLoadTest, NoMemberCompletingLeavesTheRecordUntouched)
+{
+    TypeParam* container = this->make({new CompletingBox(false), new CompletingBox(false)});
+    YXDiagramObjectLoadInfo info;
+    EXPECT_FALSE(container->onLoadCompleted(&info));
+    EXPECT_TRUE(info.objectsToDrop.empty());
+    EXPECT_TRUE(info.subjects.empty());
+    EXPECT_FALSE(info.undoAction);
+    EXPECT_FALSE(info.redoAction);
+
+    TypeParam* empty = this->make({});
+    EXPECT_FALSE(empty->onLoadCompleted(&info));
+}
+
+TEST_F(GroupUndoSnapshot, WritesMembersWithPathsAndReplaysThem)
+{
+    ASSERT_EQ(group->getGlobalRect(false), RJRect(20, 20, 100, 70));
+
+    YXUndoObjectJsonWriter writer;
+    group->constructUndoObjectJson(YXUndoCustomUseCase::ObjectState, writer);
+    std::vector<std::string*> texts = writer.outputObjectJsons();
+    ASSERT_EQ(texts.size(), 1u);
+    BLJson json(*texts[0]);
+    EXPECT_EQ(json.findMember("rectInDiagram")->toString(), R"({"x":20,"y":20,"width":100,"height":70})");
+    const IBLJsonValue* objects = json.findMember("objects");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_EQ(objects->toString(),
+              R"([{"path":[0],"rectInDiagram":{"x":20,"y":20,"width":40,"height":30},"inProportions":false},)"
+              R"({"path":[1],"rectInDiagram":{"x":80,"y":60,"width":40,"height":30},"inProportions":false}])");
+
+    // Everything moves; the replay puts the group and each member back exactly.
+    group->setGlobalRect(RJRect(300, 300, 100, 70), false);
+    b->setGlobalRect(RJRect(10, 10, 5, 5), false);
+    YXUndoObjectJsonReader reader(texts);
+    group->loadFromUndoObjectJson(YXUndoCustomUseCase::ObjectState, reader);
+    EXPECT_EQ(group->getGlobalRect(false), RJRect(20, 20, 100, 70));
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(20, 20, 40, 30));
+    EXPECT_EQ(b->getGlobalRect(false), RJRect(80, 60, 40, 30));
+    for (std::string* text : texts)
+        delete text;
+}
+
+TEST_F(GroupUndoSnapshot, EntriesWithoutAPathAreSkipped)
+{
+    std::vector<std::string*> texts{new std::string(
+        R"({"rectInDiagram":{"x":0,"y":0,"width":100,"height":70},"inProportions":true,)"
+        R"("objects":[{"rectInDiagram":{"x":1,"y":1,"width":5,"height":5},"inProportions":true}]})")};
+    const RJRect inGroup = a->getRect();
+    YXUndoObjectJsonReader reader(texts);
+    group->loadFromUndoObjectJson(YXUndoCustomUseCase::ObjectState, reader);
+    EXPECT_EQ(group->getGlobalRect(false), RJRect(0, 0, 100, 70));
+    EXPECT_TRUE(group->isInProportions());
+    // The member is left as it is: it went along with its group.
+    EXPECT_EQ(a->getRect(), inGroup);
+    EXPECT_FALSE(a->isInProportions());
+    delete texts[0];
+}
