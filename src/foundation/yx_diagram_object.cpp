@@ -11,9 +11,6 @@
 
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
-#include <libyx/layout/yx_auto_layout.h>
-#include <libyx/shapes/yx_diagram_group.h>
-#include <libyx/shapes/yx_diagram_layer.h>
 
 YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this), m_objectType(type)
 {
@@ -133,7 +130,7 @@ bool YXDiagramObject::supportAddToLayer()
 
 bool YXDiagramObject::supportRemoveFromLayer()
 {
-    if (!yxObtainParentOfType<YXDiagramLayer>(this))
+    if (!yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Layer))
         return false;
     return requestMoveInConnection(nullptr);
 }
@@ -175,7 +172,7 @@ void YXDiagramObject::obtainSupportedActions(std::set<YXDiagramObjectAction>& ac
     if (isSupportSizeToFit())
         actions.insert(A::SizeToFit);
     // Members of a group can neither enter nor leave a layer on their own.
-    if (yxObtainParentOfType<YXDiagramGroup>(this))
+    if (yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Group))
         return;
     if (supportAddToLayer())
         actions.insert(A::AddToLayer);
@@ -325,16 +322,20 @@ RJRect YXDiagramObject::obtainParentBoundaryRect()
 
 bool YXDiagramObject::checkReorderTarget(RJObject* target)
 {
-    YXDiagramLayer* layer = dynamic_cast<YXDiagramLayer*>(this);
-    if (!layer)
-        layer = yxObtainParentOfType<YXDiagramLayer>(this);
+    const auto isLayer = [](const RJObject* object)
+    {
+        auto* diagramObject = dynamic_cast<const YXDiagramObject*>(object);
+        return diagramObject && diagramObject->getObjectType() == YXDiagramObjectType::Layer;
+    };
+    const YXDiagramObject* layer =
+        isLayer(this) ? this : yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Layer);
     if (!layer)
         return true;
-    if (auto* targetLayer = dynamic_cast<YXDiagramLayer*>(target))
-        return targetLayer == layer;
+    if (isLayer(target))
+        return target == layer;
     if (!target)
         return true;
-    YXDiagramLayer* targetEnclosing = yxObtainParentOfType<YXDiagramLayer>(target);
+    const YXDiagramObject* targetEnclosing = yxObtainAncestorOfObjectType(target, YXDiagramObjectType::Layer);
     return !targetEnclosing || targetEnclosing == layer;
 }
 
@@ -745,3 +746,14 @@ void YXDiagramObject::onDoubleClick(RJEvent event)
 }
 
 void YXDiagramObject::textPropertyChanged() {}
+
+YXDiagramObject* yxObtainAncestorOfObjectType(const RJObject* object, YXDiagramObjectType type)
+{
+    for (RJObject* parent = object ? object->getParent() : nullptr; parent; parent = parent->getParent())
+    {
+        auto* diagramObject = dynamic_cast<YXDiagramObject*>(parent);
+        if (diagramObject && diagramObject->getObjectType() == type)
+            return diagramObject;
+    }
+    return nullptr;
+}

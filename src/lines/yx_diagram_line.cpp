@@ -67,6 +67,18 @@ bool YXDiagramLine::connectedObjectRequestReorder(YXDiagramObject*, RJObject* ta
     return false;
 }
 
+void YXDiagramLine::connectorObtainConnectMargins(bool connecting, int& outer, int& inner)
+{
+    outer = m_connectOuterMargin;
+    inner = m_connectInnerMargin;
+    if (!connecting)
+    {
+        // A detach needs the end to leave a wider band than an attach.
+        outer += m_connectExtraOuterMargin;
+        inner += m_connectExtraInnerMargin;
+    }
+}
+
 bool YXDiagramLine::supportAddToLayer()
 {
     for (const auto& entry : m_connectedObjectMap)

@@ -51,6 +51,8 @@ public:
                                        std::set<YXDiagramObject*>* blockers) override;
     /// False when one of the connected objects is a layer, else the base answer.
     bool supportAddToLayer() override;
+    /// The line's attach band; a detach (not connecting) adds the extra margins to both sides.
+    void connectorObtainConnectMargins(bool connecting, int& outer, int& inner) override;
 
     /// The vertices, in the line's coordinates, in order.
     std::vector<RJPoint> m_vertices;

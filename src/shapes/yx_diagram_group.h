@@ -44,6 +44,8 @@ public:
     void loadDiagramObject(YXDiagramObject* object);
     /// "Group" (localised).
     std::string obtainDisplayTypeName() override;
+    /// This group.
+    YXDiagramGroup* asDiagramGroup() override { return this; }
 
     /// The member list (not the framework's children: the canvas keeps both in step).
     const std::vector<YXDiagramObject*>& getMembers() const { return m_members; }
