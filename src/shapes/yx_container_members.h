@@ -157,6 +157,23 @@ inline void lockMembers(const std::vector<YXDiagramObject*>& members, bool locke
     for (YXDiagramObject* member : members)
         member->setPropertyValueBool(YXProperty::ObjectLock, locked, false, false);
 }
+/// Whether the member is one of the line kinds (lines, arrows, curves, connectors, relations).
+inline bool isLineKind(const YXDiagramObject* member)
+{
+    switch (member->getObjectType())
+    {
+    case YXDiagramObjectType::Line:
+    case YXDiagramObjectType::Arrow:
+    case YXDiagramObjectType::Curve:
+    case YXDiagramObjectType::Connector:
+    case YXDiagramObjectType::Relation:
+    case YXDiagramObjectType::ViewRelation:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// Adopts the object as a framework child of the container and, when the framework took it, appends it
 /// to the member list.
 inline void adoptMember(YXDiagramObject& container, YXDiagramObject* object)

@@ -10,7 +10,12 @@
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/shapes/yx_container_members.h>
 
-YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group) {}
+YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group)
+{
+    // A group draws nothing but a thin border while selected or while a member is in edit.
+    setColor(RJColor(0, 0, 0, 0.0));
+    setBorderColor(RJColor(192, 192, 192, 1.0));
+}
 
 YXDiagramGroup::~YXDiagramGroup() = default;
 

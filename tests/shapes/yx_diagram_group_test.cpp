@@ -59,7 +59,7 @@ using ContainerTypes = ::testing::Types<YXDiagramGroup, YXDiagramLayer>;
 TYPED_TEST_SUITE(ContainerLoadTest, ContainerTypes);
 
 // A group of A (20, 20, 40, 30) and B (80, 60, 40, 30) on a diagram.
-class GroupUndoSnapshot : public ::testing::Test
+class GroupTest : public ::testing::Test
 {
 protected:
     YXTestHost m_host;
@@ -116,7 +116,7 @@ TYPED_TEST(ContainerLoadTest, NoMemberCompletingLeavesTheRecordUntouched)
     EXPECT_FALSE(empty->onLoadCompleted(&info));
 }
 
-TEST_F(GroupUndoSnapshot, WritesMembersWithPathsAndReplaysThem)
+TEST_F(GroupTest, WritesMembersWithPathsAndReplaysThem)
 {
     ASSERT_EQ(group->getGlobalRect(false), RJRect(20, 20, 100, 70));
 
@@ -144,7 +144,7 @@ TEST_F(GroupUndoSnapshot, WritesMembersWithPathsAndReplaysThem)
         delete text;
 }
 
-TEST_F(GroupUndoSnapshot, EntriesWithoutAPathAreSkipped)
+TEST_F(GroupTest, EntriesWithoutAPathAreSkipped)
 {
     std::vector<std::string*> texts{new std::string(
         R"({"rectInDiagram":{"x":0,"y":0,"width":100,"height":70},"inProportions":true,)"
@@ -158,4 +158,33 @@ TEST_F(GroupUndoSnapshot, EntriesWithoutAPathAreSkipped)
     EXPECT_EQ(a->getRect(), inGroup);
     EXPECT_FALSE(a->isInProportions());
     delete texts[0];
+}
+
+TEST_F(GroupTest, ScalingKeepsMembersAtTheirMinimumSizeInsideTheGroup)
+{
+    group->prepareOriginalRectInfo();
+    const RJRect from = group->getGlobalRect(false);
+    const RJRect to(20, 20, 50, 35);
+    group->setGlobalRect(to, false);
+    group->scaleRect(from, to);
+    // Halved, both members would be 20 x 15: each stays at its minimum 30 x 30, the right and bottom
+    // edges kept, never starting before the group's top-left corner.
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(20, 20, 30, 30));
+    EXPECT_EQ(b->getGlobalRect(false), RJRect(40, 25, 30, 30));
+    EXPECT_EQ(group->getGlobalRect(false), RJRect(20, 20, 50, 35));
+    EXPECT_EQ(group->obtainMinimumSize(), RJSize(30, 30));
+}
+
+TEST_F(GroupTest, AWidthStepScalesTheMembersAndUndoRestoresThem)
+{
+    group->setPropertyValueInt(YXProperty::ObjectSizeWidth, 200, true, false);
+    EXPECT_EQ(group->getGlobalRect(false).width, 200);
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(20, 20, 80, 30));
+    EXPECT_EQ(b->getGlobalRect(false), RJRect(140, 60, 80, 30));
+    ASSERT_TRUE(m_host.delegateOf(m_diagram)->undo());
+    EXPECT_EQ(group->getGlobalRect(false), RJRect(20, 20, 100, 70));
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(20, 20, 40, 30));
+    EXPECT_EQ(b->getGlobalRect(false), RJRect(80, 60, 40, 30));
+    ASSERT_TRUE(m_host.delegateOf(m_diagram)->redo());
+    EXPECT_EQ(b->getGlobalRect(false), RJRect(140, 60, 80, 30));
 }

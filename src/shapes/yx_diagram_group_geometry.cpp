@@ -1,0 +1,401 @@
+// The group's size, scaling, moves and resizes, and its answers towards connectors: each runs on the
+// group and then reaches its members.
+
+#include <libyx/shapes/yx_diagram_group.h>
+
+#include <algorithm>
+
+#include <libyx/shapes/yx_container_members.h>
+
+// ---- Size and scaling ----
+
+RJSize YXDiagramGroup::obtainMinimumSize()
+{
+    RJSize minimum(30, 30);
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJSize own = member->obtainMinimumSize();
+        minimum.width = std::max(minimum.width, own.width);
+        minimum.height = std::max(minimum.height, own.height);
+    }
+    return minimum;
+}
+
+bool YXDiagramGroup::isSupportSizeToFit()
+{
+    return false;
+}
+
+bool YXDiagramGroup::isFocusable()
+{
+    return false;
+}
+
+void YXDiagramGroup::scaleRect(RJRect from, RJRect to)
+{
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJRect original = member->getOriginalRect();
+        const RJPoint topLeft = resizeLocalPointHelper(RJPoint(original.x - from.x, original.y - from.y),
+                                                       from.getSize(), to.getSize());
+        const RJPoint bottomRight = resizeLocalPointHelper(
+            RJPoint(original.x + original.width - from.x, original.y + original.height - from.y), from.getSize(),
+            to.getSize());
+        RJRect scaled(to.x + topLeft.x, to.y + topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+        // Below its minimum a member keeps its right (bottom) edge and grows the other way ...
+        const RJSize minimum = member->obtainMinimumSize();
+        if (scaled.width < minimum.width)
+        {
+            scaled.x -= minimum.width - scaled.width;
+            scaled.width = minimum.width;
+        }
+        if (scaled.height < minimum.height)
+        {
+            scaled.y -= minimum.height - scaled.height;
+            scaled.height = minimum.height;
+        }
+        // ... but never starts before the group's new top-left corner.
+        scaled.x = std::max(scaled.x, to.x);
+        scaled.y = std::max(scaled.y, to.y);
+        member->setGlobalRect(scaled, false);
+        member->scaleRect(original, scaled);
+    }
+    handleDefaultRect();
+}
+
+void YXDiagramGroup::setPropertyValueIntInternal(YXProperty property, int value)
+{
+    YXDiagramObject::setPropertyValueIntInternal(property, value);
+    if (property != YXProperty::ObjectSizeWidth && property != YXProperty::ObjectSizeHeight)
+        return;
+    scaleRect(getOriginalRect(), getGlobalRect(false));
+    invalidate();
+}
+
+void YXDiagramGroup::obtainRelatedObjectsToSave(
+    YXProperty property, std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>>& objects)
+{
+    YXDiagramObject::obtainRelatedObjectsToSave(property, objects);
+    if (property != YXProperty::ObjectSizeWidth && property != YXProperty::ObjectSizeHeight)
+        return;
+    if (objects.count(YXUndoCustomUseCase::RelatedObject))
+        return;
+    std::set<YXPropertyUndoObject*>& related = objects[YXUndoCustomUseCase::RelatedObject];
+    for (YXDiagramObject* member : m_members)
+        related.insert(member);
+}
+
+void YXDiagramGroup::obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects)
+{
+    YXDiagramObject::obtainSubjectsToSaveForPropertyUseCase(property, subjects);
+    const bool moves = property == YXProperty::ObjectPositionX || property == YXProperty::ObjectPositionY ||
+                       property == YXProperty::ObjectRect;
+    const bool resizes = property == YXProperty::ObjectSizeWidth || property == YXProperty::ObjectSizeHeight ||
+                         property == YXProperty::ObjectRect;
+    for (YXDiagramObject* member : m_members)
+    {
+        if (moves)
+            member->obtainMoveInConnectionSubjects(subjects);
+        if (resizes)
+            member->obtainResizeInConnectionSubjects(subjects);
+    }
+}
+
+void YXDiagramGroup::objectRectChanged()
+{
+    YXDiagramObject::objectRectChanged();
+    // The members' frames and connections follow; their calls must not refit the group meanwhile.
+    disableRectChangedEvent();
+    for (YXDiagramObject* member : m_members)
+        member->objectRectChanged();
+    enableRectChangedEvent();
+}
+
+void YXDiagramGroup::childObjectRectChanged(YXDiagramObject* child)
+{
+    YXDiagramObject::childObjectRectChanged(child);
+    handleDefaultRect();
+}
+
+// ---- Moves and resizes ----
+
+namespace
+{
+// Each member from the last to the first.
+void forMembersBackward(const std::vector<YXDiagramObject*>& members, const std::function<void(YXDiagramObject*)>& fn)
+{
+    const std::vector<YXDiagramObject*> copy = members;
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+        fn(*it);
+}
+} // namespace
+
+void YXDiagramGroup::prepareMoveByMouse()
+{
+    YXDiagramObject::prepareMoveByMouse();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareMoveByMouse(); });
+}
+
+void YXDiagramGroup::prepareResizeByMouse()
+{
+    YXDiagramObject::prepareResizeByMouse();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareResizeByMouse(); });
+}
+
+void YXDiagramGroup::prepareSetRectByKeyDown()
+{
+    YXDiagramObject::prepareSetRectByKeyDown();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareSetRectByKeyDown(); });
+}
+
+void YXDiagramGroup::prepareOriginalRectInfo()
+{
+    YXDiagramObject::prepareOriginalRectInfo();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareOriginalRectInfo(); });
+}
+
+void YXDiagramGroup::skipUpdateObjectOrigin(YXDiagramObject* object)
+{
+    YXDiagramObject::skipUpdateObjectOrigin(object);
+    forMembersBackward(m_members, [object](YXDiagramObject* member) { member->skipUpdateObjectOrigin(object); });
+}
+
+void YXDiagramGroup::resumeUpdateObjectOrigin(YXDiagramObject* object)
+{
+    YXDiagramObject::resumeUpdateObjectOrigin(object);
+    forMembersBackward(m_members,
+                       [object](YXDiagramObject* member) { member->resumeUpdateObjectOrigin(object); });
+}
+
+void YXDiagramGroup::isMovingChanged()
+{
+    YXDiagramObject::isMovingChanged();
+    const bool moving = isMoving() || isConnectorMoving();
+    for (YXDiagramObject* member : m_members)
+    {
+        if (moving)
+            member->skipUpdateObjectOrigin(this);
+        else
+            member->resumeUpdateObjectOrigin(this);
+    }
+}
+
+void YXDiagramGroup::selectionHandleDragging(const int& index, const RJPoint& offset, bool keepProportions)
+{
+    YXDiagramObject::selectionHandleDragging(index, offset, keepProportions);
+    scaleRect(getOriginalRect(), getGlobalRect(false));
+}
+
+void YXDiagramGroup::setRectByKeyDown(const RJRect& delta)
+{
+    YXDiagramObject::setRectByKeyDown(delta);
+    const bool resized = delta.width != 0 || delta.height != 0;
+    for (YXDiagramObject* member : m_members)
+    {
+        member->markUpdatedObjectOrigin();
+        if (resized)
+            member->markUpdatedObjectSize();
+    }
+    if (resized)
+        scaleRect(getOriginalRect(), getGlobalRect(false));
+}
+
+void YXDiagramGroup::correctRectHelper(RJRect rect)
+{
+    YXDiagramObject::correctRectHelper(rect);
+    scaleRect(getOriginalRect(), getGlobalRect(false));
+}
+
+bool YXDiagramGroup::finalizeWithMembers(const std::function<void(UndoClosure&, UndoClosure&, Subjects&)>& own,
+                                         FinalizeStep memberStep, bool reverseUndo, UndoClosure& undo,
+                                         UndoClosure& redo, Subjects& subjects)
+{
+    std::vector<UndoClosure> undoList;
+    std::vector<UndoClosure> redoList;
+    auto collect = [&](const std::function<void(UndoClosure&, UndoClosure&)>& finalize)
+    {
+        UndoClosure u;
+        UndoClosure r;
+        finalize(u, r);
+        if (u)
+            undoList.push_back(std::move(u));
+        if (r)
+            redoList.push_back(std::move(r));
+    };
+    collect([&](UndoClosure& u, UndoClosure& r) { own(u, r, subjects); });
+    forMembersBackward(m_members,
+                       [&](YXDiagramObject* member)
+                       { collect([&](UndoClosure& u, UndoClosure& r) { (member->*memberStep)(u, r, subjects); }); });
+    if (undoList.empty() && redoList.empty())
+        return false;
+    if (reverseUndo)
+        std::reverse(undoList.begin(), undoList.end());
+    undo = [undoList]()
+    {
+        for (const auto& fn : undoList)
+            fn();
+    };
+    redo = [redoList]()
+    {
+        for (const auto& fn : redoList)
+            fn();
+    };
+    return true;
+}
+
+void YXDiagramGroup::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+                        { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
+                        &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
+}
+
+void YXDiagramGroup::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+                        { YXDiagramObject::finalizeResizeByMouse(u, r, s); },
+                        &YXDiagramObject::finalizeResizeByMouse, false, undo, redo, subjects);
+}
+
+void YXDiagramGroup::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+                        { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
+                        &YXDiagramObject::finalizeSetRectByKeyDown, true, undo, redo, subjects);
+}
+
+void YXDiagramGroup::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    if (finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+                            { YXDiagramObject::finalizeOriginalRectInfo(u, r, s); },
+                            &YXDiagramObject::finalizeOriginalRectInfo, false, undo, redo, subjects))
+        subjects.insert(static_cast<YXDiagramObject*>(this));
+}
+
+// ---- Connections ----
+
+void YXDiagramGroup::updatePositionInConnection()
+{
+    YXDiagramObject::updatePositionInConnection();
+    const std::vector<YXDiagramObject*> members = m_members;
+    for (YXDiagramObject* member : members)
+        if (!yx_container::isLineKind(member))
+            member->updatePositionInConnection();
+    for (YXDiagramObject* member : members)
+        if (yx_container::isLineKind(member))
+            member->updatePositionInConnection();
+}
+
+bool YXDiagramGroup::requestInConnection(bool baseAnswer, bool resize, std::set<YXDiagramObject*>* blockers)
+{
+    auto ask = [resize](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+    {
+        return resize && !yx_container::isLineKind(member) ? member->requestResizeInConnection(set)
+                                                            : member->requestMoveInConnection(set);
+    };
+    if (!blockers)
+    {
+        if (!baseAnswer)
+            return false;
+        for (YXDiagramObject* member : m_members)
+            if (!ask(member, nullptr))
+                return false;
+        return true;
+    }
+    // With a set every member is asked; while the group's own check failed, the group alone is reported.
+    bool answer = baseAnswer;
+    for (YXDiagramObject* member : m_members)
+    {
+        const bool wasBlocking = blockers->count(member) != 0;
+        if (!ask(member, blockers))
+        {
+            answer = false;
+            if (!baseAnswer && !wasBlocking)
+                blockers->erase(member);
+        }
+    }
+    return answer;
+}
+
+bool YXDiagramGroup::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
+{
+    return requestInConnection(YXDiagramObject::requestMoveInConnection(blockers), false, blockers);
+}
+
+bool YXDiagramGroup::requestResizeInConnection(std::set<YXDiagramObject*>* blockers)
+{
+    return requestInConnection(YXDiagramObject::requestResizeInConnection(blockers), true, blockers);
+}
+
+void YXDiagramGroup::obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects)
+{
+    for (YXDiagramObject* member : m_members)
+        member->obtainParentChangingTargetsInConnection(objects);
+}
+
+bool YXDiagramGroup::isConnectingInConnection()
+{
+    for (YXDiagramObject* member : m_members)
+        if (member->isTargetGroupInConnection(this) && member->isConnectingInConnection())
+            return true;
+    return false;
+}
+
+void YXDiagramGroup::obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
+                                                                 std::set<YXDiagramObject*>& objects)
+{
+    YXDiagramObject::obtainAllObjectsWithTargetGroupInConnection(group, objects);
+    for (YXDiagramObject* member : m_members)
+        member->obtainAllObjectsWithTargetGroupInConnection(this, objects);
+}
+
+void YXDiagramGroup::followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
+{
+    YXDiagramObject::followUpAfterAddDiagramObject(undo, redo);
+    forMembersBackward(m_members,
+                       [&undo, &redo](YXDiagramObject* member) { member->followUpAfterAddDiagramObject(undo, redo); });
+}
+
+void YXDiagramGroup::disconnectAll(UndoClosureList& undo, UndoClosureList& redo)
+{
+    clearHighlightSrc(YXDiagramObjectHighlightMode::Connection);
+    forMembersBackward(m_members, [&undo, &redo](YXDiagramObject* member) { member->disconnectAll(undo, redo); });
+}
+
+YXDiagramObject* YXDiagramGroup::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
+                                                                       int index)
+{
+    for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
+    {
+        YXDiagramObject* member = *it;
+        RJPoint inMember = translatePointToChild(point, member);
+        if (YXDiagramObject* found = member->connectorObtainConnectedObjectByPoint(connector, inMember, index))
+        {
+            point = inMember;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void YXDiagramGroup::obtainSupportedActions(std::set<YXDiagramObjectAction>& actions)
+{
+    YXDiagramObject::obtainSupportedActions(actions);
+    for (YXDiagramObject* member : m_members)
+    {
+        std::set<YXDiagramObjectAction> own;
+        member->obtainSupportedActions(own);
+        for (YXDiagramObjectAction action :
+             {YXDiagramObjectAction::DeleteFromDiagramAndModel, YXDiagramObjectAction::AddRelatedObjects})
+            if (own.count(action))
+                actions.insert(action);
+    }
+}
+
+void YXDiagramGroup::obtainUsingImageFileNames(std::set<std::string>& names,
+                                               const std::function<bool(IBKJsonForwardCompatible*)>& filter)
+{
+    for (YXDiagramObject* member : m_members)
+        if (!filter || filter(member))
+            member->obtainUsingImageFileNames(names, filter);
+}
