@@ -12,6 +12,8 @@
 
 #include <bh/bh_assert.h>
 
+#include <rj/rj_geometry.h>
+
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_property.h>
@@ -171,6 +173,87 @@ inline bool isLineKind(const YXDiagramObject* member)
         return true;
     default:
         return false;
+    }
+}
+
+/// Each member from the last to the first (over a copy: fn may change the membership).
+inline void forMembersBackward(const std::vector<YXDiagramObject*>& members,
+                               const std::function<void(YXDiagramObject*)>& fn)
+{
+    const std::vector<YXDiagramObject*> copy = members;
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+        fn(*it);
+}
+
+/// One step of the finalize family of a diagram object.
+using FinalizeStep = void (YXDiagramObject::*)(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&,
+                                               YXDiagramObject::Subjects&);
+
+/// The finalize family of a container: its own closures (`own`), then each member's `memberStep` from
+/// the last to the first. When any closure was set, undo and redo run the collected closures in list
+/// order (`reverseUndo`: undo backwards) and true is answered; otherwise the closures stay as they were.
+inline bool finalizeWithMembers(
+    const std::vector<YXDiagramObject*>& members,
+    const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&,
+                             YXDiagramObject::Subjects&)>& own,
+    FinalizeStep memberStep, bool reverseUndo, YXDiagramObject::UndoClosure& undo,
+    YXDiagramObject::UndoClosure& redo, YXDiagramObject::Subjects& subjects)
+{
+    std::vector<YXDiagramObject::UndoClosure> undoList;
+    std::vector<YXDiagramObject::UndoClosure> redoList;
+    auto collect = [&](const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&)>& step)
+    {
+        YXDiagramObject::UndoClosure u;
+        YXDiagramObject::UndoClosure r;
+        step(u, r);
+        if (u)
+            undoList.push_back(std::move(u));
+        if (r)
+            redoList.push_back(std::move(r));
+    };
+    collect([&](YXDiagramObject::UndoClosure& u, YXDiagramObject::UndoClosure& r) { own(u, r, subjects); });
+    forMembersBackward(members,
+                       [&](YXDiagramObject* member)
+                       {
+                           collect([&](YXDiagramObject::UndoClosure& u, YXDiagramObject::UndoClosure& r)
+                                   { (member->*memberStep)(u, r, subjects); });
+                       });
+    if (undoList.empty() && redoList.empty())
+        return false;
+    if (reverseUndo)
+        std::reverse(undoList.begin(), undoList.end());
+    undo = [undoList]()
+    {
+        for (const auto& fn : undoList)
+            fn();
+    };
+    redo = [redoList]()
+    {
+        for (const auto& fn : redoList)
+            fn();
+    };
+    return true;
+}
+
+/// Paints the visible framework children of the container that meet the dirty rectangle (the
+/// container's own coordinates) in drawing order, as the framework does, but only those `include`
+/// accepts (all when it is empty).
+inline void paintMembers(RJPaintConfig* config, RJObject& container, RJRect dirtyRect,
+                         const std::function<bool(YXDiagramObject*)>& include)
+{
+    if (rjIsEmptyRect(dirtyRect))
+        return;
+    const std::vector<RJObject*> children = container.getChildren();
+    for (RJObject* child : children)
+    {
+        if (!child || !child->isVisible())
+            continue;
+        auto* member = dynamic_cast<YXDiagramObject*>(child);
+        if (include && member && !include(member))
+            continue;
+        const RJRect childDirty = container.translateRectToChild(dirtyRect, child);
+        if (child->inRect(childDirty))
+            child->paint(config, childDirty);
     }
 }
 

@@ -230,12 +230,6 @@ protected:
     std::set<YXDiagramObject*> m_childrenInEdit;
 
 private:
-    // The finalize family: the group's own closures (`own`), then each member's `memberStep` from the last
-    // to the first; `reverseUndo` runs the undo list backwards. Whether closures were handed over.
-    using FinalizeStep = void (YXDiagramObject::*)(UndoClosure&, UndoClosure&, Subjects&);
-    bool finalizeWithMembers(const std::function<void(UndoClosure&, UndoClosure&, Subjects&)>& own,
-                             FinalizeStep memberStep, bool reverseUndo, UndoClosure& undo, UndoClosure& redo,
-                             Subjects& subjects);
     // requestMoveInConnection and requestResizeInConnection over the members.
     bool requestInConnection(bool baseAnswer, bool resize, std::set<YXDiagramObject*>* blockers);
     // The top-most member under the point (own coordinates); null when none.

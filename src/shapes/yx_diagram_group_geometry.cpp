@@ -119,16 +119,7 @@ void YXDiagramGroup::childObjectRectChanged(YXDiagramObject* child)
 
 // ---- Moves and resizes ----
 
-namespace
-{
-// Each member from the last to the first.
-void forMembersBackward(const std::vector<YXDiagramObject*>& members, const std::function<void(YXDiagramObject*)>& fn)
-{
-    const std::vector<YXDiagramObject*> copy = members;
-    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
-        fn(*it);
-}
-} // namespace
+using yx_container::forMembersBackward;
 
 void YXDiagramGroup::prepareMoveByMouse()
 {
@@ -206,67 +197,30 @@ void YXDiagramGroup::correctRectHelper(RJRect rect)
     scaleRect(getOriginalRect(), getGlobalRect(false));
 }
 
-bool YXDiagramGroup::finalizeWithMembers(const std::function<void(UndoClosure&, UndoClosure&, Subjects&)>& own,
-                                         FinalizeStep memberStep, bool reverseUndo, UndoClosure& undo,
-                                         UndoClosure& redo, Subjects& subjects)
-{
-    std::vector<UndoClosure> undoList;
-    std::vector<UndoClosure> redoList;
-    auto collect = [&](const std::function<void(UndoClosure&, UndoClosure&)>& finalize)
-    {
-        UndoClosure u;
-        UndoClosure r;
-        finalize(u, r);
-        if (u)
-            undoList.push_back(std::move(u));
-        if (r)
-            redoList.push_back(std::move(r));
-    };
-    collect([&](UndoClosure& u, UndoClosure& r) { own(u, r, subjects); });
-    forMembersBackward(m_members,
-                       [&](YXDiagramObject* member)
-                       { collect([&](UndoClosure& u, UndoClosure& r) { (member->*memberStep)(u, r, subjects); }); });
-    if (undoList.empty() && redoList.empty())
-        return false;
-    if (reverseUndo)
-        std::reverse(undoList.begin(), undoList.end());
-    undo = [undoList]()
-    {
-        for (const auto& fn : undoList)
-            fn();
-    };
-    redo = [redoList]()
-    {
-        for (const auto& fn : redoList)
-            fn();
-    };
-    return true;
-}
-
 void YXDiagramGroup::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
                         { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
                         &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
                         { YXDiagramObject::finalizeResizeByMouse(u, r, s); },
                         &YXDiagramObject::finalizeResizeByMouse, false, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
                         { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
                         &YXDiagramObject::finalizeSetRectByKeyDown, true, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    if (finalizeWithMembers([this](UndoClosure& u, UndoClosure& r, Subjects& s)
+    if (yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
                             { YXDiagramObject::finalizeOriginalRectInfo(u, r, s); },
                             &YXDiagramObject::finalizeOriginalRectInfo, false, undo, redo, subjects))
         subjects.insert(static_cast<YXDiagramObject*>(this));

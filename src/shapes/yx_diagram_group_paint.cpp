@@ -7,7 +7,6 @@
 #include <rj/rj_geometry.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
-#include <rj/rj_render.h>
 
 #include <libyx/shapes/yx_container_members.h>
 
@@ -184,8 +183,13 @@ void YXDiagramGroup::paintBorder(RJPainter* painter)
 
 void YXDiagramGroup::paintMembers(RJPaintConfig* config, RJRect dirtyRect)
 {
-    // The framework children are the members, in drawing order (customLayout).
-    rjPaintChildren(config, this, dirtyRect);
+    // On a printed page only the members the print handler accepts.
+    const bool printing = config && config->containUseCase(YXUseCasePrint);
+    RJControl* control = config ? config->getControl() : nullptr;
+    yx_container::paintMembers(config, *this, dirtyRect,
+                               [this, printing, control](YXDiagramObject* member)
+                               { return !printing || !m_includeInPrintCallback ||
+                                        m_includeInPrintCallback(member, control); });
 }
 
 void YXDiagramGroup::paintInDefault(RJPaintConfig* config, RJRect dirtyRect)

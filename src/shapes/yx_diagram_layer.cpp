@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include <rj/rj_color.h>
 #include <rj/rj_geometry.h>
 
 #include <rj/rj_localize.h>
@@ -11,7 +12,20 @@
 
 #include <libyx/shapes/yx_container_members.h>
 
-YXDiagramLayer::YXDiagramLayer() : YXDiagramObject(YXDiagramObjectType::Layer) {}
+namespace
+{
+const RJColor kDefaultLayerColor(111, 204, 180, 1.0);
+constexpr double kMemberSelectionLightnessCap = 0.32;
+} // namespace
+
+YXDiagramLayer::YXDiagramLayer() : YXDiagramObject(YXDiagramObjectType::Layer)
+{
+    RJTextProperty text = getTextProperty();
+    text.textColor = RJColor(255, 255, 255, 1.0);
+    text.verticalAlignment = 2;
+    setTextProperty(text);
+    setColor(kDefaultLayerColor);
+}
 
 YXDiagramLayer::~YXDiagramLayer() = default;
 
@@ -129,15 +143,22 @@ std::string YXDiagramLayer::obtainDisplayTypeName()
 
 void YXDiagramLayer::insertObjectToChildren(YXDiagramObject* object, int index)
 {
+    if (!object)
+        return;
     yx_container::insertMember(m_members, object, index);
     setRequireToVerifyLayout(true);
+    // A member shows the layer's member selection colour from the moment it joins, not only after the
+    // next colour change.
+    object->updateSelectionColor(m_memberSelectionColor, false);
 }
 
 int YXDiagramLayer::removeObjectFromChildren(YXDiagramObject* object)
 {
     const int index = yx_container::removeMember(m_members, object);
-    if (index != -1)
-        setRequireToVerifyLayout(true);
+    if (index == -1)
+        return -1;
+    setRequireToVerifyLayout(true);
+    object->resetSelectionColor();
     return index;
 }
 
@@ -334,11 +355,6 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
     };
 }
 
-void YXDiagramLayer::customLayout()
-{
-    YXDiagramObject::customLayout();
-    yx_container::bringMembersToFront(*this, m_members);
-}
 
 void YXDiagramLayer::afterApplyTheme()
 {
@@ -357,4 +373,226 @@ void YXDiagramLayer::setPropertyValueBoolInternal(YXProperty property, bool valu
     YXDiagramObject::setPropertyValueBoolInternal(property, value);
     if (property == YXProperty::ObjectLock)
         yx_container::lockMembers(m_members, value);
+}
+
+// ---- Colour, sizes and properties ----
+
+void YXDiagramLayer::setColor(const RJColor& color)
+{
+    YXDiagramObject::setColor(color);
+    setBackgroundColor(color);
+    setBorderColor(color);
+    double hue = 0.0, saturation = 0.0, lightness = 0.0;
+    rjColorToHSL(color, hue, saturation, lightness);
+    m_memberSelectionColor =
+        rjHSLToColor(hue, saturation, std::min(lightness, kMemberSelectionLightnessCap), color.a);
+    updateSelectionColor(m_memberSelectionColor, false);
+    for (YXDiagramObject* member : m_members)
+        member->updateSelectionColor(m_memberSelectionColor, false);
+}
+
+RJSize YXDiagramLayer::obtainMinimumSize()
+{
+    RJSize minimum(100, 100);
+    RJRect united;
+    for (YXDiagramObject* member : m_members)
+        united = rjUnionRect(united, member->getRect());
+    minimum.width = std::max(minimum.width, united.width);
+    minimum.height = std::max(minimum.height, united.height);
+    return minimum;
+}
+
+RJSize YXDiagramLayer::obtainDefaultSize()
+{
+    return {400, 300};
+}
+
+RJSize YXDiagramLayer::obtainFitSize()
+{
+    RJSize fit = obtainDefaultSize();
+    for (YXDiagramObject* member : m_members)
+    {
+        const RJRect rect = member->getRect();
+        fit.width = std::max(fit.width, rect.x + rect.width);
+        fit.height = std::max(fit.height, rect.y + rect.height);
+    }
+    return fit;
+}
+
+void YXDiagramLayer::setPropertyValueStringInternal(YXProperty property, const std::string& value)
+{
+    if (property != YXProperty::ObjectName)
+    {
+        YXDiagramObject::setPropertyValueStringInternal(property, value);
+        return;
+    }
+    setName(value);
+    setRequireToVerifyLayout(true);
+    invalidate();
+}
+
+void YXDiagramLayer::setPropertyValueDefaultInternal(YXProperty property)
+{
+    if (property == YXProperty::ObjectColor)
+    {
+        setColor(kDefaultLayerColor);
+        invalidate();
+        return;
+    }
+    YXDiagramObject::setPropertyValueDefaultInternal(property);
+}
+
+void YXDiagramLayer::obtainSupportedActions(std::set<YXDiagramObjectAction>& actions)
+{
+    YXDiagramObject::obtainSupportedActions(actions);
+    actions.insert({YXDiagramObjectAction::Color, YXDiagramObjectAction::SelectAllLayers});
+    actions.erase(YXDiagramObjectAction::Group);
+    actions.erase(YXDiagramObjectAction::Ungroup);
+}
+
+void YXDiagramLayer::obtainUsingImageFileNames(std::set<std::string>& names,
+                                               const std::function<bool(IBKJsonForwardCompatible*)>& filter)
+{
+    for (YXDiagramObject* member : m_members)
+        if (!filter || filter(member))
+            member->obtainUsingImageFileNames(names, filter);
+}
+
+// ---- Keeping members inside ----
+
+bool YXDiagramLayer::applyMaximumRectToChild(RJRect& rect)
+{
+    if (m_isCorrectingChildren)
+        return false;
+    rect = getGlobalRect(false);
+    return true;
+}
+
+void YXDiagramLayer::applyConstraintRect(ConstraintRects& rects)
+{
+    YXDiagramObject::applyConstraintRect(rects);
+    if (m_members.empty())
+        return;
+    RJRect united;
+    for (YXDiagramObject* member : m_members)
+        united = rjUnionRect(united, member->getRect());
+    const RJRect layer = getGlobalRect(false);
+    rects[YXConstraintRect::Contain] = RJRect(united.x + layer.x, united.y + layer.y, united.width, united.height);
+}
+
+void YXDiagramLayer::prepareResizeByMouse()
+{
+    YXDiagramObject::prepareResizeByMouse();
+    m_childRectsBeforeResize.clear();
+    for (YXDiagramObject* member : m_members)
+        m_childRectsBeforeResize[member] = member->getGlobalRect(false);
+}
+
+void YXDiagramLayer::resizeByMouse(const RJPoint& offset, bool keepProportions)
+{
+    YXDiagramObject::resizeByMouse(offset, keepProportions);
+    for (auto& [member, rect] : m_childRectsBeforeResize)
+        member->setGlobalRect(rect, false);
+}
+
+void YXDiagramLayer::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    UndoClosure baseUndo = undo;
+    UndoClosure baseRedo = redo;
+    YXDiagramObject::finalizeResizeByMouse(baseUndo, baseRedo, subjects);
+    const std::map<YXDiagramObject*, RJRect> recorded = m_childRectsBeforeResize;
+    auto putMembersBack = [recorded]()
+    {
+        for (auto& [member, rect] : recorded)
+            member->setGlobalRect(rect, false);
+    };
+    undo = [baseUndo, putMembersBack]()
+    {
+        if (baseUndo)
+            baseUndo();
+        putMembersBack();
+    };
+    redo = [baseRedo, putMembersBack]()
+    {
+        if (baseRedo)
+            baseRedo();
+        putMembersBack();
+    };
+    for (auto& entry : recorded)
+        entry.first->obtainMoveInConnectionSubjects(subjects);
+}
+
+void YXDiagramLayer::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    yx_container::finalizeWithMembers(
+        m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s) { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
+        &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
+}
+
+void YXDiagramLayer::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    yx_container::finalizeWithMembers(
+        m_members,
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s) { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
+        &YXDiagramObject::finalizeSetRectByKeyDown, false, undo, redo, subjects);
+}
+
+void YXDiagramLayer::prepareMoveByMouse()
+{
+    YXDiagramObject::prepareMoveByMouse();
+    yx_container::forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareMoveByMouse(); });
+}
+
+void YXDiagramLayer::prepareSetRectByKeyDown()
+{
+    YXDiagramObject::prepareSetRectByKeyDown();
+    yx_container::forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareSetRectByKeyDown(); });
+}
+
+void YXDiagramLayer::skipUpdateObjectOrigin(YXDiagramObject* object)
+{
+    YXDiagramObject::skipUpdateObjectOrigin(object);
+    yx_container::forMembersBackward(m_members,
+                                     [object](YXDiagramObject* member) { member->skipUpdateObjectOrigin(object); });
+}
+
+void YXDiagramLayer::resumeUpdateObjectOrigin(YXDiagramObject* object)
+{
+    YXDiagramObject::resumeUpdateObjectOrigin(object);
+    yx_container::forMembersBackward(m_members,
+                                     [object](YXDiagramObject* member) { member->resumeUpdateObjectOrigin(object); });
+}
+
+void YXDiagramLayer::isMovingChanged()
+{
+    YXDiagramObject::isMovingChanged();
+    const bool connectorMoving = isConnectorMoving();
+    for (YXDiagramObject* member : m_members)
+    {
+        if (connectorMoving)
+            member->skipUpdateObjectOrigin(this);
+        else
+            member->resumeUpdateObjectOrigin(this);
+    }
+}
+
+void YXDiagramLayer::objectRectChanged()
+{
+    YXDiagramObject::objectRectChanged();
+    for (YXDiagramObject* member : m_members)
+        member->objectRectChanged();
+}
+
+void YXDiagramLayer::updatePositionInConnection()
+{
+    YXDiagramObject::updatePositionInConnection();
+    for (YXDiagramObject* member : std::vector<YXDiagramObject*>(m_members))
+        member->updatePositionInConnection();
+}
+
+void YXDiagramLayer::layoutSelectionFrame()
+{
+    YXDiagramObject::layoutSelectionFrame();
+    for (YXDiagramObject* member : m_members)
+        member->layoutSelectionFrame();
 }

@@ -1,5 +1,8 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
+#include "yx_test_text_service.h"
+
+#include <rj/rj_color.h>
 
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -66,5 +69,135 @@ TEST(LayerTitlePosition, MemberWiseReadMapsAndRefuses)
         EXPECT_EQ(layer->loadJsonString(json.toString(), &factory), row.ok);
         EXPECT_EQ(layer->getTitlePosition(), row.read);
         EXPECT_EQ(yxTestMemberNames(layer), (Names{"A"}));
+    }
+}
+
+namespace
+{
+// A layer L (0, 0, 400, 300) holding A (20, 20, 40, 30) on a diagram.
+class LayerTest : public ::testing::Test
+{
+protected:
+    YXDiagramObject* add(const std::string& name, RJRect rect) { return yxTestAddObject(m_diagram, name, rect); }
+    struct Rects
+    {
+        RJRect layer;
+        std::vector<RJRect> members;
+        bool operator==(const Rects&) const = default;
+    };
+    Rects rects(const std::vector<YXDiagramObject*>& members)
+    {
+        Rects result{layer->getGlobalRect(false), {}};
+        for (YXDiagramObject* member : members)
+            result.members.push_back(member->getGlobalRect(false));
+        return result;
+    }
+
+    YXTestFixedTextService m_text;
+    YXTestHost m_host;
+    YXDiagram* m_diagram = m_host.createDiagram();
+    YXDiagramObject* a = add("A", RJRect(20, 20, 40, 30));
+    YXDiagramLayer* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "L", RJRect(0, 0, 400, 300), {a});
+};
+} // namespace
+
+TEST_F(LayerTest, CorrectionPullsOutsideMembersBackAndUndoRestoresExactRects)
+{
+    struct Row
+    {
+        const char* label;
+        std::vector<RJRect> incoming;
+        std::vector<RJRect> corrected;
+        RJRect layerAfter;
+    };
+    const Row table[] = {
+        // Outside on the right and below: moved as one block into the centre; A stays.
+        {"block",
+         {RJRect(500, 100, 40, 30), RJRect(520, 200, 40, 30)},
+         {RJRect(170, 85, 40, 30), RJRect(190, 185, 40, 30)},
+         RJRect(0, 0, 400, 300)},
+        // Wider than the layer together: each shrunk to the layer and centred on its own.
+        {"shrunk", {RJRect(-300, 50, 500, 60)}, {RJRect(0, 120, 400, 60)}, RJRect(0, 0, 400, 300)},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        std::vector<YXDiagramObject*> incoming;
+        for (size_t i = 0; i < row.incoming.size(); ++i)
+            incoming.push_back(add("M" + std::to_string(i), row.incoming[i]));
+        std::vector<YXDiagramObject*> all = incoming;
+        all.push_back(a);
+        const Rects before = rects(all);
+
+        std::function<void()> undo, redo;
+        std::unordered_set<void*> subjects;
+        m_diagram->reorderDiagramObjects(incoming, layer, -1, true, undo, redo, subjects);
+        ASSERT_TRUE(undo && redo);
+        const Rects after = rects(all);
+        for (size_t i = 0; i < incoming.size(); ++i)
+            EXPECT_EQ(after.members[i], row.corrected[i]) << i;
+        EXPECT_EQ(after.members.back(), RJRect(20, 20, 40, 30));
+        EXPECT_EQ(after.layer, row.layerAfter);
+
+        undo();
+        EXPECT_EQ(rects(all), before);
+        EXPECT_EQ(yxTestMemberNames(layer), (Names{"A"}));
+        redo();
+        EXPECT_EQ(rects(all), after);
+        undo();
+        for (YXDiagramObject* object : incoming)
+        {
+            std::function<void()> u, r;
+            std::unordered_set<void*> s;
+            m_diagram->reorderDiagramObjects({object}, nullptr, -1, true, u, r, s);
+        }
+    }
+}
+
+TEST_F(LayerTest, ColourSizesAndConstraints)
+{
+    EXPECT_EQ(layer->getColor(), RJColor(111, 204, 180, 1.0));
+    EXPECT_EQ(layer->getBackgroundColor(), RJColor(111, 204, 180, 1.0));
+    EXPECT_EQ(layer->getBorderColor(), RJColor(111, 204, 180, 1.0));
+    double hue = 0.0, saturation = 0.0, lightness = 0.0;
+    rjColorToHSL(layer->getMemberSelectionColor(), hue, saturation, lightness);
+    EXPECT_LE(lightness, 0.325); // 0.32, through whole colour channels
+    EXPECT_EQ(a->obtainSelectionColor(), layer->getMemberSelectionColor());
+    EXPECT_EQ(layer->getTextProperty().textColor, RJColor(255, 255, 255, 1.0));
+    EXPECT_EQ(layer->obtainDefaultSize(), RJSize(400, 300));
+    EXPECT_EQ(layer->obtainMinimumSize(), RJSize(100, 100));
+    add("B", RJRect(300, 250, 40, 30));
+    EXPECT_EQ(layer->obtainFitSize(), RJSize(400, 300));
+
+    RJRect maximum;
+    EXPECT_TRUE(layer->applyMaximumRectToChild(maximum));
+    EXPECT_EQ(maximum, RJRect(0, 0, 400, 300));
+    YXDiagramObject::ConstraintRects constraints;
+    layer->applyConstraintRect(constraints);
+    EXPECT_EQ(constraints[YXConstraintRect::Contain], RJRect(20, 20, 40, 30));
+}
+
+TEST_F(LayerTest, TitleBandSitsWhereItsPositionSays)
+{
+    // "L" in the fixed metrics at the layer's font size 14: 7 x 14, so a band of 20 x 22 with the text
+    // centred in it.
+    struct Row
+    {
+        YXPosition position;
+        RJRect band;
+    };
+    const Row table[] = {
+        {YXPosition::TopLeft, RJRect(0, -22, 20, 22)},        {YXPosition::TopCenter, RJRect(190, -22, 20, 22)},
+        {YXPosition::TopRight, RJRect(380, -22, 20, 22)},     {YXPosition::BottomLeft, RJRect(0, 300, 20, 22)},
+        {YXPosition::BottomCenter, RJRect(190, 300, 20, 22)}, {YXPosition::BottomRight, RJRect(380, 300, 20, 22)},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(static_cast<int>(row.position));
+        layer->setTitlePosition(row.position);
+        layer->layout();
+        EXPECT_EQ(layer->getTitleRect(), row.band);
+        EXPECT_EQ(layer->getTitleTextRect(), RJRect(row.band.x + 6, row.band.y + 4, 7, 14));
+        EXPECT_TRUE(layer->ptInRect(RJPoint(row.band.x + 2, row.band.y + 2)));
     }
 }
