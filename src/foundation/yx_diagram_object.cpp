@@ -224,6 +224,12 @@ std::string YXDiagramObject::obtainDisplayTypeName()
     return rjLocalizeString("Object");
 }
 
+void YXDiagramObject::obtainSnapshotPts(std::vector<RJPoint>& points)
+{
+    const RJRect rect = getGlobalRectByObjectRect(getRect(), true);
+    points.emplace_back(rect.x, rect.y);
+}
+
 RJSize YXDiagramObject::obtainMinimumSize()
 {
     return {30, 30};

@@ -422,6 +422,9 @@ public:
 
     // ---- 20. Sizes -----------------------------------------------------------------------------------
 
+    /// Appends the points that stand for the object where a printout looks for dense areas: here the
+    /// top-left corner of its rectangle in diagram coordinates measured from the content origin.
+    virtual void obtainSnapshotPts(std::vector<RJPoint>& points);
     virtual RJSize obtainMinimumSize();
     virtual RJSize obtainDefaultSize();
     virtual RJSize obtainFitSize();

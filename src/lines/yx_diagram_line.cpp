@@ -67,6 +67,14 @@ bool YXDiagramLine::connectedObjectRequestReorder(YXDiagramObject*, RJObject* ta
     return false;
 }
 
+void YXDiagramLine::obtainSnapshotPts(std::vector<RJPoint>& points)
+{
+    if (m_vertices.empty())
+        return;
+    points.push_back(getGlobalPointByObjectPoint(m_vertices.front(), true));
+    points.push_back(getGlobalPointByObjectPoint(m_vertices.back(), true));
+}
+
 void YXDiagramLine::connectorObtainConnectMargins(bool connecting, int& outer, int& inner)
 {
     outer = m_connectOuterMargin;

@@ -51,6 +51,8 @@ public:
                                        std::set<YXDiagramObject*>* blockers) override;
     /// False when one of the connected objects is a layer, else the base answer.
     bool supportAddToLayer() override;
+    /// The first and the last vertex in diagram coordinates measured from the content origin.
+    void obtainSnapshotPts(std::vector<RJPoint>& points) override;
     /// The line's attach band; a detach (not connecting) adds the extra margins to both sides.
     void connectorObtainConnectMargins(bool connecting, int& outer, int& inner) override;
 

@@ -124,6 +124,8 @@ public:
     bool isSupportSizeToFit() override;
     /// False: the group is not a focus target of its own.
     bool isFocusable() override;
+    /// None: its members give theirs.
+    void obtainSnapshotPts(std::vector<RJPoint>& points) override;
     /// Scales every member from the starting rectangle it recorded (getOriginalRect, diagram
     /// coordinates) as `from` becomes `to`: corners scaled from `from`'s top-left, a member below its
     /// minimum size grows leftward (upward) keeping its right (bottom) edge, and never starts left of

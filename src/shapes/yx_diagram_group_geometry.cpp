@@ -31,6 +31,8 @@ bool YXDiagramGroup::isFocusable()
     return false;
 }
 
+void YXDiagramGroup::obtainSnapshotPts(std::vector<RJPoint>&) {}
+
 void YXDiagramGroup::scaleRect(RJRect from, RJRect to)
 {
     for (YXDiagramObject* member : m_members)

@@ -188,3 +188,16 @@ TEST_F(GroupTest, AWidthStepScalesTheMembersAndUndoRestoresThem)
     ASSERT_TRUE(m_host.delegateOf(m_diagram)->redo());
     EXPECT_EQ(b->getGlobalRect(false), RJRect(140, 60, 80, 30));
 }
+
+TEST_F(GroupTest, SnapshotPointsComeFromTheMembersOnly)
+{
+    // Measured from the content origin: the diagram's padding is taken off.
+    const RJRect content = m_diagram->getContentRect();
+    std::vector<RJPoint> points;
+    a->obtainSnapshotPts(points);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], RJPoint(20 - content.x, 20 - content.y));
+    points.clear();
+    group->obtainSnapshotPts(points);
+    EXPECT_TRUE(points.empty());
+}
