@@ -45,31 +45,44 @@ YXDiagramObject::~YXDiagramObject()
         delete m_selectionFrame;
 }
 
+namespace
+{
+// One entry of the class responder table: the object's own responder of that slot, dispatched virtually.
+template <bool (YXDiagramObject::*Responder)(RJEvent)> bool objectResponder(RJObject* self, const RJEvent& event)
+{
+    return (static_cast<YXDiagramObject*>(self)->*Responder)(event);
+}
+} // namespace
+
 void YXDiagramObject::registerResponders()
 {
-    using Responder = bool (YXDiagramObject::*)(RJEvent);
-    static constexpr std::pair<RJEventResponderType, Responder> kResponders[] = {
-        {RJEventResponderTypeMouseMove, &YXDiagramObject::customMouseMoveResponder},
-        {RJEventResponderTypeMouseEnter, &YXDiagramObject::customMouseEnterResponder},
-        {RJEventResponderTypeMouseLeave, &YXDiagramObject::customMouseLeaveResponder},
-        {RJEventResponderTypeMouseDown, &YXDiagramObject::customMouseDownResponder},
-        {RJEventResponderTypeMouseDragging, &YXDiagramObject::customMouseDraggingResponder},
-        {RJEventResponderTypeMouseUp, &YXDiagramObject::customMouseUpResponder},
-        {RJEventResponderTypeMouseDoubleClick, &YXDiagramObject::customMouseDoubleClickResponder},
-        {RJEventResponderTypeMouseWheel, &YXDiagramObject::customMouseWheelResponder},
-        {RJEventResponderTypeMouseDrop, &YXDiagramObject::customMouseDropResponder},
-        {RJEventResponderTypeMouseDragEnter, &YXDiagramObject::customMouseDragEnterResponder},
-        {RJEventResponderTypeMouseDragOver, &YXDiagramObject::customMouseDragOverResponder},
-        {RJEventResponderTypeMouseDragLeave, &YXDiagramObject::customMouseDragLeaveResponder},
-        {RJEventResponderTypeKeyDown, &YXDiagramObject::customKeyDownResponder},
-        {RJEventResponderTypeKeyUp, &YXDiagramObject::customKeyUpResponder},
-    };
-    // Member pointers dispatch virtually: a subclass's override answers.
-    for (const auto& [type, responder] : kResponders)
+    // One table for every diagram object: member pointers dispatch virtually, so a subclass's override
+    // answers, and no object carries closures of its own.
+    static const RJObject::ResponderTable kTable = []
     {
-        registerEventResponder(type, [this, responder = responder](RJEvent event)
-                               { return (this->*responder)(event); });
-    }
+        RJObject::ResponderTable table;
+        table.slots[RJEventResponderTypeMouseMove] = &objectResponder<&YXDiagramObject::customMouseMoveResponder>;
+        table.slots[RJEventResponderTypeMouseEnter] = &objectResponder<&YXDiagramObject::customMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] = &objectResponder<&YXDiagramObject::customMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseDown] = &objectResponder<&YXDiagramObject::customMouseDownResponder>;
+        table.slots[RJEventResponderTypeMouseDragging] =
+            &objectResponder<&YXDiagramObject::customMouseDraggingResponder>;
+        table.slots[RJEventResponderTypeMouseUp] = &objectResponder<&YXDiagramObject::customMouseUpResponder>;
+        table.slots[RJEventResponderTypeMouseDoubleClick] =
+            &objectResponder<&YXDiagramObject::customMouseDoubleClickResponder>;
+        table.slots[RJEventResponderTypeMouseWheel] = &objectResponder<&YXDiagramObject::customMouseWheelResponder>;
+        table.slots[RJEventResponderTypeMouseDrop] = &objectResponder<&YXDiagramObject::customMouseDropResponder>;
+        table.slots[RJEventResponderTypeMouseDragEnter] =
+            &objectResponder<&YXDiagramObject::customMouseDragEnterResponder>;
+        table.slots[RJEventResponderTypeMouseDragOver] =
+            &objectResponder<&YXDiagramObject::customMouseDragOverResponder>;
+        table.slots[RJEventResponderTypeMouseDragLeave] =
+            &objectResponder<&YXDiagramObject::customMouseDragLeaveResponder>;
+        table.slots[RJEventResponderTypeKeyDown] = &objectResponder<&YXDiagramObject::customKeyDownResponder>;
+        table.slots[RJEventResponderTypeKeyUp] = &objectResponder<&YXDiagramObject::customKeyUpResponder>;
+        return table;
+    }();
+    setResponderTable(&kTable);
 }
 
 // ---- Framework overrides -----------------------------------------------------------------------------
