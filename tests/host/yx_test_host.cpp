@@ -42,11 +42,3 @@ void YXTestHost::freeDiagram(YXDiagram* diagram)
             return;
         }
 }
-
-// fontconfig leaks a block while it parses its configuration, once per process and outside our code
-// (layers measure their titles with the real fonts); without this the leak check fails every test binary
-// whose objects lay out text.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
