@@ -257,6 +257,37 @@ inline void paintMembers(RJPaintConfig* config, RJObject& container, RJRect dirt
     }
 }
 
+/// A container's connection request: its own answer AND each member's `ask`. Without a blocking set
+/// the first refusal ends the check; with one every member is asked and, while the container's own
+/// check failed, a refusing member is taken out of the set again, so that the container alone is
+/// reported as blocking.
+inline bool requestWithMembers(const std::vector<YXDiagramObject*>& members, bool ownAnswer,
+                               const std::function<bool(YXDiagramObject*, std::set<YXDiagramObject*>*)>& ask,
+                               std::set<YXDiagramObject*>* blockers)
+{
+    if (!blockers)
+    {
+        if (!ownAnswer)
+            return false;
+        for (YXDiagramObject* member : members)
+            if (!ask(member, nullptr))
+                return false;
+        return true;
+    }
+    bool answer = ownAnswer;
+    for (YXDiagramObject* member : members)
+    {
+        const bool wasBlocking = blockers->count(member) != 0;
+        if (!ask(member, blockers))
+        {
+            answer = false;
+            if (!ownAnswer && !wasBlocking)
+                blockers->erase(member);
+        }
+    }
+    return answer;
+}
+
 /// Adopts the object as a framework child of the container and, when the framework took it, appends it
 /// to the member list.
 inline void adoptMember(YXDiagramObject& container, YXDiagramObject* object)

@@ -153,9 +153,27 @@ void YXDiagramGroup::childSelectionChanged(YXDiagramObject* child)
 void YXDiagramGroup::updateChildInEdit(YXDiagramObject* member)
 {
     if (member->getSelected())
-        m_childrenInEdit.insert(member);
+        addToEditing(member);
     else
-        m_childrenInEdit.erase(member);
+        removeFromEditing(member);
+}
+
+void YXDiagramGroup::addToEditing(YXDiagramObject* member)
+{
+    m_childrenInEdit.insert(member);
+    refreshHighlightByEditing();
+}
+
+void YXDiagramGroup::removeFromEditing(YXDiagramObject* member)
+{
+    m_childrenInEdit.erase(member);
+    refreshHighlightByEditing();
+}
+
+void YXDiagramGroup::refreshHighlightByEditing()
+{
+    if (isChildrenInEdit())
+        removeHighlightSrc(YXDiagramObjectHighlightMode::Default, this);
 }
 
 bool YXDiagramGroup::validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)

@@ -66,6 +66,11 @@ public:
     void handleDefaultRect();
     /// A member selected on its own is in edit; a deselected one leaves the edit set.
     void childSelectionChanged(YXDiagramObject* child) override;
+    /// The member joins (leaves) the edit set; while members are in edit the group shows no hover
+    /// highlight of its own.
+    void addToEditing(YXDiagramObject* member);
+    void removeFromEditing(YXDiagramObject* member);
+    void refreshHighlightByEditing();
     /// Whether some member is selected on its own inside the group.
     bool isChildrenInEdit() const { return !m_childrenInEdit.empty(); }
     void clearChildrenInEdit() { m_childrenInEdit.clear(); }
@@ -172,6 +177,12 @@ public:
     bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers) override;
     /// As requestMoveInConnection; line members are asked to move, the others to resize.
     bool requestResizeInConnection(std::set<YXDiagramObject*>* blockers) override;
+    /// As requestMoveInConnection, over the base answer and each member's parentRequestMove.
+    bool connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers) override;
+    bool connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
+                                 std::set<YXDiagramObject*>* blockers) override;
+    /// A nested group answers for its members: connectorRequestMove.
+    bool parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers) override;
     void obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects) override;
     bool isConnectingInConnection() override;
     void obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
@@ -201,6 +212,12 @@ public:
     bool customMouseMove(RJEvent event, bool& forward) override;
     bool customMouseEnter(RJEvent event, bool& forward) override;
     bool customMouseLeave(RJEvent event, bool& forward) override;
+    /// The base responders; while members are in edit the group's hover highlight goes again.
+    bool customMouseMoveResponder(RJEvent event) override;
+    bool customMouseEnterResponder(RJEvent event) override;
+    bool customMouseLeaveResponder(RJEvent event) override;
+    /// The base first; an event it does not let go on is offered to the members from the top-most down.
+    bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag) override;
     /// Hit tests go through the members (own coordinates).
     bool ptInRect(const RJPoint& point) override;
     bool inRect(const RJRect& rect) override;
@@ -232,8 +249,6 @@ protected:
     std::set<YXDiagramObject*> m_childrenInEdit;
 
 private:
-    // requestMoveInConnection and requestResizeInConnection over the members.
-    bool requestInConnection(bool baseAnswer, bool resize, std::set<YXDiagramObject*>* blockers);
     // The top-most member under the point (own coordinates); null when none.
     YXDiagramObject* memberAtPoint(const RJPoint& point);
     // Paints the visible members meeting the dirty rectangle.

@@ -242,45 +242,46 @@ void YXDiagramGroup::updatePositionInConnection()
             member->updatePositionInConnection();
 }
 
-bool YXDiagramGroup::requestInConnection(bool baseAnswer, bool resize, std::set<YXDiagramObject*>* blockers)
-{
-    auto ask = [resize](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-    {
-        return resize && !yx_container::isLineKind(member) ? member->requestResizeInConnection(set)
-                                                            : member->requestMoveInConnection(set);
-    };
-    if (!blockers)
-    {
-        if (!baseAnswer)
-            return false;
-        for (YXDiagramObject* member : m_members)
-            if (!ask(member, nullptr))
-                return false;
-        return true;
-    }
-    // With a set every member is asked; while the group's own check failed, the group alone is reported.
-    bool answer = baseAnswer;
-    for (YXDiagramObject* member : m_members)
-    {
-        const bool wasBlocking = blockers->count(member) != 0;
-        if (!ask(member, blockers))
-        {
-            answer = false;
-            if (!baseAnswer && !wasBlocking)
-                blockers->erase(member);
-        }
-    }
-    return answer;
-}
-
 bool YXDiagramGroup::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
 {
-    return requestInConnection(YXDiagramObject::requestMoveInConnection(blockers), false, blockers);
+    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestMoveInConnection(blockers),
+                               [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+                               { return member->requestMoveInConnection(set); },
+                               blockers);
 }
 
 bool YXDiagramGroup::requestResizeInConnection(std::set<YXDiagramObject*>* blockers)
 {
-    return requestInConnection(YXDiagramObject::requestResizeInConnection(blockers), true, blockers);
+    // A line member follows the resize by moving.
+    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestResizeInConnection(blockers),
+                               [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+                               {
+                                   return yx_container::isLineKind(member) ? member->requestMoveInConnection(set)
+                                                                           : member->requestResizeInConnection(set);
+                               },
+                               blockers);
+}
+
+bool YXDiagramGroup::connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers)
+{
+    return yx_container::requestWithMembers(m_members, YXDiagramObject::connectorRequestMove(connector, blockers),
+                               [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+                               { return member->parentRequestMove(connector, set); },
+                               blockers);
+}
+
+bool YXDiagramGroup::connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
+                                             std::set<YXDiagramObject*>* blockers)
+{
+    return yx_container::requestWithMembers(m_members, YXDiagramObject::connectorRequestReorder(connector, target, blockers),
+                               [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+                               { return member->parentRequestMove(connector, set); },
+                               blockers);
+}
+
+bool YXDiagramGroup::parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers)
+{
+    return connectorRequestMove(parent, blockers);
 }
 
 void YXDiagramGroup::obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects)

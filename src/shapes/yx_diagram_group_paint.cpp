@@ -42,7 +42,7 @@ void YXDiagramGroup::onClick(RJEvent event)
         {
             if (!*alive || !*memberAlive)
                 return;
-            m_childrenInEdit.insert(member);
+            addToEditing(member);
             if (m_selectChildObjectCallback)
                 m_selectChildObjectCallback(member, exclusive, true, true);
             repaint();
@@ -99,6 +99,38 @@ bool YXDiagramGroup::customMouseLeave(RJEvent event, bool& forward)
 {
     passHoverOn(getSelected() || isChildrenInEdit(), isDiagramInPresentMode(event), forward);
     return YXDiagramObject::customMouseLeave(event, forward);
+}
+
+bool YXDiagramGroup::customMouseMoveResponder(RJEvent event)
+{
+    const bool answer = YXDiagramObject::customMouseMoveResponder(event);
+    refreshHighlightByEditing();
+    return answer;
+}
+
+bool YXDiagramGroup::customMouseEnterResponder(RJEvent event)
+{
+    const bool answer = YXDiagramObject::customMouseEnterResponder(event);
+    refreshHighlightByEditing();
+    return answer;
+}
+
+bool YXDiagramGroup::customMouseLeaveResponder(RJEvent event)
+{
+    const bool answer = YXDiagramObject::customMouseLeaveResponder(event);
+    refreshHighlightByEditing();
+    return answer;
+}
+
+bool YXDiagramGroup::onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag)
+{
+    // True lets the event go on. Events carry diagram points: each member takes them in its own space.
+    if (YXDiagramObject::onPresentDiagramEvent(type, event, flag))
+        return true;
+    for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
+        if (!(*it)->onPresentDiagramEvent(type, event, flag))
+            return false;
+    return false;
 }
 
 void YXDiagramGroup::childHighlightChanged(YXDiagramObject* child)

@@ -596,3 +596,69 @@ void YXDiagramLayer::layoutSelectionFrame()
     for (YXDiagramObject* member : m_members)
         member->layoutSelectionFrame();
 }
+
+// ---- Connections and highlight ----
+
+bool YXDiagramLayer::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
+{
+    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestMoveInConnection(blockers),
+                                            [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+                                            { return member->requestMoveInConnection(set); },
+                                            blockers);
+}
+
+bool YXDiagramLayer::isConnectorConnectedToOtherLayer(YXDiagramObject* connector)
+{
+    if (!connector)
+        return false;
+    std::set<YXDiagramObject*> connected;
+    connector->obtainAllObjectsInConnection(connected);
+    for (YXDiagramObject* object : connected)
+        if (object != this && object->getObjectType() == YXDiagramObjectType::Layer)
+            return true;
+    return false;
+}
+
+YXDiagramObject* YXDiagramLayer::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
+                                                                       int index)
+{
+    if (!isConnectorConnectedToOtherLayer(connector))
+    {
+        for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
+        {
+            RJPoint inMember = translatePointToChild(point, *it);
+            if (YXDiagramObject* found = (*it)->connectorObtainConnectedObjectByPoint(connector, inMember, index))
+            {
+                point = inMember;
+                return found;
+            }
+        }
+    }
+    return YXDiagramObject::connectorObtainConnectedObjectByPoint(connector, point, index);
+}
+
+bool YXDiagramLayer::connectorObtainFullyConnectable(YXDiagramObject*)
+{
+    return false;
+}
+
+bool YXDiagramLayer::isDefaultHighlighted()
+{
+    if (containHighlightMode(YXDiagramObjectHighlightMode::Child))
+        return false;
+    return YXDiagramObject::isDefaultHighlighted();
+}
+
+void YXDiagramLayer::showHighlightDragOver()
+{
+    YXDiagramObject::showHighlightDragOver();
+    if (isLocked())
+        showHighlightLock();
+}
+
+void YXDiagramLayer::hideHighlightDragOver()
+{
+    YXDiagramObject::hideHighlightDragOver();
+    if (isLocked())
+        hideHighlightLock();
+}

@@ -151,6 +151,24 @@ public:
     void isMovingChanged() override;
     void objectRectChanged() override;
     void updatePositionInConnection() override;
+
+    // ---- Connections and highlight ----
+
+    /// The base answer and every member's (as a group answers).
+    bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers) override;
+    /// Whether one of the objects connected to the connector, other than this layer, is a layer.
+    bool isConnectorConnectedToOtherLayer(YXDiagramObject* connector);
+    /// A connector not connected to another layer is offered the members from the top-most down first
+    /// (the point translated into the member found); otherwise, or when no member answers, the base.
+    YXDiagramObject* connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
+                                                           int index) override;
+    /// False: no end attaches anywhere over a layer.
+    bool connectorObtainFullyConnectable(YXDiagramObject* connector) override;
+    /// False while a member raised the Child highlight source; otherwise the base answer.
+    bool isDefaultHighlighted() override;
+    /// The base and, for a locked layer, the lock highlight too.
+    void showHighlightDragOver() override;
+    void hideHighlightDragOver() override;
     void layoutSelectionFrame() override;
 
     // ---- Title, hit tests and painting (yx_diagram_layer_paint.cpp) ----

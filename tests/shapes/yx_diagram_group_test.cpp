@@ -201,3 +201,100 @@ TEST_F(GroupTest, SnapshotPointsComeFromTheMembersOnly)
     group->obtainSnapshotPts(points);
     EXPECT_TRUE(points.empty());
 }
+
+namespace
+{
+// A member that records when its finalize closures run and can refuse to move.
+class RecordingBox : public YXDiagramObject
+{
+public:
+    RecordingBox(std::vector<std::string>* log) : YXDiagramObject(YXDiagramObjectType::Rectangle), m_log(log) {}
+    void finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects&) override { record(undo, redo); }
+    void finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects&) override { record(undo, redo); }
+    bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers) override
+    {
+        if (m_movable)
+            return true;
+        if (blockers)
+            blockers->insert(this);
+        return false;
+    }
+    bool m_movable = true;
+
+private:
+    void record(UndoClosure& undo, UndoClosure& redo)
+    {
+        undo = [this]() { m_log->push_back(getName() + " undo"); };
+        redo = [this]() { m_log->push_back(getName() + " redo"); };
+    }
+    std::vector<std::string>* m_log;
+};
+} // namespace
+
+TEST(GroupMembers, FinalizeOrdersAndBlockingSets)
+{
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    std::vector<std::string> log;
+    auto make = [&](const std::string& name, RJRect rect)
+    {
+        auto* box = new RecordingBox(&log);
+        box->setRect(rect);
+        diagram->setupDiagramObject(box, false);
+        box->setName(name);
+        diagram->addDiagramObject(box, false, true);
+        return box;
+    };
+    RecordingBox* low = make("low", RJRect(10, 10, 40, 30));
+    RecordingBox* high = make("high", RJRect(80, 10, 40, 30));
+    auto* group = yxTestAddContainer<YXDiagramGroup>(diagram, "G", RJRect(0, 0, 10, 10), {low, high});
+    struct Row
+    {
+        const char* label;
+        bool keyDown;
+        std::vector<std::string> undoLog;
+        std::vector<std::string> redoLog;
+    };
+    const Row table[] = {
+        {"mouse move: the top-most member first", false, {"high undo", "low undo"}, {"high redo", "low redo"}},
+        {"key down: undo runs bottom-most first", true, {"low undo", "high undo"}, {"high redo", "low redo"}},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        std::function<void()> undo, redo;
+        std::unordered_set<void*> subjects;
+        if (row.keyDown)
+            group->finalizeSetRectByKeyDown(undo, redo, subjects);
+        else
+            group->finalizeMoveByMouse(undo, redo, subjects);
+        ASSERT_TRUE(undo && redo);
+        log.clear();
+        undo();
+        EXPECT_EQ(log, row.undoLog);
+        log.clear();
+        redo();
+        EXPECT_EQ(log, row.redoLog);
+    }
+
+    // A refusing member blocks the group; it is reported itself while the group's own check passes.
+    high->m_movable = false;
+    EXPECT_FALSE(group->requestMoveInConnection(nullptr));
+    std::set<YXDiagramObject*> blockers;
+    EXPECT_FALSE(group->requestMoveInConnection(&blockers));
+    EXPECT_EQ(blockers, (std::set<YXDiagramObject*>{high}));
+}
+
+TEST_F(GroupTest, AClickPutsTheTopMostMemberUnderThePointerInEdit)
+{
+    m_diagram->selectDiagramObject(group, true, true, false);
+    // B at (80, 60, 40, 30): a click in it selects B alone and puts it in edit.
+    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(90, 70)));
+    EXPECT_TRUE(group->isChildrenInEdit());
+    EXPECT_TRUE(b->getSelected());
+    EXPECT_FALSE(a->getSelected());
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{b}));
+    // A click beside the members changes nothing.
+    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(70, 85)));
+    EXPECT_TRUE(b->getSelected());
+}
