@@ -42,7 +42,8 @@ struct Scene
     void editAndUndo(int round)
     {
         YXDiagramObject* target = objects[objects.size() / 2];
-        target->setPropertyValueColor(YXProperty::ObjectColor, RJColor(round % 256, 40, 90, 1.0), true, false);
+        target->setPropertyValueColor(YXProperty::ObjectColor, RJColor(round % 256, 40, 90, 1.0), true,
+                                      false);
         host.delegateOf(diagram)->undo();
     }
 
@@ -67,8 +68,9 @@ void printSummary()
 {
     const double small = microsecondsPerEdit(100, 500);
     const double large = microsecondsPerEdit(5000, 500);
-    std::printf("property edit with undo: %.1f us at 100 objects, %.1f us at 5,000 objects, ratio 5,000/100 = %.2f\n",
-                small, large, large / small);
+    std::printf(
+        "property edit with undo: %.1f us at 100 objects, %.1f us at 5,000 objects, ratio 5,000/100 = %.2f\n",
+        small, large, large / small);
 
     constexpr int kAdded = 20000;
     YXTestHost host;

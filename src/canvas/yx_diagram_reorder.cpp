@@ -141,7 +141,8 @@ void ReorderRun::takeOutOfOldLists()
         {
             YXDiagram* diagram = m_diagram;
             oldIndex = diagram->removeObjectFromChildren(object);
-            m_takeOut.add([diagram, object, oldIndex]() { diagram->insertObjectToChildren(object, oldIndex); },
+            m_takeOut.add([diagram, object, oldIndex]()
+                          { diagram->insertObjectToChildren(object, oldIndex); },
                           [diagram, object]() { diagram->removeObjectFromChildren(object); });
             m_subjects.insert(subjectOf(diagram));
         }
@@ -151,7 +152,8 @@ void ReorderRun::takeOutOfOldLists()
             if (!container)
                 bhAssert(false);
             oldIndex = container->removeObjectFromChildren(object);
-            m_takeOut.add([container, object, oldIndex]() { container->insertObjectToChildren(object, oldIndex); },
+            m_takeOut.add([container, object, oldIndex]()
+                          { container->insertObjectToChildren(object, oldIndex); },
                           [container, object]() { container->removeObjectFromChildren(object); });
             m_subjects.insert(subjectOf(container));
             if (std::find(m_sourceContainers.begin(), m_sourceContainers.end(), container) ==
@@ -257,8 +259,9 @@ void ReorderRun::updateFrameworkTree()
             m_takeOut.add(
                 [diagram, oldParent, object, inDiagram]()
                 {
-                    const RJRect inParent =
-                        oldParent == diagram ? inDiagram : diagram->translateRectToChild(inDiagram, oldParent);
+                    const RJRect inParent = oldParent == diagram
+                                                ? inDiagram
+                                                : diagram->translateRectToChild(inDiagram, oldParent);
                     oldParent->addChild(object);
                     object->setRect(inParent);
                 },
@@ -352,9 +355,9 @@ std::function<void()> ReorderRun::assembleUndo(const std::function<void()>& mark
 {
     // The undo order is not the mirror of the redo order: containers come back before their members
     // are put back into them.
-    return [markListsChanged, dissolution = m_dissolution.undo, putIn = m_putIn.undo,
-            takeOut = m_takeOut.undo, followUp = m_followUp.undo, validation = m_validation.undo,
-            correction = m_correction.undo]()
+    return
+        [markListsChanged, dissolution = m_dissolution.undo, putIn = m_putIn.undo, takeOut = m_takeOut.undo,
+         followUp = m_followUp.undo, validation = m_validation.undo, correction = m_correction.undo]()
     {
         markListsChanged();
         runBackward(dissolution);
@@ -368,9 +371,9 @@ std::function<void()> ReorderRun::assembleUndo(const std::function<void()>& mark
 
 std::function<void()> ReorderRun::assembleRedo(const std::function<void()>& markListsChanged) const
 {
-    return [markListsChanged, takeOut = m_takeOut.redo, followUp = m_followUp.redo, putIn = m_putIn.redo,
-            validation = m_validation.redo, correction = m_correction.redo,
-            dissolution = m_dissolution.redo]()
+    return
+        [markListsChanged, takeOut = m_takeOut.redo, followUp = m_followUp.redo, putIn = m_putIn.redo,
+         validation = m_validation.redo, correction = m_correction.redo, dissolution = m_dissolution.redo]()
     {
         markListsChanged();
         runForward(takeOut);

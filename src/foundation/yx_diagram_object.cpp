@@ -48,7 +48,8 @@ YXDiagramObject::~YXDiagramObject()
 namespace
 {
 // One entry of the class responder table: the object's own responder of that slot, dispatched virtually.
-template <bool (YXDiagramObject::*Responder)(RJEvent)> bool objectResponder(RJObject* self, const RJEvent& event)
+template <bool (YXDiagramObject::*Responder)(RJEvent)>
+bool objectResponder(RJObject* self, const RJEvent& event)
 {
     return (static_cast<YXDiagramObject*>(self)->*Responder)(event);
 }
@@ -61,17 +62,23 @@ void YXDiagramObject::registerResponders()
     static const RJObject::ResponderTable kTable = []
     {
         RJObject::ResponderTable table;
-        table.slots[RJEventResponderTypeMouseMove] = &objectResponder<&YXDiagramObject::customMouseMoveResponder>;
-        table.slots[RJEventResponderTypeMouseEnter] = &objectResponder<&YXDiagramObject::customMouseEnterResponder>;
-        table.slots[RJEventResponderTypeMouseLeave] = &objectResponder<&YXDiagramObject::customMouseLeaveResponder>;
-        table.slots[RJEventResponderTypeMouseDown] = &objectResponder<&YXDiagramObject::customMouseDownResponder>;
+        table.slots[RJEventResponderTypeMouseMove] =
+            &objectResponder<&YXDiagramObject::customMouseMoveResponder>;
+        table.slots[RJEventResponderTypeMouseEnter] =
+            &objectResponder<&YXDiagramObject::customMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] =
+            &objectResponder<&YXDiagramObject::customMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseDown] =
+            &objectResponder<&YXDiagramObject::customMouseDownResponder>;
         table.slots[RJEventResponderTypeMouseDragging] =
             &objectResponder<&YXDiagramObject::customMouseDraggingResponder>;
         table.slots[RJEventResponderTypeMouseUp] = &objectResponder<&YXDiagramObject::customMouseUpResponder>;
         table.slots[RJEventResponderTypeMouseDoubleClick] =
             &objectResponder<&YXDiagramObject::customMouseDoubleClickResponder>;
-        table.slots[RJEventResponderTypeMouseWheel] = &objectResponder<&YXDiagramObject::customMouseWheelResponder>;
-        table.slots[RJEventResponderTypeMouseDrop] = &objectResponder<&YXDiagramObject::customMouseDropResponder>;
+        table.slots[RJEventResponderTypeMouseWheel] =
+            &objectResponder<&YXDiagramObject::customMouseWheelResponder>;
+        table.slots[RJEventResponderTypeMouseDrop] =
+            &objectResponder<&YXDiagramObject::customMouseDropResponder>;
         table.slots[RJEventResponderTypeMouseDragEnter] =
             &objectResponder<&YXDiagramObject::customMouseDragEnterResponder>;
         table.slots[RJEventResponderTypeMouseDragOver] =

@@ -4,7 +4,6 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
-
 RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {
     // 64-bit products: a saved coordinate times a current extent may exceed int.

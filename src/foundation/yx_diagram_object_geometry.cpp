@@ -86,15 +86,18 @@ void YXDiagramObject::setupSelectionHandle(YXDiagramSelectionHandle* handle, int
         using O = YXDiagramObject;
         RJObject::ResponderTable table;
         table.slots[RJEventResponderTypeMouseMove] = &handleResponder<&O::selectionHandleMouseMoveResponder>;
-        table.slots[RJEventResponderTypeMouseEnter] = &handleResponder<&O::selectionHandleMouseEnterResponder>;
-        table.slots[RJEventResponderTypeMouseLeave] = &handleResponder<&O::selectionHandleMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseEnter] =
+            &handleResponder<&O::selectionHandleMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] =
+            &handleResponder<&O::selectionHandleMouseLeaveResponder>;
         table.slots[RJEventResponderTypeMouseDown] = &handleResponder<&O::selectionHandleMouseDownResponder>;
         table.slots[RJEventResponderTypeMouseDragging] =
             &handleResponder<&O::selectionHandleMouseDraggingResponder>;
         table.slots[RJEventResponderTypeMouseUp] = &handleResponder<&O::selectionHandleMouseUpResponder>;
         table.slots[RJEventResponderTypeMouseDoubleClick] =
             &handleResponder<&O::selectionHandleMouseDoubleClickResponder>;
-        table.slots[RJEventResponderTypeMouseWheel] = &handleResponder<&O::selectionHandleMouseWheelResponder>;
+        table.slots[RJEventResponderTypeMouseWheel] =
+            &handleResponder<&O::selectionHandleMouseWheelResponder>;
         table.slots[RJEventResponderTypeMouseDrop] = &handleResponder<&O::selectionHandleMouseDropResponder>;
         table.slots[RJEventResponderTypeMouseDragEnter] =
             &handleResponder<&O::selectionHandleMouseDragEnterResponder>;

@@ -29,8 +29,8 @@ class RJTimer;
 /// that alters nothing is cancelled and leaves no step. With `merge`, rapid changes of one property
 /// form one step that closes 200 ms after the last of them on the framework clock, or earlier: at the
 /// next undo call that does not merge that property or addresses other targets, when another object
-/// opens a merged step, and before any structural edit (closeAllOpenMergedSteps). Actions that objects hand in through the before- and
-/// after-complete hooks run once, 800 ms after the step opened or closed.
+/// opens a merged step, and before any structural edit (closeAllOpenMergedSteps). Actions that objects hand
+/// in through the before- and after-complete hooks run once, 800 ms after the step opened or closed.
 ///
 /// Targets whose `obtainPropertyType` is None for the property are left unchanged by a write; the
 /// others change.

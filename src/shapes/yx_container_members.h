@@ -192,16 +192,17 @@ using FinalizeStep = void (YXDiagramObject::*)(YXDiagramObject::UndoClosure&, YX
 /// The finalize family of a container: its own closures (`own`), then each member's `memberStep` from
 /// the last to the first. When any closure was set, undo and redo run the collected closures in list
 /// order (`reverseUndo`: undo backwards) and true is answered; otherwise the closures stay as they were.
-inline bool finalizeWithMembers(
-    const std::vector<YXDiagramObject*>& members,
-    const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&,
-                             YXDiagramObject::Subjects&)>& own,
-    FinalizeStep memberStep, bool reverseUndo, YXDiagramObject::UndoClosure& undo,
-    YXDiagramObject::UndoClosure& redo, YXDiagramObject::Subjects& subjects)
+inline bool
+finalizeWithMembers(const std::vector<YXDiagramObject*>& members,
+                    const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&,
+                                             YXDiagramObject::Subjects&)>& own,
+                    FinalizeStep memberStep, bool reverseUndo, YXDiagramObject::UndoClosure& undo,
+                    YXDiagramObject::UndoClosure& redo, YXDiagramObject::Subjects& subjects)
 {
     std::vector<YXDiagramObject::UndoClosure> undoList;
     std::vector<YXDiagramObject::UndoClosure> redoList;
-    auto collect = [&](const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&)>& step)
+    auto collect =
+        [&](const std::function<void(YXDiagramObject::UndoClosure&, YXDiagramObject::UndoClosure&)>& step)
     {
         YXDiagramObject::UndoClosure u;
         YXDiagramObject::UndoClosure r;

@@ -88,19 +88,18 @@ void YXDiagramGroup::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoO
         useCase == YXUndoCustomUseCase::ObjectState ? YXUndoCustomUseCase::GroupMember : useCase;
     BLJsonValue* json = reader.obtainObjectJson(0);
     loadFromUndoObjectJsonHelper(useCase, reader, json);
-    YXUndoObjectJsonReader::readVector(json, "objects",
-                                       [this, &reader, memberUseCase](BLJsonValue* element)
-                                       {
-                                           std::vector<int> path;
-                                           if (!YXUndoObjectJsonReader::readIntVector(element, "path", path))
-                                               return true;
-                                           YXPropertyUndoObject* propertyUndoObject =
-                                               obtainPropertyUndoObject(path);
-                                           bhAssert(propertyUndoObject);
-                                           propertyUndoObject->loadFromUndoObjectJsonHelper(memberUseCase,
-                                                                                           reader, element);
-                                           return true;
-                                       });
+    YXUndoObjectJsonReader::readVector(
+        json, "objects",
+        [this, &reader, memberUseCase](BLJsonValue* element)
+        {
+            std::vector<int> path;
+            if (!YXUndoObjectJsonReader::readIntVector(element, "path", path))
+                return true;
+            YXPropertyUndoObject* propertyUndoObject = obtainPropertyUndoObject(path);
+            bhAssert(propertyUndoObject);
+            propertyUndoObject->loadFromUndoObjectJsonHelper(memberUseCase, reader, element);
+            return true;
+        });
 }
 
 bool YXDiagramGroup::onLoadCompleted(YXDiagramObjectLoadInfo* info)

@@ -139,8 +139,9 @@ public:
     /// ObjectSizeWidth and ObjectSizeHeight scale the members from the starting rectangle to the new one.
     void setPropertyValueIntInternal(YXProperty property, int value) override;
     /// For width and height the members are saved with the group's step (use case RelatedObject).
-    void obtainRelatedObjectsToSave(YXProperty property,
-                                    std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>>& objects) override;
+    void obtainRelatedObjectsToSave(
+        YXProperty property,
+        std::map<YXUndoCustomUseCase, std::set<YXPropertyUndoObject*>>& objects) override;
     /// The base, then the members' move subjects (position), resize subjects (size), or both (rect).
     void obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects) override;
     /// Every member follows the group's rectangle change, with the group's own handling suppressed.

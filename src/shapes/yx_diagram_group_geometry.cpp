@@ -41,9 +41,10 @@ void YXDiagramGroup::scaleRect(RJRect from, RJRect to)
         const RJPoint topLeft = resizeLocalPointHelper(RJPoint(original.x - from.x, original.y - from.y),
                                                        from.getSize(), to.getSize());
         const RJPoint bottomRight = resizeLocalPointHelper(
-            RJPoint(original.x + original.width - from.x, original.y + original.height - from.y), from.getSize(),
-            to.getSize());
-        RJRect scaled(to.x + topLeft.x, to.y + topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+            RJPoint(original.x + original.width - from.x, original.y + original.height - from.y),
+            from.getSize(), to.getSize());
+        RJRect scaled(to.x + topLeft.x, to.y + topLeft.y, bottomRight.x - topLeft.x,
+                      bottomRight.y - topLeft.y);
         // Below its minimum a member keeps its right (bottom) edge and grows the other way ...
         const RJSize minimum = member->obtainMinimumSize();
         if (scaled.width < minimum.width)
@@ -92,8 +93,8 @@ void YXDiagramGroup::obtainSubjectsToSaveForPropertyUseCase(YXProperty property,
     YXDiagramObject::obtainSubjectsToSaveForPropertyUseCase(property, subjects);
     const bool moves = property == YXProperty::ObjectPositionX || property == YXProperty::ObjectPositionY ||
                        property == YXProperty::ObjectRect;
-    const bool resizes = property == YXProperty::ObjectSizeWidth || property == YXProperty::ObjectSizeHeight ||
-                         property == YXProperty::ObjectRect;
+    const bool resizes = property == YXProperty::ObjectSizeWidth ||
+                         property == YXProperty::ObjectSizeHeight || property == YXProperty::ObjectRect;
     for (YXDiagramObject* member : m_members)
     {
         if (moves)
@@ -150,7 +151,8 @@ void YXDiagramGroup::prepareOriginalRectInfo()
 void YXDiagramGroup::skipUpdateObjectOrigin(YXDiagramObject* object)
 {
     YXDiagramObject::skipUpdateObjectOrigin(object);
-    forMembersBackward(m_members, [object](YXDiagramObject* member) { member->skipUpdateObjectOrigin(object); });
+    forMembersBackward(m_members,
+                       [object](YXDiagramObject* member) { member->skipUpdateObjectOrigin(object); });
 }
 
 void YXDiagramGroup::resumeUpdateObjectOrigin(YXDiagramObject* object)
@@ -201,30 +203,38 @@ void YXDiagramGroup::correctRectHelper(RJRect rect)
 
 void YXDiagramGroup::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
-                        { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
-                        &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
+    yx_container::finalizeWithMembers(
+        m_members,
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+        { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
+        &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
-                        { YXDiagramObject::finalizeResizeByMouse(u, r, s); },
-                        &YXDiagramObject::finalizeResizeByMouse, false, undo, redo, subjects);
+    yx_container::finalizeWithMembers(
+        m_members,
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+        { YXDiagramObject::finalizeResizeByMouse(u, r, s); },
+        &YXDiagramObject::finalizeResizeByMouse, false, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
-                        { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
-                        &YXDiagramObject::finalizeSetRectByKeyDown, true, undo, redo, subjects);
+    yx_container::finalizeWithMembers(
+        m_members,
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+        { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
+        &YXDiagramObject::finalizeSetRectByKeyDown, true, undo, redo, subjects);
 }
 
 void YXDiagramGroup::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    if (yx_container::finalizeWithMembers(m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s)
-                            { YXDiagramObject::finalizeOriginalRectInfo(u, r, s); },
-                            &YXDiagramObject::finalizeOriginalRectInfo, false, undo, redo, subjects))
+    if (yx_container::finalizeWithMembers(
+            m_members,
+            [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+            { YXDiagramObject::finalizeOriginalRectInfo(u, r, s); },
+            &YXDiagramObject::finalizeOriginalRectInfo, false, undo, redo, subjects))
         subjects.insert(static_cast<YXDiagramObject*>(this));
 }
 
@@ -244,39 +254,43 @@ void YXDiagramGroup::updatePositionInConnection()
 
 bool YXDiagramGroup::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
 {
-    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestMoveInConnection(blockers),
-                               [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-                               { return member->requestMoveInConnection(set); },
-                               blockers);
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::requestMoveInConnection(blockers),
+        [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        { return member->requestMoveInConnection(set); },
+        blockers);
 }
 
 bool YXDiagramGroup::requestResizeInConnection(std::set<YXDiagramObject*>* blockers)
 {
     // A line member follows the resize by moving.
-    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestResizeInConnection(blockers),
-                               [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-                               {
-                                   return yx_container::isLineKind(member) ? member->requestMoveInConnection(set)
-                                                                           : member->requestResizeInConnection(set);
-                               },
-                               blockers);
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::requestResizeInConnection(blockers),
+        [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        {
+            return yx_container::isLineKind(member) ? member->requestMoveInConnection(set)
+                                                    : member->requestResizeInConnection(set);
+        },
+        blockers);
 }
 
 bool YXDiagramGroup::connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers)
 {
-    return yx_container::requestWithMembers(m_members, YXDiagramObject::connectorRequestMove(connector, blockers),
-                               [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-                               { return member->parentRequestMove(connector, set); },
-                               blockers);
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::connectorRequestMove(connector, blockers),
+        [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        { return member->parentRequestMove(connector, set); },
+        blockers);
 }
 
 bool YXDiagramGroup::connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
                                              std::set<YXDiagramObject*>* blockers)
 {
-    return yx_container::requestWithMembers(m_members, YXDiagramObject::connectorRequestReorder(connector, target, blockers),
-                               [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-                               { return member->parentRequestMove(connector, set); },
-                               blockers);
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::connectorRequestReorder(connector, target, blockers),
+        [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        { return member->parentRequestMove(connector, set); },
+        blockers);
 }
 
 bool YXDiagramGroup::parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers)
@@ -309,24 +323,26 @@ void YXDiagramGroup::obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup*
 void YXDiagramGroup::followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
     YXDiagramObject::followUpAfterAddDiagramObject(undo, redo);
-    forMembersBackward(m_members,
-                       [&undo, &redo](YXDiagramObject* member) { member->followUpAfterAddDiagramObject(undo, redo); });
+    forMembersBackward(m_members, [&undo, &redo](YXDiagramObject* member)
+                       { member->followUpAfterAddDiagramObject(undo, redo); });
 }
 
 void YXDiagramGroup::disconnectAll(UndoClosureList& undo, UndoClosureList& redo)
 {
     clearHighlightSrc(YXDiagramObjectHighlightMode::Connection);
-    forMembersBackward(m_members, [&undo, &redo](YXDiagramObject* member) { member->disconnectAll(undo, redo); });
+    forMembersBackward(m_members,
+                       [&undo, &redo](YXDiagramObject* member) { member->disconnectAll(undo, redo); });
 }
 
-YXDiagramObject* YXDiagramGroup::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
-                                                                       int index)
+YXDiagramObject* YXDiagramGroup::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector,
+                                                                       RJPoint& point, int index)
 {
     for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
     {
         YXDiagramObject* member = *it;
         RJPoint inMember = translatePointToChild(point, member);
-        if (YXDiagramObject* found = member->connectorObtainConnectedObjectByPoint(connector, inMember, index))
+        if (YXDiagramObject* found =
+                member->connectorObtainConnectedObjectByPoint(connector, inMember, index))
         {
             point = inMember;
             return found;

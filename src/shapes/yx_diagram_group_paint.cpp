@@ -219,9 +219,10 @@ void YXDiagramGroup::paintMembers(RJPaintConfig* config, RJRect dirtyRect)
     const bool printing = config && config->containUseCase(YXUseCasePrint);
     RJControl* control = config ? config->getControl() : nullptr;
     yx_container::paintMembers(config, *this, dirtyRect,
-                               [this, printing, control](YXDiagramObject* member)
-                               { return !printing || !m_includeInPrintCallback ||
-                                        m_includeInPrintCallback(member, control); });
+                               [this, printing, control](YXDiagramObject* member) {
+                                   return !printing || !m_includeInPrintCallback ||
+                                          m_includeInPrintCallback(member, control);
+                               });
 }
 
 void YXDiagramGroup::paintInDefault(RJPaintConfig* config, RJRect dirtyRect)

@@ -39,8 +39,8 @@ namespace
 // The names "m_titlePosition" is written with: value i has name i.
 const RJEnum::RJEnumMap& titlePositionNames()
 {
-    static const RJEnum::RJEnumMap map(
-        "TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, BottomLeft, BottomCenter, BottomRight");
+    static const RJEnum::RJEnumMap map("TopLeft, TopCenter, TopRight, CenterLeft, Center, CenterRight, "
+                                       "BottomLeft, BottomCenter, BottomRight");
     return map;
 }
 } // namespace
@@ -73,20 +73,23 @@ bool YXDiagramLayer::customSerialize()
 {
     bool ok = YXDiagramObject::customSerialize();
     ok = yx_container::serializeMemberRefs(*this, m_members) && ok;
-    return serializeString("m_titlePosition", titlePositionNames().getName(static_cast<int>(m_titlePosition))) &&
+    return serializeString("m_titlePosition",
+                           titlePositionNames().getName(static_cast<int>(m_titlePosition))) &&
            ok;
 }
 
 bool YXDiagramLayer::customDeserialize()
 {
     bool ok = YXDiagramObject::customDeserialize();
-    ok = yx_container::deserializeMemberRefs(*this, m_members, [this]() { setRequireToVerifyLayout(true); }) &&
-         ok;
+    ok =
+        yx_container::deserializeMemberRefs(*this, m_members, [this]() { setRequireToVerifyLayout(true); }) &&
+        ok;
     std::string name;
     int position = 0;
     // A known name of a place a band cannot take reads as TopLeft, as the setter stores it.
     if (deserializeString("m_titlePosition", name) && titlePositionNames().getValue(name, position))
-        m_titlePosition = isTitleBandPosition(position) ? static_cast<YXPosition>(position) : YXPosition::TopLeft;
+        m_titlePosition =
+            isTitleBandPosition(position) ? static_cast<YXPosition>(position) : YXPosition::TopLeft;
     else
         ok = false;
     setRequireToVerifyLayout(true);
@@ -355,7 +358,6 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
     };
 }
 
-
 void YXDiagramLayer::afterApplyTheme()
 {
     YXDiagramObject::afterApplyTheme();
@@ -477,7 +479,8 @@ void YXDiagramLayer::applyConstraintRect(ConstraintRects& rects)
     for (YXDiagramObject* member : m_members)
         united = rjUnionRect(united, member->getRect());
     const RJRect layer = getGlobalRect(false);
-    rects[YXConstraintRect::Contain] = RJRect(united.x + layer.x, united.y + layer.y, united.width, united.height);
+    rects[YXConstraintRect::Contain] =
+        RJRect(united.x + layer.x, united.y + layer.y, united.width, united.height);
 }
 
 void YXDiagramLayer::prepareResizeByMouse()
@@ -525,7 +528,9 @@ void YXDiagramLayer::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo,
 void YXDiagramLayer::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
     yx_container::finalizeWithMembers(
-        m_members, [this](UndoClosure& u, UndoClosure& r, Subjects& s) { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
+        m_members,
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+        { YXDiagramObject::finalizeMoveByMouse(u, r, s); },
         &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
 }
 
@@ -533,34 +538,37 @@ void YXDiagramLayer::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& re
 {
     yx_container::finalizeWithMembers(
         m_members,
-        [this](UndoClosure& u, UndoClosure& r, Subjects& s) { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
+        [this](UndoClosure& u, UndoClosure& r, Subjects& s)
+        { YXDiagramObject::finalizeSetRectByKeyDown(u, r, s); },
         &YXDiagramObject::finalizeSetRectByKeyDown, false, undo, redo, subjects);
 }
 
 void YXDiagramLayer::prepareMoveByMouse()
 {
     YXDiagramObject::prepareMoveByMouse();
-    yx_container::forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareMoveByMouse(); });
+    yx_container::forMembersBackward(m_members,
+                                     [](YXDiagramObject* member) { member->prepareMoveByMouse(); });
 }
 
 void YXDiagramLayer::prepareSetRectByKeyDown()
 {
     YXDiagramObject::prepareSetRectByKeyDown();
-    yx_container::forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareSetRectByKeyDown(); });
+    yx_container::forMembersBackward(m_members,
+                                     [](YXDiagramObject* member) { member->prepareSetRectByKeyDown(); });
 }
 
 void YXDiagramLayer::skipUpdateObjectOrigin(YXDiagramObject* object)
 {
     YXDiagramObject::skipUpdateObjectOrigin(object);
-    yx_container::forMembersBackward(m_members,
-                                     [object](YXDiagramObject* member) { member->skipUpdateObjectOrigin(object); });
+    yx_container::forMembersBackward(m_members, [object](YXDiagramObject* member)
+                                     { member->skipUpdateObjectOrigin(object); });
 }
 
 void YXDiagramLayer::resumeUpdateObjectOrigin(YXDiagramObject* object)
 {
     YXDiagramObject::resumeUpdateObjectOrigin(object);
-    yx_container::forMembersBackward(m_members,
-                                     [object](YXDiagramObject* member) { member->resumeUpdateObjectOrigin(object); });
+    yx_container::forMembersBackward(m_members, [object](YXDiagramObject* member)
+                                     { member->resumeUpdateObjectOrigin(object); });
 }
 
 void YXDiagramLayer::isMovingChanged()
@@ -601,10 +609,11 @@ void YXDiagramLayer::layoutSelectionFrame()
 
 bool YXDiagramLayer::requestMoveInConnection(std::set<YXDiagramObject*>* blockers)
 {
-    return yx_container::requestWithMembers(m_members, YXDiagramObject::requestMoveInConnection(blockers),
-                                            [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
-                                            { return member->requestMoveInConnection(set); },
-                                            blockers);
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::requestMoveInConnection(blockers),
+        [](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        { return member->requestMoveInConnection(set); },
+        blockers);
 }
 
 bool YXDiagramLayer::isConnectorConnectedToOtherLayer(YXDiagramObject* connector)
@@ -619,15 +628,16 @@ bool YXDiagramLayer::isConnectorConnectedToOtherLayer(YXDiagramObject* connector
     return false;
 }
 
-YXDiagramObject* YXDiagramLayer::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector, RJPoint& point,
-                                                                       int index)
+YXDiagramObject* YXDiagramLayer::connectorObtainConnectedObjectByPoint(YXDiagramObject* connector,
+                                                                       RJPoint& point, int index)
 {
     if (!isConnectorConnectedToOtherLayer(connector))
     {
         for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
         {
             RJPoint inMember = translatePointToChild(point, *it);
-            if (YXDiagramObject* found = (*it)->connectorObtainConnectedObjectByPoint(connector, inMember, index))
+            if (YXDiagramObject* found =
+                    (*it)->connectorObtainConnectedObjectByPoint(connector, inMember, index))
             {
                 point = inMember;
                 return found;

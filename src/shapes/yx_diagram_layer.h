@@ -212,5 +212,4 @@ private:
     void layoutTitle();
     // The rounded outline of the body or the title band.
     static void addRoundedRect(RJPainter* painter, const RJRect& rect, double radius);
-
 };

@@ -71,11 +71,13 @@ void YXDiagramLayer::layoutTitle()
     default:
         break;
     }
-    const bool below = m_titlePosition == YXPosition::BottomLeft || m_titlePosition == YXPosition::BottomCenter ||
+    const bool below = m_titlePosition == YXPosition::BottomLeft ||
+                       m_titlePosition == YXPosition::BottomCenter ||
                        m_titlePosition == YXPosition::BottomRight;
     const int y = below ? content.y + content.height : content.y - bandHeight;
     m_titleRect = RJRect(x, y, bandWidth, bandHeight);
-    m_titleTextRect = RJRect(x + (bandWidth - width) / 2, y + (bandHeight - textHeight) / 2, width, textHeight);
+    m_titleTextRect =
+        RJRect(x + (bandWidth - width) / 2, y + (bandHeight - textHeight) / 2, width, textHeight);
 }
 
 void YXDiagramLayer::onClick(RJEvent event)
@@ -179,8 +181,8 @@ void YXDiagramLayer::paintInDefault(RJPaintConfig* config, RJRect dirtyRect)
 {
     const bool printing = config && config->containUseCase(YXUseCasePrint);
     RJControl* control = config ? config->getControl() : nullptr;
-    const bool selectionOnly =
-        printing && m_printSelectedObjectsOnlyCallback && m_printSelectedObjectsOnlyCallback(control) && !getSelected();
+    const bool selectionOnly = printing && m_printSelectedObjectsOnlyCallback &&
+                               m_printSelectedObjectsOnlyCallback(control) && !getSelected();
     const YXDiagramSetting* setting = getDiagramSetting();
     const bool blackWhite = setting && setting->m_isBlackWhite;
     const RJColor outline =
@@ -235,9 +237,10 @@ void YXDiagramLayer::paintInDefault(RJPaintConfig* config, RJRect dirtyRect)
     // On a printed page only the members the print handler accepts.
     RJControl* printControl = printing ? control : nullptr;
     yx_container::paintMembers(config, *this, dirtyRect,
-                               [this, printing, printControl](YXDiagramObject* member)
-                               { return !printing || !m_includeInPrintCallback ||
-                                        m_includeInPrintCallback(member, printControl); });
+                               [this, printing, printControl](YXDiagramObject* member) {
+                                   return !printing || !m_includeInPrintCallback ||
+                                          m_includeInPrintCallback(member, printControl);
+                               });
     if (painter && shouldPaintHighlight(config))
         paintHighlight(painter);
     if (painter)
@@ -254,7 +257,8 @@ void YXDiagramLayer::paintInNavigator(RJPaintConfig* config, RJRect dirtyRect)
         painter->setLineWidth(kNavigatorBorderWidth);
         painter->setColor(applyNavigatorEffectsForColor(getBorderColor()));
         painter->strokePreserve();
-        painter->setColor(withAlpha(applyNavigatorEffectsForColor(getBackgroundColor()), kNavigatorFillAlpha));
+        painter->setColor(
+            withAlpha(applyNavigatorEffectsForColor(getBackgroundColor()), kNavigatorFillAlpha));
         painter->fill();
         painter->restoreState();
         rjDestroyPainter(painter);

@@ -203,7 +203,8 @@ TEST_F(ContainerOrderTest, ThemeReachesMembersOfNestedContainers)
     auto* inner = yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(0, 0, 10, 10), {a, b});
     auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "L", RJRect(0, 0, 400, 300), {inner, c});
     m_diagram->applyTheme(YXTheme::Dark);
-    for (YXDiagramObject* object : {static_cast<YXDiagramObject*>(layer), static_cast<YXDiagramObject*>(inner), a, b, c})
+    for (YXDiagramObject* object :
+         {static_cast<YXDiagramObject*>(layer), static_cast<YXDiagramObject*>(inner), a, b, c})
     {
         SCOPED_TRACE(object->getName());
         EXPECT_EQ(object->getCurrentTheme(), YXTheme::Dark);

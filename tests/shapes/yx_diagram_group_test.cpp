@@ -128,9 +128,10 @@ TEST_F(GroupTest, WritesMembersWithPathsAndReplaysThem)
     EXPECT_EQ(json.findMember("rectInDiagram")->toString(), R"({"x":20,"y":20,"width":100,"height":70})");
     const IBLJsonValue* objects = json.findMember("objects");
     ASSERT_NE(objects, nullptr);
-    ASSERT_EQ(objects->toString(),
-              R"([{"path":[0],"rectInDiagram":{"x":20,"y":20,"width":40,"height":30},"inProportions":false},)"
-              R"({"path":[1],"rectInDiagram":{"x":80,"y":60,"width":40,"height":30},"inProportions":false}])");
+    ASSERT_EQ(
+        objects->toString(),
+        R"([{"path":[0],"rectInDiagram":{"x":20,"y":20,"width":40,"height":30},"inProportions":false},)"
+        R"({"path":[1],"rectInDiagram":{"x":80,"y":60,"width":40,"height":30},"inProportions":false}])");
 
     // Everything moves; the replay puts the group and each member back exactly.
     group->setGlobalRect(RJRect(300, 300, 100, 70), false);
@@ -208,9 +209,14 @@ namespace
 class RecordingBox : public YXDiagramObject
 {
 public:
-    RecordingBox(std::vector<std::string>* log) : YXDiagramObject(YXDiagramObjectType::Rectangle), m_log(log) {}
+    RecordingBox(std::vector<std::string>* log) : YXDiagramObject(YXDiagramObjectType::Rectangle), m_log(log)
+    {
+    }
     void finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, Subjects&) override { record(undo, redo); }
-    void finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects&) override { record(undo, redo); }
+    void finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects&) override
+    {
+        record(undo, redo);
+    }
     bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers) override
     {
         if (m_movable)
@@ -256,7 +262,10 @@ TEST(GroupMembers, FinalizeOrdersAndBlockingSets)
         std::vector<std::string> redoLog;
     };
     const Row table[] = {
-        {"mouse move: the top-most member first", false, {"high undo", "low undo"}, {"high redo", "low redo"}},
+        {"mouse move: the top-most member first",
+         false,
+         {"high undo", "low undo"},
+         {"high redo", "low redo"}},
         {"key down: undo runs bottom-most first", true, {"low undo", "high undo"}, {"high redo", "low redo"}},
     };
     for (const Row& row : table)

@@ -24,10 +24,10 @@ TEST(LayerTitlePosition, OnlyBandPositionsAreStored)
         YXPosition stored;
     };
     const Row table[] = {
-        {0, YXPosition::TopLeft},     {1, YXPosition::TopCenter},    {2, YXPosition::TopRight},
-        {3, YXPosition::TopLeft},     {4, YXPosition::TopLeft},      {5, YXPosition::TopLeft},
-        {6, YXPosition::BottomLeft},  {7, YXPosition::BottomCenter}, {8, YXPosition::BottomRight},
-        {9, YXPosition::TopLeft},     {-1, YXPosition::TopLeft},
+        {0, YXPosition::TopLeft},    {1, YXPosition::TopCenter},    {2, YXPosition::TopRight},
+        {3, YXPosition::TopLeft},    {4, YXPosition::TopLeft},      {5, YXPosition::TopLeft},
+        {6, YXPosition::BottomLeft}, {7, YXPosition::BottomCenter}, {8, YXPosition::BottomRight},
+        {9, YXPosition::TopLeft},    {-1, YXPosition::TopLeft},
     };
     for (const Row& row : table)
     {
@@ -78,7 +78,10 @@ namespace
 class LayerTest : public ::testing::Test
 {
 protected:
-    YXDiagramObject* add(const std::string& name, RJRect rect) { return yxTestAddObject(m_diagram, name, rect); }
+    YXDiagramObject* add(const std::string& name, RJRect rect)
+    {
+        return yxTestAddObject(m_diagram, name, rect);
+    }
     struct Rects
     {
         RJRect layer;
@@ -187,9 +190,12 @@ TEST_F(LayerTest, TitleBandSitsWhereItsPositionSays)
         RJRect band;
     };
     const Row table[] = {
-        {YXPosition::TopLeft, RJRect(0, -22, 20, 22)},        {YXPosition::TopCenter, RJRect(190, -22, 20, 22)},
-        {YXPosition::TopRight, RJRect(380, -22, 20, 22)},     {YXPosition::BottomLeft, RJRect(0, 300, 20, 22)},
-        {YXPosition::BottomCenter, RJRect(190, 300, 20, 22)}, {YXPosition::BottomRight, RJRect(380, 300, 20, 22)},
+        {YXPosition::TopLeft, RJRect(0, -22, 20, 22)},
+        {YXPosition::TopCenter, RJRect(190, -22, 20, 22)},
+        {YXPosition::TopRight, RJRect(380, -22, 20, 22)},
+        {YXPosition::BottomLeft, RJRect(0, 300, 20, 22)},
+        {YXPosition::BottomCenter, RJRect(190, 300, 20, 22)},
+        {YXPosition::BottomRight, RJRect(380, 300, 20, 22)},
     };
     for (const Row& row : table)
     {

@@ -64,7 +64,8 @@ public:
         const uint32_t value = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
         Pixel p;
         p.a = (value >> 24) & 0xff;
-        auto unpremultiply = [&p](uint32_t channel) { return p.a == 0 ? 0 : static_cast<int>(channel * 255 / p.a); };
+        auto unpremultiply = [&p](uint32_t channel)
+        { return p.a == 0 ? 0 : static_cast<int>(channel * 255 / p.a); };
         p.r = unpremultiply((value >> 16) & 0xff);
         p.g = unpremultiply((value >> 8) & 0xff);
         p.b = unpremultiply(value & 0xff);
@@ -111,7 +112,8 @@ TEST_F(ContainerPngTest, ALayerShowsItsBodyTitleAndMembersAndAGroupItsMembers)
     FilledBox* blue = box("B", RJRect(120, 60, 40, 30), RJColor(20, 20, 220, 1.0));
     FilledBox* inside = box("I", RJRect(300, 120, 40, 30), RJColor(20, 160, 20, 1.0));
     yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(0, 0, 10, 10), {red, blue});
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "Layer", RJRect(250, 100, 300, 200), {inside});
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "Layer", RJRect(250, 100, 300, 200), {inside});
     layer->setTitlePosition(YXPosition::BottomLeft);
     m_diagram->flushDirtyRect();
     const RJRect band = layer->translateRectToDiagram(layer->getTitleRect());

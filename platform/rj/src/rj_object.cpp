@@ -342,7 +342,8 @@ void RJObject::setRequireToVerifyLayout(bool require)
 void RJObject::markAncestorsForLayout()
 {
     // An ancestor already marked has its own ancestors marked too.
-    for (RJObject* ancestor = m_parent; ancestor && !ancestor->m_descendantNeedsLayout; ancestor = ancestor->m_parent)
+    for (RJObject* ancestor = m_parent; ancestor && !ancestor->m_descendantNeedsLayout;
+         ancestor = ancestor->m_parent)
         ancestor->m_descendantNeedsLayout = true;
 }
 
