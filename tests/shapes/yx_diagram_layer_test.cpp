@@ -6,6 +6,7 @@
 
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/yx_show_inplace_edit_info.h>
 
 #include <bh/bh_json.h>
 
@@ -206,4 +207,31 @@ TEST_F(LayerTest, TitleBandSitsWhereItsPositionSays)
         EXPECT_EQ(layer->getTitleTextRect(), RJRect(row.band.x + 6, row.band.y + 4, 7, 14));
         EXPECT_TRUE(layer->ptInRect(RJPoint(row.band.x + 2, row.band.y + 2)));
     }
+}
+
+TEST_F(LayerTest, TheEditedTitleRenamesTheLayerAsOneStep)
+{
+    const auto typed = static_cast<YXInplaceEditUpdateTextActionType>(0);
+    struct Row
+    {
+        const char* label;
+        std::string text;
+        YXInplaceEditUpdateTextActionType action;
+        std::string name;
+    };
+    const Row table[] = {
+        {"cancelled", "Team", YXInplaceEditUpdateTextActionType::Cancel, "L"},
+        {"blank", "  \t", typed, "L"},
+        {"typed, kept untrimmed", " Team ", typed, " Team "},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        const size_t steps = m_host.delegateOf(m_diagram)->m_steps.size();
+        layer->inplaceEditUpdateText(row.text, row.action, true);
+        EXPECT_EQ(layer->getName(), row.name);
+        EXPECT_EQ(m_host.delegateOf(m_diagram)->m_steps.size(), steps + (row.name == "L" ? 0 : 1));
+    }
+    ASSERT_TRUE(m_host.delegateOf(m_diagram)->undo());
+    EXPECT_EQ(layer->getName(), "L");
 }
