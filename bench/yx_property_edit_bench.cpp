@@ -52,22 +52,30 @@ struct Scene
     std::vector<YXDiagramObject*> objects;
 };
 
+// The best of several batches: other work on the machine only ever adds time.
 double microsecondsPerEdit(int objects, int rounds)
 {
     Scene scene(objects);
     for (int i = 0; i < 20; ++i)
         scene.editAndUndo(i);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        scene.editAndUndo(i);
-    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / rounds;
+    double best = 0.0;
+    for (int batch = 0; batch < 7; ++batch)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < rounds; ++i)
+            scene.editAndUndo(i);
+        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+        const double perEdit = elapsed.count() / rounds;
+        if (batch == 0 || perEdit < best)
+            best = perEdit;
+    }
+    return best;
 }
 
 void printSummary()
 {
-    const double small = microsecondsPerEdit(100, 500);
-    const double large = microsecondsPerEdit(5000, 500);
+    const double small = microsecondsPerEdit(100, 1000);
+    const double large = microsecondsPerEdit(5000, 1000);
     std::printf(
         "property edit with undo: %.1f us at 100 objects, %.1f us at 5,000 objects, ratio 5,000/100 = %.2f\n",
         small, large, large / small);
