@@ -289,6 +289,38 @@ inline bool requestWithMembers(const std::vector<YXDiagramObject*>& members, boo
     return answer;
 }
 
+/// The members' connection subjects that a property step of their container touches: their move
+/// subjects for a position, their resize subjects for a size, both for a rectangle.
+inline void memberSubjectsForProperty(const std::vector<YXDiagramObject*>& members, YXProperty property,
+                                      YXDiagramObject::Subjects& subjects)
+{
+    const bool moves = property == YXProperty::ObjectPositionX || property == YXProperty::ObjectPositionY ||
+                       property == YXProperty::ObjectRect;
+    const bool resizes = property == YXProperty::ObjectSizeWidth ||
+                         property == YXProperty::ObjectSizeHeight || property == YXProperty::ObjectRect;
+    for (YXDiagramObject* member : members)
+    {
+        if (moves)
+            member->obtainMoveInConnectionSubjects(subjects);
+        if (resizes)
+            member->obtainResizeInConnectionSubjects(subjects);
+    }
+}
+
+/// A presentation event that the container itself does not let go on (`ownAnswer` false) is offered to
+/// the members from the top-most down until one consumes it. True lets the event go on.
+inline bool presentEventToMembers(const std::vector<YXDiagramObject*>& members, bool ownAnswer,
+                                  RJEventResponderType type, const RJEvent& event, bool& flag)
+{
+    if (ownAnswer)
+        return true;
+    // Events carry diagram points: each member takes them in its own space.
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        if (!(*it)->onPresentDiagramEvent(type, event, flag))
+            return false;
+    return false;
+}
+
 /// Adopts the object as a framework child of the container and, when the framework took it, appends it
 /// to the member list.
 inline void adoptMember(YXDiagramObject& container, YXDiagramObject* object)

@@ -91,17 +91,7 @@ void YXDiagramGroup::obtainRelatedObjectsToSave(
 void YXDiagramGroup::obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects)
 {
     YXDiagramObject::obtainSubjectsToSaveForPropertyUseCase(property, subjects);
-    const bool moves = property == YXProperty::ObjectPositionX || property == YXProperty::ObjectPositionY ||
-                       property == YXProperty::ObjectRect;
-    const bool resizes = property == YXProperty::ObjectSizeWidth ||
-                         property == YXProperty::ObjectSizeHeight || property == YXProperty::ObjectRect;
-    for (YXDiagramObject* member : m_members)
-    {
-        if (moves)
-            member->obtainMoveInConnectionSubjects(subjects);
-        if (resizes)
-            member->obtainResizeInConnectionSubjects(subjects);
-    }
+    yx_container::memberSubjectsForProperty(m_members, property, subjects);
 }
 
 void YXDiagramGroup::objectRectChanged()

@@ -124,13 +124,23 @@ bool YXDiagramGroup::customMouseLeaveResponder(RJEvent event)
 
 bool YXDiagramGroup::onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag)
 {
-    // True lets the event go on. Events carry diagram points: each member takes them in its own space.
-    if (YXDiagramObject::onPresentDiagramEvent(type, event, flag))
-        return true;
-    for (auto it = m_members.rbegin(); it != m_members.rend(); ++it)
-        if (!(*it)->onPresentDiagramEvent(type, event, flag))
-            return false;
-    return false;
+    return yx_container::presentEventToMembers(
+        m_members, YXDiagramObject::onPresentDiagramEvent(type, event, flag), type, event, flag);
+}
+
+void YXDiagramGroup::defaultHighlightChanged()
+{
+    YXDiagramObject::defaultHighlightChanged();
+    // The members show the group's highlight as theirs (drawn around the group, not around each).
+    for (YXDiagramObject* member : m_members)
+        member->groupHighlightChanged(this);
+}
+
+void YXDiagramGroup::resetHintWithTimer(RJEvent event)
+{
+    YXDiagramObject::resetHintWithTimer(event);
+    for (YXDiagramObject* member : m_members)
+        member->resetHintWithTimer(event);
 }
 
 void YXDiagramGroup::childHighlightChanged(YXDiagramObject* child)

@@ -616,6 +616,27 @@ bool YXDiagramLayer::requestMoveInConnection(std::set<YXDiagramObject*>* blocker
         blockers);
 }
 
+bool YXDiagramLayer::connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers)
+{
+    return yx_container::requestWithMembers(
+        m_members, YXDiagramObject::connectorRequestMove(connector, blockers),
+        [connector](YXDiagramObject* member, std::set<YXDiagramObject*>* set)
+        { return member->parentRequestMove(connector, set); },
+        blockers);
+}
+
+void YXDiagramLayer::obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects)
+{
+    YXDiagramObject::obtainSubjectsToSaveForPropertyUseCase(property, subjects);
+    yx_container::memberSubjectsForProperty(m_members, property, subjects);
+}
+
+bool YXDiagramLayer::onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag)
+{
+    return yx_container::presentEventToMembers(
+        m_members, YXDiagramObject::onPresentDiagramEvent(type, event, flag), type, event, flag);
+}
+
 bool YXDiagramLayer::isConnectorConnectedToOtherLayer(YXDiagramObject* connector)
 {
     if (!connector)

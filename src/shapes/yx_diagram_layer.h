@@ -156,6 +156,12 @@ public:
 
     /// The base answer and every member's (as a group answers).
     bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers) override;
+    /// The base answer and every member's parentRequestMove (as a group answers).
+    bool connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers) override;
+    /// The base, then the members' connection subjects (as for a group).
+    void obtainSubjectsToSaveForPropertyUseCase(YXProperty property, Subjects& subjects) override;
+    /// The base first; an event it does not let go on is offered to the members from the top-most down.
+    bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag) override;
     /// Whether one of the objects connected to the connector, other than this layer, is a layer.
     bool isConnectorConnectedToOtherLayer(YXDiagramObject* connector);
     /// A connector not connected to another layer is offered the members from the top-most down first
