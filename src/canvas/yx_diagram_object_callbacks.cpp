@@ -109,8 +109,10 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         setRequireToVerifyLayout(true);
         flushDirtyRect();
     };
+    setupConnectionCallbacks(object);
     if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
         { selectDiagramObject(member, exclusive, selected, notify); };
+    setupModelObjectCallbacks(object);
 }
