@@ -300,3 +300,50 @@ TEST_F(TablePngTest, PaintingMeasuresNothingOnceLaidOut)
     }
     rjSetTextService(std::move(previous));
 }
+
+// Every kind of box in every notation, both themes, colour and black and white, standard and compact
+// display, on screen and in print: each paints something inside its own rectangle and nothing outside.
+TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
+{
+    YXTestModelObject* viewModel = m_provider.addView("sales", "summary", {m_model});
+    viewModel->columns = {{"month", "date"}, {"total", "decimal"}, {"region", "text"}};
+    YXTestModelObject* functionModel = m_provider.addFunction("sales", "total_of", 0);
+    functionModel->parameters = {{"IN", "customer", "int"}, {"INOUT", "amount", "decimal"}};
+    const std::vector<YXDiagramModelObject*> boxes = {
+        addTable(),
+        yxTestAddModelBox<YXDiagramView>(m_diagram, viewModel, RJRect(kLeft, kTop, 200, 140)),
+        yxTestAddModelBox<YXDiagramFunction>(m_diagram, functionModel, RJRect(kLeft, kTop, 200, 140)),
+    };
+    const Notation notations[] = {Notation::Default, Notation::Simple, Notation::IDEF1X,
+                                  Notation::UML,     Notation::CrowsFoot, Notation::Classic};
+    for (YXDiagramModelObject* box : boxes)
+        for (const Notation notation : notations)
+            for (const YXTheme theme : {YXTheme::Light, YXTheme::Dark})
+                for (const bool blackWhite : {false, true})
+                    for (const bool compact : {false, true})
+                        for (const bool printing : {false, true})
+                        {
+                            SCOPED_TRACE(box->customSerializeTypeID() + " notation " +
+                                         std::to_string(static_cast<int>(notation)) + (blackWhite ? " bw" : "") +
+                                         (compact ? " compact" : "") + (printing ? " print" : "") +
+                                         (theme == YXTheme::Dark ? " dark" : ""));
+                            setting()->m_notation = notation;
+                            setting()->m_isBlackWhite = blackWhite;
+                            setting()->m_isModelAssistantShown = !printing;
+                            box->applyTheme(theme);
+                            box->m_displayMode =
+                                compact ? YXModelObjectDisplayMode::Compact : YXModelObjectDisplayMode::Standard;
+                            box->layout();
+                            const TablePicture picture(box, printing, m_folder / "look.png");
+                            ASSERT_TRUE(picture.written());
+                            bool painted = false;
+                            for (int y = 0; y < 140 && !painted; y += 2)
+                                for (int x = 0; x < 200 && !painted; x += 2)
+                                    painted = !near(picture.at(x, y), kWhite, 0);
+                            EXPECT_TRUE(painted);
+                            EXPECT_TRUE(near(picture.at(-kLeft + 2, -kTop + 2), kWhite, 0)) << "outside";
+                        }
+    setting()->m_notation = Notation::Default;
+    setting()->m_isBlackWhite = false;
+    setting()->m_isModelAssistantShown = false;
+}
