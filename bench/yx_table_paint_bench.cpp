@@ -43,11 +43,13 @@ public:
         {
             YXTestModelObject* model = provider.addTable("sales", "table_" + std::to_string(t));
             for (int f = 0; f < kFields; ++f)
-                provider.addField(model, "column_" + std::to_string(f), f % 3 ? "varchar(40)" : "integer", f == 0);
+                provider.addField(model, "column_" + std::to_string(f), f % 3 ? "varchar(40)" : "integer",
+                                  f == 0);
             const RJRect rect((t % kColumns) * kWidth, (t / kColumns) * kHeight, kWidth - 20, kHeight - 20);
             m_tables.push_back(yxTestAddModelBox<YXDiagramTable>(m_diagram, model, rect));
         }
-        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kWidth, (kTables / kColumns) * kHeight);
+        m_surface =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * kWidth, (kTables / kColumns) * kHeight);
         m_cairo = cairo_create(m_surface);
         m_control.activateUseCase(0);
     }

@@ -141,8 +141,9 @@ void YXDiagramFunction::modelObjectInit(IYXDataProvider* provider)
     {
         // Files of that format did not record it: the colour of either theme row means the theme's.
         const RJColor color = getColor();
-        markUsingThemeColor(YXProperty::ObjectColor, color == backgroundOf(m_functionType, YXTheme::Light) ||
-                                                         color == backgroundOf(m_functionType, YXTheme::Dark));
+        markUsingThemeColor(YXProperty::ObjectColor,
+                            color == backgroundOf(m_functionType, YXTheme::Light) ||
+                                color == backgroundOf(m_functionType, YXTheme::Dark));
     }
     applyTheme(getCurrentTheme());
 }
@@ -154,7 +155,7 @@ void YXDiagramFunction::modelObjectReplaced(IYXDataProvider* provider)
     invalidate();
     const YXFunctionType before = m_functionType;
     m_functionType = provider->obtainFunctionType(m_modelObject) != 0 ? YXFunctionType::Function
-                                                                       : YXFunctionType::Procedure;
+                                                                      : YXFunctionType::Procedure;
     readModelData(provider);
     setName(provider->obtainModelObjectName(m_modelObject));
     if (m_functionType != before)
@@ -233,7 +234,8 @@ void YXDiagramFunction::setColor(const RJColor& color)
 
 void YXDiagramFunction::updateTextPropertyColor()
 {
-    m_textProperty.textColor = yxObtainColorBrightness(getColor()) < kTextBrightnessLimit ? kWhite : kDarkText;
+    m_textProperty.textColor =
+        yxObtainColorBrightness(getColor()) < kTextBrightnessLimit ? kWhite : kDarkText;
 }
 
 void YXDiagramFunction::setPropertyValueDefaultInternal(YXProperty property)
@@ -342,12 +344,12 @@ bool YXDiagramFunction::customShowHintInfo(RJHintInfo& info)
     return true;
 }
 
-#define YX_FUNCTION_EVENT_HOOK(name)                                                                       \
-    bool YXDiagramFunction::name(RJEvent event, bool& forward)                                             \
-    {                                                                                                      \
-        const bool result = RJObject::name(event, forward);                                                \
-        forward = getSelected();                                                                           \
-        return result;                                                                                     \
+#define YX_FUNCTION_EVENT_HOOK(name)                                                                         \
+    bool YXDiagramFunction::name(RJEvent event, bool& forward)                                               \
+    {                                                                                                        \
+        const bool result = RJObject::name(event, forward);                                                  \
+        forward = getSelected();                                                                             \
+        return result;                                                                                       \
     }
 
 YX_FUNCTION_EVENT_HOOK(customMouseDown)
@@ -404,7 +406,8 @@ void YXDiagramFunction::initEdit(RJControl* control)
     showInplaceEdit(info, control, RJRect(c.x + 4, top + kNameTop, c.width - 8, m_nameTextHeight));
 }
 
-void YXDiagramFunction::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action, bool)
+void YXDiagramFunction::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                                              bool)
 {
     hideInplaceEdit(false);
     if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
@@ -506,8 +509,8 @@ void YXDiagramFunction::customLayout()
         const double pw = m_compactScale * designWidth;
         const double ph = m_compactScale * designHeight;
         m_compactRect = RJRect(static_cast<int>(std::round(c.x + (c.width - pw) * 0.5)),
-                               static_cast<int>(std::round(c.y + c.height - ph)), static_cast<int>(std::round(pw)),
-                               static_cast<int>(std::round(ph)));
+                               static_cast<int>(std::round(c.y + c.height - ph)),
+                               static_cast<int>(std::round(pw)), static_cast<int>(std::round(ph)));
     }
     else
     {
@@ -515,8 +518,9 @@ void YXDiagramFunction::customLayout()
         if (withUnknownModelObject())
         {
             int32_t ignored = 0;
-            layoutUnknownObject(yxUnknownMarkerRect(r, notation == Notation::Simple, yxCeilToInt(nameSize.width),
-                                                    m_nameTextHeight, m_commentTextHeight, ignored));
+            layoutUnknownObject(yxUnknownMarkerRect(r, notation == Notation::Simple,
+                                                    yxCeilToInt(nameSize.width), m_nameTextHeight,
+                                                    m_commentTextHeight, ignored));
         }
         if (notation != Notation::Simple)
         {
@@ -535,7 +539,8 @@ void YXDiagramFunction::customLayout()
             if (m_showDataType)
             {
                 const RJDoubleSize size = yxMeasureTextLine(m_dataType, p);
-                m_dataTypeRect = RJRect(body.x + gap, 0, static_cast<int>(size.width), static_cast<int>(size.height));
+                m_dataTypeRect =
+                    RJRect(body.x + gap, 0, static_cast<int>(size.width), static_cast<int>(size.height));
             }
             m_parameterRects.clear();
             m_moreParamsText.clear();
@@ -548,8 +553,8 @@ void YXDiagramFunction::customLayout()
                 {
                     if (y + 2 * step > limit && i + 1 < m_parameters.size())
                     {
-                        m_moreParamsText = std::to_string(m_parameters.size() - i) +
-                                           rjLocalizeString(" more parameters...");
+                        m_moreParamsText =
+                            std::to_string(m_parameters.size() - i) + rjLocalizeString(" more parameters...");
                         m_moreParamsRect = RJRect(nx, y, avail, step);
                         break;
                     }
@@ -652,7 +657,8 @@ void YXDiagramFunction::showAllParams()
 {
     m_moreParamsRow->setHighlighted(false);
     const RJRect old = getGlobalRect(false);
-    const RJRect grown = adjustRect(RJRect(old.x, old.y, old.width, obtainFitSize().height), ConstraintCallback());
+    const RJRect grown =
+        adjustRect(RJRect(old.x, old.y, old.width, obtainFitSize().height), ConstraintCallback());
     if (grown == old)
         return;
     applyGlobalRect(grown);
@@ -737,8 +743,13 @@ void YXDiagramFunction::paintKindSymbol(RJPainter* painter, double cx, double yl
     if (m_functionType == YXFunctionType::Function)
     {
         painter->moveTo(cx - 3, yl - 8);
-        for (const auto& [dx, dy] : {std::pair{6.0, 0.0}, {0.0, 8.0}, {6.0, 0.0}, {-9.0, 8.0}, {-9.0, -8.0},
-                                     {6.0, 0.0}, {0.0, -8.0}})
+        for (const auto& [dx, dy] : {std::pair{6.0, 0.0},
+                                     {0.0, 8.0},
+                                     {6.0, 0.0},
+                                     {-9.0, 8.0},
+                                     {-9.0, -8.0},
+                                     {6.0, 0.0},
+                                     {0.0, -8.0}})
             painter->relativeLineTo(dx, dy);
         painter->closePath();
         painter->fill();
@@ -836,7 +847,8 @@ void YXDiagramFunction::paintColumns(RJPainter* painter, bool printing, const RJ
         painter->stroke();
         paintKindSymbol(painter, cx, yl, border, paint);
         const RJRect typeRect(m_dataTypeRect.x, static_cast<int>(rjMaxY(a) - dataTypeHeight - 10),
-                              std::min(m_dataTypeRect.width, rect.width - m_dataTypeRect.x), m_dataTypeRect.height);
+                              std::min(m_dataTypeRect.width, rect.width - m_dataTypeRect.x),
+                              m_dataTypeRect.height);
         if (typeRect.height >= 1)
             painter->drawText(m_dataType, dataType, m_parameterTextResult, RJDoubleRect(typeRect));
     }
@@ -848,7 +860,8 @@ void YXDiagramFunction::paintColumns(RJPainter* painter, bool printing, const RJ
         if (cells[1].height >= 1)
             painter->drawText(parameterString(i, 1), names, m_parameterTextResult, RJDoubleRect(cells[1]));
         if (cells[2].height >= 1)
-            painter->drawText(parameterString(i, 2), dataType, m_parameterTypeTextResult, RJDoubleRect(cells[2]));
+            painter->drawText(parameterString(i, 2), dataType, m_parameterTypeTextResult,
+                              RJDoubleRect(cells[2]));
     }
     if (m_moreParamsRow->isVisible() && m_moreParamsRect.width >= 1 && m_moreParamsRect.height >= 1)
     {
@@ -924,7 +937,8 @@ void YXDiagramFunction::paintCompact(RJPaintConfig* config, RJRect dirtyRect)
         const RJDoublePoint cPoint = plus(b, 3, -3);
         double dx = cPoint.x - b.x;
         double dy = b.y - cPoint.y;
-        painter->curveTo(b.x + 0.66 * dx, b.y - 0.23 * dy, b.x + 0.72 * dx, b.y - 0.42 * dy, cPoint.x, cPoint.y);
+        painter->curveTo(b.x + 0.66 * dx, b.y - 0.23 * dy, b.x + 0.72 * dx, b.y - 0.42 * dy, cPoint.x,
+                         cPoint.y);
         const RJDoublePoint d = plus(cPoint, 3, -16);
         painter->lineTo(d);
         const RJDoublePoint e = plus(d, 4, -4);
@@ -954,7 +968,8 @@ void YXDiagramFunction::paintCompact(RJPaintConfig* config, RJRect dirtyRect)
     painter->setLineCapStyle(RJLineCapRound);
     painter->setLineWidth(2 * s);
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        painter->setColor(!yxIsPrintingPass(config) && getCurrentTheme() == YXTheme::Dark ? kGreyText : kBlack);
+        painter->setColor(!yxIsPrintingPass(config) && getCurrentTheme() == YXTheme::Dark ? kGreyText
+                                                                                          : kBlack);
     else
         painter->setColor(borderOf(m_functionType == YXFunctionType::Function ? YXFunctionType::Function
                                                                               : YXFunctionType::Procedure));

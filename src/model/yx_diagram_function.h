@@ -157,7 +157,8 @@ private:
     void paintTitleBar(RJPainter* painter, bool printing, const RJRect& rect);
     void paintColumns(RJPainter* painter, bool printing, const RJRect& rect);
     void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);
-    void paintKindSymbol(RJPainter* painter, double cx, double yl, const RJColor& border, const RJColor& paint);
+    void paintKindSymbol(RJPainter* painter, double cx, double yl, const RJColor& border,
+                         const RJColor& paint);
     void paintOutputPicture(RJPainter* painter, const RJRect& cell);
 
     RJColor m_gradientTopColor;

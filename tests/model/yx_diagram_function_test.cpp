@@ -69,7 +69,8 @@ TEST_F(FunctionTest, BorderColourTable)
         {"deep, hue middle", RJColor(0, 50, 0, 1.0), 0.8, 1.0},
         {"middle value", RJColor(100, 50, 50, 1.0), 0.2, 0.9},
         {"strong, dark", RJColor(200, 0, 0, 1.0), 0.25 * 200 / 255.0, 1.0},
-        {"strong, middle", RJColor(0, 200, 0, 1.0), 0.25 * 200 / 255.0, 200 / 255.0 + (1 - 200 / 255.0) * 0.5},
+        {"strong, middle", RJColor(0, 200, 0, 1.0), 0.25 * 200 / 255.0,
+         200 / 255.0 + (1 - 200 / 255.0) * 0.5},
         {"strong, light", RJColor(255, 200, 0, 1.0), 1.0, 0.5},
         {"pale, hue dark", RJColor(229, 245, 255, 1.0), 0.8, 1.0},
         {"pale, hue bright", RJColor(255, 255, 200, 1.0), 0.8, 0.7},
@@ -92,7 +93,8 @@ TEST_F(FunctionTest, BorderColourTable)
             EXPECT_NEAR(h, fillHue, 2.0) << "the fill's hue";
         }
     }
-    EXPECT_EQ(YXDiagramFunction::calculateBorderColor(RJColor(100, 100, 100, 1.0)), RJColor(255, 255, 255, 1.0));
+    EXPECT_EQ(YXDiagramFunction::calculateBorderColor(RJColor(100, 100, 100, 1.0)),
+              RJColor(255, 255, 255, 1.0));
     EXPECT_EQ(YXDiagramFunction::calculateBorderColor(RJColor(255, 255, 255, 1.0)), RJColor(0, 0, 0, 1.0));
 }
 
@@ -128,7 +130,8 @@ TEST_F(FunctionTest, KindFromTheHost)
             box.modelObjectInit(&m_provider);
         EXPECT_EQ(box.m_functionType, row.after);
         EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(&box), static_cast<int32_t>(row.after));
-        EXPECT_EQ(box.getModelObjectTypeName(), row.after == YXFunctionType::Procedure ? "Procedure" : "Function");
+        EXPECT_EQ(box.getModelObjectTypeName(),
+                  row.after == YXFunctionType::Procedure ? "Procedure" : "Function");
     }
     EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(nullptr), 1);
     YXDiagramView view;
@@ -227,7 +230,10 @@ TEST_F(FunctionTest, ShowAllParamsTakesTheFitHeightAsOneStep)
 
 TEST_F(FunctionTest, OutputPictureForOutAndInoutInAnyCase)
 {
-    m_function->parameters = {{"OUT", "a", "int"}, {"in", "b", "int"}, {"inout", "c", "int"}, {"Out", "d", "int"},
+    m_function->parameters = {{"OUT", "a", "int"},
+                              {"in", "b", "int"},
+                              {"inout", "c", "int"},
+                              {"Out", "d", "int"},
                               {"", "e", "int"}};
     YXDiagramFunction* box = addFunction(240);
     ASSERT_EQ(box->getParameterRects().size(), 5u);
@@ -273,7 +279,8 @@ TEST_F(FunctionTest, FileWithoutTheThemeFlagDecidesByTheKindsBackgrounds)
     };
     const Row rows[] = {
         {"the dark background of a function", RJColor(29, 46, 58, 1.0), true, RJColor(229, 245, 255, 1.0)},
-        {"the light background of a function", RJColor(229, 245, 255, 1.0), true, RJColor(229, 245, 255, 1.0)},
+        {"the light background of a function", RJColor(229, 245, 255, 1.0), true,
+         RJColor(229, 245, 255, 1.0)},
         {"a procedure's background is a colour of its own", RJColor(232, 255, 229, 1.0), false,
          RJColor(232, 255, 229, 1.0)},
         {"any other colour", RJColor(10, 20, 30, 1.0), false, RJColor(10, 20, 30, 1.0)},

@@ -76,7 +76,8 @@ TEST_F(TableEditTest, FieldTextGrammar)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
-        const YXDiagramTable::ParsedFieldText parsed = YXDiagramTable::parseFieldText(row.text, "varchar", row.wasKey);
+        const YXDiagramTable::ParsedFieldText parsed =
+            YXDiagramTable::parseFieldText(row.text, "varchar", row.wasKey);
         EXPECT_EQ(parsed.name, row.name);
         EXPECT_EQ(parsed.typeText, row.type);
         EXPECT_EQ(parsed.primaryKey, row.key);
@@ -342,7 +343,8 @@ TEST_F(TableEditTest, DropMarkerShowsWhileTheDraggedRowIsOverTheTable)
         table->paint(&config, table->getBoundingRect());
         int strokes = 0;
         for (const RJPaintRecord& record : recorder.recordsOf(table))
-            if (record.operation == "stroke" && record.lineWidth == 1.5 && record.color == RJColor(51, 51, 51, 1.0))
+            if (record.operation == "stroke" && record.lineWidth == 1.5 &&
+                record.color == RJColor(51, 51, 51, 1.0))
                 ++strokes;
         return strokes;
     };

@@ -222,7 +222,8 @@ TEST_F(TableLayoutTest, LeftClickOnTheMoreLineShowsEveryRow)
     YXDiagramTable* table = addTable(4);
     RJObject* more = table->getMoreColumnsObject();
     ASSERT_TRUE(more->isVisible());
-    more->callEventResponder(RJEventResponderTypeMouseEnter, RJEvent(RJEventTypeMouseMoved, RJPoint(5, 5), 0));
+    more->callEventResponder(RJEventResponderTypeMouseEnter,
+                             RJEvent(RJEventTypeMouseMoved, RJPoint(5, 5), 0));
     EXPECT_TRUE(more->getHighlighted());
     EXPECT_TRUE(table->getColumnTextProperty().font.bold) << "the more text is bold under the pointer";
 

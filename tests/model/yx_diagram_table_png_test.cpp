@@ -41,7 +41,8 @@ struct Pixel
 
 bool near(const Pixel& p, const RJColor& c, int tolerance = 12)
 {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+           std::abs(p.b - c.b) <= tolerance;
 }
 
 std::string describe(const Pixel& p)
@@ -111,8 +112,9 @@ protected:
     {
         const char* wanted = std::getenv("YX_TABLES_PNG_DIR");
         m_keep = wanted != nullptr && *wanted != '\0';
-        m_folder = m_keep ? std::filesystem::path(wanted)
-                          : std::filesystem::temp_directory_path() / ("yx_tables_png_" + std::to_string(::getpid()));
+        m_folder =
+            m_keep ? std::filesystem::path(wanted)
+                   : std::filesystem::temp_directory_path() / ("yx_tables_png_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         m_provider.addField(m_model, "id", "int", true);
         for (const char* name : {"customer", "total", "placed", "shipped", "state", "note", "region"})
@@ -289,7 +291,9 @@ TEST_F(TablePngTest, PaintingMeasuresNothingOnceLaidOut)
 {
     YXDiagramTable* table = addTable();
     const std::filesystem::path path = m_folder / "table_twice.png";
-    { const TablePicture first(table, false, path); }
+    {
+        const TablePicture first(table, false, path);
+    }
     auto counting = std::make_unique<CountingTextService>(rjObtainTextService());
     CountingTextService* counter = counting.get();
     std::unique_ptr<RJTextService> previous = rjSetTextService(std::move(counting));
@@ -314,7 +318,7 @@ TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
         yxTestAddModelBox<YXDiagramView>(m_diagram, viewModel, RJRect(kLeft, kTop, 200, 140)),
         yxTestAddModelBox<YXDiagramFunction>(m_diagram, functionModel, RJRect(kLeft, kTop, 200, 140)),
     };
-    const Notation notations[] = {Notation::Default, Notation::Simple, Notation::IDEF1X,
+    const Notation notations[] = {Notation::Default, Notation::Simple,    Notation::IDEF1X,
                                   Notation::UML,     Notation::CrowsFoot, Notation::Classic};
     for (YXDiagramModelObject* box : boxes)
         for (const Notation notation : notations)
@@ -324,15 +328,16 @@ TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
                         for (const bool printing : {false, true})
                         {
                             SCOPED_TRACE(box->customSerializeTypeID() + " notation " +
-                                         std::to_string(static_cast<int>(notation)) + (blackWhite ? " bw" : "") +
-                                         (compact ? " compact" : "") + (printing ? " print" : "") +
+                                         std::to_string(static_cast<int>(notation)) +
+                                         (blackWhite ? " bw" : "") + (compact ? " compact" : "") +
+                                         (printing ? " print" : "") +
                                          (theme == YXTheme::Dark ? " dark" : ""));
                             setting()->m_notation = notation;
                             setting()->m_isBlackWhite = blackWhite;
                             setting()->m_isModelAssistantShown = !printing;
                             box->applyTheme(theme);
-                            box->m_displayMode =
-                                compact ? YXModelObjectDisplayMode::Compact : YXModelObjectDisplayMode::Standard;
+                            box->m_displayMode = compact ? YXModelObjectDisplayMode::Compact
+                                                         : YXModelObjectDisplayMode::Standard;
                             box->layout();
                             const TablePicture picture(box, printing, m_folder / "look.png");
                             ASSERT_TRUE(picture.written());
