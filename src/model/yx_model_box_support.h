@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to src/model: small pieces the table, view and function boxes share in layout and painting.
+// Private to src/model: small helpers the table, view and function boxes share in layout and painting.
 
 #include <algorithm>
 #include <cmath>
