@@ -453,6 +453,9 @@ private:
     void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
+    // Reads the object list: new objects join the tree at once; a failed load frees them and puts the
+    // old list back, a successful one deletes the objects the text no longer holds.
+    bool deserializeRawChildren();
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.
     void applyFrameworkDefaults();
 
