@@ -1,5 +1,7 @@
 #pragma once
 
+#include <libyx/yx_export.h>
+
 #include <rj/rj_use_case_diagram.h>
 
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
@@ -15,7 +17,7 @@ struct YXMenuContext;
 /// The presentation view of a diagram (use case 33): the source shown full-screen with the hand tool,
 /// its own zoom modes and menus. The workspace makes it through the use-case factory; the source sets it
 /// up each time the view becomes active in a control.
-class YXPresentDiagram : public RJUseCaseDiagram
+class YX_EXPORT YXPresentDiagram : public RJUseCaseDiagram
 {
 public:
     YXPresentDiagram(RJContext* context, RJDiagram* source);

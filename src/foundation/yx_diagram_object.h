@@ -40,7 +40,7 @@ enum class YXInplaceEditUpdateTextActionType : int32_t;
 /// Where a connector end touches an object: the object's size when the point was saved and the point in
 /// the object's own coordinates (relative to its rectangle's origin). Its current position is the point
 /// scaled from the saved size to the current size (integer division, 0 along a saved extent of 0).
-struct YXConnectorPointInfo
+struct YX_EXPORT YXConnectorPointInfo
 {
     int32_t width = 0;
     int32_t height = 0;
