@@ -121,6 +121,9 @@ public:
     /// provides it.
     YXJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory; }
 
+    /// Snapshots replay through a factory of every library class (YXJsonObjectFactory).
+    std::unique_ptr<RJJsonObjectFactory> createObjectFactory() const override;
+
     // ---- Hooks for the host: each ends the overlays of every diagram ----
     void endGlobalEventDiagramActions();
     void handleEventBeforeAction();
