@@ -1,5 +1,8 @@
 #pragma once
 
+// The diagram canvas: the class a host creates through its workspace to hold, show and edit one
+// diagram's objects, with its paper, pages, zoom, selection, object list and undo hooks.
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,13 +54,7 @@ struct YXDiagramObjectStateRecord
 /// workspace and handler); the host then gives it its data provider and its delegate, which the library
 /// only reads. Geometry is in diagram units (points); the diagram's rectangle is its page grid plus
 /// its padding (10 on every side).
-///
-/// The implementation is split by concern: construction, theme and framework callbacks
-/// (yx_diagram.cpp), paper, pages and zoom (yx_diagram_pages.cpp), member-wise JSON
-/// (yx_diagram_json.cpp), input responders (yx_diagram_events.cpp), the name-label registry
-/// (yx_diagram_spaces.cpp), the undo hooks (yx_diagram_undo.cpp), the object list
-/// (yx_diagram_object_list.cpp), reordering and z-order (yx_diagram_reorder.cpp) and the selection
-/// (yx_diagram_selection.cpp).
+
 class YX_EXPORT YXDiagram : public RJDiagram,
                             public YXThemeObject,
                             public YXPropertyUndoObject,
@@ -139,7 +136,7 @@ public:
     /// Ratio the stored ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
 
-    // ---- Object list (z-order: index 0 back-most; see yx_diagram_object_list.cpp) ----
+    // ---- Object list (z-order: index 0 back-most) ----
     /// Adopts the object as a framework child and, only when the framework accepts it, appends it to the
     /// object list (front-most). With `registerObject` the object is registered (modifyDiagramObject);
     /// with `notify` and a delegate the host hears objectListChanged.
@@ -232,7 +229,7 @@ public:
     void obtainUsingImageFileNames(std::set<std::string>& names,
                                    const std::function<bool(IBKJsonForwardCompatible*)>& filter);
 
-    // ---- Reordering and diagram order (yx_diagram_reorder.cpp) ----
+    // ---- Reordering and diagram order ----
     /// The objects in diagram order: ascending index paths from the diagram down, a prefix first (a
     /// container before its members). Without `includeLocked`, locked objects are left out.
     std::vector<YXDiagramObject*> getOrderedDiagramObjects(const std::set<YXDiagramObject*>& objects,
@@ -260,7 +257,7 @@ public:
     /// one step "Reorder Diagram Objects".
     void updateSelectedObjectsZOrder(YXDiagramObject* target, int index);
 
-    // ---- Selection (yx_diagram_selection.cpp) ----
+    // ---- Selection ----
     /// Selects or deselects one object; exclusive first clears the rest. While the host's filter is
     /// active, objects outside it stay as they are. Selecting removes the object's ancestors and
     /// descendants from the selection.
@@ -401,13 +398,15 @@ public:
     bool customSerialize() override;
     /// Reads what customSerialize writes; a missing key or an unknown enum name leaves that member and
     /// makes the answer false, the remaining keys are still read. Page counts and paper sides are clamped
-    /// as their setters clamp them. Marks the diagram for layout verification.
+    /// as their setters clamp them. When the whole load fails, the objects it read are freed and the old
+    /// object list stays. The rectangle is recomputed when it is not the page grid plus padding. Marks
+    /// the diagram for layout verification.
     bool customDeserialize() override;
     /// False: the object list carries the objects (the framework children also hold their frames).
     bool shouldSerializeChildren() const override;
 
     // ---- Input responders (registered in this order: move, down, dragging, up, wheel, double click,
-    // key down, key up). Until the input handling is built they consume nothing. ----
+    // key down, key up); each answers whether it consumed the event. ----
     virtual bool customMouseMoveResponder(RJEvent event);
     virtual bool customMouseDownResponder(RJEvent event);
     virtual bool customMouseDraggingResponder(RJEvent event);

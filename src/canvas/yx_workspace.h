@@ -1,5 +1,8 @@
 #pragma once
 
+// The workspace: one per open document. It creates and frees diagrams, keeps the undo snapshot store,
+// the garbage bin, pictures and document-wide settings, and the host's callback and delegate.
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,8 +120,7 @@ public:
     RJSize getDefaultPaperSize() const { return m_defaultPaperSize; }
     void setDefaultPaperSize(RJSize size) { m_defaultPaperSize = size; }
 
-    /// The factory of the JSON save and load handlers (owned); null until the persistence layer
-    /// provides it.
+    /// The factory of the JSON save and load handlers (owned); null while none is installed.
     YXJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory; }
 
     /// Snapshots replay through a factory of every library class (YXJsonObjectFactory).

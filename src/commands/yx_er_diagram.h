@@ -1,5 +1,8 @@
 #pragma once
 
+// The ER view of a diagram: the use-case view a control shows when it carries the ER-view use case,
+// following its source diagram.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_use_case_diagram.h>

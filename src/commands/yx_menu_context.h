@@ -1,5 +1,8 @@
 #pragma once
 
+// A menu built as data for the host to show: the entries in order and the action to run when the menu
+// closes without a choice.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// One entry of a menu the library describes for the host: title, colour, level, check and enabled
+// states, the kind of action and the action itself.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The navigator of a diagram: the overview a navigator control shows, with the visible area of the
+// target control marked on it.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_use_case_diagram.h>

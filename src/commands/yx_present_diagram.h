@@ -1,5 +1,8 @@
 #pragma once
 
+// The presentation view of a diagram: the full-screen use-case view a control shows during a
+// presentation, with its own zoom.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_use_case_diagram.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A printed page of a diagram: the use-case view through which printing and export paint one page of
+// the page grid.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_use_case_diagram.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of every diagram object: geometry, selection frame and handles, highlight, lock, colours,
+// connections, in-place editing, member-wise JSON and the callbacks through which it reaches its diagram.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>
@@ -635,8 +638,6 @@ public:
     void resetDraggingState(RJEvent& event, bool allowClick);
 
     // ==== Geometry, connection ends, painting, in-place edit, older files =============================
-    // (bodies in yx_diagram_object_geometry.cpp, _connection_ends.cpp, _paint.cpp, _inplace_edit.cpp,
-    // _old_model.cpp)
 
     // ---- Selection handles and frame ----
 

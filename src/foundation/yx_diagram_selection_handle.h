@@ -1,5 +1,8 @@
 #pragma once
 
+// The eight resize handles of a selected object: their table (position, cursor, drag factors) and the
+// handle object that forwards its input to its owner.
+
 #include <libyx/yx_export.h>
 
 #include <array>

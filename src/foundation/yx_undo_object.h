@@ -1,5 +1,8 @@
 #pragma once
 
+// The undo bracket of everything whose edits can be undone: snapshots before and after an edit, and
+// the undo and redo closures handed to the host.
+
 #include <libyx/yx_export.h>
 
 #include <atomic>

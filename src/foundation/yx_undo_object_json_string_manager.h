@@ -1,5 +1,8 @@
 #pragma once
 
+// The workspace-wide store of undo snapshots: pending old states of open brackets, and the undo and
+// redo stacks of finished steps.
+
 #include <libyx/yx_export.h>
 
 #include <cstddef>

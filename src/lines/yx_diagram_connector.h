@@ -1,5 +1,8 @@
 #pragma once
 
+// A connector: an orthogonal line between two objects, routed around obstacles, that follows the
+// objects it connects.
+
 #include <libyx/yx_export.h>
 
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A curve: a curved arrow through its vertices.
+// One of the line kinds a host draws on a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <string>

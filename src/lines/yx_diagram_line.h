@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of every line on a diagram (arrows, curves, connectors, relations): its points, ends, arrow
+// heads, label and the connected-side operations objects call.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A relation: the connector between two table boxes that stands for a foreign key of the host's
+// model, with its notation and cardinalities.
+
 #include <libyx/yx_export.h>
 
 #include <array>

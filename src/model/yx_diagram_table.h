@@ -1,5 +1,8 @@
 #pragma once
 
+// A table box: the model box that shows one table of the host's model with its field rows, and the
+// relations that start or end at it.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

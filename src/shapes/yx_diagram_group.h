@@ -1,5 +1,8 @@
 #pragma once
 
+// A group: a container whose members move, select and highlight together.
+// Its members keep their own places inside it.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A picture on a diagram, kept as a file of the workspace's image folder under its hash name.
+// One of the drawing objects a host adds to a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A layer: a titled container that gathers diagram objects and resizes with its content.
+// Objects enter and leave it by being dragged in and out.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
