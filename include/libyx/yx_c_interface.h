@@ -122,3 +122,42 @@ YX_EXPORT void yx_diagramSetSelectedObjectsToDefaultColor(YXDiagram* diagram);
 YX_EXPORT void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color);
 
 YX_C_END
+
+/* ---- Diagram commands and object queries ---- */
+YX_C_BEGIN
+
+/** Starts the in-place rename of the one selected object; nothing unless exactly one is selected. */
+YX_EXPORT void yx_diagramRenameSelectedObject(YXDiagram* diagram);
+/** Removes the selection as one undoable step, from the model too when `fromModel` is set; nothing
+ *  while a selected object is locked or the diagram has no delegate. */
+YX_EXPORT void yx_diagramRemoveSelectedObjects(YXDiagram* diagram, bool fromModel);
+/** With `cut`, cuts the selection (nothing while a selected object is locked); else copies it. */
+YX_EXPORT void yx_diagramCopySelectedObjects(YXDiagram* diagram, bool cut);
+/** Filters the table boxes by the text (null: ""), selecting the first match. */
+YX_EXPORT void yx_diagramRefreshFilteredObjects(YXDiagram* diagram, const char* filter);
+/** Select the previous or next filter match, wrapping around. */
+YX_EXPORT void yx_diagramGotoPreviousFilteredObject(YXDiagram* diagram);
+YX_EXPORT void yx_diagramGotoNextFilteredObject(YXDiagram* diagram);
+/** *columns and *rows := the diagram's page grid; nothing unless all three pointers are set. */
+YX_EXPORT void yx_diagramObtainPagesDimension(YXDiagram* diagram, int32_t* columns, int32_t* rows);
+/** Sets the page grid (each count clamped to 1..100); refused, with the delegate's message, when the
+ *  pages would not hold every object. */
+YX_EXPORT void yx_diagramSetPagesDimension(YXDiagram* diagram, int32_t columns, int32_t rows);
+
+/** The object's YXDiagramObjectType value; 0 for null. */
+YX_EXPORT int32_t yx_diagramObjectObtainObjectType(YXDiagramObject* object);
+/** *name := a copy of the object's shown name ("" for a null object) that the host releases with
+ *  yx_freeString; nothing for a null `name`. */
+YX_EXPORT void yx_diagramObjectObtainName(YXDiagramObject* object, char** name);
+/** False for null and for a locked object, else whether the object may be renamed. */
+YX_EXPORT bool yx_diagramObjectObtainIsRenamable(YXDiagramObject* object);
+/** The selected flag; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainSelected(YXDiagramObject* object);
+/** The locked flag; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsLocked(YXDiagramObject* object);
+/** Whether the object may be locked; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsLockable(YXDiagramObject* object);
+/** Whether the object is visible; true for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
+
+YX_C_END

@@ -61,6 +61,8 @@ YXDiagram::YXDiagram(RJContext* context)
 // exist; then the diagram's own records.
 YXDiagram::~YXDiagram()
 {
+    // A lock highlight still showing ends with the diagram: its timer must not outlive the objects.
+    m_lockHighlights.clear();
     if (m_modelAssistantEventDiagram && isGlobalEventDiagramRegistered(m_modelAssistantEventDiagram.get()))
         unregisterGlobalEventDiagram(m_modelAssistantEventDiagram.get());
     removeChildren();

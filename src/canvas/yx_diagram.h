@@ -23,6 +23,7 @@
 #include <libyx/canvas/yx_size_expand_direction.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_theme_object.h>
+#include <libyx/foundation/yx_types.h>
 
 class IYXDataProvider;
 class IYXDiagramDelegate;
@@ -37,6 +38,8 @@ class YXPrintDiagram;
 class YXPresentDiagram;
 class YXERDiagram;
 class YXWorkspace;
+class YXUndoObjectJsonReader;
+class YXUndoObjectJsonWriter;
 struct YXDiagramPasteInfo;
 struct YXMenuContext;
 
@@ -299,7 +302,7 @@ public:
     void setSelectedObjectsToDefaultColor();
     /// The first selected object's colour; RJColor() when nothing is selected.
     RJColor obtainFirstSelectedObjectColor();
-    /// True unless the host's filter is active and does not hold the object.
+    /// Whether the object is one of the filter's matches (whether the filter is active is not asked).
     bool isObjectInFilter(YXDiagramObject* object) const;
     /// The host's filter (kept by the filter command); the selection respects it.
     void setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects);
@@ -432,6 +435,147 @@ public:
     bool handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
                           const std::string& actionName, const std::unordered_set<void*>& subjects);
 
+    // ---- Diagram properties and the property panel ----
+    // The diagram's own settings as typed properties: notation, paper type and size, page counts, the
+    // model-box font, the show flags and the debug values. Paper sides and page counts are clamped as
+    // isDiagramSizeValid clamps them, and an unknown notation or paper type takes the default, so that a
+    // property write cannot leave a value that divides by zero later or cannot be written.
+
+    /// Int for notation, paper, pages, font size and the debug values; String for the font name; Bool
+    /// for the black-and-white and show flags; the base's answer (None) for every other property.
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    std::string getPropertyValueStringInternal(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    bool getPropertyValueBoolInternal(YXProperty property) override;
+    /// Store the value and apply its effect: notation, font and the show flags (black-and-white
+    /// excepted) lay the diagram and its objects out again; paper type takes the type's drawable size
+    /// (kept for Custom) and grows the pages to hold every object; paper and page values resize the
+    /// diagram; black-and-white and DebugProperty1 repaint.
+    void setPropertyValueStringInternal(YXProperty property, const std::string& value) override;
+    void setPropertyValueIntInternal(YXProperty property, int value) override;
+    void setPropertyValueBoolInternal(YXProperty property, bool value) override;
+    /// getPropertyValueBoolInternal of the diagram (objects read the show flags through it).
+    bool getDiagramPropertyValueBool(YXProperty property);
+    /// The base's set, then DiagramNotation to DiagramShowTableSubfields and the five debug values.
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
+    /// After a paper type or paper side change the workspace's default paper takes this diagram's, so
+    /// that the next new diagram starts with it.
+    void afterCompleteSetPropertyValue(YXProperty property, std::function<void()>& action) override;
+    /// A paper type change also saves paper width and height and both page counts.
+    void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                std::set<YXProperty>& properties) override;
+    /// The base's subjects and the diagram.
+    void obtainSubjectsToSaveForPropertyUseCase(YXProperty property, std::unordered_set<void*>& subjects) override;
+    void obtainSubjectsToSaveForOtherUseCase(YXUndoCustomUseCase useCase,
+                                             std::unordered_set<void*>& subjects) override;
+    /// For the host's property panel: the number of selected objects, the title (the first selected
+    /// object's display type name, "Diagram" with nothing selected) and the properties every property
+    /// target supports; ObjectName is left out when two or more targets offer it.
+    virtual void obtainPropertiesInfo(int& count, std::string& title, std::set<YXProperty>& properties);
+    /// Hand the model handles of the selected relations (cardinalities) or tables (role, component) to
+    /// the delegate, which changes its model and reports back; nothing without a delegate. The
+    /// cardinality call is made even when no relation is selected.
+    virtual void selectedObjectSetReferencingCardinality(int cardinality);
+    virtual void selectedObjectSetReferencedCardinality(int cardinality);
+    virtual void selectedObjectSetDimensionalRole(int role);
+    virtual void selectedObjectSetDataVaultComponent(int component);
+
+    // ---- Object-state snapshot (undo use case ObjectState) ----
+    /// The objects whose geometry the snapshot records. The library never fills the list; a user of the
+    /// exported class does, before markUndoBegin(ObjectState).
+    std::vector<YXDiagramObjectStateRecord>& obtainObjectStateRecords() { return m_objectStateRecords; }
+    /// ObjectState: one document per record: "path" (index path from the diagram), "x", "y", "width",
+    /// "height" (diagram coordinates) and, for a line, "vertices". Other use cases: the base.
+    void constructUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
+    /// ObjectState: applies each document; one with a missing or malformed key, or a path that names no
+    /// diagram object, is skipped and the others are still applied. Other use cases: the base.
+    void loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader) override;
+
+    // ---- Removing objects ----
+    /// Moves the objects (locked ones included) into the workspace's garbage bin through the reordering
+    /// engine; containers left with too few members are dissolved. `undo` and `redo` are replaced when the
+    /// engine produced both (nothing happens for an empty set).
+    void removeDiagramObjects(std::set<YXDiagramObject*> objects, std::function<void()>& undo,
+                              std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// Removes the objects with what must go with them (each object's removal info; members a container
+    /// must keep move to the container's parent first) and, with `withModel`, hands the deletion of their
+    /// model objects and foreign keys to the delegate. `force` removes objects that refuse. Nothing when
+    /// the diagram has neither a data provider nor a delegate; with only one of them the objects go but no
+    /// model deletion is handed over. `undo` and `redo` are replaced when something produced both.
+    void removeRelatedObjectsFromDiagram(const std::set<YXDiagramObject*>& objects, bool withModel, bool force,
+                                         std::function<void()>& undo, std::function<void()>& redo,
+                                         std::unordered_set<void*>& subjects);
+    /// The user commands: one step "Remove Selected Objects" or "Remove selected objects from diagram and
+    /// model"; nothing without a delegate or while a selected object is locked.
+    void removeSelectedObjectsFromDiagramOnly();
+    void removeSelectedObjectsFromDiagramAndModel();
+    void removeSelectedObjects(bool withModel);
+    bool isSelectedObjectsIncludeLocked();
+    /// Whether the object hangs in this diagram's tree at any depth (an object in the garbage bin, or
+    /// inside a removed container, does not). Only parents are followed: the object must be alive.
+    bool isObjectOnDiagram(const YXDiagramObject* object) const;
+    /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
+    void cutSelectedObjects();
+    /// Copying the selection to the clipboard comes with the clipboard commands; until then it does
+    /// nothing, so cut only removes.
+    virtual void copyDiagramObject();
+    /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
+    /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
+    void showHighlightLock(const std::set<YXDiagramObject*>& objects, long long milliseconds);
+
+    // ---- Align and distribute ----
+    using ObjectRectList = std::vector<std::pair<YXDiagramObject*, RJRect>>;
+    using ConstraintCallback = std::function<void(bool, std::map<YXConstraintRect, RJRect>&,
+                                                  std::map<YXConstraintSize, RJSize>&,
+                                                  std::map<YXConstraintPosition, YXPosition>&)>;
+    /// Lines up the movable selected objects: `alignment` gets an object's rectangle and the union of the
+    /// movable ones (diagram coordinates) and returns its new origin. Objects that refuse to move flash
+    /// their lock highlight for 800 ms; fewer than two movable objects change nothing. One step "Align
+    /// Selected Objects" on the diagram's own undo base. Nothing for an empty function.
+    void alignSelectedObjects(std::function<RJPoint(RJRect, RJRect)> alignment);
+    /// Spaces the movable selected objects evenly along the axis the three functions describe (the
+    /// coordinate of an origin, the extent of a size, an origin with its coordinate replaced); the first
+    /// and the last keep their places. Fewer than three movable objects change nothing. One step
+    /// "Distribute Selected Objects". Nothing when a function is empty.
+    void distributeSelectedObjects(std::function<int(RJPoint)> coordinate, std::function<int(RJSize)> extent,
+                                   std::function<RJPoint(RJPoint, int)> replace);
+    /// Applies the rectangles (diagram coordinates) as one position update: attached lines follow, the
+    /// diagram repaints and the delegate hears propertyChanged.
+    void updateObjectRects(const ObjectRectList& rects);
+    /// propertyChanged to the delegate, when there is one.
+    void dispatchPropertyChangedEvent();
+    /// The correction of a proposed rectangle (diagram coordinates) for the object (null: an object that
+    /// has no place yet): kept inside the nearest container area or the content rectangle, with the grid
+    /// when the workspace snaps, and the callback's own constraints. A handle position in the callback's
+    /// map makes it a resize, else a move.
+    RJRect adjustObjectRect(RJRect rect, YXDiagramObject* object, const ConstraintCallback& callback);
+
+    // ---- Filter, rename and adding objects ----
+    /// Rebuilds the host's find filter over the top-level table boxes (only while the diagram has an ER
+    /// view): names starting with the text, then names containing it elsewhere, each sorted byte-wise.
+    /// The filter is active exactly when the text is not empty; the first match is selected and shown.
+    void refreshFilteredObjects(const std::string& text);
+    /// Select the next or previous match, wrapping around; matches that left the diagram are skipped.
+    void gotoPreviousFilteredObject();
+    void gotoNextFilteredObject();
+    const std::vector<YXDiagramObject*>& getFilteredObjects() const { return m_filteredObjects; }
+    bool isFilterActive() const { return m_isFilterActive; }
+    /// Starts the in-place rename of the one selected object; nothing unless exactly one is selected.
+    void renameSelectedObject();
+    /// visibilityChanged to the delegate, when there is one.
+    void notfiyVisibilityChanged();
+    /// Registers the step "Add Diagram Object" for an object just added (after it was moved into the
+    /// group or layer it belongs to); the extra closures run inside undo and redo. Without a delegate
+    /// nothing is registered.
+    void registerUndoForAddDiagramObject(YXDiagramObject* object, const std::vector<std::function<void()>>& extraUndo,
+                                         const std::vector<std::function<void()>>& extraRedo,
+                                         std::unordered_set<void*>& subjects);
+    void registerUndoForAddDiagramObject(YXDiagramObject* object);
+    /// Moves a new object into the group or layer it belongs to (by what it is connected to, else the
+    /// front-most top-level layer under its top-left corner); fills the closures when it does.
+    void autoAddNewObjectToLayer(YXDiagramObject* object, std::function<void()>& undo, std::function<void()>& redo,
+                                 std::unordered_set<void*>& subjects);
+
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;
@@ -457,6 +601,20 @@ private:
     bool deserializeRawChildren();
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.
     void applyFrameworkDefaults();
+    // Marks the diagram and every object, members included, for layout and repaints.
+    void requireLayoutOfAllObjects();
+    // Applies a paper type set as a property: the type's size (kept for Custom), pages grown to hold
+    // every object, the diagram's rectangle.
+    void applyPaperTypeProperty(YXDiagramPaperType type);
+    // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.
+    struct LockHighlight
+    {
+        std::unique_ptr<RJTimer> timer;
+        std::set<YXDiagramObject*> objects;
+    };
+    void endLockHighlight(RJTimer* timer);
+    // Steps through the filter matches that are still on the diagram.
+    void gotoFilteredObject(bool forward);
 
     std::unique_ptr<YXDiagramSetting> m_setting;
     std::unique_ptr<YXMenuContext> m_menuContext;
@@ -497,6 +655,7 @@ private:
     bool m_isAutoScrolling = false;
 
     std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
+    std::vector<LockHighlight> m_lockHighlights;
 
     // Arrow-key edits.
     std::unique_ptr<RJTimer> m_keyMoveTimer;

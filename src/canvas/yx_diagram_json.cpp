@@ -39,6 +39,8 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         m_selectedObjects.erase(object);
         std::erase(m_orderedSelectedObjects, object);
         std::erase(m_filteredObjects, object);
+        for (LockHighlight& highlight : m_lockHighlights)
+            highlight.objects.erase(object);
         std::erase(m_sortedDiagramObjects, object);
         m_presentObjects.erase(object);
         m_nameRectSpaces.erase(object);

@@ -30,7 +30,7 @@ void YXDiagram::selectDiagramObject(YXDiagramObject* object, bool exclusive, boo
     }
     if (!object || object->getSelected() == selected)
         return;
-    if (!isObjectInFilter(object))
+    if (m_isFilterActive && !isObjectInFilter(object))
         return;
 
     object->setSelected(selected);
@@ -91,7 +91,7 @@ void YXDiagram::selectDiagramObjectsBySelectionRect()
     for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
     {
         const RJRect band = translateRectToChild(m_bandRect, object);
-        const bool inside = object->inSelectionRect(band) && isObjectInFilter(object);
+        const bool inside = object->inSelectionRect(band) && (!m_isFilterActive || isObjectInFilter(object));
         if (inside == object->getSelected())
             continue;
         object->setSelected(inside);
@@ -294,9 +294,7 @@ RJColor YXDiagram::obtainFirstSelectedObjectColor()
 
 bool YXDiagram::isObjectInFilter(YXDiagramObject* object) const
 {
-    if (!m_isFilterActive)
-        return true;
-    return std::find(m_filteredObjects.begin(), m_filteredObjects.end(), object) != m_filteredObjects.end();
+    return object && std::find(m_filteredObjects.begin(), m_filteredObjects.end(), object) != m_filteredObjects.end();
 }
 
 void YXDiagram::setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects)

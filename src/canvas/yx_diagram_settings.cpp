@@ -10,14 +10,7 @@
 void YXDiagram::applyShowDatabaseName(bool show)
 {
     m_setting->m_showDatabaseName = show;
-    setRequireToVerifyLayout(true);
-    auto mark = [](YXDiagramObject* object) { object->setRequireToVerifyLayout(true); };
-    for (YXDiagramObject* object : m_rawChildren)
-    {
-        mark(object);
-        object->forEachRawChildren(mark, true);
-    }
-    invalidate();
+    requireLayoutOfAllObjects();
 }
 
 void YXDiagram::setShowDatabaseName(bool show)

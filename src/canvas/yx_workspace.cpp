@@ -240,6 +240,9 @@ std::vector<YXDiagram*> YXWorkspace::obtainYXDiagrams() const
 
 void YXWorkspace::setTheme(YXTheme theme)
 {
+    // Only the two themes have colours; any other value (a host's bad enum) changes nothing.
+    if (theme != YXTheme::Light && theme != YXTheme::Dark)
+        return;
     m_theme = theme;
     // The framework lists the views it made for the diagrams (the navigator among them) apart from the
     // diagrams themselves; a shown navigator follows the theme as well.

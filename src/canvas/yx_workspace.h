@@ -96,7 +96,8 @@ public:
 
     // ---- Settings ----
     YXTheme getTheme() const { return m_theme; }
-    /// Applies the theme to every diagram of the context and to the views shown for them (the navigator).
+    /// Applies the theme to every diagram of the context and to the views shown for them (the navigator);
+    /// a value other than Light or Dark changes nothing.
     void setTheme(YXTheme theme);
     bool getIsSnapToGrid() const { return m_isSnapToGrid; }
     void setIsSnapToGrid(bool snap) { m_isSnapToGrid = snap; }

@@ -218,6 +218,62 @@ const std::vector<Refusal>& refusals()
          [](Scene& s) { yx_diagramObtainFirstSelectedObjectColor(s.a, nullptr); }},
         {"yx_diagramObtainFirstSelectedObjectColor", "null diagram and colour",
          [](Scene&) { yx_diagramObtainFirstSelectedObjectColor(nullptr, nullptr); }},
+
+        {"yx_diagramRenameSelectedObject", "null diagram", [](Scene&) { yx_diagramRenameSelectedObject(nullptr); }},
+        {"yx_diagramRemoveSelectedObjects", "null diagram",
+         [](Scene&) { yx_diagramRemoveSelectedObjects(nullptr, true); }},
+        {"yx_diagramCopySelectedObjects", "null diagram", [](Scene&) { yx_diagramCopySelectedObjects(nullptr, true); }},
+        {"yx_diagramRefreshFilteredObjects", "null diagram",
+         [](Scene&) { yx_diagramRefreshFilteredObjects(nullptr, "a"); }},
+        {"yx_diagramGotoPreviousFilteredObject", "null diagram",
+         [](Scene&) { yx_diagramGotoPreviousFilteredObject(nullptr); }},
+        {"yx_diagramGotoNextFilteredObject", "null diagram", [](Scene&) { yx_diagramGotoNextFilteredObject(nullptr); }},
+        {"yx_diagramObtainPagesDimension", "null diagram",
+         [](Scene&)
+         {
+             int32_t columns = -7;
+             int32_t rows = -7;
+             yx_diagramObtainPagesDimension(nullptr, &columns, &rows);
+             EXPECT_EQ(columns, -7);
+             EXPECT_EQ(rows, -7);
+         }},
+        {"yx_diagramObtainPagesDimension", "null columns",
+         [](Scene& s)
+         {
+             int32_t rows = -7;
+             yx_diagramObtainPagesDimension(s.a, nullptr, &rows);
+             EXPECT_EQ(rows, -7);
+         }},
+        {"yx_diagramObtainPagesDimension", "null rows",
+         [](Scene& s)
+         {
+             int32_t columns = -7;
+             yx_diagramObtainPagesDimension(s.a, &columns, nullptr);
+             EXPECT_EQ(columns, -7);
+         }},
+        {"yx_diagramSetPagesDimension", "null diagram", [](Scene&) { yx_diagramSetPagesDimension(nullptr, 3, 2); }},
+        {"yx_diagramObjectObtainObjectType", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectObtainObjectType(nullptr), 0); }},
+        {"yx_diagramObjectObtainName", "null object (a copy of \"\")",
+         [](Scene&)
+         {
+             char* name = nullptr;
+             yx_diagramObjectObtainName(nullptr, &name);
+             ASSERT_NE(name, nullptr);
+             EXPECT_STREQ(name, "");
+             yx_freeString(name);
+         }},
+        {"yx_diagramObjectObtainName", "null output", [](Scene& s) { yx_diagramObjectObtainName(s.a1, nullptr); }},
+        {"yx_diagramObjectObtainIsRenamable", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsRenamable(nullptr)); }},
+        {"yx_diagramObjectObtainSelected", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainSelected(nullptr)); }},
+        {"yx_diagramObjectObtainIsLocked", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsLocked(nullptr)); }},
+        {"yx_diagramObjectObtainIsLockable", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsLockable(nullptr)); }},
+        {"yx_diagramObjectObtainIsVisible", "null object (answers true)",
+         [](Scene&) { EXPECT_TRUE(yx_diagramObjectObtainIsVisible(nullptr)); }},
     };
     return rows;
 }

@@ -106,10 +106,24 @@ void YXTestDiagramDelegate::renameModelObjectInERDiagram(void*, const std::strin
     m_calls.push_back("renameModelObjectInERDiagram");
 }
 
-void YXTestDiagramDelegate::removeModelObjects(const std::vector<void*>&, std::function<void()>&,
-                                               std::function<void()>&, std::unordered_set<void*>&)
+namespace
+{
+// The closures a host that deletes model objects hands back: each logs what it replays.
+void answerWithLog(std::vector<std::string>& log, const std::string& operation, std::function<void()>& undo,
+                   std::function<void()>& redo)
+{
+    undo = [&log, operation]() { log.push_back("undo " + operation); };
+    redo = [&log, operation]() { log.push_back("redo " + operation); };
+}
+} // namespace
+
+void YXTestDiagramDelegate::removeModelObjects(const std::vector<void*>& modelHandles, std::function<void()>& undo,
+                                               std::function<void()>& redo, std::unordered_set<void*>&)
 {
     m_calls.push_back("removeModelObjects");
+    m_lastRemovedModelObjects = modelHandles;
+    if (m_answerModelRemovals)
+        answerWithLog(m_modelEditLog, "removeModelObjects", undo, redo);
 }
 
 void YXTestDiagramDelegate::deleteForeignKeys(const std::vector<void*>&, const std::vector<void*>&)
@@ -117,14 +131,18 @@ void YXTestDiagramDelegate::deleteForeignKeys(const std::vector<void*>&, const s
     m_calls.push_back("deleteForeignKeys");
 }
 
-void YXTestDiagramDelegate::setDimensionalRole(const std::vector<void*>&, int)
+void YXTestDiagramDelegate::setDimensionalRole(const std::vector<void*>& tableHandles, int role)
 {
     m_calls.push_back("setDimensionalRole");
+    m_lastRoleHandles = tableHandles;
+    m_lastRole = role;
 }
 
-void YXTestDiagramDelegate::setDataVaultComponent(const std::vector<void*>&, int)
+void YXTestDiagramDelegate::setDataVaultComponent(const std::vector<void*>& tableHandles, int component)
 {
     m_calls.push_back("setDataVaultComponent");
+    m_lastComponentHandles = tableHandles;
+    m_lastComponent = component;
 }
 
 void YXTestDiagramDelegate::modelObjectsChanged()
@@ -154,10 +172,14 @@ void YXTestDiagramDelegate::createForeignKeyInERDiagram(void*, const std::string
     m_calls.push_back("createForeignKeyInERDiagram");
 }
 
-void YXTestDiagramDelegate::removeForeignKeys(const std::vector<void*>&, std::function<void()>&,
-                                              std::function<void()>&, std::unordered_set<void*>&)
+void YXTestDiagramDelegate::removeForeignKeys(const std::vector<void*>& relationHandles,
+                                              std::function<void()>& undo, std::function<void()>& redo,
+                                              std::unordered_set<void*>&)
 {
     m_calls.push_back("removeForeignKeys");
+    m_lastRemovedForeignKeys = relationHandles;
+    if (m_answerModelRemovals)
+        answerWithLog(m_modelEditLog, "removeForeignKeys", undo, redo);
 }
 
 void YXTestDiagramDelegate::renameForeignKey(void*, const std::string&, bool)
@@ -165,9 +187,13 @@ void YXTestDiagramDelegate::renameForeignKey(void*, const std::string&, bool)
     m_calls.push_back("renameForeignKey");
 }
 
-void YXTestDiagramDelegate::setRelationCardinality(const std::vector<void*>&, bool, int, bool)
+void YXTestDiagramDelegate::setRelationCardinality(const std::vector<void*>& relationHandles,
+                                                   bool referencingEnd, int cardinality, bool)
 {
     m_calls.push_back("setRelationCardinality");
+    m_lastCardinalityHandles = relationHandles;
+    m_lastCardinalityReferencingEnd = referencingEnd;
+    m_lastCardinality = cardinality;
 }
 
 void YXTestDiagramDelegate::pasteModelRelations(

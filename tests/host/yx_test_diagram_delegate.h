@@ -89,6 +89,21 @@ public:
     std::vector<void*> m_lastModelHandles;
     /// Answer of updateModelField.
     bool m_acceptFieldUpdates = true;
+    /// Handles of the latest removeModelObjects and removeForeignKeys calls.
+    std::vector<void*> m_lastRemovedModelObjects;
+    std::vector<void*> m_lastRemovedForeignKeys;
+    /// When set, removeForeignKeys and removeModelObjects answer with closures that append
+    /// "undo <operation>" or "redo <operation>" to m_modelEditLog, as a host that deletes the objects.
+    bool m_answerModelRemovals = false;
+    std::vector<std::string> m_modelEditLog;
+    /// Arguments of the latest setRelationCardinality, setDimensionalRole and setDataVaultComponent.
+    std::vector<void*> m_lastCardinalityHandles;
+    bool m_lastCardinalityReferencingEnd = false;
+    int m_lastCardinality = -1;
+    std::vector<void*> m_lastRoleHandles;
+    int m_lastRole = -1;
+    std::vector<void*> m_lastComponentHandles;
+    int m_lastComponent = -1;
 
 private:
     std::vector<size_t> m_undoStack;

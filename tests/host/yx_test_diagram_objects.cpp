@@ -1,14 +1,43 @@
 #include "yx_test_diagram_objects.h"
 
-YXDiagramObject* yxTestAddObject(YXDiagram* diagram, const std::string& name, RJRect rect,
-                                 YXDiagramObjectType type)
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_table.h>
+
+namespace
 {
-    auto* object = new YXDiagramObject(type);
+template <typename T> T* adopt(YXDiagram* diagram, T* object, const std::string& name, RJRect rect)
+{
     object->setRect(rect);
     diagram->setupDiagramObject(object, false);
     object->setName(name);
     diagram->addDiagramObject(object, false, true);
     return object;
+}
+} // namespace
+
+YXDiagramObject* yxTestAddObject(YXDiagram* diagram, const std::string& name, RJRect rect,
+                                 YXDiagramObjectType type)
+{
+    return adopt(diagram, new YXDiagramObject(type), name, rect);
+}
+
+YXDiagramTable* yxTestAddTable(YXDiagram* diagram, const std::string& name, RJRect rect, void* modelHandle)
+{
+    auto* table = new YXDiagramTable();
+    table->m_modelObject = modelHandle;
+    return adopt(diagram, table, name, rect);
+}
+
+YXDiagramRelation* yxTestAddRelation(YXDiagram* diagram, const std::string& name, YXDiagramTable* referencing,
+                                     YXDiagramTable* referenced, void* foreignKeyHandle)
+{
+    auto* relation = new YXDiagramRelation(referencing, referenced);
+    relation->m_modelObject = foreignKeyHandle;
+    referencing->m_referencingRelations.insert(relation);
+    referenced->m_referencedRelations.insert(relation);
+    const RJRect from = referencing->getRect();
+    const RJRect to = referenced->getRect();
+    return adopt(diagram, relation, name, rjUnionRect(from, to));
 }
 
 std::vector<std::string> yxTestNames(const std::vector<YXDiagramObject*>& objects)

@@ -6,12 +6,22 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 
+class YXDiagramRelation;
+class YXDiagramTable;
+
 #include <string>
 #include <vector>
 
 /// A plain object of the given type, adopted and appended (front-most) to the diagram's object list.
 YXDiagramObject* yxTestAddObject(YXDiagram* diagram, const std::string& name, RJRect rect,
                                  YXDiagramObjectType type = YXDiagramObjectType::Rectangle);
+
+/// A table box bound to the model handle, adopted and appended to the diagram.
+YXDiagramTable* yxTestAddTable(YXDiagram* diagram, const std::string& name, RJRect rect, void* modelHandle);
+/// A relation line from `referencing` to `referenced` bound to the foreign-key handle, adopted and appended
+/// to the diagram; both boxes list it, as the diagram's relation management records it.
+YXDiagramRelation* yxTestAddRelation(YXDiagram* diagram, const std::string& name, YXDiagramTable* referencing,
+                                     YXDiagramTable* referenced, void* foreignKeyHandle);
 
 /// A container (group or layer) adopted and appended to the diagram, holding `members` (moved in through
 /// the reorder engine, in their given order). The closures of that move are dropped.
