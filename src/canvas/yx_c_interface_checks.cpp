@@ -3,6 +3,7 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
+#include <rj/rj_control.h>
 
 namespace yx_c_checks
 {
@@ -34,6 +35,8 @@ bool isDiagramOfWorkspace(YXWorkspace* workspace, const RJDiagram* diagram)
 
 bool isControlOfWorkspace(YXWorkspace* workspace, const RJControl* control)
 {
-    return workspace && control && workspace->containControl(control);
+    if (!workspace || !control)
+        return false;
+    return workspace->containControl(control) || !control->getContext();
 }
 } // namespace yx_c_checks

@@ -25,7 +25,8 @@ inline bool isTopLevelOrObjectOfDiagram(YXDiagram* diagram, const YXDiagramObjec
 }
 /// Whether `diagram` is one of the workspace's editing canvases (a YXDiagram of its context).
 bool isDiagramOfWorkspace(YXWorkspace* workspace, const RJDiagram* diagram);
-/// Whether `control` is one of the controls of the workspace's context.
+/// Whether `control` may show the workspace's diagrams: one of its context's controls, or a control
+/// of no context yet (showing a diagram joins it). A control is the host's own object, so it is read.
 bool isControlOfWorkspace(YXWorkspace* workspace, const RJControl* control);
 
 /// Whether the value lies in [first, last] (enums whose values run without gaps).

@@ -176,6 +176,13 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectSetIsLocked", "null object", [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, nullptr, true); }},
         {"yx_diagramObjectSetIsLocked", "object of another diagram",
          [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, s.b1, true); }},
+        {"yx_diagramObjectSetIsLocked", "freed object (compared, never read)",
+         [](Scene& s)
+         {
+             auto* gone = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+             delete gone;
+             yx_diagramObjectSetIsLocked(s.a, gone, true);
+         }},
         {"yx_diagramObjectSetIsLocked", "removed object",
          [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, s.removed, true); }},
         {"yx_diagramSelectedObjectsObtainIsReorderable", "null diagram",
@@ -341,6 +348,13 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.navigatorControl, s.a, &s.control);
     EXPECT_NE(s.a->getNavigator(), nullptr);
     s.a->setNavigator(nullptr);
+    // A control of no context yet joins the workspace by showing the navigator.
+    RJControl fresh;
+    yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &fresh, s.a, &s.control);
+    EXPECT_NE(s.a->getNavigator(), nullptr);
+    EXPECT_EQ(fresh.getContext(), s.workspace());
+    s.a->setNavigator(nullptr);
+    s.workspace()->setActiveDiagram(&fresh, nullptr);
 }
 
 TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)
