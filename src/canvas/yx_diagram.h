@@ -516,8 +516,8 @@ public:
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
-    /// Copying the selection to the clipboard comes with the clipboard commands; until then it does
-    /// nothing, so cut only removes.
+    /// Copies the selection for the clipboard. This version keeps no clipboard: nothing is copied, so
+    /// cut only removes.
     virtual void copyDiagramObject();
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
