@@ -161,3 +161,21 @@ YX_EXPORT bool yx_diagramObjectObtainIsLockable(YXDiagramObject* object);
 YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
 
 YX_C_END
+
+/* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
+   A null object, or an object that is not of the kind asked about, gives false or 0. */
+YX_C_BEGIN
+
+/** Whether a model box still knows its host model object (false for a box showing the question-mark
+ *  marker, and for every object that is not a model box). */
+YX_EXPORT bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object);
+/** For a table box: whether the host models the table dimensionally. */
+YX_EXPORT bool yx_diagramObjectSupportDimensional(YXDiagramObject* object);
+/** For a table box: whether the host models the table as Data Vault. */
+YX_EXPORT bool yx_diagramObjectSupportDataVault(YXDiagramObject* object);
+/** For a table box: its dimensional role, 0 none, 1 Dimension, 2 Fact, 3 Outrigger. */
+YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
+/** For a table box: its Data Vault component, 0 none, 1 Hub ... 6 Reference. */
+YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
+
+YX_C_END

@@ -31,6 +31,7 @@ class RJControl;
 class RJTimer;
 class YXDiagramLayer;
 class YXDiagramObject;
+class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
 class YXModelObject;
 class YXNavigatorDiagram;
@@ -192,6 +193,9 @@ public:
     /// diagram (asked from the workspace until it is; the workspace bounds its own retries), the settings
     /// record, the theme, the workspace and an undo handler that hands steps to the delegate.
     void setupDiagramObject(YXDiagramObject* object, bool isNew);
+    /// Places a loaded or pasted object: set up as not new (its name stays), each
+    /// descendant set up and registered, then added and registered without an object-list notification.
+    void loadDiagramObject(YXDiagramObject* object);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
     /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
     void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
@@ -208,6 +212,12 @@ public:
     /// notifications, selection, and a group's member selection. Members left empty fall back to the
     /// object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// The model members, called by setupDiagramObjectCallback: the
+    /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
+    /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
+    /// Loading and converting a model object are not installed here.
+    void setupModelObjectCallbacks(YXDiagramObject* object);
+    void setupTableFieldCallbacks(YXDiagramTable* table);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
 

@@ -113,4 +113,5 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
         { selectDiagramObject(member, exclusive, selected, notify); };
+    setupModelObjectCallbacks(object);
 }

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include <bh/bh_json_forward_compatible.h>
+#include <bh/bh_json_forward_compatible_handler.h>
 #include <libyx/yx_export.h>
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
@@ -24,7 +25,6 @@ class IYXWorkspaceDelegate;
 class RJImage;
 class RJObject;
 class YXDiagram;
-class YXJsonForwardCompatibleSaveLoadHandlerFactory;
 
 /// The document object the host constructs once per open document.
 ///
@@ -121,8 +121,14 @@ public:
     RJSize getDefaultPaperSize() const { return m_defaultPaperSize; }
     void setDefaultPaperSize(RJSize size) { m_defaultPaperSize = size; }
 
-    /// The factory of the JSON save and load handlers (owned); null while none is installed.
-    YXJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory; }
+    /// The factory of the JSON save and load handlers (owned); null while none is installed (the
+    /// persistence layer installs one before the workspace's first save or load).
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory.get(); }
+    /// Adopts the factory, deleting the previous one.
+    void adoptHandlerFactory(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory)
+    {
+        m_handlerFactory.reset(factory);
+    }
 
     /// Snapshots replay through a factory of every library class (YXJsonObjectFactory).
     std::unique_ptr<RJJsonObjectFactory> createObjectFactory() const override;
@@ -155,5 +161,5 @@ private:
     YXMessageCallback m_callback = nullptr;
     std::map<std::string, std::unique_ptr<RJImage>> m_imageCache;
     IYXWorkspaceDelegate* m_workspaceDelegate = nullptr;
-    YXJsonForwardCompatibleSaveLoadHandlerFactory* m_handlerFactory = nullptr;
+    std::unique_ptr<IBPJsonForwardCompatibleSaveLoadHandlerFactory> m_handlerFactory;
 };

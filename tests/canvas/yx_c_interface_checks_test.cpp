@@ -281,6 +281,27 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsLockable(nullptr)); }},
         {"yx_diagramObjectObtainIsVisible", "null object (answers true)",
          [](Scene&) { EXPECT_TRUE(yx_diagramObjectObtainIsVisible(nullptr)); }},
+
+        {"yx_diagramObjectObtainIsModelObjectValid", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsModelObjectValid(nullptr)); }},
+        {"yx_diagramObjectObtainIsModelObjectValid", "not a model box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectObtainIsModelObjectValid(s.a1)); }},
+        {"yx_diagramObjectSupportDimensional", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectSupportDimensional(nullptr)); }},
+        {"yx_diagramObjectSupportDimensional", "not a table box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectSupportDimensional(s.a1)); }},
+        {"yx_diagramObjectSupportDataVault", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectSupportDataVault(nullptr)); }},
+        {"yx_diagramObjectSupportDataVault", "not a table box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectSupportDataVault(s.a1)); }},
+        {"yx_diagramObjectDimensionalRole", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectDimensionalRole(nullptr), 0); }},
+        {"yx_diagramObjectDimensionalRole", "not a table box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectDimensionalRole(s.a1), 0); }},
+        {"yx_diagramObjectDataVaultComponent", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(nullptr), 0); }},
+        {"yx_diagramObjectDataVaultComponent", "not a table box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(s.a1), 0); }},
     };
     return rows;
 }
