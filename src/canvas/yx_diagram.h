@@ -30,6 +30,7 @@ class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
 class YXDiagramLayer;
+class YXDiagramLine;
 class YXDiagramObject;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
@@ -220,6 +221,21 @@ public:
     void setupTableFieldCallbacks(YXDiagramTable* table);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
+
+    // ---- Connectors ----
+    /// The object that takes end `index` of `line` at `point` (diagram coordinates, updated in place): the
+    /// current holder when it keeps the end, else the front-most top-level object that answers (the line
+    /// itself skipped) and accepts; null when none takes it (the end stays free).
+    YXDiagramObject* connectorPointMove(YXDiagramObject* line, int index, YXDiagramObject* current, RJPoint& point);
+    /// The debug switches from the digits of DebugProperty1: units PaintDebug, tens CollectObstacles,
+    /// hundreds the third switch; none for 0 or a negative value.
+    std::set<YXDebugProperty> obtainDebugPropertySet() const;
+    /// Fills the line's extra obstacles with what lies in its area (its rectangle and its end objects
+    /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
+    /// every other object's rectangle.
+    void collectLineObstacles(YXDiagramLine* line);
+    /// Installs the connection members (34-39, 41) of an object and the four members of a line.
+    void setupConnectionCallbacks(YXDiagramObject* object);
 
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,
