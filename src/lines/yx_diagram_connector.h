@@ -36,9 +36,6 @@ template <> struct YXEnumNames<YXConnectorVertexMode>
 };
 
 /// An elbow or curved connector between two objects; the base of relations and view relations.
-///
-/// Built here: the class, its identity and the members the canvas and the layout read and write back.
-/// Routing and editing come with the line subsystem itself.
 class YX_EXPORT YXDiagramConnector : public YXDiagramArrow
 {
 public:

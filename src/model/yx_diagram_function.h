@@ -17,9 +17,6 @@ enum class YXFunctionType : int32_t
 };
 
 /// A function or procedure box.
-///
-/// Built here: the kind and the display type word. Parameters, layout and painting come with the model
-/// boxes themselves.
 class YX_EXPORT YXDiagramFunction : public YXDiagramModelObject
 {
 public:

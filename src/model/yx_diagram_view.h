@@ -13,9 +13,6 @@
 class YXDiagramViewRelation;
 
 /// A view box: the host's view with its columns, and the view relations that start or end at it.
-///
-/// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
-/// columns, layout and painting come with the model boxes themselves.
 class YX_EXPORT YXDiagramView : public YXDiagramModelObject
 {
 public:

@@ -36,7 +36,8 @@ foreach(lib IN ITEMS bh rj yx)
   endif()
 endforeach()
 # No header that says it is private to the library is installed. Each of libyx's opens with (at least)
-# two comment lines on what it is for, and none names the library's source files.
+# two comment lines on what it is for, and none names the library's source files or says what is built
+# so far.
 file(GLOB_RECURSE installed RELATIVE "${prefix}/include" "${prefix}/include/*.h")
 foreach(h IN LISTS installed)
   file(STRINGS "${prefix}/include/${h}" head LIMIT_COUNT 6)
@@ -57,6 +58,9 @@ foreach(h IN LISTS installed)
   file(READ "${prefix}/include/${h}" text)
   if(text MATCHES "[a-z_]+\\.cpp")
     message(FATAL_ERROR "${h} names a source file of the library")
+  endif()
+  if(text MATCHES "Built here")
+    message(FATAL_ERROR "${h} carries a note about what is built so far")
   endif()
 endforeach()
 
