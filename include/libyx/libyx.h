@@ -13,8 +13,10 @@
 //     window's mouse and key events (RJControl::sendMouseEvent, sendKeyEvent, sendWheelEvent) and
 //     advance the clock from the host's own timer (rjAdvanceTime): nothing in libyx sleeps or
 //     starts a thread;
-//   - save with obtainJsonString and restore with loadJsonString(text, &factory), a
-//     YXJsonObjectFactory; a load that returns false leaves the diagram's objects as they were;
+//   - save a document (the workspace and its diagrams) with yxSaveWorkspaceDocument and load it with
+//     yxLoadWorkspaceDocument; snapshot one diagram with obtainJsonString and restore it with
+//     loadJsonString(text, &factory), a YXJsonObjectFactory; a load that returns false leaves the
+//     diagram's objects as they were;
 //   - print or export through the workspace's framework calls: printPNG, printJPG and printSVG
 //     (diagram, path) write one file of the diagram's content area; printPDF(diagrams, arguments,
 //     paper, path) writes one page per entry (each diagram with its own argument) on that paper.
@@ -39,4 +41,5 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_c_string.h>
 #include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/geometry/libyx_tools.h>

@@ -105,6 +105,17 @@ int main()
     std::remove(picture.c_str());
     workspace.setActiveDiagram(&control, nullptr);
 
+    std::string document;
+    std::string error;
+    workspace.setObjectUUID("workspace-uuid");
+    first->setObjectUUID("diagram-uuid");
+    if (!yxSaveWorkspaceDocument(&workspace, {first}, document, &error) || document.empty())
+    {
+        std::printf("save failed: %s\n", error.c_str());
+        workspace.freeDiagram(first);
+        return 7;
+    }
+
     YXDiagram* second = workspace.createDiagram();
     YXJsonObjectFactory factory;
     const bool loaded = second->loadJsonString(saved, &factory);
