@@ -282,9 +282,13 @@ public:
     void sendSelectedObjectsToBack();
     /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level).
     bool selectedObjectsObtainIsReorderable(YXDiagramObject* target, int index);
-    /// Drops the selection on row `index` of `target`'s rows (-1: after the last row, i.e. back-most);
-    /// one step "Reorder Diagram Objects".
+    /// Drops the selection on row `index` of `target`'s rows (-1, or any row outside the rows: after the
+    /// last row, i.e. back-most); one step "Reorder Diagram Objects". A drop that
+    /// selectedObjectsObtainIsReorderable refuses changes nothing.
     void updateSelectedObjectsZOrder(YXDiagramObject* target, int index);
+    /// The framework's child order follows the object list: every top-level object in list order, then
+    /// every selection frame above them (containers order their own members the same way).
+    void customLayout() override;
 
     // ---- Selection ----
     /// Selects or deselects one object; exclusive first clears the rest. While the host's filter is
@@ -618,8 +622,6 @@ private:
     // Rebuilds them when an object list changed since they were built: the host reads fresh rows even
     // when no delegate was there to be notified.
     void refreshStaleSortedLists();
-    // Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
-    void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
     // Reads the object list: new objects join the tree at once; a failed load frees them and puts the

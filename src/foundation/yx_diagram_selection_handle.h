@@ -3,6 +3,8 @@
 // The eight resize handles of a selected object: their table (position, cursor, drag factors) and the
 // handle object that forwards its input to its owner.
 
+#include <memory>
+
 #include <libyx/yx_export.h>
 
 #include <array>
@@ -56,6 +58,8 @@ YX_EXPORT RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition pos
 /// The member-wise JSON writes the framework's members, then "m_index" (64-bit integer),
 /// "m_isControlHandle", "m_isLocked", "m_isControlLocked" and "m_isHiding"; the other fields are not
 /// saved.
+class YXDiagramObject;
+
 class YX_EXPORT YXDiagramSelectionHandle : public RJObject
 {
 public:
@@ -109,7 +113,19 @@ public:
     bool isOwnerUnknown() const { return m_isOwnerUnknown; }
     void setOwnerUnknown(bool unknown) { m_isOwnerUnknown = unknown; }
 
+    /// The object whose handle responders receive this handle's events, with the token that turns null
+    /// when it is destroyed (set by the owner).
+    void setOwner(YXDiagramObject* owner, std::shared_ptr<RJObject*> ownerAlive)
+    {
+        m_owner = owner;
+        m_ownerAlive = std::move(ownerAlive);
+    }
+    /// The owner while it lives; null before setOwner and after the owner's destruction.
+    YXDiagramObject* obtainLiveOwner() const { return m_ownerAlive && *m_ownerAlive ? m_owner : nullptr; }
+
 private:
+    YXDiagramObject* m_owner = nullptr;
+    std::shared_ptr<RJObject*> m_ownerAlive;
     double m_lineWidth = 1.0;
     int32_t m_index = 0;
     bool m_isRound = false;

@@ -18,17 +18,6 @@ floor() {
   esac
 }
 
-# Upward includes still to be replaced by the objects' own virtual interface (container and line reach,
-# and the parent-of-type helper that layout/yx_auto_layout.h carries).
-known=(
-  "foundation/yx_diagram_object.cpp layout"
-  "foundation/yx_diagram_object.cpp shapes"
-  "foundation/yx_diagram_object_connection.cpp shapes"
-  "foundation/yx_diagram_object_connection_ends.cpp lines"
-  "foundation/yx_diagram_object_connection_ends.cpp shapes"
-  "foundation/yx_diagram_object_json.cpp shapes"
-)
-
 bad=0
 while IFS= read -r file; do
   relative="${file#"$src"/}"
@@ -41,9 +30,6 @@ while IFS= read -r file; do
       continue
     fi
     if [[ "$area" == canvas && "$file" == *.cpp && ( "$included" == commands || "$included" == persistence ) ]]; then
-      continue
-    fi
-    if printf '%s\n' "${known[@]}" | grep -qx "$relative $included"; then
       continue
     fi
     echo "$relative includes a header of $included, a higher floor"
