@@ -1,5 +1,8 @@
 #pragma once
 
+// A function or procedure box: the model box that shows one function or procedure of the host's
+// model.
+
 #include <libyx/yx_export.h>
 
 #include <map>
