@@ -234,7 +234,7 @@ public:
     std::function<bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
     std::function<std::string(std::string base)> m_obtainNewFieldNameCallback;
 
-    // ---- Layout and fit size (yx_diagram_table_layout.cpp) ----
+    // ---- Layout and fit size ----
 
     /// The model box's decision and compact picture, then the title bar, the name offset, the rows the
     /// box has room for in display order and the "more" line for the rest (see the file's comment).
@@ -273,7 +273,7 @@ public:
     const RJRect& getMoreTextRect() const { return m_moreTextRect; }
     const std::vector<YXDiagramTableField*>& getLayoutFields() const { return m_layoutFields; }
 
-    // ---- Painting (yx_diagram_table_paint.cpp) ----
+    // ---- Painting ----
 
     /// Black and white: black, or white on screen in the dark theme; else the table colour.
     virtual RJColor getPaintColor(bool printing);
@@ -285,7 +285,7 @@ public:
     /// The compact picture (title quarter over the 3 x 3 grid), then the compact title.
     void paintCompact(RJPaintConfig* config, RJRect dirtyRect) override;
 
-    // ---- In-place editing of names and fields (yx_diagram_table_edit.cpp) ----
+    // ---- In-place editing of names and fields ----
 
     /// The editor for the table name (with the schema when the host edits with it).
     void initEdit(RJControl* control) override;
