@@ -181,14 +181,7 @@ bool YXDiagram::deserializeRawChildren()
             for (const auto& token : createdTokens)
                 if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
                 {
-                    setupDiagramObject(object, false);
-                    object->forEachRawChildren(
-                        [this](YXDiagramObject* descendant)
-                        {
-                            setupDiagramObject(descendant, false);
-                            modifyDiagramObject(descendant, true);
-                        },
-                        true);
+                    setupLoadedObject(object);
                     modifyDiagramObject(object, true);
                 }
             std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
