@@ -8,6 +8,7 @@
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,25 @@ TEST(DiagramLoadAdoption, ObjectsCreatedByAMemberWiseLoadAreSetUpForTheDiagram)
     EXPECT_EQ(line->obtainPrintColor(YXThemeColorType::Line), RJColor(0, 0, 0));
 
     const std::string path = "/tmp/yx_load_adoption_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(host.m_workspace->printPNG(target, path));
+    std::remove(path.c_str());
+}
+
+TEST(DiagramLoadAdoption, ALayerWithAPaddingAtTheIntRangeLaysOutItsTitleWithoutOverflow)
+{
+    YXTestHost host;
+    YXDiagram* source = host.createDiagram();
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(source, "layer", RJRect(10, 10, 200, 100), {});
+    layer->setPadding(RJPadding{2147483647, 0, 0, 0});
+    const std::string text = source->obtainJsonString();
+
+    YXDiagram* target = host.createDiagram();
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(target->loadJsonString(text, &factory));
+    ASSERT_EQ(target->getRawChildren().size(), 1u);
+    // Under the sanitizer the signed overflow of the title band's arithmetic was reported here.
+    target->getRawChildren()[0]->layout();
+    const std::string path = "/tmp/yx_load_padding_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(host.m_workspace->printPNG(target, path));
     std::remove(path.c_str());
 }
