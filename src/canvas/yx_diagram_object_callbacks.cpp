@@ -109,6 +109,7 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         setRequireToVerifyLayout(true);
         flushDirtyRect();
     };
+    setupInteractionCallbacks(object);
     if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
