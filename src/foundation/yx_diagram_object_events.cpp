@@ -264,7 +264,9 @@ bool YXDiagramObject::selectionHandleMouseEnterResponder(YXDiagramSelectionHandl
 
 bool YXDiagramObject::selectionHandleMouseLeaveResponder(YXDiagramSelectionHandle* handle, RJEvent event)
 {
-    if (handle == m_activeSelectionHandle)
+    // The handle a resize started on stays active when the pointer leaves it sideways: the release must
+    // still end the resize (a handle follows the pointer along one axis only).
+    if (handle == m_activeSelectionHandle && !m_isDragPrepared)
         m_activeSelectionHandle = nullptr;
     removeHighlightSrc(YXDiagramObjectHighlightMode::Default, handle);
     resetHintWithTimer(event);
