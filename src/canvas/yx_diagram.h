@@ -794,6 +794,8 @@ private:
     YXDiagramLayer* m_dropTargetLayer = nullptr;
     // The objects of the move under way (the ordered selection at its start).
     std::vector<YXDiagramObject*> m_movingObjects;
+    // The top-level layers, front to back, that the move under way may drop onto.
+    std::vector<YXDiagramLayer*> m_dropCandidateLayers;
     bool m_isMoveUnderWay = false;
     // The object of the resize under way.
     YXDiagramObject* m_resizingObject = nullptr;

@@ -48,6 +48,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         std::erase(m_movingObjects, object);
         std::erase(m_keyMovingObjects, object);
         std::erase(m_parentChangingObjects, object);
+        std::erase_if(m_dropCandidateLayers, [object](YXDiagramLayer* layer) { return layer == object; });
         for (YXDiagramObject** gesture : {&m_resizingObject, &m_creatingObject, &m_connectOverObject})
             if (*gesture == object)
                 *gesture = nullptr;

@@ -107,6 +107,13 @@ void YXDiagram::prepareMoveObjectsByMouse()
         m_parentChangingObjects = getOrderedDiagramObjects(changing, true);
     }
     m_dropTargetLayer = nullptr;
+    // The object list does not change during the drag: its layers, front to back, are the drop targets a
+    // step looks at, so that a step costs what moves and not what the diagram holds.
+    m_dropCandidateLayers.clear();
+    if (m_canAddToLayer)
+        for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+            if (auto* layer = dynamic_cast<YXDiagramLayer*>(*it))
+                m_dropCandidateLayers.push_back(layer);
 }
 
 void YXDiagram::moveObjectsByMouse()
@@ -152,11 +159,14 @@ void YXDiagram::moveObjectsByMouse()
 
     if (!m_canAddToLayer)
         return;
-    // One pass over the top level; the rectangle test comes first, it is the cheap one.
+    // The front-most top-level layer under the pointer (selected layers count too).
     YXDiagramLayer* target = nullptr;
-    for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend() && !target; ++it)
-        if (rjPointInRect(m_currentMousePoint, (*it)->getRect()))
-            target = dynamic_cast<YXDiagramLayer*>(*it);
+    for (YXDiagramLayer* layer : m_dropCandidateLayers)
+        if (rjPointInRect(m_currentMousePoint, layer->getRect()))
+        {
+            target = layer;
+            break;
+        }
     if (target == m_dropTargetLayer)
         return;
     if (m_dropTargetLayer)
@@ -177,6 +187,7 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
     if (!m_isMoveUnderWay)
         return;
     m_isMoveUnderWay = false;
+    m_dropCandidateLayers.clear();
     const std::vector<YXDiagramObject*> moved = std::exchange(m_movingObjects, {});
     std::vector<std::function<void()>> undoList;
     std::vector<std::function<void()>> redoList;
