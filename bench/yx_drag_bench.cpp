@@ -71,6 +71,7 @@ struct Scene
 struct Timing
 {
     double p95StepMicroseconds = 0;
+    double medianStepMicroseconds = 0;
     double finalizeMicroseconds = 0;
 };
 std::map<std::pair<int, int>, Timing>& timings()
@@ -126,9 +127,11 @@ void BM_Drag(benchmark::State& state)
     std::sort(finalizes.begin(), finalizes.end());
     Timing timing;
     timing.p95StepMicroseconds = steps[std::min(steps.size() - 1, steps.size() * 95 / 100)];
+    timing.medianStepMicroseconds = steps[steps.size() / 2];
     timing.finalizeMicroseconds = finalizes[finalizes.size() / 2];
     timings()[{objects, selectedCount}] = timing;
     state.counters["p95_step_us"] = timing.p95StepMicroseconds;
+    state.counters["median_step_us"] = timing.medianStepMicroseconds;
     state.counters["finalize_us"] = timing.finalizeMicroseconds;
 }
 } // namespace

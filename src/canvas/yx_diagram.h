@@ -59,8 +59,11 @@ struct YXDiagramObjectStateRecord
 /// (yx_diagram.cpp), paper, pages and zoom (yx_diagram_pages.cpp), member-wise JSON
 /// (yx_diagram_json.cpp), input responders (yx_diagram_events.cpp), the name-label registry
 /// (yx_diagram_spaces.cpp), the undo hooks (yx_diagram_undo.cpp), the object list
-/// (yx_diagram_object_list.cpp), reordering and z-order (yx_diagram_reorder.cpp) and the selection
-/// (yx_diagram_selection.cpp).
+/// (yx_diagram_object_list.cpp), reordering and z-order (yx_diagram_reorder.cpp), the selection
+/// (yx_diagram_selection.cpp), the modes (yx_diagram_modes.cpp), moving, resizing and the layer drop menu
+/// (yx_diagram_move.cpp, yx_diagram_resize.cpp, yx_diagram_drop_menu.cpp), the keyboard
+/// (yx_diagram_keys.cpp), the mouse hooks (yx_diagram_hooks.cpp) and groups and layers
+/// (yx_diagram_groups.cpp).
 class YX_EXPORT YXDiagram : public RJDiagram,
                             public YXThemeObject,
                             public YXPropertyUndoObject,
