@@ -147,8 +147,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     const auto& results = timings();
     for (const auto& [key, timing] : results)
-        std::printf("drag of %d among %d objects: 95th-percentile step %.2f us, finalize %.2f us\n", key.second,
-                    key.first, timing.p95StepMicroseconds, timing.finalizeMicroseconds);
+        std::printf("drag of %d among %d objects: 95th-percentile step %.2f us, finalize %.2f us\n",
+                    key.second, key.first, timing.p95StepMicroseconds, timing.finalizeMicroseconds);
     auto reference = results.find({100, 1});
     auto large = results.find({2000, 1});
     if (reference != results.end() && large != results.end() && reference->second.p95StepMicroseconds > 0)

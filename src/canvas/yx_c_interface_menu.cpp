@@ -18,8 +18,8 @@ extern "C" YXMenuItem* yx_obtainMenuItemAtIndex(YXMenuContext* context, size_t i
     return context->items[index];
 }
 
-extern "C" void yx_obtainMenuItemInfo(YXMenuItem* item, const char** title, int32_t* colorIndex, int32_t* level,
-                                      bool* checked, bool* enabled)
+extern "C" void yx_obtainMenuItemInfo(YXMenuItem* item, const char** title, int32_t* colorIndex,
+                                      int32_t* level, bool* checked, bool* enabled)
 {
     if (!item)
         return;

@@ -76,8 +76,8 @@ void YXDiagram::constructAddSelectedObjectsToLayerMenu(YXDiagramLayer* layer, RJ
         }
     }
     if (keepPosition)
-        menu->addItem(
-            new YXMenuItem(rjLocalizeString("Keep Current Position"), 0, 0, false, true, 0, once(keepPosition)));
+        menu->addItem(new YXMenuItem(rjLocalizeString("Keep Current Position"), 0, 0, false, true, 0,
+                                     once(keepPosition)));
     if (cancel)
     {
         addMenuSeparator(0);

@@ -37,8 +37,10 @@ std::function<void()> runInOrder(std::vector<std::function<void()>> functions)
 }
 // Hands a grouping step to the delegate: each closure runs its list in order, then repaints and tells the
 // host the object list changed.
-void registerContainerStep(YXDiagram* diagram, const std::string& name, std::vector<std::function<void()>> undoList,
-                           std::vector<std::function<void()>> redoList, const std::unordered_set<void*>& subjects)
+void registerContainerStep(YXDiagram* diagram, const std::string& name,
+                           std::vector<std::function<void()>> undoList,
+                           std::vector<std::function<void()>> redoList,
+                           const std::unordered_set<void*>& subjects)
 {
     auto replay = [diagram](const std::function<void()>& run)
     {
@@ -193,7 +195,8 @@ void YXDiagram::ungroupObjects(const std::vector<YXDiagramObject*>& objects)
     std::vector<std::pair<RJObject*, std::vector<YXDiagramObject*>>> noted;
     auto note = [&noted](RJObject* container, YXDiagramObject* object)
     {
-        auto it = std::find_if(noted.begin(), noted.end(), [container](const auto& e) { return e.first == container; });
+        auto it = std::find_if(noted.begin(), noted.end(),
+                               [container](const auto& e) { return e.first == container; });
         if (it == noted.end())
             noted.push_back({container, {object}});
         else
@@ -258,8 +261,9 @@ void YXDiagram::ungroupSelectedObjects()
     ungroupObjects(getOrderedDiagramObjects(m_selectedObjects, true));
 }
 
-void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
-                                  RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo)
+void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target,
+                                  int index, RJSize layerSize, std::function<void()> extraUndo,
+                                  std::function<void()> extraRedo)
 {
     YXDiagramLayer* layer = nullptr;
     for (RJObject* at = target; at && !layer; at = at->getParent())

@@ -74,11 +74,11 @@ bool YXDiagram::customMouseUp(RJEvent, bool& forward)
 }
 
 // The other hooks only decide whether the objects under the mouse take part.
-#define YX_FORWARD_IN_DEFAULT_MODE(hook)                                                                    \
-    bool YXDiagram::hook(RJEvent, bool& forward)                                                            \
-    {                                                                                                       \
-        forward = isDefaultDiagramMode();                                                                   \
-        return false;                                                                                       \
+#define YX_FORWARD_IN_DEFAULT_MODE(hook)                                                                     \
+    bool YXDiagram::hook(RJEvent, bool& forward)                                                             \
+    {                                                                                                        \
+        forward = isDefaultDiagramMode();                                                                    \
+        return false;                                                                                        \
     }
 YX_FORWARD_IN_DEFAULT_MODE(customMouseMove)
 YX_FORWARD_IN_DEFAULT_MODE(customMouseEnter)
@@ -95,8 +95,9 @@ YX_FORWARD_IN_DEFAULT_MODE(customKeyUp)
 
 void YXDiagram::autoScrollTimerFired(RJControl* control)
 {
-    const RJPoint shift(autoScrollShift(m_currentMousePoint.x, rjMinX(m_autoScrollArea), rjMaxX(m_autoScrollArea)),
-                        autoScrollShift(m_currentMousePoint.y, rjMinY(m_autoScrollArea), rjMaxY(m_autoScrollArea)));
+    const RJPoint shift(
+        autoScrollShift(m_currentMousePoint.x, rjMinX(m_autoScrollArea), rjMaxX(m_autoScrollArea)),
+        autoScrollShift(m_currentMousePoint.y, rjMinY(m_autoScrollArea), rjMaxY(m_autoScrollArea)));
     if (RJContext* context = getContext())
         context->notifyDiagramMove(this, control, shift);
 }
@@ -109,10 +110,13 @@ void YXDiagram::refreshDiagramRectInDefaultControl()
 
 void YXDiagram::setupInteractionCallbacks(YXDiagramObject* object)
 {
-    object->m_adjustRectCallback = [this, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    object->m_adjustRectCallback =
+        [this, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
     { return adjustObjectRect(rect, object, constraints); };
-    object->m_adjustPointCallback = [this, object](RJPoint point) { return adjustObjectPoint(point, object); };
-    object->m_changeCursorCallback = [this](int cursor, RJControl* control) { changeCursor(cursor, control); };
+    object->m_adjustPointCallback = [this, object](RJPoint point)
+    { return adjustObjectPoint(point, object); };
+    object->m_changeCursorCallback = [this](int cursor, RJControl* control)
+    { changeCursor(cursor, control); };
     object->m_prepareMoveByMouseCallback = [this]() { prepareMoveObjectsByMouse(); };
     object->m_moveByMouseCallback = [this]() { moveObjectsByMouse(); };
     object->m_finalizeMoveByMouseCallback = [this](bool cancel, RJEvent* event)

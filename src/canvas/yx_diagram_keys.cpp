@@ -136,7 +136,8 @@ bool YXDiagram::handleScrollKey(const RJEvent& event)
     if (code == kPageUp || code == kPageDown)
     {
         const RJSize visible = control->getControlSizeWithoutScalingFactor();
-        const int amount = std::max(horizontal ? visible.width : visible.height, kScrollMinimum) - kScrollOverlap;
+        const int amount =
+            std::max(horizontal ? visible.width : visible.height, kScrollMinimum) - kScrollOverlap;
         coordinate += code == kPageUp ? amount : -amount;
     }
     else if (code == kEnd)
@@ -244,7 +245,8 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     {
         const RJPoint step = arrowOffset(event);
         // With the command key the size changes instead of the position.
-        const RJRect delta = has(event, RJEventKeyCommand) ? RJRect(0, 0, step.x, step.y) : RJRect(step.x, step.y, 0, 0);
+        const RJRect delta =
+            has(event, RJEventKeyCommand) ? RJRect(0, 0, step.x, step.y) : RJRect(step.x, step.y, 0, 0);
         keyDownObjectsSetRect(delta, control);
         return true;
     }
@@ -336,7 +338,8 @@ bool YXDiagram::handleOtherModeKey(const RJEvent& event)
         refreshCursorByCurrentMode(control);
         return true;
     }
-    const bool panning = containDiagramMode(YXDiagramModeHand) || containDiagramMode(YXDiagramModeTemporaryPan);
+    const bool panning =
+        containDiagramMode(YXDiagramModeHand) || containDiagramMode(YXDiagramModeTemporaryPan);
     if (code == kPan && event.containsOnlyEventKeys({}))
     {
         if (!m_isCreating && !panning)
@@ -463,7 +466,8 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
         replay(undoList);
     else if (m_delegate)
         m_delegate->registerUndoAction([replay, undoList]() { replay(undoList); },
-                                       [replay, redoList]() { replay(redoList); }, "Set Rect By Key Down", subjects);
+                                       [replay, redoList]() { replay(redoList); }, "Set Rect By Key Down",
+                                       subjects);
     afterObjectsMoved({}, true);
 }
 

@@ -71,7 +71,8 @@ bool YXDiagram::switchMode(int mode)
 {
     if (containDiagramMode(mode))
         return true;
-    if (containDiagramMode(YXDiagramModeTemporaryPan) && (mode == YXDiagramModeHand || yxIsCreationMode(mode)))
+    if (containDiagramMode(YXDiagramModeTemporaryPan) &&
+        (mode == YXDiagramModeHand || yxIsCreationMode(mode)))
         return false;
     if (!isNewModelObjectEnabled(mode))
         return false;

@@ -152,7 +152,8 @@ void YXDiagram::moveObjectsByMouse()
         }
     }
 
-    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x, m_currentMousePoint.y - m_mouseDownPoint.y);
+    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x,
+                         m_currentMousePoint.y - m_mouseDownPoint.y);
     for (YXDiagramObject* object : m_movingObjects)
         object->moveByMouse(offset);
     afterObjectsMoved(m_movingObjects, false);
@@ -294,8 +295,9 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
 void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObject*>& moved,
                                  const std::vector<std::function<void()>>& undoList,
                                  const std::vector<std::function<void()>>& redoList,
-                                 const std::function<void()>& extraUndo, const std::function<void()>& extraRedo,
-                                 const std::function<void()>& keep, const std::function<void()>& cancel)
+                                 const std::function<void()>& extraUndo,
+                                 const std::function<void()>& extraRedo, const std::function<void()>& keep,
+                                 const std::function<void()>& cancel)
 {
     YXDiagramLayer* layer = m_dropTargetLayer;
     const RJRect layerRect = layer->getGlobalRect(false);
@@ -306,8 +308,8 @@ void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObje
     // A selection that fits is pushed inside; a larger one stays and asks for the size it needs from the
     // layer's origin.
     const RJRect target = fits ? yxAdjustRectByMaximumRect(united, layerRect, 0) : united;
-    const RJSize suggested = fits ? target.getSize()
-                                  : RJSize(rjMaxX(united) - layerRect.x, rjMaxY(united) - layerRect.y);
+    const RJSize suggested =
+        fits ? target.getSize() : RJSize(rjMaxX(united) - layerRect.x, rjMaxY(united) - layerRect.y);
     const RJPoint offset(target.x - united.x, target.y - united.y);
     const std::vector<YXDiagramObject*> objects = getOrderedDiagramObjects(m_selectedObjects, true);
     std::function<void()> shift;
@@ -394,7 +396,8 @@ RJPoint YXDiagram::adjustObjectPoint(RJPoint point, YXDiagramObject* object)
     RJRect limit = getContentRect();
     if (object && !object->isParentChanging())
     {
-        for (RJObject* ancestor = object->getParent(); ancestor && ancestor != this; ancestor = ancestor->getParent())
+        for (RJObject* ancestor = object->getParent(); ancestor && ancestor != this;
+             ancestor = ancestor->getParent())
         {
             RJRect area;
             auto* container = dynamic_cast<YXDiagramObject*>(ancestor);

@@ -68,7 +68,8 @@ void YXDiagram::resizeObjectByMouse(YXDiagramObject* object, bool keepProportion
                 restore();
         }
     }
-    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x, m_currentMousePoint.y - m_mouseDownPoint.y);
+    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x,
+                         m_currentMousePoint.y - m_mouseDownPoint.y);
     object->resizeByMouse(offset, keepProportions);
     object->updatePositionInConnection();
     m_resizeCurrentLayer = dynamic_cast<YXDiagramLayer*>(object->getParent());

@@ -5,6 +5,7 @@
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
+#include "yx_test_print.h"
 
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 
@@ -32,7 +33,10 @@ protected:
 
     YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
     std::vector<std::string> steps() { return delegate()->stepNames(); }
-    YXDiagramObject* box(const std::string& name, RJRect rect) { return yxTestAddObject(m_diagram, name, rect); }
+    YXDiagramObject* box(const std::string& name, RJRect rect)
+    {
+        return yxTestAddObject(m_diagram, name, rect);
+    }
     static RJPoint centre(YXDiagramObject* object)
     {
         const RJRect rect = object->getGlobalRect(false);

@@ -115,7 +115,8 @@ TEST_F(DiagramGroupsTest, WhatCanBeGrouped)
 TEST_F(DiagramGroupsTest, AddingObjectsToALayerFitsItFirstAndIsOneStep)
 {
     YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
     YXDiagramObject* a = box("a", RJRect(350, 360, 40, 30));
     const std::string before = m_diagram->obtainJsonString();
     m_diagram->addObjectsToLayer({a}, layer, -1, RJSize(260, 160), nullptr, nullptr);
@@ -135,7 +136,8 @@ TEST_F(DiagramGroupsTest, AddingObjectsToALayerFitsItFirstAndIsOneStep)
 TEST_F(DiagramGroupsTest, ALayerResizedForAMoveThatMovesNothingGetsItsRectangleBack)
 {
     YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
     // The member is already there: the move changes nothing.
     m_diagram->addObjectsToLayer({}, layer, -1, RJSize(400, 300), nullptr, nullptr);
     EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 200, 150));

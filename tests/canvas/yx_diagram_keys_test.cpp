@@ -133,11 +133,21 @@ TEST_F(DiagramKeysTest, TheModeKeys)
         int mode;
     };
     const Row rows[] = {
-        {"H", 55, 0, false, 32},  {"R", 65, 0, false, 35},  {"T", 67, 0, false, 40},  {"V", 69, 0, false, 41},
-        {"P", 63, 0, false, 42},  {"F", 53, 0, false, 43},  {"A", 48, 0, false, 36},  {"N", 61, 0, false, 37},
-        {"L", 59, 0, false, 39},  {"H in the ER view", 55, 0, true, 32}, {"R in the ER view", 65, 0, true, 35},
-        {"T in the ER view", 67, 0, true, 0},   {"L in the ER view", 59, 0, true, 0},
-        {"shift T", 67, RJEventKeyShift, false, 0}, {"command H", 55, RJEventKeyCommand, false, 0},
+        {"H", 55, 0, false, 32},
+        {"R", 65, 0, false, 35},
+        {"T", 67, 0, false, 40},
+        {"V", 69, 0, false, 41},
+        {"P", 63, 0, false, 42},
+        {"F", 53, 0, false, 43},
+        {"A", 48, 0, false, 36},
+        {"N", 61, 0, false, 37},
+        {"L", 59, 0, false, 39},
+        {"H in the ER view", 55, 0, true, 32},
+        {"R in the ER view", 65, 0, true, 35},
+        {"T in the ER view", 67, 0, true, 0},
+        {"L in the ER view", 59, 0, true, 0},
+        {"shift T", 67, RJEventKeyShift, false, 0},
+        {"command H", 55, RJEventKeyCommand, false, 0},
         {"T with the button held", 67, RJEventKeyLeftMouse, false, 0},
     };
     for (const Row& row : rows)
@@ -224,9 +234,9 @@ TEST_F(DiagramKeysTest, ScrollKeysMoveTheOrigin)
     };
     // A control of 800 x 600 on a diagram of 862 x 615.
     const Row rows[] = {
-        {RJKeyCodePageUp, 0, RJPoint(0, 550)},           {RJKeyCodePageUp, RJEventKeyShift, RJPoint(750, 0)},
-        {RJKeyCodePageDown, 0, RJPoint(0, -550)},        {RJKeyCodePageDown, RJEventKeyShift, RJPoint(-750, 0)},
-        {RJKeyCodeEnd, 0, RJPoint(0, 600 - 615)},        {RJKeyCodeEnd, RJEventKeyShift, RJPoint(800 - 862, 0)},
+        {RJKeyCodePageUp, 0, RJPoint(0, 550)},    {RJKeyCodePageUp, RJEventKeyShift, RJPoint(750, 0)},
+        {RJKeyCodePageDown, 0, RJPoint(0, -550)}, {RJKeyCodePageDown, RJEventKeyShift, RJPoint(-750, 0)},
+        {RJKeyCodeEnd, 0, RJPoint(0, 600 - 615)}, {RJKeyCodeEnd, RJEventKeyShift, RJPoint(800 - 862, 0)},
         {RJKeyCodeHome, 0, RJPoint(0, 0)},
     };
     for (const Row& row : rows)
@@ -287,8 +297,11 @@ TEST_F(DiagramKeysTest, InAModeThePanKeyAndArrowsPan)
     clearModes();
     ASSERT_TRUE(m_diagram->switchMode(32));
     YXDiagramObject* object = selectedBox();
-    const std::pair<int, unsigned> presses[] = {{RJKeyCodeLeft, 0}, {RJKeyCodeRight, 0}, {RJKeyCodeUp, 0},
-                                                {RJKeyCodeDown, 0}, {RJKeyCodeLeft, RJEventKeyShift}};
+    const std::pair<int, unsigned> presses[] = {{RJKeyCodeLeft, 0},
+                                                {RJKeyCodeRight, 0},
+                                                {RJKeyCodeUp, 0},
+                                                {RJKeyCodeDown, 0},
+                                                {RJKeyCodeLeft, RJEventKeyShift}};
     for (const auto& [code, keys] : presses)
         m_control->keyDown(code, keys);
     EXPECT_EQ(m_observer.m_moves, (std::vector<RJPoint>{RJPoint(10, 0), RJPoint(-10, 0), RJPoint(0, 10),

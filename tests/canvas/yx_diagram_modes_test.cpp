@@ -21,7 +21,8 @@ protected:
         Messages messages;
         for (const YXTestMessage& message : m_host.m_callbacks.m_messages)
         {
-            if (message.message != YXMessage::EnterDiagramMode && message.message != YXMessage::ExitDiagramMode)
+            if (message.message != YXMessage::EnterDiagramMode &&
+                message.message != YXMessage::ExitDiagramMode)
                 continue;
             EXPECT_EQ(message.argument2, 0u);
             messages.emplace_back(message.message, message.argument1);
@@ -65,11 +66,29 @@ TEST_F(DiagramModesTest, SwitchModeSequencesAndTheirMessages)
         {"the pan itself is already active", on({33}), 33, true, {}, {33}},
         {"the hand ends a creation mode", on({36}), 32, true, {{kExit, 36}, {kEnter, 32}}, {32}},
         {"a creation mode stays beside the hand", on({32}), 36, true, {{kEnter, 36}}, {32, 36}},
-        {"only the first active creation mode ends", on({36, 70}), 40, true, {{kExit, 36}, {kEnter, 40}}, {40, 70}},
-        {"a disabled view is refused", [](YXDiagram* d) { d->setNewModelViewEnabled(false); }, 41, false, {}, {}},
-        {"a table still works", [](YXDiagram* d) { d->setNewModelViewEnabled(false); }, 40, true, {{kEnter, 40}},
+        {"only the first active creation mode ends",
+         on({36, 70}),
+         40,
+         true,
+         {{kExit, 36}, {kEnter, 40}},
+         {40, 70}},
+        {"a disabled view is refused",
+         [](YXDiagram* d) { d->setNewModelViewEnabled(false); },
+         41,
+         false,
+         {},
+         {}},
+        {"a table still works",
+         [](YXDiagram* d) { d->setNewModelViewEnabled(false); },
+         40,
+         true,
+         {{kEnter, 40}},
          {40}},
-        {"a number outside the modes ends a creation mode too", on({37}), 55, true, {{kExit, 37}, {kEnter, 55}},
+        {"a number outside the modes ends a creation mode too",
+         on({37}),
+         55,
+         true,
+         {{kExit, 37}, {kEnter, 55}},
          {55}},
     };
     for (const Row& row : rows)
@@ -122,10 +141,9 @@ TEST_F(DiagramModesTest, TheCursorOfTheActiveModes)
         int cursor;
     };
     const Row rows[] = {
-        {{}, 0},         {{32}, 32},      {{33}, 32},      {{35}, 46},     {{36}, 44},     {{37}, 43},
-        {{38}, 45},      {{39}, 42},      {{40}, 38},      {{44}, 38},     {{52}, 38},     {{41}, 39},
-        {{42}, 41},      {{43}, 40},      {{64}, 64},      {{68}, 68},     {{70}, 70},     {{81}, 81},
-        {{32, 36}, 32},  {{34}, 0},       {{34, 36}, 0},
+        {{}, 0},    {{32}, 32}, {{33}, 32}, {{35}, 46}, {{36}, 44},     {{37}, 43}, {{38}, 45},
+        {{39}, 42}, {{40}, 38}, {{44}, 38}, {{52}, 38}, {{41}, 39},     {{42}, 41}, {{43}, 40},
+        {{64}, 64}, {{68}, 68}, {{70}, 70}, {{81}, 81}, {{32, 36}, 32}, {{34}, 0},  {{34, 36}, 0},
     };
     for (const Row& row : rows)
     {
@@ -164,12 +182,15 @@ TEST(DiagramNewObjects, EachCodeMakesItsObject)
     YXTestHost host;
     YXDiagram* diagram = host.createDiagram();
     const std::pair<int, YXDiagramObjectType> rows[] = {
-        {64, YXDiagramObjectType::Line},      {65, YXDiagramObjectType::Arrow},     {66, YXDiagramObjectType::Curve},
-        {67, YXDiagramObjectType::Connector}, {68, YXDiagramObjectType::Connector}, {69, YXDiagramObjectType::Relation},
-        {70, YXDiagramObjectType::Rectangle}, {71, YXDiagramObjectType::Ellipse},   {72, YXDiagramObjectType::Database},
-        {73, YXDiagramObjectType::Cloud},     {74, YXDiagramObjectType::User},      {75, YXDiagramObjectType::Trigger},
-        {76, YXDiagramObjectType::Server},    {77, YXDiagramObjectType::Desktop},   {78, YXDiagramObjectType::Laptop},
-        {79, YXDiagramObjectType::Mobile},    {80, YXDiagramObjectType::User},      {81, YXDiagramObjectType::User},
+        {64, YXDiagramObjectType::Line},      {65, YXDiagramObjectType::Arrow},
+        {66, YXDiagramObjectType::Curve},     {67, YXDiagramObjectType::Connector},
+        {68, YXDiagramObjectType::Connector}, {69, YXDiagramObjectType::Relation},
+        {70, YXDiagramObjectType::Rectangle}, {71, YXDiagramObjectType::Ellipse},
+        {72, YXDiagramObjectType::Database},  {73, YXDiagramObjectType::Cloud},
+        {74, YXDiagramObjectType::User},      {75, YXDiagramObjectType::Trigger},
+        {76, YXDiagramObjectType::Server},    {77, YXDiagramObjectType::Desktop},
+        {78, YXDiagramObjectType::Laptop},    {79, YXDiagramObjectType::Mobile},
+        {80, YXDiagramObjectType::User},      {81, YXDiagramObjectType::User},
     };
     for (const auto& [code, type] : rows)
     {
@@ -194,6 +215,6 @@ TEST(DiagramNewObjects, EachCodeMakesItsObject)
         }
     }
     EXPECT_TRUE(yxIsCreationMode(34) && yxIsCreationMode(52) && yxIsCreationMode(68) && yxIsCreationMode(70));
-    EXPECT_FALSE(yxIsCreationMode(32) || yxIsCreationMode(33) || yxIsCreationMode(69) || yxIsCreationMode(82) ||
-                 yxIsCreationMode(53));
+    EXPECT_FALSE(yxIsCreationMode(32) || yxIsCreationMode(33) || yxIsCreationMode(69) ||
+                 yxIsCreationMode(82) || yxIsCreationMode(53));
 }

@@ -16,7 +16,8 @@ protected:
     // Three selected boxes on one row.
     std::vector<YXDiagramObject*> threeSelected()
     {
-        std::vector<YXDiagramObject*> boxes = {box("a", RJRect(100, 100, 30, 20)), box("b", RJRect(150, 100, 30, 20)),
+        std::vector<YXDiagramObject*> boxes = {box("a", RJRect(100, 100, 30, 20)),
+                                               box("b", RJRect(150, 100, 30, 20)),
                                                box("c", RJRect(200, 120, 30, 20))};
         m_diagram->selectDiagramObjects(boxes, true, true);
         return boxes;
@@ -161,7 +162,8 @@ TEST_F(DiagramMoveTest, DroppingOutsideTheLayerMakesATopLevelObjectInFrontOfItIn
     m_diagram->selectDiagramObjects({member}, true, true);
     moveThroughDiagram(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(640, 135)});
     EXPECT_EQ(member->getParent(), m_diagram);
-    EXPECT_EQ(m_diagram->obtainObjectListChildIndex(member), m_diagram->obtainObjectListChildIndex(layer) + 1);
+    EXPECT_EQ(m_diagram->obtainObjectListChildIndex(member),
+              m_diagram->obtainObjectListChildIndex(layer) + 1);
     EXPECT_EQ(member->getGlobalRect(false), RJRect(620, 120, 40, 30));
     EXPECT_TRUE(layer->getMembers().empty());
     EXPECT_EQ(steps(), std::vector<std::string>{"Move By Mouse"});
@@ -225,17 +227,42 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
                                          {"Cancel", 0, true, true}};
     const Row rows[] = {
         // Dropped at (390, 395): the object overhangs nothing, it fits as it lies.
-        {"fits, added", small, fitting, "Add to Layer", {"Add Objects To Layer"}, true, layerRect, smallDropped},
-        {"fits, position kept", small, fitting, "Keep Current Position", {"Move By Mouse"}, false, layerRect,
+        {"fits, added",
+         small,
+         fitting,
+         "Add to Layer",
+         {"Add Objects To Layer"},
+         true,
+         layerRect,
+         smallDropped},
+        {"fits, position kept",
+         small,
+         fitting,
+         "Keep Current Position",
+         {"Move By Mouse"},
+         false,
+         layerRect,
          smallDropped},
         {"fits, cancelled", small, fitting, "Cancel", {}, false, layerRect, small},
         {"fits, dismissed", small, fitting, nullptr, {}, false, layerRect, small},
         // 300 wide: the layer would need (390 + 300 - 300, 395 + 30 - 300) from its origin. Kept at its size,
         // the layer shrinks and centres its new member.
-        {"wide, layer kept", wideRect, wide, "Keep Layer Size", {"Add Objects To Layer"}, true, layerRect,
+        {"wide, layer kept",
+         wideRect,
+         wide,
+         "Keep Layer Size",
+         {"Add Objects To Layer"},
+         true,
+         layerRect,
          RJRect(300, 360, 200, 30)},
-        {"wide, layer enlarged", wideRect, wide, "Enlarge Layer Size", {"Add Objects To Layer"}, true,
-         RJRect(300, 300, 390, 150), wideDropped},
+        {"wide, layer enlarged",
+         wideRect,
+         wide,
+         "Enlarge Layer Size",
+         {"Add Objects To Layer"},
+         true,
+         RJRect(300, 300, 390, 150),
+         wideDropped},
         {"wide, dismissed", wideRect, wide, nullptr, {}, false, layerRect, wideRect},
     };
     for (const Row& row : rows)
@@ -254,7 +281,8 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
         const std::string before = diagram->obtainJsonString();
         const RJPoint grip(row.freeRect.x + 10, row.freeRect.y + 10);
         control.dragAlong(grip, {RJPoint(grip.x + 290, grip.y - 5)});
-        const RJRect dropped(row.freeRect.x + 290, row.freeRect.y - 5, row.freeRect.width, row.freeRect.height);
+        const RJRect dropped(row.freeRect.x + 290, row.freeRect.y - 5, row.freeRect.width,
+                             row.freeRect.height);
 
         ASSERT_EQ(observer.m_menus.size(), 1u);
         EXPECT_EQ(observer.m_menus[0].menuContext, diagram->getMenuContext());
@@ -394,8 +422,10 @@ TEST(DiagramGrid, SnappingPointsAndRectanglesIntoTheContentArea)
         RJPoint snapped;
     };
     const Row points[] = {
-        {"off", false, RJPoint(14, 15), RJPoint(14, 15)},   {"nearest cell", true, RJPoint(14, 15), RJPoint(10, 20)},
-        {"halves away", true, RJPoint(25, 35), RJPoint(30, 40)}, {"clamped left", true, RJPoint(-30, 500), RJPoint(10, 500)},
+        {"off", false, RJPoint(14, 15), RJPoint(14, 15)},
+        {"nearest cell", true, RJPoint(14, 15), RJPoint(10, 20)},
+        {"halves away", true, RJPoint(25, 35), RJPoint(30, 40)},
+        {"clamped left", true, RJPoint(-30, 500), RJPoint(10, 500)},
         {"clamped right", true, RJPoint(2000, 1008), RJPoint(1010, 1010)},
     };
     for (const Row& row : points)

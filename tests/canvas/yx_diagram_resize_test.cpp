@@ -12,8 +12,9 @@ TEST_F(DiagramResizeTest, EachHandleResizesItsEdgesAsOneStep)
 {
     // Every handle dragged by (20, 10) from an object at (200, 200, 100, 80).
     const RJRect rects[8] = {
-        RJRect(220, 210, 80, 70), RJRect(200, 210, 100, 70), RJRect(200, 210, 120, 70), RJRect(220, 200, 80, 80),
-        RJRect(200, 200, 120, 80), RJRect(220, 200, 80, 90), RJRect(200, 200, 100, 90), RJRect(200, 200, 120, 90),
+        RJRect(220, 210, 80, 70),  RJRect(200, 210, 100, 70), RJRect(200, 210, 120, 70),
+        RJRect(220, 200, 80, 80),  RJRect(200, 200, 120, 80), RJRect(220, 200, 80, 90),
+        RJRect(200, 200, 100, 90), RJRect(200, 200, 120, 90),
     };
     for (int index = 0; index < 8; ++index)
     {
@@ -108,7 +109,8 @@ TEST_F(DiagramResizeTest, OnlyTopLevelObjectsHaveAnObjectListIndex)
 {
     YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
     YXDiagramObject* other = box("other", RJRect(20, 20, 40, 30));
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(other), 0);
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(layer), 1);
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(member), -1);
