@@ -455,3 +455,27 @@ TEST(DiagramGrid, SnappingInAContentAreaThatStartsAtTheOrigin)
     // A width off the grid keeps the pulled-back origin on it.
     EXPECT_EQ(diagram->snapRectToGrid(RJRect(995, 0, 33, 20)), RJRect(960, 0, 33, 20));
 }
+
+TEST_F(DiagramMoveTest, AMemberDroppedOnAnotherLayerMovesThereAndUndoBringsItBack)
+{
+    YXDiagramObject* member = nullptr;
+    YXDiagramLayer* source = layerWithMember(member);
+    YXDiagramObject* other = box("other", RJRect(620, 120, 40, 30));
+    auto* target = yxTestAddContainer<YXDiagramLayer>(m_diagram, "target", RJRect(600, 100, 200, 150), {other});
+    m_diagram->selectDiagramObjects({member}, true, true);
+    moveThroughDiagram(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(700, 185)});
+    ASSERT_EQ(m_observer.m_menus.size(), 1u);
+    // Out of its layer already while the menu waits.
+    EXPECT_EQ(member->getParent(), m_diagram);
+    runMenuEntry(m_diagram, "Add to Layer");
+    EXPECT_EQ(member->getParent(), target);
+    EXPECT_EQ(member->getGlobalRect(false), RJRect(680, 170, 40, 30));
+    EXPECT_EQ(steps(), std::vector<std::string>{"Add Objects To Layer"});
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(member->getParent(), source);
+    EXPECT_EQ(member->getGlobalRect(false), RJRect(320, 320, 40, 30));
+    EXPECT_EQ(yxTestMemberNames(target), std::vector<std::string>{"other"});
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(member->getParent(), target);
+    EXPECT_EQ(member->getGlobalRect(false), RJRect(680, 170, 40, 30));
+}
