@@ -141,6 +141,31 @@ typedef struct YXDiagramObject YXDiagramObject;
 } /* extern "C" */
 #endif
 
+/* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
+ * Valid C as well (the handles and includes of the block above). A null object, or an object that is
+ * not of the kind asked about, gives false or 0. */
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    /** Whether a model box still knows its host model object (false for a box showing the question-mark
+     *  marker, and for every object that is not a model box). */
+    YX_EXPORT bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object);
+    /** For a table box: whether the host models the table dimensionally. */
+    YX_EXPORT bool yx_diagramObjectSupportDimensional(YXDiagramObject* object);
+    /** For a table box: whether the host models the table as Data Vault. */
+    YX_EXPORT bool yx_diagramObjectSupportDataVault(YXDiagramObject* object);
+    /** For a table box: its dimensional role, 0 none, 1 Dimension, 2 Fact, 3 Outrigger. */
+    YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
+    /** For a table box: its Data Vault component, 0 none, 1 Hub ... 6 Reference. */
+    YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
 /* ---- Menus ----
  * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
  * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal.

@@ -27,7 +27,9 @@ class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
 class YXDiagramLayer;
+class YXDiagramLine;
 class YXDiagramObject;
+class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
 class YXModelObject;
 class YXNavigatorDiagram;
@@ -198,6 +200,9 @@ public:
     /// diagram (asked from the workspace until it is; the workspace bounds its own retries), the settings
     /// record, the theme, the workspace and an undo handler that hands steps to the delegate.
     void setupDiagramObject(YXDiagramObject* object, bool isNew);
+    /// Places a loaded or pasted object (yx_diagram_load.cpp): set up as not new (its name stays), each
+    /// descendant set up and registered, then added and registered without an object-list notification.
+    void loadDiagramObject(YXDiagramObject* object);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
     /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
     void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
@@ -214,8 +219,29 @@ public:
     /// notifications, selection, and a group's member selection. Members left empty fall back to the
     /// object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// The model members (yx_diagram_model_callbacks.cpp), called by setupDiagramObjectCallback: the
+    /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
+    /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
+    /// Loading and converting a model object are not installed here.
+    void setupModelObjectCallbacks(YXDiagramObject* object);
+    void setupTableFieldCallbacks(YXDiagramTable* table);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
+
+    // ---- Connectors (yx_diagram_connectors.cpp) ----
+    /// The object that takes end `index` of `line` at `point` (diagram coordinates, updated in place): the
+    /// current holder when it keeps the end, else the front-most top-level object that answers (the line
+    /// itself skipped) and accepts; null when none takes it (the end stays free).
+    YXDiagramObject* connectorPointMove(YXDiagramObject* line, int index, YXDiagramObject* current, RJPoint& point);
+    /// The debug switches from the digits of DebugProperty1: units PaintDebug, tens CollectObstacles,
+    /// hundreds the third switch; none for 0 or a negative value.
+    std::set<YXDebugProperty> obtainDebugPropertySet() const;
+    /// Fills the line's extra obstacles with what lies in its area (its rectangle and its end objects
+    /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
+    /// every other object's rectangle.
+    void collectLineObstacles(YXDiagramLine* line);
+    /// Installs the connection members (34-39, 41) of an object and the four members of a line.
+    void setupConnectionCallbacks(YXDiagramObject* object);
 
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,

@@ -109,9 +109,11 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         setRequireToVerifyLayout(true);
         flushDirtyRect();
     };
+    setupConnectionCallbacks(object);
     setupInteractionCallbacks(object);
     if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
         { selectDiagramObject(member, exclusive, selected, notify); };
+    setupModelObjectCallbacks(object);
 }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include <bh/bh_json_forward_compatible.h>
+#include <bh/bh_json_forward_compatible_handler.h>
 #include <libyx/yx_export.h>
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
@@ -21,7 +22,6 @@ class IYXWorkspaceDelegate;
 class RJImage;
 class RJObject;
 class YXDiagram;
-class YXJsonForwardCompatibleSaveLoadHandlerFactory;
 
 /// The document object the host constructs once per open document.
 ///
@@ -119,8 +119,13 @@ public:
     void setDefaultPaperSize(RJSize size) { m_defaultPaperSize = size; }
 
     /// The factory of the JSON save and load handlers (owned); null until the persistence layer
-    /// provides it.
-    YXJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory; }
+    /// installs one (it does so before the workspace's first save or load).
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory.get(); }
+    /// Adopts the factory, deleting the previous one.
+    void adoptHandlerFactory(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory)
+    {
+        m_handlerFactory.reset(factory);
+    }
 
     // ---- Hooks for the host: each ends the overlays of every diagram ----
     void endGlobalEventDiagramActions();
@@ -150,5 +155,5 @@ private:
     YXMessageCallback m_callback = nullptr;
     std::map<std::string, std::unique_ptr<RJImage>> m_imageCache;
     IYXWorkspaceDelegate* m_workspaceDelegate = nullptr;
-    YXJsonForwardCompatibleSaveLoadHandlerFactory* m_handlerFactory = nullptr;
+    std::unique_ptr<IBPJsonForwardCompatibleSaveLoadHandlerFactory> m_handlerFactory;
 };

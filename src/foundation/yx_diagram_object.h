@@ -103,6 +103,11 @@ public:
     bool isBold() const { return m_bold; }
     bool isLocked() const { return m_isLocked; }
     bool isInProportions() const { return m_inProportions; }
+    /// Stored as given, without undo or notification (the loaders' form).
+    void setLockedFlag(bool locked) { m_isLocked = locked; }
+    void setInProportionsFlag(bool inProportions) { m_inProportions = inProportions; }
+    /// True while the object is being drawn with the mouse (updateIsCreating).
+    bool isCreating() const { return m_isCreating; }
     /// The diagram's settings record; null until a diagram adopts the object. Not owned.
     YXDiagramSetting* getDiagramSetting() const { return m_diagramSetting; }
     void setDiagramSetting(YXDiagramSetting* setting) { m_diagramSetting = setting; }

@@ -47,7 +47,18 @@ YXDiagramUnknownObject::YXDiagramUnknownObject()
     m_hintTextProperty.verticalAlignment = RJTextAlignTopWrapped;
 }
 
-YXDiagramUnknownObject::~YXDiagramUnknownObject() = default;
+YXDiagramUnknownObject::~YXDiagramUnknownObject()
+{
+    delete m_originalObject;
+}
+
+void YXDiagramUnknownObject::setOriginalObject(YXDiagramObject* object)
+{
+    if (object == m_originalObject)
+        return;
+    delete m_originalObject;
+    m_originalObject = object;
+}
 
 std::string YXDiagramUnknownObject::customSerializeTypeID()
 {

@@ -58,9 +58,10 @@ public:
     /// The question-mark icon (a child; owned through the object tree).
     YXUnknownObject* getIcon() const { return m_icon; }
     /// The incompatible object the placeholder stands for (set by the loaders); null for an unknown item.
-    /// Not owned.
+    /// Owned: the placeholder is the only thing on the diagram that holds it, and saves write it back.
     YXDiagramObject* getOriginalObject() const { return m_originalObject; }
-    void setOriginalObject(YXDiagramObject* object) { m_originalObject = object; }
+    /// Adopts the object, deleting one adopted before.
+    void setOriginalObject(YXDiagramObject* object);
     /// The caption beside the icon; the loaders set the localised "Incompatible Item" when they wrap an
     /// incompatible object.
     const std::string& getTitle() const { return m_title; }

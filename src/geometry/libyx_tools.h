@@ -2,6 +2,7 @@
 
 // Free helpers of the library: paper sizes now; the geometry and routing helpers join them here.
 
+#include <libyx/yx_export.h>
 #include <libyx/yx_host_types.h>
 #include <rj/rj_geometry.h>
 
@@ -64,6 +65,8 @@ YXAxis yxObtainAxisOfPoints(const std::vector<RJPoint>& points);
 /// The direction from a towards b and its reverse. Vertical when |dx| < |dy| (ties count as
 /// horizontal): Up when a lies below b, else Down; horizontally Left when a lies right of b, else Right.
 void yxObtainDirectionsBetweenPoints(RJPoint a, RJPoint b, YXDirection& towardsB, YXDirection& towardsA);
+/// Up <-> Down, Left <-> Right; None stays.
+YX_EXPORT YXDirection yxObtainReverseDirection(YXDirection direction);
 /// The direction of an axis-parallel step from a to b; None for equal or slanted points.
 YXDirection yxObtainDirectionOfPoints(RJPoint a, RJPoint b);
 /// The side of r that faces p, the rectangle being split along its diagonals; a point on a diagonal
@@ -152,3 +155,63 @@ RJDoubleSize yxObtainProportionalSize(int width, int height, bool fitInside, dou
 RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects,
                           std::map<YXConstraintSize, RJSize>& sizes,
                           std::map<YXConstraintPosition, YXPosition>& positions, bool isResize);
+
+// ---------------------------------------------------------------------------------------------------
+// Orthogonal connector router (libyx_tools_router.cpp).
+//
+// A route is a polyline of horizontal and vertical segments from a start point to an end point that
+// leaves each connected object through the side its point lies on, keeps kRouteMargin clear of every
+// obstacle rectangle, prefers few bends, then a short path, and moves inner segments off the lines of
+// other connectors. The result is always at least [start, end], and the same on every run.
+// ---------------------------------------------------------------------------------------------------
+
+#include <set>
+
+#include <libyx/geometry/yx_structure.h>
+
+/// The clearance kept around objects and obstacles.
+inline constexpr int kRouteMargin = 20;
+/// The step by which an inner segment moves off another connector's line.
+inline constexpr int kRouteSeparationStep = 5;
+
+/// The corner points of the route in diagram coordinates, first the start, last the end. startRect and
+/// endRect are the connected objects' rectangles, or an empty rectangle at a free end's point;
+/// lineObstacles are segments of other connectors. The graph is cleared first and holds the route's grid
+/// afterwards. The last rectangle is not used (the automatic layout passes an empty one).
+YX_EXPORT std::vector<RJPoint> yxObtainOrthogonalRoutePoints(PointGraph* graph, RJPoint start, RJPoint end,
+                                                             RJRect startRect, RJRect endRect,
+                                                             std::set<RJRect> obstacles,
+                                                             std::set<RJLine> lineObstacles,
+                                                             RJRect unused = RJRect());
+/// The grid coordinates (xs, ys) of a route and its obstacle records, thinned so that each free gap keeps
+/// one line in its middle.
+YX_EXPORT void yxBuildOrthogonalVisibilityGraph(YXConnectingPointInfo start, YXConnectingPointInfo end,
+                                                std::set<RJRect> obstacles, std::set<int>& xs,
+                                                std::set<int>& ys,
+                                                std::set<YXDiagramConnectorObstacleInfo>& obstacleInfos);
+/// Adds a node for every grid point outside the inflated obstacles and the two-way edges between
+/// neighbouring nodes that pass no inflated obstacle.
+YX_EXPORT void yxFillGraphWithGridPoints(PointGraph* graph, std::set<int> xs, std::set<int> ys,
+                                         std::set<YXDiagramConnectorObstacleInfo> obstacleInfos);
+/// Links the two end points into the grid: a spur from each along its exit line to the first grid node,
+/// or one direct edge when the end lies straight ahead and nearer than those nodes.
+YX_EXPORT void yxFollowUpConnectSpotsToGraph(PointGraph* graph, YXConnectingPointInfo start,
+                                             YXConnectingPointInfo end, std::set<int> xs, std::set<int> ys);
+/// Searches the graph from the node at start to the node at end; the corner points of the best path, or
+/// an empty list when the end cannot be reached.
+YX_EXPORT std::vector<RJPoint> yxConstructPointsByShortestPath(PointGraph* graph, RJPoint start, RJPoint end);
+/// The best-first search from the graph's source to its target; the path is stored in the target's
+/// shortestPath (left empty when there is none).
+YX_EXPORT void calculateShortestPathFromSource(PointGraph& graph);
+/// The fewest bends needed to go from `from`, heading fromDirection, to `to`, arriving in toDirection.
+YX_EXPORT int yxObtainBendsRequiredFromPoints(RJPoint from, RJPoint to, YXDirection fromDirection,
+                                              YXDirection toDirection);
+/// 0 when either direction is None, 1 same, 2 clockwise, 3 counter-clockwise, 4 reverse.
+YX_EXPORT int yxObtainDirectionTurn(YXDirection from, YXDirection to);
+/// The points without those in the middle of straight runs.
+YX_EXPORT std::vector<RJPoint> yxObtainCornerPoints(std::vector<RJPoint> points);
+/// Moves each inner segment that lies on another connector's line by multiples of the separation step,
+/// within the free room between the obstacles; the first and the last segment stay.
+YX_EXPORT std::vector<RJPoint> yxSeparateFromLineObstacles(std::vector<RJPoint> points,
+                                                           std::set<YXDiagramConnectorObstacleInfo> obstacleInfos,
+                                                           std::set<RJLine> lineObstacles);

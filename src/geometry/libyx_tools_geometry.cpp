@@ -14,24 +14,6 @@ namespace
 {
 constexpr double kDoubleTolerance = 1e-6;
 
-YXDirection reverseDirection(YXDirection direction)
-{
-    switch (direction)
-    {
-    case YXDirection::Up:
-        return YXDirection::Down;
-    case YXDirection::Down:
-        return YXDirection::Up;
-    case YXDirection::Left:
-        return YXDirection::Right;
-    case YXDirection::Right:
-        return YXDirection::Left;
-    case YXDirection::None:
-        break;
-    }
-    return YXDirection::None;
-}
-
 // One coordinate snapped by magnitude; 64-bit so that the magnitude of INT_MIN is representable.
 int snapCoordinate(int coordinate, int cube, bool roundDown)
 {
@@ -138,7 +120,7 @@ void yxObtainDirectionsBetweenPoints(RJPoint a, RJPoint b, YXDirection& towardsB
     {
         towardsB = a.x > b.x ? YXDirection::Left : YXDirection::Right;
     }
-    towardsA = reverseDirection(towardsB);
+    towardsA = yxObtainReverseDirection(towardsB);
 }
 
 YXDirection yxObtainDirectionOfPoints(RJPoint a, RJPoint b)

@@ -6,6 +6,8 @@ YXDiagramConnector::YXDiagramConnector(YXDiagramObjectType type, int code)
     : YXDiagramArrow(type),
       m_connectorType(code == kCurvedCode ? YXConnectorType::Curved : YXConnectorType::Elbow)
 {
+    // Only a plain arrow starts with a head.
+    m_endStyle = static_cast<int>(YXArrowStyle::None);
 }
 
 YXDiagramConnector::~YXDiagramConnector() = default;

@@ -2,7 +2,11 @@
 
 #include <rj/rj_localize.h>
 
-YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve) {}
+YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve)
+{
+    // Only a plain arrow starts with a head.
+    m_endStyle = static_cast<int>(YXArrowStyle::None);
+}
 
 YXDiagramCurve::~YXDiagramCurve() = default;
 

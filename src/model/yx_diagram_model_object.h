@@ -3,13 +3,18 @@
 #include <libyx/yx_export.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+
+#include <rj/rj_text_draw_result.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/model/yx_model_object.h>
 
 class IYXDataProvider;
+class RJTimer;
+class YXUnknownObject;
 
 /// How a model box is shown: chosen by the box's size (Auto), always in full (Standard) or always as a
 /// small picture with its title below (Compact). Names "Auto, Standard, Compact".
@@ -25,50 +30,195 @@ template <> struct YXEnumNames<YXModelObjectDisplayMode>
     static constexpr const char* list = "Auto, Standard, Compact";
 };
 
-/// The base of the table, view and function boxes: a diagram object bound to a host model object, whose
-/// name and schema come from the host.
+/// The base of the table, view and function boxes: a diagram object bound to a host model object through
+/// the `YXModelObject` part, whose name and schema come from the host and never from the box itself.
 ///
-/// Built here: the name and schema handling and the model-binding answers the canvas relies on. The
-/// box's layout, compact form, painting, the unknown-model marker and load resolution come with the
-/// model boxes themselves; until then a box has no marker and answers as a plain object there.
+/// It settles what the three kinds share: the display mode and the compact form (only in a diagram of
+/// the Default notation: a small picture with the title centred 4 units below it), the title's in-place
+/// edit, the question-mark marker of a model object that did not resolve after a load (the box then
+/// stays unbound, refuses renaming and designing, and reports compatibility state 3), the request to
+/// grow with its 800 ms flash of the objects that block it, the host's model notifications, the
+/// display-mode property (one undo step restores mode and rectangle), its member-wise JSON
+/// ("m_displayMode" by name) and copying a box as the host's text. The kinds draw the box itself.
+///
+/// Coordinates: `m_nameRect`, `m_compactRect` and the marker's rectangle are in the box's own space; the
+/// title may overhang the box on both sides and lies below it.
+///
+/// Member-wise JSON writes the children (rows, marker) with the box but does not read them back: they are
+/// derived from the host's model and from the binding, and a snapshot's copies must never replace the
+/// children that the box's own lists point to.
 class YX_EXPORT YXDiagramModelObject : public YXDiagramObject, public YXModelObject
 {
 public:
+    /// Builds an unbound box of the kind (Table, View or Function) in Auto mode.
     explicit YXDiagramModelObject(YXDiagramObjectType type);
+    /// Resets the kept title layout; the expand timer goes with the box.
     ~YXDiagramModelObject() override;
 
     using YXModelObject::obtainModelObjectName;
 
+    // ---- Own operations, in slot order ----
+
+    /// The title rectangle for a text: measured on one line in the compact title property, centred on
+    /// the content rectangle (it may overhang both sides), 4 units below it. Resets the kept title layout.
+    virtual RJRect layoutNameRect(std::string name);
     /// Invalidates, stores the name, marks the layout for verification, invalidates.
     void updateModelObjectName(std::string name) override;
     /// The object's name.
     std::string obtainModelObjectName() override;
-    void modelObjectRenamed(IYXDataProvider* provider) override;
-    /// Re-reads the schema name and repaints.
+    /// The object's text property with the diagram's model-object font and size, white in the dark theme
+    /// and black otherwise.
+    virtual RJTextProperty getCompactModeTitleTextProperty();
+    /// Simple for a simple entity, else the diagram's notation (Default without a diagram).
+    virtual YXDiagramNotation getNotation();
+    /// Whether the box may grow now (asked before a click on a "more" row makes it grow): false without
+    /// the left button; true when a resize is allowed; otherwise the blocking objects show their lock
+    /// highlight for 800 ms and the answer is false.
+    virtual bool requestExpand(RJEvent event);
+    /// True while the box shows the marker of a model object that did not resolve.
+    virtual bool withUnknownModelObject();
+    /// Places the marker (own coordinates) when there is one.
+    virtual void layoutUnknownObject(RJRect rect);
+    /// Draws the compact title (the kinds add their compact picture).
+    virtual void paintCompact(RJPaintConfig* config, RJRect dirtyRect);
+    /// Draws the box in full; nothing here (the kinds draw it).
+    virtual void paintDefault(RJPaintConfig* config, RJRect dirtyRect);
+    /// Stores the schema, then lays the title out again.
+    void setSchemaName(std::string schema) override;
+    /// The area beside which the model assistant panel is placed: the compact picture in compact form,
+    /// else the bounding rectangle.
+    virtual RJRect obtainModelAssistantDisplayArea();
+    /// The host's identifier when bound (empty without the callback), else the stored reference.
+    virtual std::string modelObjectObtainUUID();
+    /// Re-reads the schema name and asks for a new layout.
     virtual void modelObjectSchemaChanged(IYXDataProvider* provider);
     /// Nothing here (the table re-reads its dimensional and Data Vault state).
     virtual void modelObjectModelingMethodChanged(IYXDataProvider* provider);
-    /// The host's identifier when bound (empty without the callback), else the stored reference.
-    std::string modelObjectObtainUUID();
-    /// The area, in the box's coordinates, beside which its model assistant panel is placed.
-    virtual RJRect obtainModelAssistantDisplayArea();
-    /// True while the box shows the marker of a model object of an unknown kind.
-    virtual bool withUnknownModelObject();
-    /// Adds the box itself unless it holds an unknown model object.
-    void obtainRelatedModelObject(std::set<YXDiagramObject*>& result) override;
-    /// A box's name changes only through the host: nothing here.
+    /// Reads the new name from the provider and shows it.
+    void modelObjectRenamed(IYXDataProvider* provider) override;
+
+    // ---- Overrides of the bases ----
+
+    /// The base members, then "m_displayMode" as "Auto", "Standard" or "Compact", and "m_refUUID", the
+    /// model reference (`modelObjectObtainUUID`).
+    bool customSerialize() override;
+    /// True only when the base read succeeded and "m_displayMode" names one of the three modes; a
+    /// missing or unknown name leaves the mode as it was. "m_refUUID", when present, becomes the stored
+    /// reference (its absence does not fail the read).
+    bool customDeserialize() override;
+    /// Children are written, never read back (see the class comment).
+    bool shouldSerializeChildren() const override { return !isDeserializing(); }
+    /// Compact decision (the diagram's notation Default, and Compact mode or Auto below 100 in either
+    /// direction), title rectangle, marker rectangle.
+    void customLayout() override;
+    /// The base area joined with the compact title and the marker.
+    RJRect customDirtyRect() override;
+    /// Writes the name; a bound box lays its title out again.
+    void setName(const std::string& name) override;
+    /// The base change; a bound box waiting for layout lays its title out again.
+    void setRect(const RJRect& rect) override;
+    /// The base test, or (visible box) the compact title or the marker.
+    bool inRect(const RJRect& rect) override;
+    bool ptInRect(const RJPoint& point) override;
+    /// The base set, plus ObjectRect for the display mode.
+    void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                std::set<YXProperty>& properties) override;
+    /// Int for the display mode.
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    /// ObjectName asks the host to rename (the box does not rename itself).
+    void setPropertyValueStringInternal(YXProperty property, const std::string& value) override;
+    /// The display mode: a value outside Auto..Compact is ignored; otherwise the rectangle is corrected to
+    /// the new minimum size and the box laid out again.
+    void setPropertyValueIntInternal(YXProperty property, int value) override;
+    /// True over the marker.
+    bool shouldTriggerShowHint(RJEvent event) override;
+    /// With a marker: one row "This model object is not supported in current version.".
+    bool customShowHintInfo(RJHintInfo& info) override;
+    /// Nothing: a box's name changes only through the host.
     void nameChanged() override;
-    /// True while the box holds no unknown model object.
+    /// A click on the compact title (box not locked) opens its in-place edit.
+    void onClick(RJEvent event) override;
+    /// Asks the host to design the model object.
+    void onDoubleClick(RJEvent event) override;
+    /// The base set; Rename when renamable; without a marker DeleteFromDiagramAndModel, and
+    /// DesignModelObject unless the model object is a simple entity.
+    void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
+    /// 3 (Unknown) without a valid model object or without the callback, else the host's state.
+    BH::JsonForwardCompatible::State obtainContainedObjectCompatibleState() override;
+    /// The name, with the schema when the diagram shows database names and the schema applies.
+    std::string obtainDisplayName() override;
+    /// 32 x 32 in the Default notation unless the mode is Standard, else 100 x 100.
+    RJSize obtainMinimumSize() override;
+    /// 200 x 200.
+    RJSize obtainDefaultSize() override;
+    /// paintCompact in compact form, else paintDefault; then the marker.
+    void paintInDefault(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// The content rectangle filled in the navigator colour.
+    void paintInNavigator(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// True: a box is copied as the host's text, never as a picture.
+    bool forceCopyAsText() override;
+    /// The host's copy text; empty without the callback.
+    std::string obtainCopyText() override;
+    /// The bounding rectangle, joined with the compact title.
+    RJRect obtainCopyImageRect() override;
+    /// After a load or paste: resolves the stored reference. Not resolved: a pasted box is dropped
+    /// (false), a loaded one keeps its reference and shows the marker (true). Resolved (or no load
+    /// callback): the conversion answer, when there is one, goes into the record's replacement.
+    bool onLoadCompleted(YXDiagramObjectLoadInfo* info) override;
+    /// Standard mode, then the base reading.
+    bool loadOldModelFileFromJson(IBLJsonValue* value) override;
+    /// Adds the box itself unless it shows the marker.
+    void obtainRelatedModelObject(std::set<YXDiagramObject*>& result) override;
+    /// In compact form: the in-place edit of the title (with the schema prefix when the host edits with
+    /// the schema).
+    void initEdit(RJControl* control) override;
+    void inplaceEditRename(RJControl* control) override;
+    /// In compact form: the editor rectangle for the text being typed.
+    void inplaceEditObtainRect(std::string text, RJRect& rect) override;
+    /// True while the box shows no marker.
     bool isRenamable() override;
     bool isModelObjectValid() override;
+
+    // ---- State ----
+
+    YXModelObjectDisplayMode getDisplayMode() const { return m_displayMode; }
+    bool isCompact() const { return m_isCompact; }
+    double getCompactScale() const { return m_compactScale; }
+    const RJRect& getCompactRect() const { return m_compactRect; }
+    const RJRect& getNameRect() const { return m_nameRect; }
+    /// The marker child; null while the model object is known.
+    YXUnknownObject* getUnknownObject() const;
+    /// Whether the expand flash is running.
+    bool isExpandFlashRunning() const;
 
     YXModelObjectDisplayMode m_displayMode = YXModelObjectDisplayMode::Auto;
     /// Installed by the diagram: the text copied for the box.
     std::function<std::string()> m_obtainModelObjectCopyTextCallback;
-    /// Installed by the diagram: a replacement box of the right kind (called at load completion).
+    /// Installed by the diagram: a replacement box of the kind the host now reports, or null when the
+    /// kind still fits (asked at load completion).
     std::function<YXDiagramModelObject*()> m_convertModelObjectCallback;
 
 protected:
-    /// The question-mark marker child shown while the model object cannot be resolved; owned by the tree.
-    RJObject* m_unknownObject = nullptr;
+    /// Shows the marker: a question-mark child kept for the rest of the box's life.
+    void addUnknownObject();
+
+    bool m_isCompact = false;
+    /// Scale and rectangle of the compact picture, computed by the kinds' layouts in compact form.
+    double m_compactScale = 1.0;
+    RJRect m_compactRect;
+    RJRect m_nameRect;
+    /// Where the title sits: 1, below the box.
+    int m_namePosition = 1;
+    RJDrawTextResult m_nameDrawTextResult;
+    std::unique_ptr<RJTimer> m_expandTimer;
+
+private:
+    // The editor rectangle: the title's row, `width` capped at twice the content width, centred as the
+    // title is.
+    RJRect centredTitleRect(double width);
+
+    YXUnknownObject* m_unknownObject = nullptr;
+    // Turns null when the marker is destroyed with the tree.
+    std::shared_ptr<RJObject*> m_unknownObjectToken;
 };

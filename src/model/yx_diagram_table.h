@@ -2,13 +2,18 @@
 
 #include <libyx/yx_export.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <rj/rj_text_draw_result.h>
+
 #include <libyx/model/yx_diagram_model_object.h>
 
+class RJControl;
 class YXDiagramRelation;
 class YXDiagramTableField;
 class YXDiagramViewRelation;
@@ -22,7 +27,8 @@ enum class YXDimensionalRole : int32_t
     Outrigger = 3,
 };
 
-/// The Data Vault component of a table: 0 none, 1 Hub ... 6 Reference.
+/// The Data Vault component of a table: 0 none, 1 Hub, 2 Link, 3 Satellite, 4 Bridge, 5 Point In Time,
+/// 6 Reference.
 enum class YXDataVaultComponent : int32_t
 {
     None = 0,
@@ -34,47 +40,188 @@ enum class YXDataVaultComponent : int32_t
     Reference = 6,
 };
 
-/// A table box: the host's table with its field rows, its dimensional role and Data Vault component, and
-/// the relation lines that end at it.
+/// A table box: one table of the host's model with one row (`YXDiagramTableField`) per host field, its
+/// comment, its dimensional role or Data Vault component, and the relation lines that end at it.
 ///
-/// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
-/// field rows, layout, painting and in-place editing come with the model boxes themselves.
+/// The box caches only what it paints: everything comes from the host when it is bound
+/// (`modelObjectInit`) or told of a change (`modelObjectReplaced` rebuilds the rows,
+/// `modelObjectModelingMethodChanged` re-reads role and component), and every model edit goes back
+/// through the callbacks the diagram installs. The rows are children of the box and live from one
+/// refresh to the next; a refresh forgets every pointer to the old rows (hover hint, right-press row,
+/// connect-over row, dragged row) before it frees them.
+///
+/// The relation sets are filled by the relations and view relations themselves; removing the table
+/// removes every relation of the five sets with it, and undoing the removal restores the sets.
+///
+/// Built here: members, binding and refresh, modelling data, properties, actions, names, hints,
+/// colours and theme, older model files, the relation sets and the row drag bookkeeping. The layout of
+/// the rows, the painting of the box and the editing of names and fields come with the table's layout.
 class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
 {
 public:
+    using UndoClosure = std::function<void()>;
+
+    /// An unbound table: colour (55, 131, 192), an invisible more-columns row, no field rows.
     YXDiagramTable();
     ~YXDiagramTable() override;
 
+    // ---- Binding and refresh ----
+
+    /// The model part, then comment and modelling data, then the rows.
+    void modelObjectInit(IYXDataProvider* provider) override;
+    /// Comment, modelling data and rows again; the layout is marked for verification.
+    void modelObjectReplaced(IYXDataProvider* provider) override;
+    /// Role and component (and the two modelling flags) again.
+    void modelObjectModelingMethodChanged(IYXDataProvider* provider) override;
+    /// `modelObjectReplaced`, then a layout and a repaint.
+    void refreshFieldsForDocument(IYXDataProvider* provider);
+    /// Rebuilds the rows from the host's fields, in the host's order (null handles are skipped).
+    void refreshFields(IYXDataProvider* provider);
+
+    // ---- Queries ----
+
+    /// Dimensional modelling with a role, or Data Vault modelling with a component.
+    bool isUsingModellingMethod() const;
+    /// False in compact display, else the diagram's comment setting.
+    bool getShowTableComment() const;
+    /// False in compact display, else the diagram's table-icon setting.
+    bool getShowTableIcons() const;
+    /// The control is an ER-view control.
+    static bool checkInERDiagram(RJControl* control);
+    /// The whole content in the Simple notation, else its top `m_titleBarHeight` units.
+    RJRect getTitleBarRect();
+    /// The row edited in place; null when the name or nothing is edited.
+    YXDiagramTableField* obtainEditingField() const;
+    /// (2 when bold) + (2 in Classic, else 4).
+    double getBorderWidth();
+    /// The row's index in the field rows; -1 when it is not one of them.
+    virtual long indexOfField(YXDiagramTableField* field);
+    /// The row a right-button press highlighted (the context menu's field).
+    virtual YXDiagramTableField* obtainActiveField();
+    /// The model box's area moved below the title bar, unless compact or in the Simple notation.
+    RJRect obtainModelAssistantDisplayArea() override;
+
+    // ---- Names ----
+
+    /// "Entity" for an entity or simple entity, "Collection", else "Table" (localised).
+    std::string getModelObjectTypeName() override;
+    /// "Design Entity", "Design Collection" or "Design Table" (localised).
+    std::string getDesignModelObjectActionStr() override;
+    std::string obtainDisplayTypeName() override;
     /// "YXDiagramTable".
     std::string customSerializeTypeID() override;
-    /// "Table", "Entity" or "Collection", as the host's model object is (localised).
-    std::string obtainDisplayTypeName() override;
-    /// Always true: every relation and view relation that ends at the table goes with it.
+
+    // ---- Colours and theme ----
+
+    /// The title colour and its shades; the title text is white below brightness 128, else (51, 51, 51).
+    void setColor(const RJColor& color) override;
+    /// The colour stays the table's own; the field area and the rows follow the theme.
+    void afterApplyTheme() override;
+
+    // ---- Properties and actions ----
+
+    /// The base set with colour, bold and display mode, and the role or component while the host models
+    /// the table that way.
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    /// ObjectColor: (55, 131, 192), whatever the theme.
+    void setPropertyValueDefaultInternal(YXProperty property) override;
+    /// The model-box set with colour and select-all-tables, the select-all of the role (dimensional
+    /// modelling) or else of the component (Data Vault), related objects and field editing.
+    void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
+
+    // ---- Hints ----
+
+    /// Over a row: whether it has a comment. Over the title: whether there is a comment or a role or
+    /// component. Elsewhere the base answer.
+    bool shouldTriggerShowHint(RJEvent event) override;
+    /// "Field Comment:" over a row; "Role:" or "Component:" and "Comment:" over the title.
+    bool customShowHintInfo(RJHintInfo& info) override;
+
+    // ---- Events ----
+
+    /// The framework's hook; `forward` becomes true exactly when the table is selected outside an ER view.
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
+    /// A right-button press on an unselected table (outside an ER view) highlights the row under it.
+    bool customMouseDownResponder(RJEvent event) override;
+    bool customMouseLeaveResponder(RJEvent event) override;
+
+    // ---- Relations and removal ----
+
+    /// True; every relation and view relation of the sets goes with the table.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
                            std::set<YXDiagramObject*>& keep) override;
+    /// The base clean-up, then the sets are emptied; undo refills them, redo empties them again.
+    void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
+    /// No group for a foreign key: a relation never pulls the table into a group.
+    YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
+
+    // ---- Hit tests while a row is dragged ----
+
+    bool inRect(const RJRect& rect) override;
+    bool ptInRect(const RJPoint& point) override;
+    RJRect customDirtyRect() override;
+
+    // ---- Older model files ----
+
+    /// The base reading, then "schemaName" and "tableName" relink the box; false without the relink.
+    bool loadOldModelFileFromJson(IBLJsonValue* value) override;
+
+    // ---- State ----
+
+    const std::string& getComment() const { return m_comment; }
+    const std::vector<YXDiagramTableField*>& getFields() const { return m_fields; }
+    YXDiagramTableField* getHintField() const { return m_hintField; }
+    YXDiagramTableField* getPressedField() const { return m_pressedField; }
+    YXDiagramTableField* getDraggingField() const { return m_draggingField; }
+    int getDropIndex() const { return m_dropIndex; }
+    RJObject* getMoreColumnsObject() const { return m_moreColumnsObject; }
+    RJColor getLightColor() const { return m_lightColor; }
+    RJColor getDarkColor() const { return m_darkColor; }
+    RJColor getSelectedLightColor() const { return m_selectedLightColor; }
+    RJColor getSelectedDarkColor() const { return m_selectedDarkColor; }
+    const std::vector<std::vector<RJColor>>& getCompactGridColors() const { return m_compactGridColors; }
 
     bool m_isDimensionalModeling = false;
     bool m_isDataVaultModeling = false;
     YXDimensionalRole m_dimensionalRole = YXDimensionalRole::None;
     YXDataVaultComponent m_dataVaultComponent = YXDataVaultComponent::None;
-    /// The field rows, in order; children of the box.
-    std::vector<YXDiagramTableField*> m_fields;
+
     /// Relations whose referencing box is the table (outgoing) and whose referenced box it is (incoming).
     std::set<YXDiagramRelation*> m_referencingRelations;
     std::set<YXDiagramRelation*> m_referencedRelations;
-    /// View relations that end at the table, and (unused by tables themselves) those that start at it.
+    /// Relations connected to the table whose foreign key did not resolve after a load.
+    std::set<YXDiagramRelation*> m_unresolvedRelations;
+    /// View relations that end at the table, and those that start at it (the table reads their other
+    /// end).
     std::set<YXDiagramViewRelation*> m_referencedViewRelations;
     std::set<YXDiagramViewRelation*> m_referencingViewRelations;
 
     // Installed by the diagram: the host's field edits.
     std::function<void(void* field, int index)> m_moveModelFieldCallback;
     std::function<void(void* field)> m_removeModelFieldCallback;
-    /// False when the host refuses the edit.
+    /// False when the host refuses the edit; the last argument is false when the table registers the
+    /// undo step itself.
     std::function<bool(void* field, std::string name, std::string typeText, bool primaryKey, bool standalone)>
         m_updateModelFieldCallback;
+    /// A new field before the field at `index` (-1: at the end); null when refused.
     std::function<void*(int index, std::function<void()>& undo, std::function<void()>& redo)>
         m_createModelFieldAtIndexCallback;
-    /// New field after or before a field row, as a field or as a sub-field of a structured field.
+    /// New field after or before a field row, as a field or as a sub-field, in the row's container.
     std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
         m_addModelFieldCallback;
     std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
@@ -85,4 +232,62 @@ public:
         m_insertModelSubfieldCallback;
     std::function<bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
     std::function<std::string(std::string base)> m_obtainNewFieldNameCallback;
+
+protected:
+    // Row drag bookkeeping (the row's callbacks).
+    void fieldDragging(YXDiagramTableField* field, RJPoint point, RJControl* control);
+    void fieldDropped(YXDiagramTableField* field, RJControl* control);
+    void fieldDragCancelled(YXDiagramTableField* field, RJControl* control);
+    // The row's show-edit callback: the editor for that row.
+    void showFieldInplaceEdit(YXDiagramTableField* field, YXShowInplaceEditInfo& info, RJControl* control,
+                              const RJRect& rect);
+
+    std::string m_comment;
+    /// One row per host field in the host's order; children of the table.
+    std::vector<YXDiagramTableField*> m_fields;
+    /// The rows in display order as the last layout arranged them.
+    std::vector<YXDiagramTableField*> m_layoutFields;
+    YXDiagramTableField* m_draggingField = nullptr;
+    int32_t m_draggingFieldIndex = -1;
+    RJRect m_draggingFieldRect;
+    int32_t m_dropIndex = -1;
+    int32_t m_editingFieldIndex = -1;
+    bool m_editingInERDiagram = false;
+    void* m_createdField = nullptr;
+    UndoClosure m_pendingCreateUndo;
+    UndoClosure m_pendingCreateRedo;
+    UndoClosure m_pendingExpandUndo;
+    UndoClosure m_pendingExpandRedo;
+    RJObject* m_moreColumnsObject = nullptr;
+    YXDiagramTableField* m_hintField = nullptr;
+    YXDiagramTableField* m_pressedField = nullptr;
+    YXDiagramTableField* m_connectOverField = nullptr;
+    std::map<RJObject*, int16_t> m_highlightCounts;
+    RJColor m_lightColor;
+    RJColor m_darkColor;
+    RJColor m_selectedLightColor;
+    RJColor m_selectedDarkColor;
+    std::vector<std::vector<RJColor>> m_compactGridColors;
+    int32_t m_titleBarHeight = 0;
+    int32_t m_nameTextHeight = 0;
+    int32_t m_commentTextHeight = 0;
+    int32_t m_rowHeight = 0;
+    int32_t m_keyAreaHeight = 0;
+    std::string m_moreText;
+    RJRect m_moreTextRect;
+    int32_t m_nameOffset = 0;
+    RJDrawTextResult m_nameTextResult;
+    RJDrawTextResult m_commentTextResult;
+    RJDrawTextResult m_moreTextResult;
+
+private:
+    // Comment, the two modelling flags, role and component, in the host's order.
+    void readModelData(IYXDataProvider* provider, bool withComment);
+    // The new more-columns row (highlights under the pointer), child of the table.
+    void createMoreColumnsObject();
+    // Frees the rows and the more-columns row after every pointer to them is forgotten.
+    void disposeRows();
+    // Whether a hook leaves the event to the table: selected, outside an ER view.
+    bool keepsEvents(const RJEvent& event);
+    void clearDragState();
 };

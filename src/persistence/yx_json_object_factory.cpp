@@ -17,6 +17,7 @@
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/model/yx_diagram_view.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_image.h>
@@ -50,6 +51,7 @@ const std::map<std::string, Creator, std::less<>>& obtainCreators()
         {"YXDiagramSelectionHandle", [] { return new YXDiagramSelectionHandle(); }},
         {"YXDiagramUnknownObject", [] { return new YXDiagramUnknownObject(); }},
         {"YXDiagramTable", [] { return new YXDiagramTable(); }},
+        {"YXDiagramTableField", [] { return new YXDiagramTableField(); }},
         {"YXDiagramView", [] { return new YXDiagramView(); }},
         {"YXDiagramFunction", [] { return new YXDiagramFunction(); }},
         {"YXDiagramLabel", [] { return new YXDiagramLabel(); }},

@@ -6,9 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept.
-///
-/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+/// The pictured cloud shape: minimum 50 x 30, default 100 x 60, proportions kept. Four arcs over a flat
+/// bottom; a centred caption sits in its wide lower part.
 class YX_EXPORT YXDiagramShapeCloud : public YXDiagramShapeFigure
 {
 public:
@@ -19,4 +18,9 @@ public:
     std::string customSerializeTypeID() override;
     /// "Cloud" (localised).
     std::string obtainDisplayTypeName() override;
+    void paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h) override;
+    void paintNavigator(RJPainter* painter, double x, double y, double w, double h) override;
+
+    /// Center: the caption's lower edge at three quarters of the content height.
+    RJRect layoutNameRectByPosition(RJRect rect) override;
 };

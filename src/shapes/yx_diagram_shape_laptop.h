@@ -6,9 +6,8 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept.
-///
-/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+/// The pictured laptop shape: minimum 60 x 40, default 120 x 80, proportions kept. An open laptop; a centred
+/// caption sits on the lid.
 class YX_EXPORT YXDiagramShapeLaptop : public YXDiagramShapeFigure
 {
 public:
@@ -19,4 +18,9 @@ public:
     std::string customSerializeTypeID() override;
     /// "Laptop" (localised).
     std::string obtainDisplayTypeName() override;
+    void paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h) override;
+    void paintNavigator(RJPainter* painter, double x, double y, double w, double h) override;
+
+    /// Center: centred on the lid.
+    RJRect layoutNameRectByPosition(RJRect rect) override;
 };

@@ -6,9 +6,7 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured rectangle shape: minimum 30 x 30, default 100 x 100, proportions free.
-///
-/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+/// The pictured rectangle shape: minimum 30 x 30, default 100 x 100, proportions free. An axis-parallel box.
 class YX_EXPORT YXDiagramShapeRectangle : public YXDiagramShapeFigure
 {
 public:
@@ -19,4 +17,6 @@ public:
     std::string customSerializeTypeID() override;
     /// "Rectangle" (localised).
     std::string obtainDisplayTypeName() override;
+    void paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h) override;
+    void paintNavigator(RJPainter* painter, double x, double y, double w, double h) override;
 };

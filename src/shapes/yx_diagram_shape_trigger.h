@@ -6,9 +6,7 @@
 
 #include <libyx/shapes/yx_diagram_shape_figure.h>
 
-/// The pictured trigger shape: minimum 30 x 50, default 60 x 100, proportions kept.
-///
-/// Built here: its identity and sizes. Its drawing comes with the shapes themselves.
+/// The pictured trigger shape: minimum 30 x 50, default 60 x 100, proportions kept. A lightning bolt.
 class YX_EXPORT YXDiagramShapeTrigger : public YXDiagramShapeFigure
 {
 public:
@@ -19,4 +17,6 @@ public:
     std::string customSerializeTypeID() override;
     /// "Trigger" (localised).
     std::string obtainDisplayTypeName() override;
+    void paintDefault(RJPainter* painter, bool print, double x, double y, double w, double h) override;
+    void paintNavigator(RJPainter* painter, double x, double y, double w, double h) override;
 };

@@ -60,16 +60,18 @@ TEST_F(DiagramResizeTest, AClickOnAHandleOrACancelledResizeRegistersNothing)
 TEST_F(DiagramResizeTest, ALineDraggedOutOfItsLayerLeavesItAndUndoPutsItBack)
 {
     auto* line = new YXDiagramLine();
-    line->setRect(RJRect(320, 320, 60, 40));
     m_diagram->setupDiagramObject(line, false);
     line->setName("line");
     m_diagram->addDiagramObject(line, false, true);
+    line->setRect(RJRect(0, 0, 1, 1));
+    line->assignVertices(line->obtainLocalVertices({RJPoint(320, 320), RJPoint(380, 360)}), false);
     auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {line});
     ASSERT_EQ(line->getParent(), layer);
     m_diagram->selectDiagramObjects({line}, true, true);
-    // Driven through the diagram's hooks and the line's handle responders, as the events reach them (a
-    // press on the line would also reach the layer behind it).
-    ASSERT_FALSE(line->getSelectionHandles().empty());
+    const std::vector<RJPoint> before = line->obtainGlobalVertices(line->m_vertices);
+    // Driven through the diagram's hooks and the handle responders of the line's end, as the events reach
+    // them (a press on the line would also reach the layer behind it).
+    ASSERT_EQ(line->getSelectionHandles().size(), 2u);
     YXDiagramSelectionHandle* handle = line->getSelectionHandles().back();
     bool forward = true;
     RJEvent down(RJEventTypeLeftMouseDown, RJPoint(380, 360), RJEventKeyLeftMouse);
@@ -80,17 +82,23 @@ TEST_F(DiagramResizeTest, ALineDraggedOutOfItsLayerLeavesItAndUndoPutsItBack)
     line->selectionHandleMouseDraggingResponder(handle, drag);
     EXPECT_TRUE(line->isParentChanging());
     EXPECT_FALSE(layer->isHighlightEnabled());
-    EXPECT_NE(line->getGlobalRect(false), RJRect(320, 320, 60, 40));
     RJEvent up(RJEventTypeLeftMouseUp, RJPoint(600, 360), RJEventKeyLeftMouse);
     m_diagram->customMouseUp(up, forward);
     line->selectionHandleMouseUpResponder(handle, up);
+    const std::vector<RJPoint> after = {RJPoint(320, 320), RJPoint(600, 360)};
+    EXPECT_EQ(line->obtainGlobalVertices(line->m_vertices), after);
     EXPECT_EQ(steps(), std::vector<std::string>{"Resize By Mouse"});
     EXPECT_EQ(line->getParent(), m_diagram);
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(line), m_diagram->obtainObjectListChildIndex(layer) + 1);
     EXPECT_TRUE(layer->isHighlightEnabled());
+    EXPECT_FALSE(line->isParentChanging());
+
     ASSERT_TRUE(delegate()->undo());
     EXPECT_EQ(line->getParent(), layer);
-    EXPECT_EQ(line->getGlobalRect(false), RJRect(320, 320, 60, 40));
+    EXPECT_EQ(line->obtainGlobalVertices(line->m_vertices), before);
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(line->getParent(), m_diagram);
+    EXPECT_EQ(line->obtainGlobalVertices(line->m_vertices), after);
 }
 
 TEST_F(DiagramResizeTest, WithoutADelegateTheGeometryChangesButNothingIsRegistered)

@@ -66,6 +66,41 @@ YXTestForeignKey* YXTestDataProvider::addForeignKey(const std::string& name,
     return m_foreignKeys.back().get();
 }
 
+YXTestField* YXTestDataProvider::addSubfield(YXTestField* container, const std::string& name,
+                                             const std::string& type)
+{
+    YXTestModelObject* table = ownerOf(container);
+    if (!table)
+        return nullptr;
+    container->structured = true;
+    auto field = std::make_unique<YXTestField>();
+    field->name = name;
+    field->type = type;
+    field->container = container;
+    // After the container's last descendant: the first later field that is not nested in it.
+    auto position = std::find(table->fields.begin(), table->fields.end(), container) + 1;
+    auto isNestedIn = [container](const YXTestField* candidate)
+    {
+        for (const YXTestField* up = candidate->container; up; up = up->container)
+            if (up == container)
+                return true;
+        return false;
+    };
+    while (position != table->fields.end() && isNestedIn(*position))
+        ++position;
+    table->fields.insert(position, field.get());
+    m_fields.push_back(std::move(field));
+    return m_fields.back().get();
+}
+
+YXTestModelObject* YXTestDataProvider::ownerOf(const YXTestField* field) const
+{
+    for (const auto& object : m_objects)
+        if (std::find(object->fields.begin(), object->fields.end(), field) != object->fields.end())
+            return object.get();
+    return nullptr;
+}
+
 int YXTestDataProvider::callCount(const std::string& operation) const
 {
     return static_cast<int>(std::count(m_calls.begin(), m_calls.end(), operation));
@@ -114,6 +149,30 @@ void YXTestDataProvider::chainUndo(const std::string& what, UndoClosure& undo, U
     };
 }
 
+std::string YXTestDataProvider::obtainCopyData(CopyFilter, const std::vector<void*>&,
+                                               const std::vector<std::string>&)
+{
+    m_calls.push_back("obtainCopyData");
+    return m_copyData;
+}
+
+IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjects(const std::string&,
+                                                                std::map<std::string, YXModelObjectCopyPasteInfo>&,
+                                                                std::vector<std::string>&, UndoClosure&,
+                                                                UndoClosure&, Subjects&)
+{
+    m_calls.push_back("pasteModelObjects");
+    return m_pasteResult;
+}
+
+IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjectsForConvert(const std::string&,
+                                                                          std::map<std::string, void*>&,
+                                                                          UndoClosure&, UndoClosure&, Subjects&)
+{
+    m_calls.push_back("pasteModelObjectsForConvert");
+    return m_pasteResult;
+}
+
 void* YXTestDataProvider::duplicateModelObject(void* modelHandle, UndoClosure& undo, UndoClosure& redo,
                                                Subjects& subjects)
 {
@@ -122,9 +181,21 @@ void* YXTestDataProvider::duplicateModelObject(void* modelHandle, UndoClosure& u
     if (!original || !m_acceptCreation)
         return nullptr;
     YXTestModelObject* copy = makeObject(original->kind, original->schema, original->name + "_copy");
-    copy->functionType = original->functionType;
+    const std::string uuid = copy->uuid;
+    *copy = *original;
+    copy->name = original->name + "_copy";
+    copy->uuid = uuid;
+    copy->fields.clear();
+    // Field records are copied whole; containers point into the copy.
+    std::map<const YXTestField*, YXTestField*> copies;
     for (YXTestField* field : original->fields)
-        addField(copy, field->name, field->type, field->primaryKey);
+    {
+        auto duplicate = std::make_unique<YXTestField>(*field);
+        duplicate->container = field->container ? copies[field->container] : nullptr;
+        copies[field] = duplicate.get();
+        copy->fields.push_back(duplicate.get());
+        m_fields.push_back(std::move(duplicate));
+    }
     chainUndo("duplicateModelObject", undo, redo);
     subjects.insert(copy);
     return copy;
@@ -171,22 +242,31 @@ void* YXTestDataProvider::createModelField(void* parent, long index, bool insert
                                            bool parentIsField, UndoClosure& undo, UndoClosure& redo)
 {
     m_calls.push_back("createModelField");
+    m_fieldCreations.push_back({parent, index, insertBefore, asSubfield, parentIsField});
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* table = parentIsField ? nullptr : asObject(parent);
     YXTestField* parentField = parentIsField ? asField(parent) : nullptr;
     if (!table && !parentField)
         return nullptr;
-    auto field = std::make_unique<YXTestField>();
-    field->name = "field" + std::to_string(m_nextNumber++);
-    field->type = "int";
-    field->container = asSubfield ? parentField : nullptr;
-    if (table)
+    const std::string name = "field" + std::to_string(m_nextNumber++);
+    // A sub-field of the table's row at `index`.
+    if (table && asSubfield && index >= 0 && index < static_cast<long>(table->fields.size()))
+        parentField = table->fields[static_cast<size_t>(index)];
+    if (parentField)
     {
-        long position =
-            std::clamp<long>(insertBefore ? index : index + 1, 0, static_cast<long>(table->fields.size()));
-        table->fields.insert(table->fields.begin() + position, field.get());
+        // Inside a structured field the test model only appends, after the container's sub-fields.
+        YXTestField* field = addSubfield(parentField, name, "int");
+        if (field)
+            chainUndo("createModelField", undo, redo);
+        return field;
     }
+    auto field = std::make_unique<YXTestField>();
+    field->name = name;
+    field->type = "int";
+    long position = index < 0 ? static_cast<long>(table->fields.size()) : (insertBefore ? index : index + 1);
+    position = std::clamp<long>(position, 0, static_cast<long>(table->fields.size()));
+    table->fields.insert(table->fields.begin() + position, field.get());
     m_fields.push_back(std::move(field));
     chainUndo("createModelField", undo, redo);
     return m_fields.back().get();
@@ -311,6 +391,8 @@ std::string YXTestDataProvider::obtainModelObjectName(void* modelHandle)
         return object->name;
     if (YXTestForeignKey* key = asForeignKey(modelHandle))
         return key->name;
+    if (YXTestField* field = asField(modelHandle))
+        return field->name;
     return "";
 }
 
@@ -332,19 +414,24 @@ bool YXTestDataProvider::isEntityModelObject(void* modelHandle)
 {
     m_calls.push_back("isEntityModelObject");
     YXTestModelObject* object = asObject(modelHandle);
-    return object && object->kind == YXTestModelObject::Kind::Table;
+    return object && object->entity;
 }
 
-bool YXTestDataProvider::isSimpleEntityModelObject(void*)
+bool YXTestDataProvider::isSimpleEntityModelObject(void* modelHandle)
 {
     m_calls.push_back("isSimpleEntityModelObject");
-    return false;
+    YXTestModelObject* object = asObject(modelHandle);
+    return object && object->simpleEntity;
 }
 
-bool YXTestDataProvider::isCollectionModelObject(void*)
+// Asked of model objects and of fields.
+bool YXTestDataProvider::isCollectionModelObject(void* modelHandle)
 {
     m_calls.push_back("isCollectionModelObject");
-    return false;
+    if (YXTestModelObject* object = asObject(modelHandle))
+        return object->collection;
+    YXTestField* field = asField(modelHandle);
+    return field && field->collection;
 }
 
 bool YXTestDataProvider::isTable(void* modelHandle)
@@ -366,6 +453,130 @@ bool YXTestDataProvider::isDataVaultModeling(void* table)
     m_calls.push_back("isDataVaultModeling");
     YXTestModelObject* object = asObject(table);
     return object && object->dataVault;
+}
+
+int YXTestDataProvider::obtainDimensionalRole(void* table)
+{
+    m_calls.push_back("obtainDimensionalRole");
+    YXTestModelObject* object = asObject(table);
+    return object ? object->role : 0;
+}
+
+int YXTestDataProvider::obtainDataVaultComponent(void* table)
+{
+    m_calls.push_back("obtainDataVaultComponent");
+    YXTestModelObject* object = asObject(table);
+    return object ? object->component : 0;
+}
+
+std::string YXTestDataProvider::obtainModelObjectComment(void* table)
+{
+    m_calls.push_back("obtainModelObjectComment");
+    YXTestModelObject* object = asObject(table);
+    return object ? object->comment : "";
+}
+
+std::vector<void*> YXTestDataProvider::obtainModelFields(void* table)
+{
+    m_calls.push_back("obtainModelFields");
+    YXTestModelObject* object = asObject(table);
+    if (!object)
+        return {};
+    return std::vector<void*>(object->fields.begin(), object->fields.end());
+}
+
+bool YXTestDataProvider::isFieldsHighlightDisabled(void* table)
+{
+    m_calls.push_back("isFieldsHighlightDisabled");
+    YXTestModelObject* object = asObject(table);
+    return object && object->fieldsHighlightDisabled;
+}
+
+std::string YXTestDataProvider::obtainFieldLinkName(void* field)
+{
+    m_calls.push_back("obtainFieldLinkName");
+    YXTestField* f = asField(field);
+    if (!f)
+        return "";
+    return f->linkName.empty() ? f->name : f->linkName;
+}
+
+std::string YXTestDataProvider::obtainFieldTypeText(void* field)
+{
+    m_calls.push_back("obtainFieldTypeText");
+    YXTestField* f = asField(field);
+    return f ? f->type : "";
+}
+
+std::string YXTestDataProvider::obtainFieldComment(void* field)
+{
+    m_calls.push_back("obtainFieldComment");
+    YXTestField* f = asField(field);
+    return f ? f->comment : "";
+}
+
+// The place among the table's key fields, in display order.
+int YXTestDataProvider::obtainFieldPrimaryKeyPosition(void* field)
+{
+    m_calls.push_back("obtainFieldPrimaryKeyPosition");
+    YXTestField* f = asField(field);
+    YXTestModelObject* table = f ? ownerOf(f) : nullptr;
+    if (!table || !f->primaryKey)
+        return -1;
+    int position = 0;
+    for (YXTestField* candidate : table->fields)
+    {
+        if (candidate == f)
+            return position;
+        if (candidate && candidate->primaryKey)
+            ++position;
+    }
+    return -1;
+}
+
+std::vector<int> YXTestDataProvider::obtainFieldAlternateKeys(void* field)
+{
+    m_calls.push_back("obtainFieldAlternateKeys");
+    YXTestField* f = asField(field);
+    return f ? f->alternateKeys : std::vector<int>();
+}
+
+bool YXTestDataProvider::isFieldNullable(void* field)
+{
+    m_calls.push_back("isFieldNullable");
+    YXTestField* f = asField(field);
+    return f && f->nullable;
+}
+
+bool YXTestDataProvider::isFieldArray(void* field)
+{
+    m_calls.push_back("isFieldArray");
+    YXTestField* f = asField(field);
+    return f && f->array;
+}
+
+bool YXTestDataProvider::isFieldForeignKey(void* field)
+{
+    m_calls.push_back("isFieldForeignKey");
+    YXTestField* f = asField(field);
+    return f && f->foreignKey;
+}
+
+bool YXTestDataProvider::isFieldStructured(void* field)
+{
+    m_calls.push_back("isFieldStructured");
+    YXTestField* f = asField(field);
+    return f && f->structured;
+}
+
+int YXTestDataProvider::obtainFieldDepth(void* field)
+{
+    m_calls.push_back("obtainFieldDepth");
+    int depth = 0;
+    if (YXTestField* f = asField(field))
+        for (const YXTestField* up = f->container; up; up = up->container)
+            ++depth;
+    return depth;
 }
 
 // Related objects of a table: the tables its foreign keys reference and the tables referencing it.
@@ -397,15 +608,11 @@ int YXTestDataProvider::obtainFieldContainerIndex(void* field)
 {
     m_calls.push_back("obtainFieldContainerIndex");
     YXTestField* f = asField(field);
-    if (!f || !f->container)
+    YXTestModelObject* table = f && f->container ? ownerOf(f->container) : nullptr;
+    if (!table)
         return -1;
-    for (const auto& object : m_objects)
-    {
-        auto found = std::find(object->fields.begin(), object->fields.end(), f->container);
-        if (found != object->fields.end())
-            return static_cast<int>(found - object->fields.begin());
-    }
-    return -1;
+    auto found = std::find(table->fields.begin(), table->fields.end(), f->container);
+    return static_cast<int>(found - table->fields.begin());
 }
 
 std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void*)
@@ -555,6 +762,27 @@ bool YXTestDataProvider::isView(void* modelHandle)
     return object && object->kind == YXTestModelObject::Kind::View;
 }
 
+std::string YXTestDataProvider::obtainViewComment(void* view)
+{
+    m_calls.push_back("obtainViewComment");
+    YXTestModelObject* object = asObject(view);
+    return object ? object->comment : "";
+}
+
+std::vector<std::pair<std::string, std::string>> YXTestDataProvider::obtainViewColumns(void* view)
+{
+    m_calls.push_back("obtainViewColumns");
+    YXTestModelObject* object = asObject(view);
+    return object ? object->columns : std::vector<std::pair<std::string, std::string>>();
+}
+
+bool YXTestDataProvider::hasViewColumnMarkers(void* view)
+{
+    m_calls.push_back("hasViewColumnMarkers");
+    YXTestModelObject* object = asObject(view);
+    return object && object->columnMarkers;
+}
+
 std::vector<void*> YXTestDataProvider::obtainRelatedModelObjectsOfView(void* view)
 {
     m_calls.push_back("obtainRelatedModelObjectsOfView");
@@ -579,6 +807,27 @@ int YXTestDataProvider::obtainFunctionType(void* function)
     return object ? object->functionType : 1;
 }
 
+std::string YXTestDataProvider::obtainFunctionComment(void* function)
+{
+    m_calls.push_back("obtainFunctionComment");
+    YXTestModelObject* object = asObject(function);
+    return object ? object->comment : "";
+}
+
+std::string YXTestDataProvider::obtainFunctionDataType(void* function)
+{
+    m_calls.push_back("obtainFunctionDataType");
+    YXTestModelObject* object = asObject(function);
+    return object ? object->dataType : "";
+}
+
+std::vector<std::vector<std::string>> YXTestDataProvider::obtainFunctionParameters(void* function)
+{
+    m_calls.push_back("obtainFunctionParameters");
+    YXTestModelObject* object = asObject(function);
+    return object ? object->parameters : std::vector<std::vector<std::string>>();
+}
+
 bool YXTestDataProvider::isFunction(void* modelHandle)
 {
     m_calls.push_back("isFunction");
@@ -597,6 +846,12 @@ std::string YXTestDataProvider::obtainImageFolder()
 {
     m_calls.push_back("obtainImageFolder");
     return m_imageFolder;
+}
+
+std::string YXTestDataProvider::obtainCopyImagePath()
+{
+    m_calls.push_back("obtainCopyImagePath");
+    return m_copyImagePath;
 }
 
 std::string YXTestDataProvider::obtainPasteImagePath(std::string name)

@@ -13,7 +13,20 @@ struct YXTestField
 {
     std::string name;
     std::string type;
+    /// In the primary key; its key position is its place among the table's key fields.
     bool primaryKey = false;
+    std::string comment;
+    /// The name relations match nested fields by; the field's name when empty.
+    std::string linkName;
+    bool nullable = true;
+    bool array = false;
+    bool foreignKey = false;
+    /// A structured field (holds sub-fields).
+    bool structured = false;
+    /// Answer of isCollectionModelObject asked of the field (a field of a collection).
+    bool collection = false;
+    /// The alternate keys (numbers from 0) the field belongs to.
+    std::vector<int> alternateKeys;
     /// The structured field this one belongs to; null at the top level.
     YXTestField* container = nullptr;
 };
@@ -35,10 +48,26 @@ struct YXTestModelObject
     int functionType = 1;
     bool dimensional = false;
     bool dataVault = false;
+    /// Dimensional role 0-3 and Data Vault component 0-6 (any int is passed on as it is).
+    int role = 0;
+    int component = 0;
     bool editWithSchemaName = false;
+    bool entity = false;
+    bool simpleEntity = false;
+    bool collection = false;
+    bool fieldsHighlightDisabled = false;
+    /// The comment of a table, view or routine.
+    std::string comment;
+    /// Every field in display order: a structured field's sub-fields follow it.
     std::vector<YXTestField*> fields;
     /// For a view: the tables and views it reads.
     std::vector<YXTestModelObject*> uses;
+    /// For a view: its columns (name, second text) and how the second texts show.
+    std::vector<std::pair<std::string, std::string>> columns;
+    bool columnMarkers = false;
+    /// For a routine: its data type and its parameter rows (mode, name, type).
+    std::string dataType;
+    std::vector<std::vector<std::string>> parameters;
     BH::JsonForwardCompatible::State state = BH::JsonForwardCompatible::Compatible;
 };
 
@@ -54,6 +83,16 @@ struct YXTestForeignKey
     int referencedCardinality = 1;
     /// The shown foreign key that this one replaces (isReplacingRelation), if any.
     YXTestForeignKey* replaces = nullptr;
+};
+
+/// The arguments of one createModelField call.
+struct YXTestFieldCreation
+{
+    void* parent = nullptr;
+    long index = 0;
+    bool insertBefore = false;
+    bool asSubfield = false;
+    bool parentIsField = false;
 };
 
 /// The in-memory model of the test host. Model objects, fields and foreign keys are owned by the
@@ -73,6 +112,11 @@ public:
     YXTestModelObject* addFunction(const std::string& schema, const std::string& name, int functionType);
     YXTestField* addField(YXTestModelObject* table, const std::string& name, const std::string& type,
                           bool primaryKey = false);
+    /// A sub-field of a structured field, placed after the container's last descendant in its table's
+    /// display order (the container becomes structured).
+    YXTestField* addSubfield(YXTestField* container, const std::string& name, const std::string& type);
+    /// The table, view or routine that holds the field; null when none does.
+    YXTestModelObject* ownerOf(const YXTestField* field) const;
     YXTestForeignKey* addForeignKey(const std::string& name, YXTestModelObject* referencingTable,
                                     YXTestModelObject* referencedTable,
                                     std::vector<std::string> referencingFields,
@@ -82,6 +126,15 @@ public:
 
     int callCount(const std::string& operation) const;
 
+    std::string obtainCopyData(CopyFilter filter, const std::vector<void*>& modelHandles,
+                               const std::vector<std::string>& objectIdentifiers) override;
+    IBKJsonForwardCompatible* pasteModelObjects(const std::string& payload,
+                                                std::map<std::string, YXModelObjectCopyPasteInfo>& infos,
+                                                std::vector<std::string>& identifiers, UndoClosure& undo,
+                                                UndoClosure& redo, Subjects& subjects) override;
+    IBKJsonForwardCompatible* pasteModelObjectsForConvert(const std::string& payload,
+                                                          std::map<std::string, void*>& map, UndoClosure& undo,
+                                                          UndoClosure& redo, Subjects& subjects) override;
     void* duplicateModelObject(void* modelHandle, UndoClosure& undo, UndoClosure& redo,
                                Subjects& subjects) override;
     void* createModelTable(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
@@ -115,7 +168,22 @@ public:
     bool isTable(void* modelHandle) override;
     bool isDimensionalModeling(void* table) override;
     bool isDataVaultModeling(void* table) override;
+    int obtainDimensionalRole(void* table) override;
+    int obtainDataVaultComponent(void* table) override;
+    std::string obtainModelObjectComment(void* table) override;
+    std::vector<void*> obtainModelFields(void* table) override;
+    bool isFieldsHighlightDisabled(void* table) override;
     std::vector<void*> obtainRelatedModelObjectsOfTable(void* table) override;
+    std::string obtainFieldLinkName(void* field) override;
+    std::string obtainFieldTypeText(void* field) override;
+    std::string obtainFieldComment(void* field) override;
+    int obtainFieldPrimaryKeyPosition(void* field) override;
+    std::vector<int> obtainFieldAlternateKeys(void* field) override;
+    bool isFieldNullable(void* field) override;
+    bool isFieldArray(void* field) override;
+    bool isFieldForeignKey(void* field) override;
+    bool isFieldStructured(void* field) override;
+    int obtainFieldDepth(void* field) override;
     void* obtainFieldContainer(void* field) override;
     int obtainFieldContainerIndex(void* field) override;
     std::vector<void*> obtainDocumentsToRefresh(void* replacedHandle) override;
@@ -136,12 +204,19 @@ public:
     std::pair<std::string, std::string> obtainReferencedTableName(void* relation) override;
     bool isReplacingRelation(void* shownRelation, void* relation) override;
     bool isView(void* modelHandle) override;
+    std::string obtainViewComment(void* view) override;
+    std::vector<std::pair<std::string, std::string>> obtainViewColumns(void* view) override;
+    bool hasViewColumnMarkers(void* view) override;
     std::vector<void*> obtainRelatedModelObjectsOfView(void* view) override;
     bool hasRelationBetween(void* user, void* used) override;
     int obtainFunctionType(void* function) override;
+    std::string obtainFunctionComment(void* function) override;
+    std::string obtainFunctionDataType(void* function) override;
+    std::vector<std::vector<std::string>> obtainFunctionParameters(void* function) override;
     bool isFunction(void* modelHandle) override;
     BH::JsonForwardCompatible::State obtainModelObjectCompatibleState(void* modelHandle) override;
     std::string obtainImageFolder() override;
+    std::string obtainCopyImagePath() override;
     std::string obtainPasteImagePath(std::string name) override;
 
     std::vector<std::unique_ptr<YXTestModelObject>> m_objects;
@@ -151,7 +226,15 @@ public:
     /// Whether creating operations succeed (false answers null, as a host that refuses).
     bool m_acceptCreation = true;
     std::string m_imageFolder = "/tmp/yx-test-images/";
+    /// Answer of obtainCopyImagePath (empty: copies carry no picture).
+    std::string m_copyImagePath;
+    /// Answer of obtainCopyData.
+    std::string m_copyData = "test-payload";
+    /// Answer of both paste operations (not owned; null refuses the paste).
+    IBKJsonForwardCompatible* m_pasteResult = nullptr;
     std::vector<std::string> m_calls;
+    /// Every createModelField call, in order.
+    std::vector<YXTestFieldCreation> m_fieldCreations;
     /// Names recorded by the undo and redo closures that creating operations chain in.
     std::vector<std::string> m_undoLog;
 

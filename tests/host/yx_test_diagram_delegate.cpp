@@ -91,19 +91,23 @@ void YXTestDiagramDelegate::modelObjectListChanged(const std::vector<void*>& mod
     m_lastModelHandles = modelHandles;
 }
 
-void YXTestDiagramDelegate::designModelObject(void*)
+void YXTestDiagramDelegate::designModelObject(void* modelHandle)
 {
     m_calls.push_back("designModelObject");
+    m_designedHandles.push_back(modelHandle);
 }
 
-void YXTestDiagramDelegate::renameModelObject(void*, const std::string&, const std::string&)
+void YXTestDiagramDelegate::renameModelObject(void* modelHandle, const std::string& name,
+                                              const std::string& schema)
 {
     m_calls.push_back("renameModelObject");
+    m_renames.push_back({modelHandle, name, schema, false});
 }
 
-void YXTestDiagramDelegate::renameModelObjectInERDiagram(void*, const std::string&)
+void YXTestDiagramDelegate::renameModelObjectInERDiagram(void* modelHandle, const std::string& name)
 {
     m_calls.push_back("renameModelObjectInERDiagram");
+    m_renames.push_back({modelHandle, name, "", true});
 }
 
 namespace
@@ -152,19 +156,23 @@ void YXTestDiagramDelegate::modelObjectsChanged()
     m_calls.push_back("modelObjectsChanged");
 }
 
-void YXTestDiagramDelegate::moveModelField(void*, int)
+void YXTestDiagramDelegate::moveModelField(void* field, int newIndex)
 {
     m_calls.push_back("moveModelField");
+    m_movedFields.emplace_back(field, newIndex);
 }
 
-void YXTestDiagramDelegate::removeModelField(void*)
+void YXTestDiagramDelegate::removeModelField(void* field)
 {
     m_calls.push_back("removeModelField");
+    m_removedFields.push_back(field);
 }
 
-bool YXTestDiagramDelegate::updateModelField(void*, const std::string&, const std::string&, bool, bool)
+bool YXTestDiagramDelegate::updateModelField(void* field, const std::string& name, const std::string& typeText,
+                                             bool primaryKey, bool standalone)
 {
     m_calls.push_back("updateModelField");
+    m_fieldUpdates.push_back({field, name, typeText, primaryKey, standalone});
     return m_acceptFieldUpdates;
 }
 
@@ -224,7 +232,7 @@ void YXTestDiagramDelegate::pasteFromClipboard(bool)
 std::string YXTestDiagramDelegate::obtainModelObjectCopyText(void*)
 {
     m_calls.push_back("obtainModelObjectCopyText");
-    return "";
+    return m_copyText;
 }
 
 void YXTestDiagramDelegate::presentationEnded()

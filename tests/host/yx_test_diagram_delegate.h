@@ -16,6 +16,25 @@ struct YXTestUndoStep
     std::function<void()> redo;
 };
 
+/// A rename the host was asked for (renameModelObject, or renameModelObjectInERDiagram without schema).
+struct YXTestRename
+{
+    void* handle = nullptr;
+    std::string name;
+    std::string schema;
+    bool inERDiagram = false;
+};
+
+/// A field edit the host was asked for (updateModelField).
+struct YXTestFieldUpdate
+{
+    void* field = nullptr;
+    std::string name;
+    std::string typeText;
+    bool primaryKey = false;
+    bool standalone = false;
+};
+
 /// The test host's diagram delegate. It keeps every undo step and runs them as an undo manager
 /// does (undo pops the undo stack onto the redo stack; a new step clears the redo stack), and it
 /// records every other call by operation name with the arguments tests look at.
@@ -89,6 +108,14 @@ public:
     std::vector<void*> m_lastModelHandles;
     /// Answer of updateModelField.
     bool m_acceptFieldUpdates = true;
+    /// Answer of obtainModelObjectCopyText.
+    std::string m_copyText;
+    /// Arguments of the model edits, in call order.
+    std::vector<YXTestRename> m_renames;
+    std::vector<void*> m_designedHandles;
+    std::vector<std::pair<void*, int>> m_movedFields;
+    std::vector<void*> m_removedFields;
+    std::vector<YXTestFieldUpdate> m_fieldUpdates;
     /// Handles of the latest removeModelObjects and removeForeignKeys calls.
     std::vector<void*> m_lastRemovedModelObjects;
     std::vector<void*> m_lastRemovedForeignKeys;

@@ -41,6 +41,23 @@ Container* yxTestAddContainer(YXDiagram* diagram, const std::string& name, RJRec
     return container;
 }
 
+/// A model box of class Box bound to the host's model object `model` the way the canvas binds a new
+/// box: adopted (callbacks installed), handle set, initialised from the diagram's provider, appended and
+/// registered, then laid out.
+template <class Box>
+Box* yxTestAddModelBox(YXDiagram* diagram, void* model, RJRect rect = RJRect(20, 20, 200, 200))
+{
+    auto* box = new Box();
+    box->setRect(rect);
+    diagram->setupDiagramObject(box, false);
+    box->m_modelObject = model;
+    if (diagram->getDataProvider())
+        box->modelObjectInit(diagram->getDataProvider());
+    diagram->addDiagramObject(box, false, true);
+    box->layout();
+    return box;
+}
+
 /// The names of the objects, in order.
 std::vector<std::string> yxTestNames(const std::vector<YXDiagramObject*>& objects);
 /// The names of a container's object-list members, back to front.

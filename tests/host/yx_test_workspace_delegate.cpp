@@ -53,7 +53,7 @@ bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext*, 
 bool YXTestWorkspaceDelegate::isContextOfThisWorkspace(STJsonForwardCompatibleContext*)
 {
     m_calls.push_back("isContextOfThisWorkspace");
-    return true;
+    return m_isContextOfThisWorkspace;
 }
 
 int YXTestWorkspaceDelegate::callCount(const std::string& operation) const

@@ -26,6 +26,8 @@ public:
     /// Answer of isObjectModified and shouldSaveObject.
     bool m_objectsModified = true;
     bool m_saveObjects = true;
+    /// Answer of isContextOfThisWorkspace.
+    bool m_isContextOfThisWorkspace = true;
 
     /// Names of the operations called, in call order.
     std::vector<std::string> m_calls;

@@ -332,11 +332,3 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, int& width, int& height
     std::free(row);
     return true;
 }
-
-// fontconfig leaks a block while it parses its configuration (inside FcInitLoadConfigAndFonts), once per
-// process, unreachable and outside our code; without this the leak check fails every binary that lays out
-// text.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}

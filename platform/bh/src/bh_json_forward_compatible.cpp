@@ -1,5 +1,7 @@
 #include "bh/bh_json_forward_compatible.h"
 
+#include <utility>
+
 BKJsonForwardCompatible::~BKJsonForwardCompatible() = default;
 
 const std::string& BKJsonForwardCompatible::getObjectUUID() const
@@ -20,4 +22,14 @@ BH::JsonForwardCompatible::State BKJsonForwardCompatible::getCompatibleState() c
 void BKJsonForwardCompatible::setCompatibleState(BH::JsonForwardCompatible::State state)
 {
     m_compatibleState = state;
+}
+
+const std::string& BKJsonForwardCompatible::getForwardCompatibleData() const
+{
+    return m_forwardCompatibleData;
+}
+
+void BKJsonForwardCompatible::setForwardCompatibleData(std::string data)
+{
+    m_forwardCompatibleData = std::move(data);
 }

@@ -96,7 +96,14 @@ template <typename T> void growIfFull(BLJsonArena* arena, T*& array, uint32_t co
 
 bool blJsonRepairUtf8(std::string_view s, std::string& out)
 {
+    // Most texts are ASCII: skip eight bytes at a time while no byte has its high bit set.
     size_t i = 0;
+    for (uint64_t word; i + 8 <= s.size(); i += 8)
+    {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
     while (i < s.size())
     {
         const size_t n = utf8SequenceLength(s, i);

@@ -489,7 +489,7 @@ RJDrawTextResult RJPainter::drawTextBlock(const std::string& text, const RJFont&
 {
     record("drawText",
            {rect.x, rect.y, rect.width, rect.height, double(horizontalAlignment), double(verticalAlignment),
-            double(font.fontSize)},
+            double(font.fontSize), double(color.r), double(color.g), double(color.b), color.a},
            text);
     RJTextLayoutRequest request;
     request.text = text;

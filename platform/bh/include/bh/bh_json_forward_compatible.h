@@ -35,6 +35,11 @@ public:
     virtual void setObjectUUID(const std::string& uuid) = 0;
     virtual BH::JsonForwardCompatible::State getCompatibleState() const = 0;
     virtual void setCompatibleState(BH::JsonForwardCompatible::State state) = 0;
+    /// What the engine kept of the object's last loaded record because this version does not understand
+    /// it (unknown keys, newer version blocks, records of unknown kinds), as JSON text; "" when nothing
+    /// was kept. The engine writes it back on the next save. Only the engine reads or sets it.
+    virtual const std::string& getForwardCompatibleData() const = 0;
+    virtual void setForwardCompatibleData(std::string data) = 0;
 };
 
 /// The usual implementation: an empty UUID and state Compatible until set. Meant to be a (virtual) base of
@@ -49,8 +54,11 @@ public:
     void setObjectUUID(const std::string& uuid) override;
     BH::JsonForwardCompatible::State getCompatibleState() const override;
     void setCompatibleState(BH::JsonForwardCompatible::State state) override;
+    const std::string& getForwardCompatibleData() const override;
+    void setForwardCompatibleData(std::string data) override;
 
 private:
     std::string m_objectUUID;
+    std::string m_forwardCompatibleData;
     BH::JsonForwardCompatible::State m_compatibleState = BH::JsonForwardCompatible::Compatible;
 };

@@ -17,7 +17,8 @@ struct RJPaintRecord
     /// The operation's name as in RJPainter ("addRect", "fill", "drawText" ...).
     std::string operation;
     /// The numeric arguments in declaration order (points and rectangles flattened: x, y, width, height;
-    /// a colour as r, g, b, a; flags as 0 or 1).
+    /// a colour as r, g, b, a; flags as 0 or 1). drawText: the rectangle, the two alignment codes, the
+    /// font size and the text colour.
     std::vector<double> arguments;
     /// The text of drawText and the path of drawImage's picture; empty otherwise.
     std::string text;

@@ -1,0 +1,133 @@
+// Cost of the orthogonal connector router: 500 routes among 300 boxes, routed over the two end boxes
+// only (the connector's default) and with the other boxes in the route's area as obstacles (the
+// CollectObstacles debug switch). The last benchmark runs both on the same routes and reports the ratio.
+
+#include <libyx/geometry/libyx_tools.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
+namespace
+{
+constexpr int kBoxCount = 300;
+constexpr int kRouteCount = 500;
+
+struct Route
+{
+    RJPoint start;
+    RJPoint end;
+    RJRect startRect;
+    RJRect endRect;
+    std::set<RJRect> areaObstacles;
+};
+
+// Deterministic scene: 300 boxes on a jittered 20 x 15 grid of 200 x 200 cells, and 500 routes between
+// boxes, each leaving its box through the side that faces the other box.
+std::vector<Route> makeRoutes()
+{
+    uint32_t state = 20261229;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    std::vector<RJRect> boxes;
+    for (int i = 0; i < kBoxCount; ++i)
+    {
+        const int column = i % 20;
+        const int row = i / 20;
+        boxes.emplace_back(column * 200 + 30 + int(next() % 30), row * 200 + 30 + int(next() % 30),
+                           40 + int(next() % 60), 40 + int(next() % 60));
+    }
+    auto sidePoint = [](RJRect box, RJRect towards)
+    {
+        const int dx = (towards.x + towards.width / 2) - (box.x + box.width / 2);
+        const int dy = (towards.y + towards.height / 2) - (box.y + box.height / 2);
+        if (std::abs(dx) >= std::abs(dy))
+            return RJPoint(dx >= 0 ? rjMaxX(box) : rjMinX(box), box.y + box.height / 2);
+        return RJPoint(box.x + box.width / 2, dy >= 0 ? rjMaxY(box) : rjMinY(box));
+    };
+    std::vector<Route> routes;
+    for (int r = 0; r < kRouteCount; ++r)
+    {
+        const RJRect a = boxes[next() % kBoxCount];
+        RJRect b = boxes[next() % kBoxCount];
+        if (b == a)
+            b = boxes[(r * 7 + 1) % kBoxCount];
+        Route route{sidePoint(a, b), sidePoint(b, a), a, b, {a, b}};
+        // The obstacle collector's area: the ends inflated by the margin.
+        const RJRect area = rjUnionRect(rjInflateRect(a, kRouteMargin, kRouteMargin),
+                                        rjInflateRect(b, kRouteMargin, kRouteMargin));
+        for (const RJRect& box : boxes)
+        {
+            if (rjIntersectsRect(box, area))
+                route.areaObstacles.insert(box);
+        }
+        routes.push_back(route);
+    }
+    return routes;
+}
+
+const std::vector<Route>& routes()
+{
+    static const std::vector<Route> all = makeRoutes();
+    return all;
+}
+
+void routeAll(PointGraph& graph, bool collectObstacles, size_t& corners)
+{
+    for (const Route& route : routes())
+    {
+        const std::set<RJRect> endsOnly{route.startRect, route.endRect};
+        const std::vector<RJPoint> points =
+            yxObtainOrthogonalRoutePoints(&graph, route.start, route.end, route.startRect, route.endRect,
+                                          collectObstacles ? route.areaObstacles : endsOnly, {});
+        corners += points.size();
+    }
+}
+
+// Argument 0: over the end boxes only; 1: collecting the boxes in the route's area as obstacles.
+void BM_Route(benchmark::State& state)
+{
+    const bool collectObstacles = state.range(0) != 0;
+    PointGraph graph;
+    size_t corners = 0;
+    for (auto _ : state)
+        routeAll(graph, collectObstacles, corners);
+    benchmark::DoNotOptimize(corners);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRouteCount);
+}
+
+// Both modes on the same routes in one run: the cost of collecting obstacles as a multiple of the default.
+void BM_CollectingOverEndBoxesRatio(benchmark::State& state)
+{
+    PointGraph graph;
+    size_t corners = 0;
+    double endsOnly = 0.0;
+    double collecting = 0.0;
+    for (auto _ : state)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        routeAll(graph, false, corners);
+        const auto t1 = std::chrono::steady_clock::now();
+        routeAll(graph, true, corners);
+        const auto t2 = std::chrono::steady_clock::now();
+        endsOnly += std::chrono::duration<double>(t1 - t0).count();
+        collecting += std::chrono::duration<double>(t2 - t1).count();
+    }
+    benchmark::DoNotOptimize(corners);
+    state.counters["ratio"] = endsOnly > 0.0 ? collecting / endsOnly : 0.0;
+    state.counters["us_per_route_ends"] = endsOnly * 1e6 / (double(state.iterations()) * kRouteCount);
+    state.counters["us_per_route_collecting"] = collecting * 1e6 / (double(state.iterations()) * kRouteCount);
+}
+} // namespace
+
+BENCHMARK(BM_Route)->ArgName("collectObstacles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectingOverEndBoxesRatio)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "bh/bh_json_forward_compatible.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class IBLJsonValue;
+
+/// What a save handler tells the engine about its object: the three texts of the record's meta block
+/// ("ObjectName", "ObjectTypeID", "ObjectTypeDisplayName").
+struct STJsonForwardCompatibleObjectMeta
+{
+    std::string objectName;
+    std::string objectTypeID;
+    std::string objectTypeDisplayName;
+};
+
+/// A child object to save, as its compatibility part, with the type identifier its record travels under
+/// (on load the identifier selects the child's handler).
+using BHJsonForwardCompatibleChildPair = std::pair<IBKJsonForwardCompatible*, std::string>;
+
+/// The loaded children of one object: type identifier to child, one entry per child that loaded.
+using BHJsonForwardCompatibleChildren = std::unordered_multimap<std::string, IBKJsonForwardCompatible*>;
+
+/// The property handlers of one format version of one kind: per property name a writer (save) or a reader
+/// (load), and three optional callbacks. Made with new by a handler and owned by the engine, which deletes
+/// it after the version block is written or read.
+///
+/// The engine calls, for one version block: the begin callback, then the property handlers in the order
+/// of the schema's keys (a writer with the JSON value to fill, a reader with the stored value, which has
+/// the JSON kind of the schema's example), then the end callback, then the resource-file callback.
+class BKPropertyHandlerCollection
+{
+public:
+    using SaveHandler = std::function<void(IBLJsonValue*)>;
+    using LoadHandler = std::function<bool(IBLJsonValue*)>;
+    using Callback = std::function<void()>;
+    /// File name -> full path of each file that belongs to the document. On save the engine embeds the
+    /// files; on load it writes the embedded files of these names to these paths.
+    using ResourceFilesCallback = std::function<std::unordered_map<std::string, std::string>()>;
+
+    BKPropertyHandlerCollection();
+    virtual ~BKPropertyHandlerCollection();
+    BKPropertyHandlerCollection(const BKPropertyHandlerCollection&) = delete;
+    BKPropertyHandlerCollection& operator=(const BKPropertyHandlerCollection&) = delete;
+
+    /// A copy of the writer registered under name; empty when none is.
+    virtual SaveHandler obtainSavePropertyHandler(const std::string& name) const;
+    /// A copy of the reader registered under name; empty when none is.
+    virtual LoadHandler obtainLoadPropertyHandler(const std::string& name) const;
+
+    /// Registers a writer; a name already present keeps its first writer.
+    void addSavePropertyHandler(const std::string& name, SaveHandler handler);
+    /// Registers a reader; a name already present keeps its first reader.
+    void addLoadPropertyHandler(const std::string& name, LoadHandler handler);
+
+    /// Called before the block's properties.
+    const Callback& getBeginCallback() const { return m_beginCallback; }
+    void setBeginCallback(Callback callback) { m_beginCallback = std::move(callback); }
+    /// Called after the block's properties.
+    const Callback& getEndCallback() const { return m_endCallback; }
+    void setEndCallback(Callback callback) { m_endCallback = std::move(callback); }
+    const ResourceFilesCallback& getResourceFilesCallback() const { return m_resourceFilesCallback; }
+    void setResourceFilesCallback(ResourceFilesCallback callback)
+    {
+        m_resourceFilesCallback = std::move(callback);
+    }
+
+private:
+    std::unordered_map<std::string, SaveHandler> m_saveHandlers;
+    std::unordered_map<std::string, LoadHandler> m_loadHandlers;
+    Callback m_beginCallback;
+    Callback m_endCallback;
+    ResourceFilesCallback m_resourceFilesCallback;
+};
+
+/// Saves one object for the engine. Everything it returns with new (collections, child handlers, the map
+/// of child handlers and its handlers) is owned by the engine.
+class IBPJsonForwardCompatibleSaveHandler
+{
+public:
+    virtual ~IBPJsonForwardCompatibleSaveHandler() = default;
+
+    virtual STJsonForwardCompatibleObjectMeta obtainObjectMeta() = 0;
+    /// The object saved; null when the handler has none (the engine then refuses the save).
+    virtual IBKJsonForwardCompatible* obtainObject() = 0;
+    /// The schema template: a JSON array of the meta block and one block per version, oldest first.
+    virtual std::string obtainJsonSchema() = 0;
+    virtual std::vector<std::string> obtainReusableJsonSchemas() = 0;
+    /// A new collection of the writers of one version; asked only for versions the schema lists.
+    virtual BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) = 0;
+    /// The children to save, in order.
+    virtual std::vector<BHJsonForwardCompatibleChildPair> obtainChildObjectPairs() = 0;
+    /// A new handler for one child of obtainChildObjectPairs.
+    virtual IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) = 0;
+    /// A new handler without object for every handler class that can appear among the children.
+    virtual std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+    obtainAllChildHandlers() = 0;
+    virtual bool isObjectModified() = 0;
+    /// After the object's record is complete.
+    virtual void onDone(const IBLJsonValue* json) = 0;
+    /// After a root and everything under it is saved, with those objects (the root first).
+    virtual void onRootDone(const std::vector<IBKJsonForwardCompatible*>& objects) = 0;
+};
+
+/// Loads one object for the engine. Collections and child handlers it returns are owned by the engine.
+class IBPJsonForwardCompatibleLoadHandler
+{
+public:
+    virtual ~IBPJsonForwardCompatibleLoadHandler() = default;
+
+    virtual std::string obtainJsonSchema() = 0;
+    virtual std::vector<std::string> obtainReusableJsonSchemas() = 0;
+    /// The object to load into; when null the engine asks createObject.
+    virtual IBKJsonForwardCompatible* obtainExistingObject() = 0;
+    /// A new object with its defaults. The engine owns it until the parent's onDone (which adopts it) or,
+    /// for a root, until the load returns it to its caller; a failed load deletes it.
+    virtual IBKJsonForwardCompatible* createObject() = 0;
+    /// For a version the schema lists but the record lacks.
+    virtual void setupDefaultValues(IBKJsonForwardCompatible* object, const std::string& version) = 0;
+    /// A new collection of the readers of one version, writing into object.
+    virtual BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
+                                                                             const std::string& version) = 0;
+    /// A new handler for a child record of that type identifier; null when this version has none (the
+    /// engine then keeps the record, see the engine's header).
+    virtual IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string& typeID) = 0;
+    /// After the object's properties and all its children are loaded. The object adopts the children:
+    /// from here on they are the object's to place or delete.
+    virtual void onDone(IBKJsonForwardCompatible* object,
+                        const BHJsonForwardCompatibleChildren& children) = 0;
+    /// After a root's onDone.
+    virtual void onRootDone(IBKJsonForwardCompatible* object,
+                            const BHJsonForwardCompatibleChildren& children) = 0;
+};
+
+/// Base of the engine's factories.
+class IBPFactory
+{
+public:
+    virtual ~IBPFactory() = default;
+};
+
+/// Hands out the root handlers of a save or load run by handler type.
+class IBPJsonForwardCompatibleSaveLoadHandlerFactory : public IBPFactory
+{
+public:
+    /// A new save handler (owned by the caller), or null for a type the factory does not serve.
+    virtual IBPJsonForwardCompatibleSaveHandler* createSaveHandler(int type,
+                                                                   STJsonForwardCompatibleContext* context,
+                                                                   IBKJsonForwardCompatible* object) = 0;
+    /// A new load handler (owned by the caller), or null for a type the factory does not serve.
+    virtual IBPJsonForwardCompatibleLoadHandler* createLoadHandler(int type,
+                                                                   STJsonForwardCompatibleContext* context,
+                                                                   IBKJsonForwardCompatible* object) = 0;
+};

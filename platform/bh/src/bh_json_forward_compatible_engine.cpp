@@ -1,0 +1,980 @@
+#include "bh/bh_json_forward_compatible_engine.h"
+
+#include "bh/bh_json.h"
+#include "bh/bh_string.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+
+/// The engine's state of one run; handlers see only its address.
+struct STJsonForwardCompatibleContext
+{
+    void* userData = nullptr;
+    bool isLoad = false;
+};
+
+namespace
+{
+using BH::JsonForwardCompatible::State;
+
+// Keys of a record and of the forward-compatible data an object keeps.
+constexpr std::string_view kTypeID = "TypeID";
+constexpr std::string_view kUUID = "UUID";
+constexpr std::string_view kMeta = "Meta";
+constexpr std::string_view kChildren = "Children";
+constexpr std::string_view kKeptKeys = "Keys";
+constexpr std::string_view kKeptBlocks = "Blocks";
+constexpr std::string_view kKeptRecord = "Record";
+constexpr std::string_view kVersion = "_VERSION_";
+constexpr std::string_view kObjectVersion = "ObjectVersion";
+
+bool isMetaKeyOfTheEngine(std::string_view key)
+{
+    static constexpr std::string_view keys[] = {"_META_",        "_VERSION_",       "ObjectVersion",
+                                                "ObjectName",    "ObjectTypeID",    "ObjectTypeDisplayName",
+                                                "ResourceUUIDs", "ChildObjectUUIDs"};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+bool isRecordKeyOfTheEngine(std::string_view key)
+{
+    return key == kTypeID || key == kUUID || key == kMeta || key == kChildren;
+}
+
+// ---- Versions ----
+
+// Compares dotted versions part by part: parts of digits by their numeric value, other parts byte-wise,
+// so "17.0.0010" is newer than "17.0.0002" and "18.0" newer than "17.9.9999".
+int compareVersions(std::string_view a, std::string_view b)
+{
+    auto nextPart = [](std::string_view& rest)
+    {
+        size_t dot = rest.find('.');
+        std::string_view part = rest.substr(0, dot);
+        rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+        return part;
+    };
+    auto isDigits = [](std::string_view s)
+    { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; };
+    while (!a.empty() || !b.empty())
+    {
+        std::string_view pa = nextPart(a);
+        std::string_view pb = nextPart(b);
+        int result = 0;
+        if (isDigits(pa) && isDigits(pb))
+        {
+            pa.remove_prefix(std::min(pa.find_first_not_of('0'), pa.size()));
+            pb.remove_prefix(std::min(pb.find_first_not_of('0'), pb.size()));
+            result = pa.size() != pb.size() ? (pa.size() < pb.size() ? -1 : 1) : pa.compare(pb);
+        }
+        else
+            result = pa.compare(pb);
+        if (result != 0)
+            return result < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+// ---- Schemas ----
+
+enum class ValueKind : uint8_t
+{
+    Any,
+    String,
+    Integer,
+    Number,
+    Boolean,
+    Array,
+    Object,
+};
+
+ValueKind kindOfExample(const IBLJsonValue& example)
+{
+    if (example.isBool())
+        return ValueKind::Boolean;
+    if (example.isInt64())
+        return ValueKind::Integer;
+    if (example.isDouble())
+        return ValueKind::Number;
+    if (example.isArray())
+        return ValueKind::Array;
+    if (example.isObject())
+        return ValueKind::Object;
+    if (example.isString())
+    {
+        std::string_view text = example.asStringView();
+        if (text == "_REUSE_TEMPLATE_Double")
+            return ValueKind::Number;
+        return text.starts_with("_REUSE_TEMPLATE_") ? ValueKind::Object : ValueKind::String;
+    }
+    return ValueKind::Any;
+}
+
+bool hasKind(const IBLJsonValue& value, ValueKind kind)
+{
+    switch (kind)
+    {
+    case ValueKind::Any:
+        return true;
+    case ValueKind::String:
+        return value.isString();
+    case ValueKind::Integer:
+        return value.isInt64();
+    case ValueKind::Number:
+        return value.isInt64() || value.isDouble();
+    case ValueKind::Boolean:
+        return value.isBool();
+    case ValueKind::Array:
+        return value.isArray();
+    case ValueKind::Object:
+        return value.isObject();
+    }
+    return false;
+}
+
+struct SchemaBlock
+{
+    std::string version;
+    std::vector<std::pair<std::string, ValueKind>> keys;
+
+    const ValueKind* kindOf(std::string_view key) const
+    {
+        for (const auto& [name, kind] : keys)
+            if (name == key)
+                return &kind;
+        return nullptr;
+    }
+};
+
+struct Schema
+{
+    std::vector<SchemaBlock> blocks;
+
+    bool listsVersion(std::string_view version) const
+    {
+        for (const SchemaBlock& block : blocks)
+            if (block.version == version)
+                return true;
+        return false;
+    }
+};
+
+// Parses a schema template; false for a text that is not an array of blocks with string versions.
+bool parseSchema(const std::string& text, Schema& schema)
+{
+    BLJson json(text);
+    if (json.hasParseError() || !json.isArray())
+        return false;
+    for (size_t i = 0; i < json.getSize(); ++i)
+    {
+        const IBLJsonValue* block = json.getElement(i);
+        if (!block->isObject())
+            return false;
+        if (block->getBool("_META_", false))
+            continue;
+        const IBLJsonValue* version = block->findMember(kVersion);
+        if (!version || !version->isString() || version->asStringView().empty())
+            return false;
+        SchemaBlock parsed;
+        parsed.version = version->asString();
+        if (schema.listsVersion(parsed.version))
+            return false;
+        for (size_t k = 0; k < block->getSize(); ++k)
+        {
+            std::string_view key = block->getMemberName(k);
+            if (key == kVersion || key == "_INTERNAL_" || key == "_RESOURCES_")
+                continue;
+            parsed.keys.emplace_back(std::string(key), kindOfExample(*block->getMemberValue(k)));
+        }
+        schema.blocks.push_back(std::move(parsed));
+    }
+    return !schema.blocks.empty();
+}
+
+// Handlers of one kind return the same template text; parse each text once per run.
+class SchemaCache
+{
+public:
+    const Schema* find(const std::string& text)
+    {
+        // Records of one kind usually follow each other: compare with the last text before hashing.
+        if (m_last && m_last->first == text)
+            return &m_last->second;
+        auto found = m_schemas.find(text);
+        if (found == m_schemas.end())
+        {
+            Schema schema;
+            if (!parseSchema(text, schema))
+                return nullptr;
+            found = m_schemas.emplace(text, std::move(schema)).first;
+        }
+        m_last = &*found;
+        return &found->second;
+    }
+
+private:
+    std::unordered_map<std::string, Schema> m_schemas;
+    std::pair<const std::string, Schema>* m_last = nullptr;
+};
+
+// ---- Base64 ----
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string encodeBase64(std::string_view bytes)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3)
+    {
+        uint32_t n =
+            uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        out += kBase64Alphabet[n >> 18];
+        out += kBase64Alphabet[(n >> 12) & 63];
+        out += kBase64Alphabet[(n >> 6) & 63];
+        out += kBase64Alphabet[n & 63];
+    }
+    if (i < bytes.size())
+    {
+        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
+        if (i + 1 < bytes.size())
+            n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        out += kBase64Alphabet[n >> 18];
+        out += kBase64Alphabet[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? kBase64Alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+// Strict: groups of four alphabet characters, '=' padding only at the very end.
+bool decodeBase64(std::string_view text, std::string& out)
+{
+    if (text.size() % 4 != 0)
+        return false;
+    auto valueOf = [](char c) -> int
+    {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        if (c == '+')
+            return 62;
+        if (c == '/')
+            return 63;
+        return -1;
+    };
+    out.clear();
+    out.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4)
+    {
+        bool last = i + 4 == text.size();
+        int padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=') : 0;
+        uint32_t n = 0;
+        for (int k = 0; k < 4 - padding; ++k)
+        {
+            int v = valueOf(text[i + k]);
+            if (v < 0)
+                return false;
+            n |= uint32_t(v) << (18 - 6 * k);
+        }
+        out += char(n >> 16);
+        if (padding < 2)
+            out += char((n >> 8) & 255);
+        if (padding < 1)
+            out += char(n & 255);
+    }
+    return true;
+}
+
+// ---- Files ----
+
+bool readRegularFile(const std::string& path, std::string& bytes)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Writes a new file; whatever exists at the path (a file, a link, anything) is left alone.
+void writeNewFile(const std::string& path, const std::string& bytes)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    size_t written = 0;
+    while (written < bytes.size())
+    {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += size_t(n);
+    }
+    bool complete = written == bytes.size();
+    if (::close(fd) != 0)
+        complete = false;
+    if (!complete)
+        ::unlink(path.c_str());
+}
+
+// ---- Kept data ----
+
+std::unique_ptr<BLJson> parseKept(const IBKJsonForwardCompatible& object)
+{
+    const std::string& text = object.getForwardCompatibleData();
+    if (text.empty())
+        return nullptr;
+    auto kept = std::make_unique<BLJson>(text);
+    if (kept->hasParseError() || !kept->isObject())
+        return nullptr;
+    return kept;
+}
+
+void storeKept(IBKJsonForwardCompatible& object, const BLJson& kept)
+{
+    object.setForwardCompatibleData(kept.getSize() == 0 ? std::string() : kept.toString());
+}
+
+// Copies source without its kChildren member into target, and returns the kept child records.
+const IBLJsonValue* copyKeptWithoutChildren(const BLJson& source, BLJson& target)
+{
+    const IBLJsonValue* children = nullptr;
+    for (size_t i = 0; i < source.getSize(); ++i)
+    {
+        if (source.getMemberName(i) == kChildren)
+            children = source.getMemberValue(i);
+        else
+            target.obtainMember(source.getMemberName(i))->copyFrom(*source.getMemberValue(i));
+    }
+    return children;
+}
+
+// ---- Runs ----
+
+// The end of one version block: the end callback, then the resource files with plain names (a name that
+// could leave the folder it is written to never travels).
+void finishBlock(const BKPropertyHandlerCollection* collection,
+                 const std::function<void(const std::string&, const std::string&)>& addResource)
+{
+    if (!collection)
+        return;
+    if (collection->getEndCallback())
+        collection->getEndCallback()();
+    if (collection->getResourceFilesCallback())
+        for (const auto& [name, path] : collection->getResourceFilesCallback()())
+            if (bhIsPlainFileName(name))
+                addResource(name, path);
+}
+
+// What a save run and a load run share: the context handlers see, the schemas, the UUIDs met, the error.
+class Run
+{
+public:
+    Run(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData, bool isLoad)
+        : m_factory(factory)
+    {
+        m_context.userData = userData;
+        m_context.isLoad = isLoad;
+    }
+
+    const std::string& getError() const { return m_error; }
+
+protected:
+    bool fail(std::string message)
+    {
+        m_error = std::move(message);
+        return false;
+    }
+
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* m_factory;
+    STJsonForwardCompatibleContext m_context;
+    SchemaCache m_schemas;
+    // Views into the loaded document or the saved objects, which outlive the run; other texts are kept in
+    // m_uuidTexts.
+    std::unordered_set<std::string_view> m_uuids;
+    std::deque<std::string> m_uuidTexts;
+
+private:
+    std::string m_error;
+};
+
+// ---- Save ----
+
+class Saver : public Run
+{
+public:
+    Saver(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData)
+        : Run(factory, userData, false)
+    {
+    }
+
+    bool run(const std::vector<BH::JsonForwardCompatible::SaveRoot>& roots, std::string& text)
+    {
+        if (!m_factory)
+            return fail("No handler factory.");
+        BLJson document;
+        document.setString("Format", BH::JsonForwardCompatible::kDocumentFormat);
+        document.setInt("FormatVersion", BH::JsonForwardCompatible::kDocumentFormatVersion);
+        IBLJsonValue* list = document.setArray("Roots");
+        for (const BH::JsonForwardCompatible::SaveRoot& root : roots)
+        {
+            std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> handler(
+                m_factory->createSaveHandler(root.handlerType, &m_context, root.object));
+            if (!handler)
+                return fail("No save handler for handler type " + bhToString(root.handlerType) + ".");
+            std::vector<IBKJsonForwardCompatible*> saved;
+            if (!saveRecord(*handler, std::string(), *list->appendElement(), saved))
+                return false;
+            handler->onRootDone(saved);
+        }
+        IBLJsonValue* resources = document.setObject("Resources");
+        for (const auto& [name, path] : m_resources)
+        {
+            std::string bytes;
+            if (bhIsPlainFileName(name) && readRegularFile(path, bytes))
+                resources->setString(name, encodeBase64(bytes));
+        }
+        text = document.toString();
+        return true;
+    }
+
+private:
+    // uuid must outlive the run unless copy is set.
+    bool claimUUID(std::string_view uuid, std::string_view typeID, bool copy = false)
+    {
+        if (uuid.empty())
+            return fail("An object of kind \"" + std::string(typeID) + "\" has no UUID.");
+        if (m_uuids.count(uuid))
+            return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
+        m_uuids.insert(copy ? std::string_view(m_uuidTexts.emplace_back(uuid)) : uuid);
+        return true;
+    }
+
+    // A kept record goes out as it came in; its UUIDs still count against the document's.
+    bool writeKeptRecord(const IBLJsonValue& kept, IBLJsonValue& record)
+    {
+        if (!claimUUIDsOfKeptRecord(kept))
+            return false;
+        record.copyFrom(kept);
+        return true;
+    }
+
+    bool claimUUIDsOfKeptRecord(const IBLJsonValue& kept)
+    {
+        const IBLJsonValue* uuid = kept.findMember(kUUID);
+        const IBLJsonValue* typeID = kept.findMember(kTypeID);
+        if (!claimUUID(uuid ? uuid->asStringView() : std::string_view(),
+                       typeID ? typeID->asStringView() : std::string_view(), true))
+            return false;
+        if (const IBLJsonValue* children = kept.findMember(kChildren))
+            for (size_t i = 0; i < children->getSize(); ++i)
+                if (!claimUUIDsOfKeptRecord(*children->getElement(i)))
+                    return false;
+        return true;
+    }
+
+    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, std::string typeID, IBLJsonValue& record,
+                    std::vector<IBKJsonForwardCompatible*>& saved)
+    {
+        IBKJsonForwardCompatible* object = handler.obtainObject();
+        if (!object)
+            return fail("A save handler of kind \"" + typeID + "\" has no object.");
+        std::unique_ptr<BLJson> kept = parseKept(*object);
+        if (kept)
+            if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
+            {
+                saved.push_back(object);
+                return writeKeptRecord(*keptRecord, record);
+            }
+
+        STJsonForwardCompatibleObjectMeta meta = handler.obtainObjectMeta();
+        if (typeID.empty())
+            typeID = meta.objectTypeID;
+        if (typeID.empty())
+            return fail("An object has no type identifier.");
+        const std::string& uuid = object->getObjectUUID();
+        if (!claimUUID(uuid, typeID))
+            return false;
+        const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
+        if (!schema)
+            return fail("The schema of kind \"" + typeID + "\" is not valid.");
+        saved.push_back(object);
+
+        record.setString(kTypeID, typeID);
+        record.setString(kUUID, uuid);
+        IBLJsonValue* metaValue = record.setObject(kMeta);
+        writeMeta(*metaValue, meta, *schema, kept ? kept->findMember(kMeta) : nullptr);
+
+        std::set<std::string> resourceNames;
+        const IBLJsonValue* keptKeys = kept ? kept->findMember(kKeptKeys) : nullptr;
+        for (const SchemaBlock& block : schema->blocks)
+            writeBlock(handler, block, *record.setObject(block.version),
+                       keptKeys ? keptKeys->findMember(block.version) : nullptr, resourceNames);
+        if (const IBLJsonValue* keptBlocks = kept ? kept->findMember(kKeptBlocks) : nullptr)
+            for (size_t i = 0; i < keptBlocks->getSize(); ++i)
+            {
+                std::string_view version = keptBlocks->getMemberName(i);
+                if (!schema->listsVersion(version) && !isRecordKeyOfTheEngine(version))
+                    record.obtainMember(version)->copyFrom(*keptBlocks->getMemberValue(i));
+            }
+
+        IBLJsonValue* childUUIDs = metaValue->findMember("ChildObjectUUIDs");
+        IBLJsonValue* children = record.setArray(kChildren);
+        for (BHJsonForwardCompatibleChildPair& pair : handler.obtainChildObjectPairs())
+        {
+            if (!saveChild(handler, pair, *children->appendElement(), saved))
+                return false;
+            childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
+        }
+        if (const IBLJsonValue* keptChildren = kept ? kept->findMember(kChildren) : nullptr)
+            for (size_t i = 0; i < keptChildren->getSize(); ++i)
+            {
+                const IBLJsonValue* child = keptChildren->getElement(i);
+                if (!writeKeptRecord(*child, *children->appendElement()))
+                    return false;
+                childUUIDs->appendElement()->setString(child->getString(kUUID, std::string()));
+            }
+
+        IBLJsonValue* resourceList = metaValue->findMember("ResourceUUIDs");
+        for (const std::string& name : resourceNames)
+            resourceList->appendElement()->setString(name);
+        handler.onDone(&record);
+        return true;
+    }
+
+    bool saveChild(IBPJsonForwardCompatibleSaveHandler& parent, BHJsonForwardCompatibleChildPair& pair,
+                   IBLJsonValue& record, std::vector<IBKJsonForwardCompatible*>& saved)
+    {
+        if (!pair.first)
+            return fail("A child of kind \"" + pair.second + "\" has no object.");
+        // An object that stands for a record of an unknown kind is that record; no handler knows it.
+        if (std::unique_ptr<BLJson> kept = parseKept(*pair.first))
+            if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
+            {
+                saved.push_back(pair.first);
+                return writeKeptRecord(*keptRecord, record);
+            }
+        std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> handler(
+            parent.createChildObjectSaveHandler(pair));
+        if (!handler)
+            return fail("No save handler for a child of kind \"" + pair.second + "\".");
+        return saveRecord(*handler, pair.second, record, saved);
+    }
+
+    void writeMeta(IBLJsonValue& meta, const STJsonForwardCompatibleObjectMeta& texts, const Schema& schema,
+                   const IBLJsonValue* keptMeta)
+    {
+        // A record loaded from a newer version keeps claiming that version, so that this version's
+        // re-save does not pass for a complete old record.
+        auto versionOf = [&](std::string_view key, const std::string& own)
+        {
+            const IBLJsonValue* stored = keptMeta ? keptMeta->findMember(key) : nullptr;
+            if (stored && stored->isString() && compareVersions(stored->asStringView(), own) > 0)
+                return stored->asString();
+            return own;
+        };
+        meta.setBool("_META_", true);
+        meta.setString(kVersion, versionOf(kVersion, schema.blocks.front().version));
+        meta.setString(kObjectVersion, versionOf(kObjectVersion, schema.blocks.back().version));
+        meta.setString("ObjectName", texts.objectName);
+        meta.setString("ObjectTypeID", texts.objectTypeID);
+        meta.setString("ObjectTypeDisplayName", texts.objectTypeDisplayName);
+        meta.setArray("ResourceUUIDs");
+        meta.setArray("ChildObjectUUIDs");
+        if (keptMeta)
+            for (size_t i = 0; i < keptMeta->getSize(); ++i)
+                if (!isMetaKeyOfTheEngine(keptMeta->getMemberName(i)))
+                    meta.obtainMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
+    }
+
+    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block,
+                    IBLJsonValue& value, const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
+    {
+        std::unique_ptr<BKPropertyHandlerCollection> collection(
+            handler.obtainSavePropertyHandlerCollection(block.version));
+        if (collection && collection->getBeginCallback())
+            collection->getBeginCallback()();
+        if (collection)
+            for (const auto& [name, kind] : block.keys)
+                if (BKPropertyHandlerCollection::SaveHandler writer =
+                        collection->obtainSavePropertyHandler(name))
+                    writer(value.obtainMember(name));
+        // Kept keys fill only what this version left unwritten: a key it writes now is its own.
+        if (keptKeys)
+            for (size_t i = 0; i < keptKeys->getSize(); ++i)
+                if (!value.findMember(keptKeys->getMemberName(i)))
+                    value.obtainMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
+        finishBlock(collection.get(),
+                    [&](const std::string& name, const std::string& path)
+                    {
+                        resourceNames.insert(name);
+                        m_resources.emplace(name, path);
+                    });
+    }
+
+    std::map<std::string, std::string> m_resources;
+};
+
+// ---- Load ----
+
+class Loader : public Run
+{
+public:
+    Loader(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData)
+        : Run(factory, userData, true)
+    {
+    }
+
+    ~Loader()
+    {
+        // Whatever is still the engine's when the run ends was not handed over: a failed load.
+        for (IBKJsonForwardCompatible* object : m_owned)
+            delete object;
+    }
+
+    bool run(std::string_view text, const std::function<int(const std::string&)>& handlerTypeOf,
+             std::vector<BH::JsonForwardCompatible::LoadedRoot>& roots)
+    {
+        if (!m_factory)
+            return fail("No handler factory.");
+        BLJson document(text);
+        IBLJsonValue* list = nullptr;
+        if (!checkDocument(document, list))
+            return false;
+
+        // Every root's handler first: a kind without one refuses the document before anything loads.
+        std::vector<BH::JsonForwardCompatible::LoadedRoot> loaded;
+        std::vector<std::unique_ptr<IBPJsonForwardCompatibleLoadHandler>> handlers;
+        for (size_t i = 0; i < list->getSize(); ++i)
+        {
+            BH::JsonForwardCompatible::LoadedRoot root;
+            root.typeID = list->getElement(i)->getString(kTypeID, std::string());
+            root.handlerType = handlerTypeOf ? handlerTypeOf(root.typeID) : 0;
+            if (root.handlerType == 0)
+                return fail("Unknown root kind \"" + root.typeID + "\".");
+            handlers.emplace_back(m_factory->createLoadHandler(root.handlerType, &m_context, nullptr));
+            if (!handlers.back())
+                return fail("No load handler for the root kind \"" + root.typeID + "\".");
+            loaded.push_back(std::move(root));
+        }
+        for (size_t i = 0; i < loaded.size(); ++i)
+        {
+            BHJsonForwardCompatibleChildren children;
+            if (!loadRecord(*handlers[i], *list->getElement(i), loaded[i].typeID, loaded[i].object, children))
+                return false;
+            loaded[i].created = m_owned.count(loaded[i].object) != 0;
+            handlers[i]->onRootDone(loaded[i].object, children);
+        }
+        handlers.clear();
+
+        for (const auto& [name, path] : m_resourcePaths)
+        {
+            auto bytes = m_resourceBytes.find(name);
+            if (bytes != m_resourceBytes.end())
+                writeNewFile(path, bytes->second);
+        }
+        m_owned.clear();
+        roots = std::move(loaded);
+        return true;
+    }
+
+private:
+    // Everything a handler could trip over is checked here, before any handler is asked.
+    bool checkDocument(BLJson& document, IBLJsonValue*& roots)
+    {
+        if (document.hasParseError())
+            return fail("The document is not valid JSON: " + document.getParseErrorMessage());
+        if (!document.isObject() ||
+            document.getString("Format", std::string()) != BH::JsonForwardCompatible::kDocumentFormat)
+            return fail("The document is not a forward-compatible document.");
+        const IBLJsonValue* formatVersion = document.findMember("FormatVersion");
+        if (!formatVersion || !formatVersion->isInt64() || formatVersion->asInt64() < 1)
+            return fail("The document has no valid format version.");
+        if (formatVersion->asInt64() > BH::JsonForwardCompatible::kDocumentFormatVersion)
+            return fail("The document's format version " + bhToString(formatVersion->asInt64()) +
+                        " is newer than this version reads.");
+        roots = document.findMember("Roots");
+        if (!roots || !roots->isArray())
+            return fail("\"Roots\" is not an array.");
+        for (size_t i = 0; i < roots->getSize(); ++i)
+            if (!checkRecord(*roots->getElement(i)))
+                return false;
+        if (const IBLJsonValue* resources = document.findMember("Resources"))
+        {
+            if (!resources->isObject())
+                return fail("\"Resources\" is not an object.");
+            for (size_t i = 0; i < resources->getSize(); ++i)
+            {
+                std::string name(resources->getMemberName(i));
+                const IBLJsonValue* value = resources->getMemberValue(i);
+                std::string bytes;
+                if (!value->isString() || !decodeBase64(value->asStringView(), bytes))
+                    return fail("The resource \"" + name + "\" is not base64 text.");
+                // A name that could leave the folder it is written to is never written.
+                if (bhIsPlainFileName(name))
+                    m_resourceBytes.emplace(std::move(name), std::move(bytes));
+            }
+        }
+        return true;
+    }
+
+    bool checkRecord(const IBLJsonValue& record)
+    {
+        if (!record.isObject())
+            return fail("A record is not an object.");
+        const IBLJsonValue* typeID = record.findMember(kTypeID);
+        if (!typeID || !typeID->isString() || typeID->asStringView().empty())
+            return fail("A record has no type identifier.");
+        const IBLJsonValue* uuidValue = record.findMember(kUUID);
+        if (!uuidValue || !uuidValue->isString() || uuidValue->asStringView().empty())
+            return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
+        // The document outlives the run: its texts can be held as views.
+        std::string_view uuid = uuidValue->asStringView();
+        if (!m_uuids.insert(uuid).second)
+            return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
+        const IBLJsonValue* meta = record.findMember(kMeta);
+        if (meta && !meta->isObject())
+            return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
+        const IBLJsonValue* children = record.findMember(kChildren);
+        if (!children)
+            return true;
+        if (!children->isArray())
+            return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
+        for (size_t i = 0; i < children->getSize(); ++i)
+            if (!checkRecord(*children->getElement(i)))
+                return false;
+        return true;
+    }
+
+    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
+                    const std::string& typeID, IBKJsonForwardCompatible*& object,
+                    BHJsonForwardCompatibleChildren& children)
+    {
+        object = handler.obtainExistingObject();
+        if (!object)
+        {
+            object = handler.createObject();
+            if (!object)
+                return fail("The handler of kind \"" + typeID + "\" made no object.");
+            m_owned.insert(object);
+        }
+        object->setObjectUUID(record.getString(kUUID, std::string()));
+        const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
+        if (!schema)
+            return fail("The schema of kind \"" + typeID + "\" is not valid.");
+
+        // Most records keep nothing: the kept document is made on first use.
+        std::unique_ptr<BLJson> keptDocument;
+        auto kept = [&keptDocument]() -> BLJson&
+        {
+            if (!keptDocument)
+                keptDocument = std::make_unique<BLJson>();
+            return *keptDocument;
+        };
+        State state = BH::JsonForwardCompatible::Compatible;
+        if (IBLJsonValue* meta = record.findMember(kMeta))
+            readMeta(*meta, *schema, kept, state);
+        for (const SchemaBlock& block : schema->blocks)
+            readBlock(handler, object, block, record.findMember(block.version), kept);
+        for (size_t i = 0; i < record.getSize(); ++i)
+        {
+            std::string_view name = record.getMemberName(i);
+            if (!isRecordKeyOfTheEngine(name) && !schema->listsVersion(name))
+                kept().obtainMember(kKeptBlocks)->obtainMember(name)->copyFrom(*record.getMemberValue(i));
+        }
+        if (state != BH::JsonForwardCompatible::Incompatible && keptDocument)
+            state = BH::JsonForwardCompatible::PartiallyCompatible;
+
+        if (IBLJsonValue* list = record.findMember(kChildren))
+            for (size_t i = 0; i < list->getSize(); ++i)
+            {
+                IBLJsonValue* child = list->getElement(i);
+                std::string childType(child->findMember(kTypeID)->asStringView());
+                std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
+                    handler.createChildObjectLoadHandler(childType));
+                if (!childHandler)
+                {
+                    // No handler in this version: the record waits in its parent for the next save.
+                    kept().obtainMember(kChildren)->appendElement()->copyFrom(*child);
+                    continue;
+                }
+                IBKJsonForwardCompatible* childObject = nullptr;
+                BHJsonForwardCompatibleChildren grandChildren;
+                if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
+                    return false;
+                children.emplace(std::move(childType), childObject);
+            }
+
+        object->setCompatibleState(state);
+        if (keptDocument)
+            storeKept(*object, *keptDocument);
+        else if (!object->getForwardCompatibleData().empty())
+            object->setForwardCompatibleData(std::string());
+        handler.onDone(object, children);
+        for (const auto& [childType, child] : children)
+            m_owned.erase(child);
+        return true;
+    }
+
+    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept,
+                  State& state)
+    {
+        for (size_t i = 0; i < meta.getSize(); ++i)
+        {
+            std::string_view key = meta.getMemberName(i);
+            const IBLJsonValue* value = meta.getMemberValue(i);
+            bool keep = !isMetaKeyOfTheEngine(key);
+            if (key == kVersion || key == kObjectVersion)
+            {
+                keep = value->isString() &&
+                       compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
+                // The oldest version a reader must know is newer than any this handler knows.
+                if (keep && key == kVersion)
+                    state = BH::JsonForwardCompatible::Incompatible;
+            }
+            if (keep)
+                kept().obtainMember(kMeta)->obtainMember(key)->copyFrom(*value);
+        }
+    }
+
+    void readBlock(IBPJsonForwardCompatibleLoadHandler& handler, IBKJsonForwardCompatible* object,
+                   const SchemaBlock& block, IBLJsonValue* stored, const std::function<BLJson&()>& kept)
+    {
+        if (!stored || !stored->isObject())
+        {
+            handler.setupDefaultValues(object, block.version);
+            return;
+        }
+        auto keep = [&](std::string_view key, const IBLJsonValue& value)
+        { kept().obtainMember(kKeptKeys)->obtainMember(block.version)->obtainMember(key)->copyFrom(value); };
+        std::unique_ptr<BKPropertyHandlerCollection> collection(
+            handler.obtainLoadPropertyHandlerCollection(object, block.version));
+        if (collection && collection->getBeginCallback())
+            collection->getBeginCallback()();
+        for (const auto& [key, kind] : block.keys)
+        {
+            IBLJsonValue* value = stored->findMember(key);
+            if (!value)
+                continue;
+            if (!hasKind(*value, kind))
+                keep(key, *value);
+            else if (collection)
+                if (BKPropertyHandlerCollection::LoadHandler reader =
+                        collection->obtainLoadPropertyHandler(key))
+                    reader(value);
+        }
+        for (size_t i = 0; i < stored->getSize(); ++i)
+            if (!block.kindOf(stored->getMemberName(i)))
+                keep(stored->getMemberName(i), *stored->getMemberValue(i));
+        finishBlock(collection.get(), [&](const std::string& name, const std::string& path)
+                    { m_resourcePaths.emplace(name, path); });
+    }
+
+    std::unordered_set<IBKJsonForwardCompatible*> m_owned;
+    std::map<std::string, std::string> m_resourcePaths;
+    std::unordered_map<std::string, std::string> m_resourceBytes;
+};
+} // namespace
+
+namespace BH
+{
+namespace JsonForwardCompatible
+{
+bool saveDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, const std::vector<SaveRoot>& roots,
+                  std::string& text, std::string* errorMessage, void* userData)
+{
+    Saver saver(factory, userData);
+    bool saved = saver.run(roots, text);
+    if (errorMessage)
+        *errorMessage = saved ? std::string() : saver.getError();
+    return saved;
+}
+
+bool loadDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, std::string_view text,
+                  const std::function<int(const std::string&)>& handlerTypeOf, std::vector<LoadedRoot>& roots,
+                  std::string* errorMessage, void* userData)
+{
+    roots.clear();
+    Loader loader(factory, userData);
+    bool loaded = loader.run(text, handlerTypeOf, roots);
+    if (errorMessage)
+        *errorMessage = loaded ? std::string() : loader.getError();
+    return loaded;
+}
+
+void* obtainContextUserData(const STJsonForwardCompatibleContext* context)
+{
+    return context ? context->userData : nullptr;
+}
+
+bool isLoadContext(const STJsonForwardCompatibleContext* context)
+{
+    return context && context->isLoad;
+}
+} // namespace JsonForwardCompatible
+} // namespace BH
+
+size_t bhJsonForwardCompatibleDistributeKeptRecords(
+    IBKJsonForwardCompatible* parent,
+    const std::function<IBKJsonForwardCompatible*(const std::string&)>& targetOf)
+{
+    if (!parent)
+        return 0;
+    std::unique_ptr<BLJson> kept = parseKept(*parent);
+    if (!kept || !kept->findMember(kChildren))
+        return 0;
+    // One pass over the records, however many placeholders take one.
+    BLJson remaining;
+    const IBLJsonValue* children = copyKeptWithoutChildren(*kept, remaining);
+    size_t moved = 0;
+    for (size_t i = 0; i < children->getSize(); ++i)
+    {
+        const IBLJsonValue* child = children->getElement(i);
+        IBKJsonForwardCompatible* target =
+            targetOf ? targetOf(child->getString(kUUID, std::string())) : nullptr;
+        if (!target)
+            continue;
+        BLJson taken;
+        taken.obtainMember(kKeptRecord)->copyFrom(*child);
+        storeKept(*target, taken);
+        ++moved;
+    }
+    storeKept(*parent, remaining);
+    return moved;
+}
+
+std::string bhJsonForwardCompatibleKeptRecordTypeID(const IBKJsonForwardCompatible* object)
+{
+    if (!object)
+        return std::string();
+    std::unique_ptr<BLJson> kept = parseKept(*object);
+    const IBLJsonValue* record = kept ? kept->findMember(kKeptRecord) : nullptr;
+    return record ? record->getString(kTypeID, std::string()) : std::string();
+}
+
+bool bhIsPlainFileName(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}

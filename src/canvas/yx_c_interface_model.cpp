@@ -1,0 +1,44 @@
+// The C interface of model boxes: each function tests its object and answers from the box. An object
+// that is not a table box answers false or 0 for the table's modelling data.
+
+#include <libyx/yx_c_interface.h>
+
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/model/yx_diagram_table.h>
+
+namespace
+{
+YXDiagramTable* asTable(YXDiagramObject* object)
+{
+    return object ? dynamic_cast<YXDiagramTable*>(object) : nullptr;
+}
+} // namespace
+
+extern "C" bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object)
+{
+    return object && object->isModelObjectValid();
+}
+
+extern "C" bool yx_diagramObjectSupportDimensional(YXDiagramObject* object)
+{
+    YXDiagramTable* table = asTable(object);
+    return table && table->m_isDimensionalModeling;
+}
+
+extern "C" bool yx_diagramObjectSupportDataVault(YXDiagramObject* object)
+{
+    YXDiagramTable* table = asTable(object);
+    return table && table->m_isDataVaultModeling;
+}
+
+extern "C" int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object)
+{
+    YXDiagramTable* table = asTable(object);
+    return table ? static_cast<int32_t>(table->m_dimensionalRole) : 0;
+}
+
+extern "C" int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object)
+{
+    YXDiagramTable* table = asTable(object);
+    return table ? static_cast<int32_t>(table->m_dataVaultComponent) : 0;
+}

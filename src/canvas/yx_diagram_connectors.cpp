@@ -1,0 +1,192 @@
+// The diagram's side of connectors: which object takes a dragged connector end, the per-object callbacks
+// through which lines and the objects they connect reach each other (points converted through the
+// diagram), the name-label claims, the debug switches, and the obstacles a connector routes around.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <algorithm>
+
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+namespace
+{
+constexpr int kObstacleAreaMargin = 20;
+
+// A point of `from` in the coordinates of `to`, through the diagram.
+RJPoint convertBetween(YXDiagram* diagram, RJObject* from, RJObject* to, RJPoint point)
+{
+    return diagram->translatePointToChild(from->translatePointToParent(point, diagram), to);
+}
+
+YXDiagramLayer* enclosingLayer(RJObject* object)
+{
+    for (RJObject* p = object ? object->getParent() : nullptr; p; p = p->getParent())
+    {
+        if (auto* layer = dynamic_cast<YXDiagramLayer*>(p))
+            return layer;
+    }
+    return nullptr;
+}
+} // namespace
+
+YXDiagramObject* YXDiagram::connectorPointMove(YXDiagramObject* line, int index, YXDiagramObject* current,
+                                               RJPoint& point)
+{
+    if (current)
+    {
+        RJPoint p = translatePointToChild(point, current);
+        if (!current->connectorTryDisconnect(line, index, p))
+        {
+            // The holder keeps the end: the point is put on it and saved there.
+            current->connectorPointAdjust(line, index, p);
+            current->connectorPointSave(line, index, p);
+            point = current->translatePointToParent(p, this);
+            return current;
+        }
+    }
+    // From the front-most object back; the line itself never takes its own end.
+    YXDiagramObject* candidate = nullptr;
+    RJPoint p;
+    for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+    {
+        YXDiagramObject* asked = *it;
+        if (asked == line)
+            continue;
+        RJPoint local = translatePointToChild(point, asked);
+        YXDiagramObject* answer = asked->connectorObtainConnectedObjectByPoint(line, local, index);
+        if (answer && answer != line)
+        {
+            candidate = answer;
+            // The answer may be a member of the asked object: the point is taken into its coordinates.
+            p = answer == asked ? local : translatePointToChild(asked->translatePointToParent(local, this), answer);
+            break;
+        }
+    }
+    if (!candidate)
+        return nullptr;
+    if (line && !line->connectedObjectTryConnect(candidate))
+        return nullptr;
+    if (!candidate->connectorTryConnect(line, index, p))
+        return nullptr;
+    point = candidate->translatePointToParent(p, this);
+    return candidate;
+}
+
+std::set<YXDebugProperty> YXDiagram::obtainDebugPropertySet() const
+{
+    std::set<YXDebugProperty> switches;
+    const int value = m_debugProperties[0];
+    if (value <= 0)
+        return switches;
+    if (value % 10 >= 1)
+        switches.insert(YXDebugProperty::PaintDebug);
+    if (value / 10 % 10 >= 1)
+        switches.insert(YXDebugProperty::CollectObstacles);
+    if (value / 100 % 10 >= 1)
+        switches.insert(YXDebugProperty::Switch2);
+    return switches;
+}
+
+void YXDiagram::collectLineObstacles(YXDiagramLine* line)
+{
+    if (!line)
+        return;
+    RJRect area = line->getGlobalRect(false);
+    std::set<YXDiagramLayer*> endLayers;
+    for (YXDiagramObject* end : {line->obtainConnectedObject(0), line->obtainConnectedObject(line->obtainConnectorLastIndex())})
+    {
+        if (!end)
+            continue;
+        area = rjUnionRect(area, rjInflateRect(end->getGlobalRect(false), kObstacleAreaMargin, kObstacleAreaMargin));
+        if (YXDiagramLayer* layer = enclosingLayer(end))
+            endLayers.insert(layer);
+    }
+    auto addObject = [line](YXDiagramObject* object)
+    {
+        if (auto* other = dynamic_cast<YXDiagramLine*>(object))
+        {
+            for (const RJLine& segment : other->obtainLineSegments())
+                line->addExtraLineObstacle(segment);
+        }
+        else
+        {
+            line->addExtraObstacle(object->getGlobalRect(false));
+        }
+    };
+    auto addDescendants = [&](YXDiagramObject* container)
+    {
+        container->forEachRawChildren(
+            [&](YXDiagramObject* member)
+            {
+                if (member != line)
+                    addObject(member);
+            },
+            true);
+    };
+    for (YXDiagramObject* object : m_rawChildren)
+    {
+        if (object == line || !rjIntersectsRect(object->getGlobalRect(false), area))
+            continue;
+        auto* layer = dynamic_cast<YXDiagramLayer*>(object);
+        if (dynamic_cast<YXDiagramGroup*>(object) || (layer && endLayers.count(layer)))
+            addDescendants(object);
+        else
+            addObject(object);
+    }
+}
+
+void YXDiagram::setupConnectionCallbacks(YXDiagramObject* object)
+{
+    object->m_connectorPointMoveCallback = [this, object](int index, YXDiagramObject* other, RJPoint& p)
+    {
+        RJPoint g = object->translatePointToParent(p, this);
+        YXDiagramObject* answer = connectorPointMove(object, index, other, g);
+        p = translatePointToChild(g, object);
+        return answer;
+    };
+    object->m_connectorAdjustConnectedObjectRectCallback = [this, object](YXDiagramObject* other, int index, RJPoint& p)
+    {
+        RJPoint converted = convertBetween(this, object, other, p);
+        other->connectorAdjustRect(object, index, converted);
+        p = convertBetween(this, other, object, converted);
+    };
+    object->m_connectedObjectAdjustConnectorPointCallback = [this, object](YXDiagramObject* other, int index,
+                                                                           RJPoint& p)
+    {
+        RJPoint converted = convertBetween(this, object, other, p);
+        other->connectedObjectAdjustPoint(object, index, converted);
+        p = convertBetween(this, other, object, converted);
+    };
+    object->m_obtainIsObjectNameRectOccupiedCallback = [this, object]() { return m_nameRectSpaces.count(object) != 0; };
+    object->m_obtainOccupySpaceToOccupyForNameRectCallback = [this, object](RJRect rect, RJRect& out, bool force)
+    {
+        RJRect found;
+        const bool ok = occupySpace(object->translateRectToParent(rect, this), found, force);
+        out = translateRectToChild(found, object);
+        if (ok || force)
+            m_nameRectSpaces[object] = found;
+        return ok;
+    };
+    object->m_releaseSpaceToOccupyForNameRectCallback = [this, object]() { releaseObjectNameRectSpaceHelper(object); };
+    object->m_obtainDiagramDebugPropertiesCallback = [this]() { return obtainDebugPropertySet(); };
+
+    auto* line = dynamic_cast<YXDiagramLine*>(object);
+    if (!line)
+        return;
+    line->m_collectObstaclesCallback = [this, line]() { collectLineObstacles(line); };
+    line->m_connectObjectCallback = [this, line](YXDiagramObject* other, int index)
+    {
+        if (!other || index < 0 || static_cast<size_t>(index) >= line->m_vertices.size())
+            return;
+        const RJPoint point = convertBetween(this, line, other, line->m_vertices[static_cast<size_t>(index)]);
+        line->connectedObjectConnect(other, index);
+        other->connectorConnect(line, index, point);
+    };
+    line->m_convertPointToObjectCallback = [this, line](RJPoint p, RJObject* other)
+    { return other ? convertBetween(this, line, other, p) : p; };
+    line->m_convertPointFromObjectCallback = [this, line](RJPoint p, RJObject* other)
+    { return other ? convertBetween(this, other, line, p) : p; };
+}

@@ -1,0 +1,18 @@
+#include <libyx/canvas/yx_diagram.h>
+
+#include <libyx/foundation/yx_diagram_object.h>
+
+void YXDiagram::loadDiagramObject(YXDiagramObject* object)
+{
+    if (!object)
+        return;
+    setupDiagramObject(object, false);
+    object->forEachRawChildren(
+        [this](YXDiagramObject* descendant)
+        {
+            setupDiagramObject(descendant, false);
+            modifyDiagramObject(descendant, true);
+        },
+        true);
+    addDiagramObject(object, false, true);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <libyx/yx_export.h>
+
+#include <bh/bh_json_forward_compatible_handler.h>
+
+#include <libyx/persistence/yx_json_forward_compatible_container.h>
+
+#include <vector>
+
+class YXDiagram;
+class YXDiagramObject;
+class YXWorkspace;
+
+/// Saves one diagram ("YXDiagram"): its settings in the blocks "17.0.0000" and "17.0.0001", and its
+/// top-level objects as references ("DiagramObjects", bottom-most first) and as children.
+class YX_EXPORT YXDiagramJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
+{
+public:
+    YXDiagramJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                                              YXDiagram* diagram);
+
+    /// The diagram's name, "YXDiagram", "YXDiagram".
+    STJsonForwardCompatibleObjectMeta obtainObjectMeta() override;
+    IBKJsonForwardCompatible* obtainObject() override;
+    std::string obtainJsonSchema() override;
+    std::vector<std::string> obtainReusableJsonSchemas() override;
+    /// "17.0.0000" or "17.0.0001"; another version is a broken invariant.
+    BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
+    std::vector<BHJsonForwardCompatibleChildPair> obtainChildObjectPairs() override;
+    IBPJsonForwardCompatibleSaveHandler*
+    createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child) override;
+    std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*> obtainAllChildHandlers() override;
+    /// The workspace delegate's answer (true without a delegate).
+    bool isObjectModified() override;
+    void onDone(const IBLJsonValue*) override {}
+    void onRootDone(const std::vector<IBKJsonForwardCompatible*>&) override {}
+
+    /// The direct objects saved, bottom-most first: not being drawn, accepted by the workspace delegate.
+    std::vector<YXDiagramObject*> obtainDiagramObjectsToSave();
+
+private:
+    YXWorkspace* m_workspace;
+    STJsonForwardCompatibleContext* m_context;
+    YXDiagram* m_diagram;
+};
+
+/// Loads one diagram into the given object or a new YXDiagram of the workspace (not added to the
+/// workspace: the host does that, see yx_workspace_document.h). Readers store into the diagram's fields
+/// directly: no setter, undo step or notification runs. Paper sides and page counts are clamped as the
+/// diagram's setters clamp them.
+class YX_EXPORT YXDiagramJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
+{
+public:
+    YXDiagramJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                                              IBKJsonForwardCompatible* object);
+
+    std::string obtainJsonSchema() override;
+    std::vector<std::string> obtainReusableJsonSchemas() override;
+    IBKJsonForwardCompatible* obtainExistingObject() override { return m_object; }
+    IBKJsonForwardCompatible* createObject() override;
+    void setupDefaultValues(IBKJsonForwardCompatible*, const std::string&) override {}
+    BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
+                                                                     const std::string& version) override;
+    IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string& typeID) override;
+    /// Places the referenced children with YXDiagram::loadDiagramObject (see YXContainerReferenceLoader)
+    /// and sets the diagram's rectangle from its paper and pages.
+    void onDone(IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children) override;
+    void onRootDone(IBKJsonForwardCompatible*, const BHJsonForwardCompatibleChildren&) override {}
+
+private:
+    YXWorkspace* m_workspace;
+    STJsonForwardCompatibleContext* m_context;
+    IBKJsonForwardCompatible* m_object;
+    YXContainerReferenceLoader m_references;
+};

@@ -1,0 +1,230 @@
+#include <libyx/persistence/yx_json_forward_compatible_container.h>
+
+#include <bh/bh_assert.h>
+#include <bh/bh_json.h>
+#include <bh/bh_json_forward_compatible_engine.h>
+#include <bh/bh_string.h>
+#include <libyx/iyx_workspace_delegate.h>
+#include <rj/rj_localize.h>
+
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_type.h>
+#include <libyx/foundation/yx_diagram_unknown_object.h>
+#include <libyx/foundation/yx_enum_map.h>
+#include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
+#include <libyx/persistence/yx_json_forward_compatible_values.h>
+
+#include <set>
+#include <unordered_set>
+
+bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               YXDiagramObject* object)
+{
+    if (!object || object->isCreating())
+        return false;
+    IYXWorkspaceDelegate* delegate = workspace ? workspace->getWorkspaceDelegate() : nullptr;
+    return !delegate || delegate->shouldSaveObject(context, object);
+}
+
+bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object)
+{
+    IYXWorkspaceDelegate* delegate = workspace ? workspace->getWorkspaceDelegate() : nullptr;
+    return !delegate || !object || delegate->isObjectModified(object, object->getObjectUUID());
+}
+
+void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwardCompatibleChildPair>& pairs)
+{
+    // A type-0 object that is no placeholder (a plain object an undo snapshot recreated) has nothing to
+    // save: the cast decides, not the type.
+    while (object && object->getObjectType() == YXDiagramObjectType::Unknown)
+    {
+        auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(object);
+        if (!placeholder)
+            return;
+        if (!placeholder->getOriginalObject())
+        {
+            std::string keptTypeID = bhJsonForwardCompatibleKeptRecordTypeID(placeholder);
+            if (!keptTypeID.empty())
+                pairs.emplace_back(placeholder, keptTypeID);
+            return;
+        }
+        object = placeholder->getOriginalObject();
+    }
+    if (!object)
+        return;
+    const auto type = object->getObjectType();
+    std::string typeID;
+    switch (type)
+    {
+    case YXDiagramObjectType::Table:
+    case YXDiagramObjectType::View:
+    case YXDiagramObjectType::Function:
+        typeID = "YXDiagramModelObject_" + yxObtainEnumName(type);
+        break;
+    case YXDiagramObjectType::Label:
+        typeID = "YXDiagramLabel";
+        break;
+    case YXDiagramObjectType::Note:
+        typeID = "YXDiagramNote";
+        break;
+    case YXDiagramObjectType::Image:
+        typeID = "YXDiagramImage";
+        break;
+    case YXDiagramObjectType::Layer:
+        typeID = "YXDiagramLayer";
+        break;
+    case YXDiagramObjectType::Group:
+        typeID = "YXDiagramGroup";
+        break;
+    default:
+        bhAssert(static_cast<int>(type) >= static_cast<int>(YXDiagramObjectType::Line) &&
+                 static_cast<int>(type) <= static_cast<int>(YXDiagramObjectType::Mobile));
+        typeID = "YXDiagramShape_" + yxObtainEnumName(type);
+        break;
+    }
+    pairs.emplace_back(object, typeID);
+}
+
+void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects)
+{
+    value->setArray();
+    for (YXDiagramObject* object : objects)
+    {
+        IBLJsonValue* entry = value->appendElement();
+        entry->setObject();
+        entry->obtainMember("Name")->setString(object->getName());
+        addRJRectToJson_17_0_0000(entry->obtainMember("Rect"), object->getRect());
+        entry->obtainMember("InProportions")->setBool(object->isInProportions());
+        entry->obtainMember("IsLocked")->setBool(object->isLocked());
+        entry->obtainMember("RefUUID")->setString(object->getObjectUUID());
+    }
+}
+
+IBPJsonForwardCompatibleSaveHandler*
+yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               const BHJsonForwardCompatibleChildPair& child)
+{
+    const auto type = yxObtainJsonForwardCompatibleHandlerType(child.second);
+    bhAssert(type != YXJsonForwardCompatibleHandlerType::Unknown);
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory =
+        workspace ? workspace->getHandlerFactory() : nullptr;
+    return factory ? factory->createSaveHandler(static_cast<int>(type), context, child.first) : nullptr;
+}
+
+IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
+                                                                    STJsonForwardCompatibleContext* context,
+                                                                    const std::string& typeID)
+{
+    const auto type = yxObtainJsonForwardCompatibleHandlerType(typeID);
+    IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory =
+        workspace ? workspace->getHandlerFactory() : nullptr;
+    if (type == YXJsonForwardCompatibleHandlerType::Unknown || !factory)
+        return nullptr;
+    return factory->createLoadHandler(static_cast<int>(type), context, nullptr);
+}
+
+std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                          std::initializer_list<const char*> typeIDs)
+{
+    std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*> handlers;
+    handlers.max_load_factor(1.0f);
+    for (const char* typeID : typeIDs)
+        if (IBPJsonForwardCompatibleSaveHandler* handler =
+                yxCreateChildObjectSaveHandler(workspace, context, {nullptr, typeID}))
+            handlers.emplace(typeID, handler);
+    return handlers;
+}
+
+YXContainerReferenceLoader::YXContainerReferenceLoader() = default;
+YXContainerReferenceLoader::~YXContainerReferenceLoader() = default;
+
+bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
+{
+    m_pending.clear();
+    std::unordered_set<std::string> seen;
+    for (size_t i = 0; value && i < value->getSize(); ++i)
+    {
+        const IBLJsonValue* entry = value->getElement(i);
+        std::string uuid = entry->getString("RefUUID", std::string());
+        // Without a UUID an entry names nothing; a repeated one would place one object twice.
+        if (uuid.empty() || !seen.insert(uuid).second)
+            continue;
+        auto placeholder = std::make_unique<YXDiagramUnknownObject>();
+        placeholder->setName(entry->getString("Name", placeholder->getName()));
+        if (const IBLJsonValue* rect = entry->findMember("Rect"))
+            placeholder->setRect(obtainRJRectFromJson_17_0_0000(rect));
+        placeholder->setInProportionsFlag(entry->getBool("InProportions", placeholder->isInProportions()));
+        placeholder->setLockedFlag(entry->getBool("IsLocked", placeholder->isLocked()));
+        placeholder->setObjectUUID(uuid);
+        m_pending.push_back(std::move(placeholder));
+    }
+    return true;
+}
+
+void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
+                                         const BHJsonForwardCompatibleChildren& children,
+                                         std::initializer_list<const char*> exactTypeIDs,
+                                         const std::function<void(YXDiagramObject*)>& place)
+{
+    // 1. The accepted children by UUID; the first of a UUID keeps it.
+    std::unordered_map<std::string, YXDiagramObject*> byUUID;
+    for (const auto& [typeID, child] : children)
+    {
+        auto* object = dynamic_cast<YXDiagramObject*>(child);
+        bool accepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
+                        bhPrefixStringCI(typeID, "YXDiagramShape") ||
+                        bhPrefixStringCI(typeID, "YXDiagramModelObject");
+        if (object && accepted)
+            byUUID.emplace(object->getObjectUUID(), object);
+    }
+
+    // 2. One object per reference, in the references' order.
+    std::unordered_set<IBKJsonForwardCompatible*> placed;
+    std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
+    std::vector<std::unique_ptr<YXDiagramUnknownObject>> pending = std::move(m_pending);
+    m_pending.clear();
+    for (std::unique_ptr<YXDiagramUnknownObject>& placeholder : pending)
+    {
+        const std::string uuid = placeholder->getObjectUUID();
+        auto found = byUUID.find(uuid);
+        if (found == byUUID.end())
+        {
+            // An "Unknown item"; a record of a kind this version lacks goes with it (below).
+            unknownItems.emplace(uuid, placeholder.get());
+            place(placeholder.release());
+            continue;
+        }
+        YXDiagramObject* child = found->second;
+        placed.insert(child);
+        YXDiagramObject* toPlace = child;
+        if (child->getCompatibleState() == BH::JsonForwardCompatible::Incompatible)
+        {
+            auto* wrapper = new YXDiagramUnknownObject();
+            wrapper->setOriginalObject(child);
+            wrapper->setObjectUUID(uuid);
+            wrapper->setTitle(rjLocalizeString("Incompatible Item"));
+            toPlace = wrapper;
+        }
+        toPlace->setName(placeholder->getName());
+        toPlace->setRect(placeholder->getRect());
+        toPlace->setLockedFlag(placeholder->isLocked());
+        toPlace->setInProportionsFlag(placeholder->isInProportions());
+        place(toPlace);
+    }
+
+    // 3. The container adopted every child: what no reference names is deleted. The records kept for
+    // kinds this version lacks go to their "Unknown item", to be written back; the others are dropped.
+    for (const auto& [typeID, child] : children)
+        if (!placed.count(child))
+            delete child;
+    bhJsonForwardCompatibleDistributeKeptRecords(
+        container,
+        [&unknownItems](const std::string& uuid)
+        {
+            auto found = unknownItems.find(uuid);
+            return found == unknownItems.end() ? nullptr
+                                               : static_cast<IBKJsonForwardCompatible*>(found->second);
+        });
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// What the three containers (diagram, layer, group) share when they are saved and loaded: which objects
+// they save, their child pairs, their "DiagramObjects" reference list, and the placing of loaded children
+// through the references.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <bh/bh_json_forward_compatible_handler.h>
+
+class IBLJsonValue;
+class YXDiagramObject;
+class YXDiagramUnknownObject;
+class YXWorkspace;
+
+/// Whether a container saves one of its objects: not while it is being drawn, and only when the workspace
+/// delegate accepts it for this run (without a delegate every object is saved).
+bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               YXDiagramObject* object);
+
+/// The modification test of every save handler: the workspace delegate's answer for the object and its
+/// UUID; true without a delegate or object (an unknown state is saved).
+bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object);
+
+/// Appends the child pair that saves the object: a placeholder stands for the object it wraps; an
+/// "Unknown item" adds the record it keeps (written back as it was loaded) or nothing. An object type
+/// outside 0-24 is a broken invariant.
+void makeChildPairOfObjIntoList(YXDiagramObject* object,
+                                std::vector<BHJsonForwardCompatibleChildPair>& pairs);
+
+/// The "DiagramObjects" writer: one reference entry per object, in order.
+void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
+
+/// The save handler of a child pair from the workspace's factory (an identifier outside the handler
+/// table is a broken invariant); null when the factory has no handler of that kind.
+IBPJsonForwardCompatibleSaveHandler*
+yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                               const BHJsonForwardCompatibleChildPair& child);
+/// The load handler of a child record; null for an identifier this library does not know or a kind the
+/// factory has no handler for.
+IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
+                                                                    STJsonForwardCompatibleContext* context,
+                                                                    const std::string& typeID);
+/// One new save handler without object per identifier (those the factory has).
+std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                          std::initializer_list<const char*> typeIDs);
+
+/// The references a container reads ("DiagramObjects") before its children arrive, each as an "Unknown
+/// item" placeholder, and their resolution in the container's onDone. Placeholders not yet placed are
+/// deleted with the loader (a load that failed before onDone).
+class YXContainerReferenceLoader
+{
+public:
+    YXContainerReferenceLoader();
+    ~YXContainerReferenceLoader();
+    YXContainerReferenceLoader(const YXContainerReferenceLoader&) = delete;
+    YXContainerReferenceLoader& operator=(const YXContainerReferenceLoader&) = delete;
+
+    /// The "DiagramObjects" reader: replaces the pending references by one placeholder per entry with
+    /// the entry's name, rectangle, flags and UUID. Entries without a UUID, and repeats of a UUID, name no
+    /// object and are skipped. Returns true.
+    bool readReferences(const IBLJsonValue* value);
+
+    /// Places one object per pending reference, in order, through place: the child of that UUID when
+    /// one of an accepted kind loaded (exact identifiers, or the prefixes "YXDiagramShape" and
+    /// "YXDiagramModelObject" in any case), inside an "Incompatible Item" when that child is of an
+    /// incompatible kind, else the placeholder itself as an "Unknown item" (which takes over the record
+    /// the container kept for that UUID). A placed object takes the entry's name, rectangle and flags.
+    /// Children no reference names are deleted, as are the container's other kept records.
+    void resolve(IBKJsonForwardCompatible* container, const BHJsonForwardCompatibleChildren& children,
+                 std::initializer_list<const char*> exactTypeIDs,
+                 const std::function<void(YXDiagramObject*)>& place);
+
+    size_t pendingCount() const { return m_pending.size(); }
+
+private:
+    std::vector<std::unique_ptr<YXDiagramUnknownObject>> m_pending;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <libyx/yx_export.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class YXDiagram;
+class YXWorkspace;
+
+/// Saves the workspace and its diagrams, in the given order, into one document (roots "YXWorkspace",
+/// then one "YXDiagram" each). The workspace's delegate must be set: without it, with a null workspace or
+/// diagram, or when an object to save has an empty UUID or one that another object of the document has,
+/// the save is refused before anything is written (false, text unchanged, errorMessage says why).
+/// userData travels with the run's context (IYXWorkspaceDelegate::shouldSaveObject can tell runs apart by
+/// BH::JsonForwardCompatible::obtainContextUserData).
+YX_EXPORT bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector<YXDiagram*>& diagrams,
+                                       std::string& text, std::string* errorMessage = nullptr,
+                                       void* userData = nullptr);
+
+/// Loads a document saved by yxSaveWorkspaceDocument: the "YXWorkspace" root fills the workspace's settings,
+/// every "YXDiagram" root becomes a new diagram of the workspace, returned in document order and owned by
+/// the caller. A document that is damaged, of another format or holds a root of another kind is refused
+/// with a message and changes nothing; so is a load without a workspace delegate.
+///
+/// After a load the host, for each returned diagram in order:
+///   1. adds it to the workspace's context (RJContext::addDiagram) and gives it its delegate and data
+///      provider;
+///   2. initialises it with YXWorkspace::initDiagram, keeping the loaded paper and pages (the load already
+///      set the diagram's rectangle from them);
+///   3. runs its load completion (YXDiagram::onLoadCompleted with no paste), which binds model boxes to the
+///      host's objects, resolves connections and drops what cannot complete.
+YX_EXPORT bool yxLoadWorkspaceDocument(YXWorkspace* workspace, std::string_view text,
+                                       std::vector<YXDiagram*>& diagrams, std::string* errorMessage = nullptr,
+                                       void* userData = nullptr);

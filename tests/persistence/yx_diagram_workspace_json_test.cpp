@@ -1,0 +1,636 @@
+#include "yx_persistence_test_support.h"
+#include "yx_test_diagram_objects.h"
+
+#include <bh/bh_json.h>
+#include <bh/bh_json_forward_compatible_engine.h>
+
+#include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_unknown_object.h>
+#include <libyx/persistence/yx_diagram_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
+#include <libyx/persistence/yx_workspace_document.h>
+#include <libyx/persistence/yx_workspace_json_forward_compatible_save_load_handler.h>
+#include <libyx/shapes/yx_diagram_image.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+IBLJsonValue* diagramObjects(BLJson& document, size_t root)
+{
+    return yxTestRoot(document, root)->findMember("17.0.0000")->findMember("DiagramObjects");
+}
+
+std::vector<std::string> childTypeIDs(const IBLJsonValue* record)
+{
+    std::vector<std::string> ids;
+    const IBLJsonValue* children = record->findMember("Children");
+    for (size_t i = 0; i < children->getSize(); ++i)
+        ids.push_back(children->getElement(i)->getString("TypeID", ""));
+    return ids;
+}
+
+std::vector<std::string> referenceNames(const IBLJsonValue* references)
+{
+    std::vector<std::string> names;
+    for (size_t i = 0; i < references->getSize(); ++i)
+        names.push_back(references->getElement(i)->getString("Name", ""));
+    return names;
+}
+
+// A reference entry and, when typeID is given, a child record for it, as a newer program writes them.
+void addForeignObject(BLJson& document, size_t root, const std::string& uuid, const std::string& name,
+                      const char* typeID, const char* version = "17.0.0000")
+{
+    IBLJsonValue* entry = diagramObjects(document, root)->appendElement();
+    entry->setString("Name", name);
+    IBLJsonValue* rect = entry->setObject("Rect");
+    rect->setInt("X", 5);
+    rect->setInt("Y", 6);
+    rect->setInt("Width", 70);
+    rect->setInt("Height", 80);
+    entry->setBool("InProportions", true);
+    entry->setBool("IsLocked", true);
+    entry->setString("RefUUID", uuid);
+    if (!typeID)
+        return;
+    IBLJsonValue* record = yxTestRoot(document, root)->findMember("Children")->appendElement();
+    record->setString("TypeID", typeID);
+    record->setString("UUID", uuid);
+    IBLJsonValue* meta = record->setObject("Meta");
+    meta->setBool("_META_", true);
+    meta->setString("_VERSION_", version);
+    meta->setString("ObjectVersion", version);
+    IBLJsonValue* block = record->setObject("17.0.0000");
+    block->setString("Name", "own name");
+    block->setInt("Sides", 6);
+    record->setArray("Children");
+}
+} // namespace
+
+TEST(YXJsonForwardCompatibleHandlerType, TableMapsEveryIdentifierBothWays)
+{
+    for (int type = 1; type <= 26; ++type)
+    {
+        auto handlerType = static_cast<YXJsonForwardCompatibleHandlerType>(type);
+        std::string typeID = yxObtainJsonForwardCompatibleTypeID(handlerType);
+        SCOPED_TRACE(typeID);
+        EXPECT_FALSE(typeID.empty());
+        EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType(typeID), handlerType);
+    }
+    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_Rectangle"),
+              YXJsonForwardCompatibleHandlerType::ShapeRectangle);
+    EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_Rectangle")), 21);
+    EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_User")), 12);
+    EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramNote")), 26);
+    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType("yxdiagramlabel"),
+              YXJsonForwardCompatibleHandlerType::Unknown);
+    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType(""), YXJsonForwardCompatibleHandlerType::Unknown);
+    EXPECT_EQ(yxObtainJsonForwardCompatibleTypeID(static_cast<YXJsonForwardCompatibleHandlerType>(27)), "");
+}
+
+TEST(YXJsonForwardCompatibleSaveLoadHandlerFactory, InterfaceFormLoadsIntoNothingButTheWorkspace)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXJsonForwardCompatibleSaveLoadHandlerFactory factory(host.m_workspace.get());
+    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> diagramHandler(
+        factory.createLoadHandler(2, nullptr, static_cast<BKJsonForwardCompatible*>(diagram)));
+    EXPECT_EQ(diagramHandler->obtainExistingObject(), nullptr);
+    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> typed(
+        factory.createLoadHandler(YXJsonForwardCompatibleHandlerType::Diagram, nullptr,
+                                  static_cast<BKJsonForwardCompatible*>(diagram)));
+    EXPECT_EQ(typed->obtainExistingObject(), static_cast<BKJsonForwardCompatible*>(diagram));
+    std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> workspaceHandler(
+        factory.createLoadHandler(1, nullptr, nullptr));
+    EXPECT_EQ(workspaceHandler->obtainExistingObject(),
+              static_cast<BKJsonForwardCompatible*>(host.m_workspace.get()));
+    std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> saveHandler(
+        factory.createSaveHandler(2, nullptr, static_cast<BKJsonForwardCompatible*>(diagram)));
+    EXPECT_EQ(saveHandler->obtainObject(), static_cast<BKJsonForwardCompatible*>(diagram));
+}
+
+TEST(YXJsonForwardCompatibleSaveLoadHandlerFactoryDeathTest, TypeOutsideTheTableIsABrokenInvariant)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    YXJsonForwardCompatibleSaveLoadHandlerFactory factory;
+    EXPECT_DEATH(factory.createSaveHandler(27, nullptr, nullptr), "bhAssert failed.*createSaveHandler");
+    EXPECT_DEATH(factory.createLoadHandler(0, nullptr, nullptr), "bhAssert failed.*createLoadHandler");
+}
+
+TEST(YXWorkspaceDocument, NewWorkspaceAndDiagramWriteTheirExactBlocks)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    BLJson document(host.save({diagram}));
+    ASSERT_FALSE(document.hasParseError());
+
+    const IBLJsonValue* workspace = yxTestRoot(document, 0);
+    EXPECT_EQ(workspace->getString("TypeID", ""), "YXWorkspace");
+    EXPECT_EQ(workspace->getString("UUID", ""), "workspace-uuid");
+    EXPECT_EQ(workspace->findMember("Meta")->getString("ObjectName", ""), "YXWorkspace");
+    EXPECT_EQ(workspace->findMember("Meta")->getString("ObjectTypeDisplayName", ""), "YXWorkspace");
+    EXPECT_EQ(
+        workspace->findMember("17.0.0000")->toString(),
+        R"({"DiagramDefaultPaperType":"A4_Landscape","DiagramDefaultPaperSize":{"Width":842,"Height":595},)"
+        R"("ImageFileNames":[]})");
+    EXPECT_EQ(workspace->findMember("Children")->getSize(), 0u);
+
+    const IBLJsonValue* record = yxTestRoot(document, 1);
+    EXPECT_EQ(record->getString("TypeID", ""), "YXDiagram");
+    EXPECT_EQ(record->getString("UUID", ""), "d1");
+    EXPECT_EQ(record->findMember("Meta")->getString("ObjectName", "?"), diagram->getName());
+    EXPECT_EQ(record->findMember("Meta")->getString("ObjectTypeID", ""), "YXDiagram");
+    EXPECT_EQ(record->findMember("Meta")->getString("_VERSION_", ""), "17.0.0000");
+    EXPECT_EQ(record->findMember("Meta")->getString("ObjectVersion", ""), "17.0.0001");
+    EXPECT_EQ(
+        record->findMember("17.0.0000")->toString(),
+        R"({"Notation":"Default","PaperType":"A4_Landscape","PaperSize":{"Width":842,"Height":595},)"
+        R"("PagesSize":{"Width":1,"Height":1},"BlackAndWhite":false,"DatabaseObjectFontName":"Default",)"
+        R"("DatabaseObjectFontSize":14,"ShowDatabaseObjectComments":false,"ShowTableFieldComments":false,)"
+        R"("ShowDatabaseName":false,"DiagramObjects":[]})");
+    EXPECT_EQ(record->findMember("17.0.0001")->toString(),
+              R"({"ShowTableFieldNotNull":false,"ShowTableSubfields":true})");
+    EXPECT_EQ(document.findMember("Resources")->toString(), "{}");
+}
+
+TEST(YXWorkspaceDocument, SettingsRoundTripIntoANewDiagram)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXDiagramSetting* setting = diagram->obtainDiagramSetting();
+    setting->m_notation = YXDiagramNotation::CrowsFoot;
+    setting->m_isBlackWhite = true;
+    setting->m_databaseObjectFontName = "Serif";
+    setting->m_databaseObjectFontSize = 11;
+    setting->m_showDatabaseObjectComments = true;
+    setting->m_showTableFieldComments = true;
+    setting->m_showTableFieldNotNull = true;
+    setting->m_showDatabaseName = true;
+    setting->m_showTableSubfields = false;
+    setting->m_showTableIcons = false;
+    diagram->setPaperType(YXDiagramPaperType::Letter);
+    diagram->setPaperSize(RJSize(612, 792));
+    diagram->setPagesSize(RJSize(3, 2));
+    host.m_workspace->setDefaultPaperType(YXDiagramPaperType::A3);
+    host.m_workspace->setDefaultPaperSize(RJSize(842, 1191));
+    const std::string text = host.save({diagram});
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    std::string error;
+    ASSERT_TRUE(other.load(text, loaded, &error)) << error;
+    ASSERT_EQ(loaded.size(), 1u);
+    YXDiagram* copy = loaded[0];
+    const YXDiagramSetting* read = copy->obtainDiagramSetting();
+    EXPECT_EQ(copy->getObjectUUID(), "d1");
+    EXPECT_EQ(read->m_notation, YXDiagramNotation::CrowsFoot);
+    EXPECT_TRUE(read->m_isBlackWhite);
+    EXPECT_EQ(read->m_databaseObjectFontName, "Serif");
+    EXPECT_EQ(read->m_databaseObjectFontSize, 11);
+    EXPECT_TRUE(read->m_showDatabaseObjectComments);
+    EXPECT_TRUE(read->m_showTableFieldComments);
+    EXPECT_TRUE(read->m_showTableFieldNotNull);
+    EXPECT_TRUE(read->m_showDatabaseName);
+    EXPECT_FALSE(read->m_showTableSubfields);
+    // Not saved: a loaded diagram shows table icons as a new one does.
+    EXPECT_TRUE(read->m_showTableIcons);
+    EXPECT_EQ(copy->getPaperType(), YXDiagramPaperType::Letter);
+    EXPECT_EQ(copy->getPaperSize(), RJSize(612, 792));
+    EXPECT_EQ(copy->getPagesSize(), RJSize(3, 2));
+    EXPECT_EQ(copy->obtainSizeByPaperAndPages(), RJSize(copy->getRect().width, copy->getRect().height));
+    EXPECT_EQ(other.m_workspace->getDefaultPaperType(), YXDiagramPaperType::A3);
+    EXPECT_EQ(other.m_workspace->getDefaultPaperSize(), RJSize(842, 1191));
+    EXPECT_EQ(other.m_workspace->getObjectUUID(), "workspace-uuid");
+}
+
+TEST(YXWorkspaceDocument, StoredValuesOutsideTheirRangesAreMappedOnRead)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* workspaceBlock = yxTestRoot(document, 0)->findMember("17.0.0000");
+    workspaceBlock->setString("DiagramDefaultPaperType", "A4_Portrait");
+    IBLJsonValue* block = yxTestRoot(document, 1)->findMember("17.0.0000");
+    block->setString("Notation", "Chen");
+    block->setString("PaperType", "Tabloid");
+    block->findMember("PaperSize")->setInt("Width", 5);
+    block->findMember("PaperSize")->setInt("Height", 2000000);
+    block->findMember("PagesSize")->setInt("Width", 0);
+    block->findMember("PagesSize")->setInt("Height", 5000);
+    yxTestRoot(document, 1)->removeMember("17.0.0001");
+
+    YXPersistenceHost other;
+    other.m_workspace->setDefaultPaperType(YXDiagramPaperType::A5);
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    // The workspace falls back to "Custom"; the diagram keeps what a new diagram has.
+    EXPECT_EQ(other.m_workspace->getDefaultPaperType(), YXDiagramPaperType::Custom);
+    EXPECT_EQ(loaded[0]->obtainDiagramSetting()->m_notation, YXDiagramNotation::Default);
+    EXPECT_EQ(loaded[0]->getPaperType(), YXDiagramPaperType::A4_Landscape);
+    EXPECT_EQ(loaded[0]->getPaperSize(), RJSize(100, 10000));
+    EXPECT_EQ(loaded[0]->getPagesSize(), RJSize(1, 100));
+    // Without the "17.0.0001" block the two flags of a new diagram stay.
+    EXPECT_FALSE(loaded[0]->obtainDiagramSetting()->m_showTableFieldNotNull);
+    EXPECT_TRUE(loaded[0]->obtainDiagramSetting()->m_showTableSubfields);
+}
+
+TEST(YXWorkspaceDocument, StackedObjectsKeepTheirOrderAndTheEntriesWin)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    YXDiagramObject* b = yxTestAddObject(diagram, "B", RJRect(20, 20, 50, 40));
+    yxTestAddObject(diagram, "C", RJRect(30, 30, 50, 40));
+    b->setLockedFlag(true);
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* references = diagramObjects(document, 1);
+    EXPECT_EQ(referenceNames(references), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(
+        references->getElement(1)->toString(),
+        R"({"Name":"B","Rect":{"X":20,"Y":20,"Width":50,"Height":40},"InProportions":false,"IsLocked":true,)"
+        R"("RefUUID":")" +
+            b->getObjectUUID() + R"("})");
+    const IBLJsonValue* children = yxTestRoot(document, 1)->findMember("Children");
+    ASSERT_EQ(children->getSize(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(children->getElement(i)->getString("TypeID", ""), "YXDiagramShape_Rectangle");
+        EXPECT_EQ(children->getElement(i)->getString("UUID", ""),
+                  references->getElement(i)->getString("RefUUID", "?"));
+    }
+
+    // The child's own block says otherwise; the entry decides name, rectangle and flags.
+    IBLJsonValue* entry = references->getElement(0);
+    entry->setString("Name", "A from the entry");
+    entry->findMember("Rect")->setInt("X", 99);
+    entry->setBool("InProportions", true);
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+    EXPECT_EQ(yxTestNames(objects), (std::vector<std::string>{"A from the entry", "B", "C"}));
+    EXPECT_EQ(objects[0]->getRect(), RJRect(99, 10, 50, 40));
+    EXPECT_TRUE(objects[0]->isInProportions());
+    EXPECT_TRUE(objects[1]->isLocked());
+    EXPECT_EQ(loaded[0]->findObjectByUUID(objects[2]->getObjectUUID()), objects[2]);
+}
+
+TEST(YXWorkspaceDocument, ObjectsLeftOutOfASave)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "kept", RJRect(0, 0, 40, 40));
+    yxTestAddObject(diagram, "being drawn", RJRect(0, 0, 40, 40))->updateIsCreating(true);
+    auto* unknown = new YXDiagramUnknownObject();
+    unknown->setRect(RJRect(1, 2, 30, 40));
+    diagram->setupDiagramObject(unknown, false);
+    unknown->setName("unknown");
+    diagram->addDiagramObject(unknown, false, true);
+    BLJson document(host.save({diagram}));
+    // The drawn object is not saved; the unknown item keeps its entry but has no record.
+    EXPECT_EQ(referenceNames(diagramObjects(document, 1)), (std::vector<std::string>{"kept", "unknown"}));
+    EXPECT_EQ(childTypeIDs(yxTestRoot(document, 1)), (std::vector<std::string>{"YXDiagramShape_Rectangle"}));
+
+    host.m_workspaceDelegate.m_saveObjects = false;
+    BLJson refused(host.save({diagram}));
+    EXPECT_EQ(diagramObjects(refused, 1)->getSize(), 0u);
+    EXPECT_EQ(yxTestRoot(refused, 1)->findMember("Children")->getSize(), 0u);
+}
+
+TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    BLJson document(host.save({diagram}));
+    addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
+    addForeignObject(document, 1, "label-uuid", "Label",
+                     "YXDiagramLabel"); // a kind this build has no handler of
+    addForeignObject(document, 1, "lost-uuid", "Lost", nullptr);
+    addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
+    const std::string text = document.toString();
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    std::string error;
+    ASSERT_TRUE(other.load(text, loaded, &error)) << error;
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+    ASSERT_EQ(yxTestNames(objects), (std::vector<std::string>{"A", "Hexagon", "Label", "Lost", "Newer"}));
+    for (size_t i = 1; i <= 3; ++i)
+    {
+        SCOPED_TRACE(objects[i]->getName());
+        auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(objects[i]);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->getTitle(), "Unknown item");
+        EXPECT_EQ(placeholder->getOriginalObject(), nullptr);
+        EXPECT_EQ(placeholder->getRect(), RJRect(5, 6, 70, 80));
+        EXPECT_TRUE(placeholder->isLocked());
+        EXPECT_TRUE(placeholder->isInProportions());
+    }
+    auto* incompatible = dynamic_cast<YXDiagramUnknownObject*>(objects[4]);
+    ASSERT_NE(incompatible, nullptr);
+    EXPECT_EQ(incompatible->getTitle(), "Incompatible Item");
+    ASSERT_NE(incompatible->getOriginalObject(), nullptr);
+    EXPECT_EQ(incompatible->getObjectUUID(), "newer-uuid");
+    EXPECT_EQ(incompatible->getOriginalObject()->getCompatibleState(),
+              BH::JsonForwardCompatible::Incompatible);
+
+    // Saved again: every entry as it was, the unknown kinds' records unchanged, the incompatible object
+    // by its own handler under its newer version; the lost object keeps only its entry.
+    BLJson again(other.save(loaded));
+    BLJson before(text);
+    EXPECT_EQ(diagramObjects(again, 1)->toString(), diagramObjects(before, 1)->toString());
+    EXPECT_EQ(childTypeIDs(yxTestRoot(again, 1)),
+              (std::vector<std::string>{"YXDiagramShape_Rectangle", "YXDiagramShape_Hexagon",
+                                        "YXDiagramLabel", "YXDiagramShape_Rectangle"}));
+    const IBLJsonValue* oldChildren = yxTestRoot(before, 1)->findMember("Children");
+    const IBLJsonValue* newChildren = yxTestRoot(again, 1)->findMember("Children");
+    EXPECT_EQ(newChildren->getElement(1)->toString(), oldChildren->getElement(1)->toString());
+    EXPECT_EQ(newChildren->getElement(2)->toString(), oldChildren->getElement(2)->toString());
+    EXPECT_EQ(newChildren->getElement(3)->findMember("Meta")->getString("_VERSION_", ""), "18.0.0000");
+    EXPECT_EQ(newChildren->getElement(3)->findMember("17.0.0000")->getInt("Sides", 0), 6);
+}
+
+TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXDiagramObject* a = yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    yxTestAddObject(diagram, "B", RJRect(20, 20, 50, 40));
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* references = diagramObjects(document, 1);
+    // A second entry for A, an entry without UUID; B's entry removed so that its record names nothing.
+    IBLJsonValue* repeat = references->appendElement();
+    repeat->copyFrom(*references->getElement(0));
+    repeat->setString("Name", "A again");
+    references->appendElement()->setString("Name", "no UUID");
+    BLJson trimmed("[]");
+    trimmed.appendElement()->copyFrom(*references->getElement(0));
+    trimmed.appendElement()->copyFrom(*references->getElement(2));
+    trimmed.appendElement()->copyFrom(*references->getElement(3));
+    references->copyFrom(trimmed);
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+    // A is placed once; B, which no entry names, is not placed (and freed: the sanitizer run checks).
+    EXPECT_EQ(yxTestNames(objects), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(objects[0]->getObjectUUID(), a->getObjectUUID());
+    EXPECT_EQ(dynamic_cast<YXDiagramUnknownObject*>(objects[0]), nullptr);
+}
+
+TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "yx_persistence_pictures";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "logo.png", std::ios::binary) << "picture bytes";
+    std::ofstream(folder / "b.png", std::ios::binary) << "b";
+
+    YXPersistenceHost host;
+    host.m_workspaceDelegate.m_imageFolder = folder.string() + "/";
+    YXDiagram* first = host.createDiagram("d1");
+    YXDiagram* second = host.createDiagram("d2");
+    auto addImage = [](YXDiagram* diagram, const std::string& name)
+    {
+        auto* image = new YXDiagramImage();
+        image->m_hashImageName = name;
+        image->setRect(RJRect(0, 0, 20, 20));
+        diagram->setupDiagramObject(image, true);
+        diagram->addDiagramObject(image, false, true);
+    };
+    addImage(first, "logo.png");
+    addImage(second, "logo.png");
+    addImage(second, "b.png");
+    addImage(second, "../escape.png");
+    addImage(first, "sub/escape.png");
+    BLJson document(host.save({first, second}));
+    EXPECT_EQ(yxTestRoot(document, 0)->findMember("17.0.0000")->findMember("ImageFileNames")->toString(),
+              R"(["b.png","logo.png"])");
+    EXPECT_EQ(document.findMember("Resources")->toString(),
+              R"({"b.png":"Yg==","logo.png":"cGljdHVyZSBieXRlcw=="})");
+
+    // Loaded by another host with an empty folder: the pictures arrive there.
+    const std::filesystem::path target = folder / "target";
+    std::filesystem::create_directories(target);
+    YXPersistenceHost other;
+    other.m_workspaceDelegate.m_imageFolder = target.string() + "/";
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    std::ifstream in(target / "logo.png", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "picture bytes");
+    EXPECT_EQ(yxTestObjectsBottomUp(loaded[1]).size(), 3u);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(YXWorkspaceDocument, HostileDocumentsAreRefusedAndChangeNothing)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    const std::string good = host.save({diagram});
+    auto edited = [&](const std::function<void(BLJson&)>& edit)
+    {
+        BLJson document(good);
+        edit(document);
+        return document.toString();
+    };
+    auto diagramRecord = [](BLJson& d) { return d.findMember("Roots")->getElement(1); };
+    struct Row
+    {
+        const char* label;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"truncated", good.substr(0, good.size() - 10)},
+        {"Roots not an array", edited([](BLJson& d) { d.setString("Roots", "x"); })},
+        {"100,000 nested arrays", std::string(100000, '[') + std::string(100000, ']')},
+        {"a root of another kind",
+         edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXDiagramLabel"); })},
+        {"a root of an unknown kind",
+         edited([&](BLJson& d) { diagramRecord(d)->setString("TypeID", "YXPlan"); })},
+        {"children not an array", edited([&](BLJson& d) { diagramRecord(d)->setInt("Children", 1); })},
+        {"repeated UUIDs",
+         edited([&](BLJson& d)
+                { diagramRecord(d)->findMember("Children")->getElement(0)->setString("UUID", "d1"); })},
+        {"wrong format", edited([](BLJson& d) { d.setString("Format", "YXModel"); })},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost other;
+        other.m_workspace->setDefaultPaperType(YXDiagramPaperType::B5);
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        EXPECT_FALSE(other.load(row.text, loaded, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(loaded.empty());
+        EXPECT_EQ(other.m_workspace->getDefaultPaperType(), YXDiagramPaperType::B5);
+    }
+}
+
+TEST(YXWorkspaceDocument, SaveAndLoadWithoutDelegateOrIdentityAreRefused)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXDiagram* twin = host.createDiagram("d1");
+    std::string text = "untouched";
+    std::string error;
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram, twin}, text, &error));
+    EXPECT_NE(error.find("occurs twice"), std::string::npos) << error;
+    twin->setObjectUUID("");
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {twin}, text, &error));
+    EXPECT_NE(error.find("no UUID"), std::string::npos) << error;
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {nullptr}, text, &error));
+    EXPECT_FALSE(yxSaveWorkspaceDocument(nullptr, {}, text, &error));
+    EXPECT_EQ(text, "untouched");
+
+    const std::string good = host.save({diagram});
+    host.m_workspace->setWorkspaceDelegate(nullptr);
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error));
+    EXPECT_EQ(error, "The workspace has no delegate.");
+    std::vector<YXDiagram*> loaded;
+    EXPECT_FALSE(yxLoadWorkspaceDocument(host.m_workspace.get(), good, loaded, &error));
+    EXPECT_EQ(error, "The workspace has no delegate.");
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST(YXWorkspaceJsonForwardCompatibleLoadHandler, PicturePathsComeFromTheWorkspaceTheContextBelongsTo)
+{
+    YXPersistenceHost source;
+    YXPersistenceHost target;
+    source.m_workspaceDelegate.m_imageFolder = "/source/";
+    target.m_workspaceDelegate.m_imageFolder = "/target/";
+    struct Row
+    {
+        const char* label;
+        bool contextOfSource;
+        const char* folder;
+    };
+    const Row rows[] = {{"the run is the source workspace's", true, "/source/"},
+                        {"the run belongs elsewhere", false, "/target/"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        source.m_workspaceDelegate.m_isContextOfThisWorkspace = row.contextOfSource;
+        YXJsonForwardCompatibleSaveLoadHandlerFactory factory(source.m_workspace.get());
+        std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> handler(
+            factory.createLoadHandler(YXJsonForwardCompatibleHandlerType::Workspace, nullptr,
+                                      static_cast<BKJsonForwardCompatible*>(target.m_workspace.get())));
+        std::unique_ptr<BKPropertyHandlerCollection> collection(handler->obtainLoadPropertyHandlerCollection(
+            static_cast<BKJsonForwardCompatible*>(target.m_workspace.get()), "17.0.0000"));
+        BLJson names(R"(["b.png", "a.png", "b.png", "../up.png", "", 7])");
+        EXPECT_TRUE(collection->obtainLoadPropertyHandler("ImageFileNames")(&names));
+        auto files = collection->getResourceFilesCallback()();
+        EXPECT_EQ(files.size(), 2u);
+        EXPECT_EQ(files["a.png"], std::string(row.folder) + "a.png");
+        EXPECT_EQ(files["b.png"], std::string(row.folder) + "b.png");
+    }
+}
+
+TEST(YXJsonForwardCompatibleHandlersDeathTest, VersionsAndKindsTheHandlersDoNotServe)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    YXDiagramJsonForwardCompatibleSaveHandler diagramSaver(host.m_workspace.get(), nullptr, diagram);
+    EXPECT_DEATH(delete diagramSaver.obtainSavePropertyHandlerCollection("17.0.0002"),
+                 "bhAssert failed: false.*obtainSavePropertyHandlerCollection");
+    YXWorkspaceJsonForwardCompatibleSaveHandler workspaceSaver(host.m_workspace.get(), nullptr);
+    EXPECT_DEATH(delete workspaceSaver.obtainSavePropertyHandlerCollection("17.0.0001"),
+                 "bhAssert failed.*obtainSavePropertyHandlerCollection");
+    YXWorkspaceJsonForwardCompatibleLoadHandler workspaceLoader(host.m_workspace.get(), nullptr, nullptr);
+    EXPECT_DEATH(workspaceLoader.createObject(), "bhAssert failed: false.*createObject");
+    YXDiagramJsonForwardCompatibleLoadHandler diagramLoader(host.m_workspace.get(), nullptr, nullptr);
+    EXPECT_DEATH(diagramLoader.onDone(nullptr, {}), "bhAssert failed: diagram.*onDone");
+}
+
+TEST(YXWorkspaceDocument, HostSequenceAfterALoadKeepsPaperPagesAndObjects)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    diagram->setPaperType(YXDiagramPaperType::A3);
+    diagram->setPaperSize(RJSize(1191, 842));
+    diagram->setPagesSize(RJSize(2, 3));
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    const std::string text = host.save({diagram});
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(text, loaded));
+    YXDiagram* copy = loaded[0];
+    other.registerLoadedDiagram(copy);
+    EXPECT_EQ(copy->getWorkspace(), other.m_workspace.get());
+    EXPECT_EQ(copy->getPaperType(), YXDiagramPaperType::A3);
+    EXPECT_EQ(copy->getPaperSize(), RJSize(1191, 842));
+    EXPECT_EQ(copy->getPagesSize(), RJSize(2, 3));
+    EXPECT_EQ(copy->getRect().width, copy->obtainSizeByPaperAndPages().width);
+    EXPECT_EQ(yxTestNames(yxTestObjectsBottomUp(copy)), (std::vector<std::string>{"A"}));
+    // The loaded diagram saves again as the one it came from.
+    other.m_workspace->setObjectUUID("workspace-uuid");
+    BLJson before(text);
+    BLJson after(other.save({copy}));
+    EXPECT_EQ(yxTestRoot(after, 1)->toString(), yxTestRoot(before, 1)->toString());
+}
+
+TEST(YXWorkspaceDocument, AKindWithoutHandlerRefusesTheSaveInsteadOfEndingTheProgram)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "note", RJRect(0, 0, 40, 40), YXDiagramObjectType::Note);
+    std::string text = "untouched";
+    std::string error;
+    EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error));
+    EXPECT_EQ(error, "No save handler for a child of kind \"YXDiagramNote\".");
+    EXPECT_EQ(text, "untouched");
+}
+
+// Damaged copies of a real document: each is refused or loads, and what loads can be saved again.
+TEST(YXWorkspaceDocument, DamagedDocumentsAreRefusedOrLoadIntoSomethingSavable)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
+    yxTestAddObject(diagram, "B", RJRect(20, 20, 50, 40));
+    BLJson document(host.save({diagram}));
+    addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
+    addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
+    const std::string good = document.toString();
+
+    uint32_t state = 2024;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const char replacements[] = {'"', '{', '}', '[', ']', ',', ':', '0', 'x', ' '};
+    int loadedCount = 0;
+    for (int round = 0; round < 300; ++round)
+    {
+        std::string damaged = good;
+        for (int hit = 0; hit < 1 + int(next() % 3); ++hit)
+            damaged[next() % damaged.size()] = replacements[next() % sizeof(replacements)];
+        SCOPED_TRACE(damaged);
+        YXPersistenceHost other;
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        if (!other.load(damaged, loaded, &error))
+        {
+            EXPECT_FALSE(error.empty());
+            EXPECT_TRUE(loaded.empty());
+            continue;
+        }
+        ++loadedCount;
+        std::string text;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(other.m_workspace.get(), loaded, text, &error)) << error;
+    }
+    // Some damage hits only values: those documents still load.
+    EXPECT_GT(loadedCount, 0);
+}
