@@ -288,9 +288,13 @@ public:
     void sendSelectedObjectsToBack();
     /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level).
     bool selectedObjectsObtainIsReorderable(YXDiagramObject* target, int index);
-    /// Drops the selection on row `index` of `target`'s rows (-1: after the last row, i.e. back-most);
-    /// one step "Reorder Diagram Objects".
+    /// Drops the selection on row `index` of `target`'s rows (-1, or any row outside the rows: after the
+    /// last row, i.e. back-most); one step "Reorder Diagram Objects". A drop that
+    /// selectedObjectsObtainIsReorderable refuses changes nothing.
     void updateSelectedObjectsZOrder(YXDiagramObject* target, int index);
+    /// The framework's child order follows the object list: every top-level object in list order, then
+    /// every selection frame above them (containers order their own members the same way).
+    void customLayout() override;
 
     // ---- Selection (yx_diagram_selection.cpp) ----
     /// Selects or deselects one object; exclusive first clears the rest. While the host's filter is
@@ -781,8 +785,6 @@ private:
     // Rebuilds them when an object list changed since they were built: the host reads fresh rows even
     // when no delegate was there to be notified.
     void refreshStaleSortedLists();
-    // Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
-    void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.

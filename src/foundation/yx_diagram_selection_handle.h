@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <libyx/yx_export.h>
 
 #include <array>
@@ -53,6 +55,8 @@ RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
 /// The member-wise JSON writes the framework's members, then "m_index" (64-bit integer),
 /// "m_isControlHandle", "m_isLocked", "m_isControlLocked" and "m_isHiding"; the other fields are not
 /// saved.
+class YXDiagramObject;
+
 class YX_EXPORT YXDiagramSelectionHandle : public RJObject
 {
 public:
@@ -106,7 +110,19 @@ public:
     bool isOwnerUnknown() const { return m_isOwnerUnknown; }
     void setOwnerUnknown(bool unknown) { m_isOwnerUnknown = unknown; }
 
+    /// The object whose handle responders receive this handle's events, with the token that turns null
+    /// when it is destroyed (set by the owner).
+    void setOwner(YXDiagramObject* owner, std::shared_ptr<RJObject*> ownerAlive)
+    {
+        m_owner = owner;
+        m_ownerAlive = std::move(ownerAlive);
+    }
+    /// The owner while it lives; null before setOwner and after the owner's destruction.
+    YXDiagramObject* obtainLiveOwner() const { return m_ownerAlive && *m_ownerAlive ? m_owner : nullptr; }
+
 private:
+    YXDiagramObject* m_owner = nullptr;
+    std::shared_ptr<RJObject*> m_ownerAlive;
     double m_lineWidth = 1.0;
     int32_t m_index = 0;
     bool m_isRound = false;

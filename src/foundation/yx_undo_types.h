@@ -11,6 +11,8 @@ enum class YXUndoCustomUseCase : int
     None = 0,
     ObjectState = 1,
     Property = 2,
+    /// Objects saved with another object's property step (a group's members with its size).
+    RelatedObject = 3,
     GroupMember = 4,
 };
 

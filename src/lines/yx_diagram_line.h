@@ -121,7 +121,7 @@ public:
     std::vector<RJPoint> obtainGlobalVertices(std::vector<RJPoint> vertices);
     std::vector<RJPoint> obtainLocalVertices(std::vector<RJPoint> vertices);
     /// Appends the first and the last vertex in diagram coordinates (without padding).
-    void obtainSnapshotPts(std::vector<RJPoint>& points);
+    void obtainSnapshotPts(std::vector<RJPoint>& points) override;
     /// The line's normalisation (the routing entry of connectors).
     virtual void handleVerticesOrLineWidthChanged();
     const std::vector<RJPoint>& getVertices() const { return m_vertices; }
@@ -187,6 +187,8 @@ public:
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
     /// False when one of the connected objects is a layer, else the base answer.
     bool supportAddToLayer() override;
+    /// The line's attach band; a detach (not connecting) adds the extra margins to both sides.
+    void connectorObtainConnectMargins(bool connecting, int& outer, int& inner) override;
     void updateIsMoving(bool moving) override;
     void defaultHighlightChanged() override;
     // Rerouting.
