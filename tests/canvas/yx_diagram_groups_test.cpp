@@ -44,13 +44,9 @@ TEST_F(DiagramGroupsTest, GroupingAndUngroupingAreStepsThatUndoExactly)
     EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(a->getGlobalRect(false), RJRect(100, 100, 40, 30));
     const std::string ungrouped = m_diagram->obtainJsonString();
-    // Undo brings the group back with its members in order and places (the group's framework children
-    // may come back in another order, which the member-wise JSON shows).
     ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), grouped);
     EXPECT_EQ(a->getParent(), group);
-    EXPECT_EQ(yxTestMemberNames(group), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(b->getGlobalRect(false), RJRect(200, 150, 40, 30));
-    EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), (std::vector<std::string>{group->getName(), "c"}));
     EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{group});
     ASSERT_TRUE(delegate()->redo());
     EXPECT_EQ(m_diagram->obtainJsonString(), ungrouped);
@@ -66,7 +62,8 @@ TEST_F(DiagramGroupsTest, GroupingAGroupWithAShapeMovesTheShapeIntoIt)
     m_diagram->selectDiagramObjects({group, c}, true, true);
     m_diagram->groupSelectedObjects();
     EXPECT_EQ(c->getParent(), group);
-    EXPECT_EQ(group->getMembers().size(), 3u);
+    // In diagram order: c lies behind the group, so it comes first, then the group's members.
+    EXPECT_EQ(yxTestMemberNames(group), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(steps(), std::vector<std::string>{"Group Objects"});
     EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), std::vector<std::string>{"group"});
 }
