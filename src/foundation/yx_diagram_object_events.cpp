@@ -123,6 +123,19 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
     }
     else if (event.containsEventKey(RJEventKeyLeftMouse))
     {
+        // The framework passes a press on to the objects behind, the member's layer among them. A member
+        // that took the press (it is selected now and lies under the pointer) keeps it: the layer is
+        // pressed only where no member is, or the drag would move the layer instead of its member.
+        if (m_objectType == YXDiagramObjectType::Layer)
+        {
+            for (size_t i = 0; i < obtainObjectListChildrenCount(); ++i)
+            {
+                YXDiagramObject* member = obtainObjectListChild(i);
+                if (member && member->getSelected() &&
+                    member->ptInRect(translatePoint(event.getMousePoint(), this, member)))
+                    return false;
+            }
+        }
         const bool was = getSelected();
         const bool toggle = event.containsEventKey(RJEventKeyCommand);
         const bool wanted = toggle ? !getSelected() : true;

@@ -51,29 +51,6 @@ protected:
         return handle->getParent()->translatePointToDiagram(
             RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     }
-    // A move of the selection driven through the diagram's own entry points, as the pressed object's
-    // callbacks drive it: the hooks record the points, the three calls do the move. A press on a layer's
-    // member also reaches the layer behind it, which takes the selection; these tests move members
-    // without that.
-    void moveThroughDiagram(RJPoint from, const std::vector<RJPoint>& points, bool cancel = false)
-    {
-        bool forward = true;
-        RJEvent down(RJEventTypeLeftMouseDown, from, RJEventKeyLeftMouse);
-        down.setControl(m_control.get());
-        m_diagram->customMouseDown(down, forward);
-        m_diagram->prepareMoveObjectsByMouse();
-        for (const RJPoint& point : points)
-        {
-            RJEvent drag(RJEventTypeLeftMouseDragged, point, RJEventKeyLeftMouse);
-            drag.setControl(m_control.get());
-            m_diagram->customMouseDragging(drag, forward);
-            m_diagram->moveObjectsByMouse();
-        }
-        RJEvent up(RJEventTypeLeftMouseUp, points.empty() ? from : points.back(), RJEventKeyLeftMouse);
-        up.setControl(m_control.get());
-        m_diagram->customMouseUp(up, forward);
-        m_diagram->finalizeMoveObjectsByMouse(cancel, &up);
-    }
     // Undo and redo of the newest step give back exactly the two states.
     void expectUndoRedoBetween(const std::string& before, const std::string& after)
     {

@@ -145,7 +145,7 @@ TEST_F(DiagramMoveTest, LeavingTheLayerAndComingBackKeepsTheObjectInIt)
     YXDiagramLayer* layer = layerWithMember(member);
     m_diagram->selectDiagramObjects({member}, true, true);
     const std::string before = m_diagram->obtainJsonString();
-    moveThroughDiagram(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(345, 340)});
+    m_control->dragAlong(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(345, 340)});
     EXPECT_EQ(member->getParent(), layer);
     EXPECT_FALSE(member->isParentChanging());
     EXPECT_TRUE(layer->isHighlightEnabled());
@@ -160,7 +160,7 @@ TEST_F(DiagramMoveTest, DroppingOutsideTheLayerMakesATopLevelObjectInFrontOfItIn
     YXDiagramObject* member = nullptr;
     YXDiagramLayer* layer = layerWithMember(member);
     m_diagram->selectDiagramObjects({member}, true, true);
-    moveThroughDiagram(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(640, 135)});
+    m_control->dragAlong(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(640, 135)});
     EXPECT_EQ(member->getParent(), m_diagram);
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(member),
               m_diagram->obtainObjectListChildIndex(layer) + 1);
@@ -392,7 +392,7 @@ TEST_F(DiagramMoveTest, AMoveInsideItsOwnLayerNeedsNoMenu)
     YXDiagramObject* member = nullptr;
     YXDiagramLayer* layer = layerWithMember(member);
     m_diagram->selectDiagramObjects({member}, true, true);
-    moveThroughDiagram(RJPoint(340, 335), {RJPoint(400, 400)});
+    m_control->dragAlong(RJPoint(340, 335), {RJPoint(400, 400)});
     EXPECT_TRUE(m_observer.m_menus.empty());
     EXPECT_EQ(steps(), std::vector<std::string>{"Move By Mouse"});
     EXPECT_EQ(member->getParent(), layer);
@@ -461,9 +461,10 @@ TEST_F(DiagramMoveTest, AMemberDroppedOnAnotherLayerMovesThereAndUndoBringsItBac
     YXDiagramObject* member = nullptr;
     YXDiagramLayer* source = layerWithMember(member);
     YXDiagramObject* other = box("other", RJRect(620, 120, 40, 30));
-    auto* target = yxTestAddContainer<YXDiagramLayer>(m_diagram, "target", RJRect(600, 100, 200, 150), {other});
+    auto* target =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "target", RJRect(600, 100, 200, 150), {other});
     m_diagram->selectDiagramObjects({member}, true, true);
-    moveThroughDiagram(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(700, 185)});
+    m_control->dragAlong(RJPoint(340, 335), {RJPoint(600, 335), RJPoint(700, 185)});
     ASSERT_EQ(m_observer.m_menus.size(), 1u);
     // Out of its layer already while the menu waits.
     EXPECT_EQ(member->getParent(), m_diagram);
@@ -478,4 +479,19 @@ TEST_F(DiagramMoveTest, AMemberDroppedOnAnotherLayerMovesThereAndUndoBringsItBac
     ASSERT_TRUE(delegate()->redo());
     EXPECT_EQ(member->getParent(), target);
     EXPECT_EQ(member->getGlobalRect(false), RJRect(680, 170, 40, 30));
+}
+
+TEST_F(DiagramMoveTest, APressOnALayersMemberMovesTheMemberNotTheLayer)
+{
+    YXDiagramObject* member = nullptr;
+    YXDiagramLayer* layer = layerWithMember(member);
+    m_control->dragAlong(RJPoint(340, 335), {RJPoint(350, 345)});
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{member});
+    EXPECT_EQ(member->getGlobalRect(false), RJRect(330, 330, 40, 30));
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 200, 150));
+    // Where no member is, the press is the layer's.
+    m_control->dragAlong(RJPoint(450, 420), {RJPoint(460, 420)});
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{layer});
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(310, 300, 200, 150));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Move By Mouse", "Move By Mouse"}));
 }

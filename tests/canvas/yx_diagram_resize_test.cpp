@@ -69,22 +69,14 @@ TEST_F(DiagramResizeTest, ALineDraggedOutOfItsLayerLeavesItAndUndoPutsItBack)
     ASSERT_EQ(line->getParent(), layer);
     m_diagram->selectDiagramObjects({line}, true, true);
     const std::vector<RJPoint> before = line->obtainGlobalVertices(line->m_vertices);
-    // Driven through the diagram's hooks and the handle responders of the line's end, as the events reach
-    // them (a press on the line would also reach the layer behind it).
     ASSERT_EQ(line->getSelectionHandles().size(), 2u);
-    YXDiagramSelectionHandle* handle = line->getSelectionHandles().back();
-    bool forward = true;
-    RJEvent down(RJEventTypeLeftMouseDown, RJPoint(380, 360), RJEventKeyLeftMouse);
-    m_diagram->customMouseDown(down, forward);
-    line->selectionHandleMouseDownResponder(handle, down);
-    RJEvent drag(RJEventTypeLeftMouseDragged, RJPoint(600, 360), RJEventKeyLeftMouse);
-    m_diagram->customMouseDragging(drag, forward);
-    line->selectionHandleMouseDraggingResponder(handle, drag);
+    const RJPoint grip = handleCentre(line, 1);
+    ASSERT_EQ(grip, RJPoint(380, 360));
+    m_control->press(grip);
+    m_control->drag(RJPoint(600, 360));
     EXPECT_TRUE(line->isParentChanging());
     EXPECT_FALSE(layer->isHighlightEnabled());
-    RJEvent up(RJEventTypeLeftMouseUp, RJPoint(600, 360), RJEventKeyLeftMouse);
-    m_diagram->customMouseUp(up, forward);
-    line->selectionHandleMouseUpResponder(handle, up);
+    m_control->release(RJPoint(600, 360));
     const std::vector<RJPoint> after = {RJPoint(320, 320), RJPoint(600, 360)};
     EXPECT_EQ(line->obtainGlobalVertices(line->m_vertices), after);
     EXPECT_EQ(steps(), std::vector<std::string>{"Resize By Mouse"});
