@@ -87,6 +87,9 @@ void BM_Drag(benchmark::State& state)
     Scene scene(objects, selectedCount);
     const RJPoint grip(70, 50);
     std::vector<double> steps;
+    // The 95th percentile of each drag: their median keeps one disturbed drag (other work on the machine)
+    // from deciding the figure.
+    std::vector<double> dragPercentiles;
     std::vector<double> finalizes;
     bool forward = true;
     using Clock = std::chrono::steady_clock;
@@ -102,6 +105,9 @@ void BM_Drag(benchmark::State& state)
             scene.diagram->moveObjectsByMouse();
             steps.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
+        std::vector<double> drag(steps.end() - kSteps, steps.end());
+        std::sort(drag.begin(), drag.end());
+        dragPercentiles.push_back(drag[kSteps * 95 / 100]);
         RJEvent up = scene.event(RJEventTypeLeftMouseUp, RJPoint(grip.x + kSteps, grip.y + kSteps));
         const auto start = Clock::now();
         scene.diagram->customMouseUp(up, forward);
@@ -123,10 +129,13 @@ void BM_Drag(benchmark::State& state)
         }
         state.ResumeTiming();
     }
+    if (steps.empty())
+        return;
     std::sort(steps.begin(), steps.end());
+    std::sort(dragPercentiles.begin(), dragPercentiles.end());
     std::sort(finalizes.begin(), finalizes.end());
     Timing timing;
-    timing.p95StepMicroseconds = steps[std::min(steps.size() - 1, steps.size() * 95 / 100)];
+    timing.p95StepMicroseconds = dragPercentiles[dragPercentiles.size() / 2];
     timing.medianStepMicroseconds = steps[steps.size() / 2];
     timing.finalizeMicroseconds = finalizes[finalizes.size() / 2];
     timings()[{objects, selectedCount}] = timing;
