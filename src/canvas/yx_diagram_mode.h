@@ -1,5 +1,8 @@
 #pragma once
 
+// The diagram's modes and the codes of the new drawing objects, as the host passes them to
+// YXDiagram::switchMode and receives them with the mode messages.
+
 #include <cstdint>
 
 /// The diagram's modes: the tool that decides what the next press on the canvas does. More than one may
