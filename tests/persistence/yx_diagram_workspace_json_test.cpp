@@ -310,7 +310,7 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     BLJson document(host.save({diagram}));
     addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
     addForeignObject(document, 1, "label-uuid", "Label",
-                     "YXDiagramLabel"); // a kind this build has no handler of
+                     "YXDiagramLayer"); // a kind this build has no handler of
     addForeignObject(document, 1, "lost-uuid", "Lost", nullptr);
     addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
     const std::string text = document.toString();
@@ -347,7 +347,7 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     EXPECT_EQ(diagramObjects(again, 1)->toString(), diagramObjects(before, 1)->toString());
     EXPECT_EQ(childTypeIDs(yxTestRoot(again, 1)),
               (std::vector<std::string>{"YXDiagramShape_Rectangle", "YXDiagramShape_Hexagon",
-                                        "YXDiagramLabel", "YXDiagramShape_Rectangle"}));
+                                        "YXDiagramLayer", "YXDiagramShape_Rectangle"}));
     const IBLJsonValue* oldChildren = yxTestRoot(before, 1)->findMember("Children");
     const IBLJsonValue* newChildren = yxTestRoot(again, 1)->findMember("Children");
     EXPECT_EQ(newChildren->getElement(1)->toString(), oldChildren->getElement(1)->toString());
@@ -584,11 +584,11 @@ TEST(YXWorkspaceDocument, AKindWithoutHandlerRefusesTheSaveInsteadOfEndingThePro
 {
     YXPersistenceHost host;
     YXDiagram* diagram = host.createDiagram("d1");
-    yxTestAddObject(diagram, "note", RJRect(0, 0, 40, 40), YXDiagramObjectType::Note);
+    yxTestAddObject(diagram, "layer", RJRect(0, 0, 40, 40), YXDiagramObjectType::Layer);
     std::string text = "untouched";
     std::string error;
     EXPECT_FALSE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error));
-    EXPECT_EQ(error, "No save handler for a child of kind \"YXDiagramNote\".");
+    EXPECT_EQ(error, "No save handler for a child of kind \"YXDiagramLayer\".");
     EXPECT_EQ(text, "untouched");
 }
 
