@@ -9,6 +9,7 @@
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_c_interface.h>
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/yx_copy_object.h>
 
 // The exported classes: they live beside their sources and install under libyx/<area>/.
 #include <libyx/canvas/yx_workspace.h>
