@@ -1,5 +1,8 @@
 #pragma once
 
+// The container a host fills with copied diagram objects and writes as member-wise JSON, so that they
+// can be pasted into any diagram of any workspace.
+
 #include <libyx/yx_export.h>
 
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A function or procedure box: the model box that shows one function or procedure of the host's
+// model.
+
 #include <libyx/yx_export.h>
 
 #include <string>
@@ -14,9 +17,6 @@ enum class YXFunctionType : int32_t
 };
 
 /// A function or procedure box.
-///
-/// Built here: the kind and the display type word. Parameters, layout and painting come with the model
-/// boxes themselves.
 class YX_EXPORT YXDiagramFunction : public YXDiagramModelObject
 {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+// A table box: the model box that shows one table of the host's model with its field rows, and the
+// relations that start or end at it.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>
@@ -52,10 +55,6 @@ enum class YXDataVaultComponent : int32_t
 ///
 /// The relation sets are filled by the relations and view relations themselves; removing the table
 /// removes every relation of the five sets with it, and undoing the removal restores the sets.
-///
-/// Built here: members, binding and refresh, modelling data, properties, actions, names, hints,
-/// colours and theme, older model files, the relation sets and the row drag bookkeeping. The layout of
-/// the rows, the painting of the box and the editing of names and fields come with the table's layout.
 class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
 {
 public:

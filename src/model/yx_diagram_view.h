@@ -1,5 +1,8 @@
 #pragma once
 
+// A view box: the model box that shows one view of the host's model and the view relations that start
+// or end at it.
+
 #include <libyx/yx_export.h>
 
 #include <set>
@@ -10,9 +13,6 @@
 class YXDiagramViewRelation;
 
 /// A view box: the host's view with its columns, and the view relations that start or end at it.
-///
-/// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
-/// columns, layout and painting come with the model boxes themselves.
 class YX_EXPORT YXDiagramView : public YXDiagramModelObject
 {
 public:

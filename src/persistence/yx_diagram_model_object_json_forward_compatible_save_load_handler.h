@@ -1,5 +1,8 @@
 #pragma once
 
+// The save and load handlers of the table, view and function boxes in the forward-compatible files: the
+// host object's UUID, display mode, colour and bold flag.
+
 #include <libyx/yx_export.h>
 
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>

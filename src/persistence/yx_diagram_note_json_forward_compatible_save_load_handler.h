@@ -1,5 +1,8 @@
 #pragma once
 
+// The save and load handlers of a note in the forward-compatible files: its own block of
+// "17.0.0000".
+
 #include <libyx/yx_export.h>
 
 #include <libyx/persistence/yx_json_forward_compatible_leaf_handler.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The save and load handlers of the pictured shapes and of the line family in the forward-compatible
+// files, and the point writer and reader of the format.
+
 #include <libyx/yx_export.h>
 
 #include <string>
@@ -58,6 +61,6 @@ private:
 };
 
 /// A point {"X", "Y"}.
-void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point);
+YX_EXPORT void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point);
 /// From (0, 0); only an object is read, a missing member stays 0.
-RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value);
+YX_EXPORT RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value);

@@ -4,6 +4,8 @@
 // images, labels, notes): what their save and load handlers do alike, so that each kind writes only its
 // schema and its property collections.
 
+#include <libyx/yx_export.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,7 +19,7 @@ class YXWorkspace;
 
 /// Meta (the object's name, then the kind's type identifier as identifier and display name), the object,
 /// no children, the workspace delegate's modification answer. Owns a double converter for colours.
-class YXLeafObjectJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
+class YX_EXPORT YXLeafObjectJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
 {
 public:
     YXLeafObjectJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
@@ -51,7 +53,7 @@ protected:
 };
 
 /// The existing object given, no default values, no children. Owns a double converter for colours.
-class YXLeafObjectJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
+class YX_EXPORT YXLeafObjectJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
     YXLeafObjectJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,

@@ -6,14 +6,18 @@
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/persistence/yx_diagram_group_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_image_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_layer_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_label_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_model_object_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_note_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_shape_json_forward_compatible_save_load_handler.h>
+#include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/shapes/yx_diagram_label.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/persistence/yx_workspace_json_forward_compatible_save_load_handler.h>
 
@@ -50,6 +54,12 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(YXJsonForwardCo
     case YXJsonForwardCompatibleHandlerType::ModelObjectFunction:
         return new YXDiagramModelObjectJsonForwardCompatibleSaveHandler(m_workspace, context,
                                                                         dynamic_cast<YXDiagramModelObject*>(object));
+    case YXJsonForwardCompatibleHandlerType::Layer:
+        return new YXDiagramLayerJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramLayer*>(object));
+    case YXJsonForwardCompatibleHandlerType::Group:
+        return new YXDiagramGroupJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramGroup*>(object));
     case YXJsonForwardCompatibleHandlerType::Image:
         return new YXDiagramImageJsonForwardCompatibleSaveHandler(m_workspace, context,
                                                                   dynamic_cast<YXDiagramImage*>(object));
@@ -64,7 +74,6 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(YXJsonForwardCo
             number <= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeRectangle))
             return new YXDiagramShapeJsonForwardCompatibleSaveHandler(m_workspace, context,
                                                                       dynamic_cast<YXDiagramObject*>(object));
-        // Layers and groups join the factory with their own handlers.
         return nullptr;
     }
 }
@@ -86,6 +95,10 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createLoadHandler(YXJsonForwardCo
     case YXJsonForwardCompatibleHandlerType::ModelObjectView:
     case YXJsonForwardCompatibleHandlerType::ModelObjectFunction:
         return new YXDiagramModelObjectJsonForwardCompatibleLoadHandler(m_workspace, context, object, type);
+    case YXJsonForwardCompatibleHandlerType::Layer:
+        return new YXDiagramLayerJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::Group:
+        return new YXDiagramGroupJsonForwardCompatibleLoadHandler(m_workspace, context, object);
     case YXJsonForwardCompatibleHandlerType::Image:
         return new YXDiagramImageJsonForwardCompatibleLoadHandler(m_workspace, context, object);
     case YXJsonForwardCompatibleHandlerType::Label:

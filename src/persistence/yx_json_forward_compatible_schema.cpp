@@ -189,3 +189,21 @@ const std::string& yxObtainLabelJsonSchema()
                                                 .c_str());
     return text;
 }
+
+const std::string& yxObtainLayerJsonSchema()
+{
+    static const std::string text = compact((std::string("[") + kMetaBlock + R"(,
+        {"_VERSION_": "17.0.0000", "Color": "_REUSE_TEMPLATE_RJColor", "FontSize": 0, "FontName": "",
+         "FontColor": "_REUSE_TEMPLATE_RJColor", "TitlePosition": "_REUSE_TYPE_YXPosition",
+         "DiagramObjects": ["_REUSE_TEMPLATE_YXDiagramObject"]}])")
+                                                .c_str());
+    return text;
+}
+
+const std::string& yxObtainGroupJsonSchema()
+{
+    static const std::string text = compact((std::string("[") + kMetaBlock + R"(,
+        {"_VERSION_": "17.0.0000", "DiagramObjects": ["_REUSE_TEMPLATE_YXDiagramObject"]}])")
+                                                .c_str());
+    return text;
+}

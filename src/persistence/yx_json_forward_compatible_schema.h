@@ -1,9 +1,10 @@
 #pragma once
 
+// Private to the persistence layer: the schema templates of the handlers, as compact JSON texts built
+// once for the life of the process.
+
 #include <string>
 #include <vector>
-
-// The schema templates of the handlers, as compact JSON texts built once for the life of the process.
 
 /// The meta block every kind's template starts with.
 const std::string& yxObtainJsonForwardCompatibleMetaBlock();
@@ -33,3 +34,7 @@ const std::vector<std::string>& yxObtainShapeReusableJsonSchemas();
 const std::string& yxObtainImageJsonSchema();
 const std::string& yxObtainNoteJsonSchema();
 const std::string& yxObtainLabelJsonSchema();
+/// The layer's and the group's templates: meta block and one "17.0.0000" block (the group's holds only
+/// "DiagramObjects").
+const std::string& yxObtainLayerJsonSchema();
+const std::string& yxObtainGroupJsonSchema();
