@@ -179,3 +179,11 @@ YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
 YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
 
 YX_C_END
+
+/* ---- Function boxes: the kind of a function box ---- */
+YX_C_BEGIN
+
+/** The kind of a function box: 0 procedure, 1 function; 1 for null and for every other object. */
+YX_EXPORT int32_t yx_diagramObjectFunctionObtainFunctionType(YXDiagramObject* object);
+
+YX_C_END

@@ -302,6 +302,10 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(nullptr), 0); }},
         {"yx_diagramObjectDataVaultComponent", "not a table box",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(s.a1), 0); }},
+        {"yx_diagramObjectFunctionObtainFunctionType", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(nullptr), 1); }},
+        {"yx_diagramObjectFunctionObtainFunctionType", "not a function box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(s.a1), 1); }},
     };
     return rows;
 }

@@ -293,9 +293,12 @@ TEST(YXObjectFiles, BlocksHoldTheGroupsAndMembersOfTheirKind)
     EXPECT_EQ(table0->getString("DisplayMode", ""), "Auto");
     EXPECT_FALSE(table0->getBool("IsBold", true));
     EXPECT_FALSE(table0->findMember("Color")->findMember("UsingThemeColor"));
-    // A table box keeps its colour over theme changes; a view box follows the theme.
-    EXPECT_FALSE(table1->findMember("ThemeColor")->getBool("UsingThemeColor", true));
-    EXPECT_TRUE(childBlock(document, 2, "17.0.0001")->findMember("ThemeColor")->getBool("UsingThemeColor", false));
+    // The mark is the box's own (table and view boxes keep their colour over theme changes).
+    std::vector<YXDiagramObject*> boxes = yxTestObjectsBottomUp(fixture.diagram);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(childBlock(document, i, "17.0.0001")->findMember("ThemeColor")->getBool("UsingThemeColor", false),
+                  boxes[i]->isUsingThemeColor(YXProperty::ObjectColor))
+            << i;
     EXPECT_EQ(childBlock(document, 1, "17.0.0001")->toString(),
               R"({"RefUUID":"table-uuid-2","DisplayMode":"Standard","ThemeColor":{"R":10,"G":20,"B":30,"A":0.5,)"
               R"("UsingThemeColor":false},"IsBold":true})");
@@ -443,7 +446,8 @@ TEST(YXObjectFiles, AFileWithTheFirstModelBlockOnlyLeavesTheColourMarkUnknown)
 {
     YXPersistenceHost host(false);
     YXDiagram* diagram = host.createDiagram("d1");
-    place(diagram, new YXDiagramView(), "v", RJRect(0, 0, 200, 200));
+    // An unbound function box has no colour mark of its own yet.
+    place(diagram, new YXDiagramFunction(), "f", RJRect(0, 0, 200, 200));
     BLJson document(host.save({diagram}));
     childRecord(document, 0)->removeMember("17.0.0001");
     childRecord(document, 0)->findMember("Meta")->obtainMember("ObjectVersion")->setString("17.0.0000");
@@ -453,7 +457,7 @@ TEST(YXObjectFiles, AFileWithTheFirstModelBlockOnlyLeavesTheColourMarkUnknown)
     YXDiagramObject* box = yxTestObjectsBottomUp(loaded[0]).at(0);
     EXPECT_TRUE(box->isUsingThemeColorUnknown(YXProperty::ObjectColor));
     // A box whose host object is gone writes back the reference it was loaded with.
-    dynamic_cast<YXDiagramView*>(box)->m_refUUID = "kept-uuid";
+    dynamic_cast<YXDiagramFunction*>(box)->m_refUUID = "kept-uuid";
     BLJson again(other.save(loaded));
     EXPECT_EQ(childBlock(again, 0)->getString("RefUUID", ""), "kept-uuid");
     EXPECT_EQ(childBlock(again, 0, "17.0.0001")->getString("RefUUID", ""), "kept-uuid");
