@@ -17,6 +17,7 @@
 #include <libyx/model/yx_diagram_view.h>
 #include <libyx/persistence/yx_diagram_shape_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_note.h>
@@ -565,4 +566,72 @@ TEST(YXObjectFiles, LoadHandlersMakeTheKindOfTheirHandlerType)
         factory->createLoadHandler(static_cast<int>(Type::ShapeUser), nullptr, nullptr));
     std::unique_ptr<YXDiagramObject> made(dynamic_cast<YXDiagramObject*>(user->createObject()));
     EXPECT_EQ(dynamic_cast<YXDiagramShapeFigure*>(made.get())->m_shapeStyle, YXDiagramShapeStyle::Version2);
+}
+
+namespace
+{
+void collectValues(IBLJsonValue* value, std::vector<IBLJsonValue*>& out)
+{
+    out.push_back(value);
+    if (value->isObject())
+        for (size_t i = 0; i < value->getSize(); ++i)
+            collectValues(value->getMemberValue(i), out);
+    else if (value->isArray())
+        for (size_t i = 0; i < value->getSize(); ++i)
+            collectValues(value->getElement(i), out);
+}
+} // namespace
+
+// Every kind's record with values replaced by values of other kinds (the shapes' groups are not checked
+// by the engine): each damaged document loads or is refused, and whatever loads can be saved again.
+TEST(YXObjectFiles, RecordsWithValuesOfOtherKindsLoadAndSaveAgain)
+{
+    EveryKind fixture;
+    const std::string good = fixture.host.save({fixture.diagram});
+    uint32_t state = 25;
+    auto next = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    int loadedCount = 0;
+    for (int round = 0; round < 120; ++round)
+    {
+        BLJson document(good);
+        std::vector<IBLJsonValue*> values;
+        IBLJsonValue* children = yxTestRoot(document, 1)->findMember("Children");
+        for (size_t i = 0; i < children->getSize(); ++i)
+            if (IBLJsonValue* block = children->getElement(i)->findMember("17.0.0000"))
+                collectValues(block, values);
+        for (int hit = 0; hit < 1 + int(next() % 4); ++hit)
+        {
+            IBLJsonValue* target = values[next() % values.size()];
+            switch (next() % 7)
+            {
+            case 0: target->setString("Left"); break;
+            case 1: target->setInt(-2147483647); break;
+            case 2: target->setInt64(int64_t(1) << 40); break;
+            case 3: target->setBool(true); break;
+            case 4: target->setObject(); break;
+            case 5: target->setArray(); break;
+            default: target->setDouble(-1e300); break;
+            }
+            // A replaced container's members are gone: collect again.
+            values.clear();
+            for (size_t i = 0; i < children->getSize(); ++i)
+                if (IBLJsonValue* block = children->getElement(i)->findMember("17.0.0000"))
+                    collectValues(block, values);
+        }
+        SCOPED_TRACE(round);
+        YXPersistenceHost other(false);
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        if (!other.load(document.toString(), loaded, &error))
+            continue;
+        ++loadedCount;
+        completeLines(loaded[0]);
+        std::string text;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(other.m_workspace.get(), loaded, text, &error)) << error;
+    }
+    EXPECT_GT(loadedCount, 60);
 }
