@@ -186,6 +186,19 @@ public:
     bool isUsingModelObject(void* handle) const { return m_usingModelObjects.count(handle) != 0; }
     /// Tells the delegate the shown model handles, in ascending order.
     void modelObjectListChanged();
+
+    // ---- Older model files ----
+    /// Rebuilds the diagram's settings and objects from its object of an older model file: name, pages,
+    /// notation and settings, then shapes, relations, view relations and layers (relations and view
+    /// relations beneath the shapes, layers beneath all, each layer taking the top-level objects inside
+    /// it, a later layer first). No undo step. Always true.
+    bool loadOldModelFileFromJson(IBLJsonValue* value);
+    /// A new object for a shape entry's "type" ("line", "arrow", "rectangle", ... "note"); null for any
+    /// other text. The caller owns it.
+    YXDiagramObject* fetchObjectByOldModelObjectString(std::string type);
+    /// The older format's colour ("r", "g", "b", "a") and font readers, for the host.
+    RJColor obtainOldObjectColorInfo(IBLJsonValue* value, RJColor color);
+    RJFont obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont font);
     /// Gives back the name-label space recorded for the object, if any.
     void releaseObjectNameRectSpaceHelper(YXDiagramObject* object);
 
