@@ -758,7 +758,8 @@ void YXDiagramObject::refreshCursorBySelectionHandleIndex(const int& index, RJEv
 
 void YXDiagramObject::selectionHandlesChanged()
 {
-    if (m_selectionHandlesChangedCallback)
+    // Handles not built yet have nothing to show.
+    if (m_selectionHandlesChangedCallback && !m_selectionHandlesPending)
         m_selectionHandlesChangedCallback();
 }
 

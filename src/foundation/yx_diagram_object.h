@@ -114,7 +114,13 @@ public:
     /// The object's rectangle in diagram coordinates at the start of the current edit.
     const RJRect& getOriginalRect() const { return m_originalRect; }
     YXDiagramSelectionFrame* getSelectionFrame() const { return m_selectionFrame; }
-    const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const { return m_selectionHandles; }
+    /// The handles of the frame, built first when they were put off (see `initSelectionFrame`).
+    const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const
+    {
+        // Building them is not a change the caller can see: it only makes what was put off.
+        const_cast<YXDiagramObject*>(this)->ensureSelectionHandles();
+        return m_selectionHandles;
+    }
     YXDiagramSelectionHandle* getActiveSelectionHandle() const { return m_activeSelectionHandle; }
     bool isInplaceEditing() const { return m_isInplaceEditing; }
     void setIsInplaceEditing(bool editing) { m_isInplaceEditing = editing; }
@@ -665,8 +671,12 @@ public:
     virtual void layoutSelectionHandles(double lineWidth, RJSize size);
     /// Makes the frame when there is none (visible when the object is selected, laid out by
     /// `layoutSelectionFrame`), replaces its handles, and gives it the selection and highlight colours.
-    /// The caller (the diagram) adds the frame to its tree, which owns it.
+    /// The caller (the diagram) adds the frame to its tree, which owns it. The handles of a frame that has
+    /// not been shown yet are put off until it is shown or they are asked for (`ensureSelectionHandles`):
+    /// most objects of a large diagram are never selected, and eight handles cost more than the object.
     virtual void initSelectionFrame();
+    /// Builds and lays out the handles that `initSelectionFrame` put off; nothing otherwise.
+    void ensureSelectionHandles();
     /// Band 6, border 1 and handles 8 x 8 control pixels of the default control in object units (1, 1 and
     /// 8 x 8 units without a control); records the widths for the highlight outline.
     virtual void layoutSelectionFrame();
@@ -884,6 +894,8 @@ protected:
     bool m_allowNavigatorEffects = true;
     YXDiagramSelectionFrame* m_selectionFrame = nullptr;
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
+    // The frame's handles have not been built yet (the frame has not been shown nor its handles asked for).
+    bool m_selectionHandlesPending = false;
     YXDiagramSelectionHandle* m_activeSelectionHandle = nullptr;
     bool m_selectionColorFollowsTheme = true;
     RJColor m_selectionColor;
@@ -939,6 +951,8 @@ public:
 
 private:
     void registerResponders();
+    // Takes the frame's handles out and puts new ones in (the active handle of a gesture carried over).
+    void replaceSelectionHandles();
     void showObjectHint();
     void showSelectionHandleHint();
     // A hint record with the fields every hint of the object starts with.
