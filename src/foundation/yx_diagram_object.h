@@ -955,6 +955,10 @@ private:
     void replaceSelectionHandles();
     void showObjectHint();
     void showSelectionHandleHint();
+    // The timers, made on first use.
+    RJTimer* obtainHintTimer();
+    RJTimer* obtainSelectionHandleHintTimer();
+    RJTimer* obtainClickTimer();
     // A hint record with the fields every hint of the object starts with.
     RJHintInfo obtainPresetHintInfo();
     // Moves (isX) or resizes through a position or size property write.
