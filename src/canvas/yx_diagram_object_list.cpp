@@ -279,7 +279,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     object->setDiagramSetting(m_setting.get());
     setupDiagramObjectCallback(object);
     object->applyTheme(getCurrentTheme());
-    object->setWorkspace(getWorkspace());
+    object->setUndoStore(getWorkspace());
     object->setUndoHandler(
         [this](std::function<void()> undo, std::function<void()> redo, const std::string& actionName,
                const std::unordered_set<void*>& subjects)

@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of every diagram object: geometry, selection frame and handles, highlight, lock, colours,
+// connections, in-place editing, member-wise JSON and the callbacks through which it reaches its diagram.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>
@@ -41,7 +44,7 @@ enum class YXInplaceEditUpdateTextActionType : int32_t;
 /// Where a connector end touches an object: the object's size when the point was saved and the point in
 /// the object's own coordinates (relative to its rectangle's origin). Its current position is the point
 /// scaled from the saved size to the current size (integer division, 0 along a saved extent of 0).
-struct YXConnectorPointInfo
+struct YX_EXPORT YXConnectorPointInfo
 {
     int32_t width = 0;
     int32_t height = 0;
@@ -319,6 +322,8 @@ public:
     // ---- 11. Gesture state ---------------------------------------------------------------------------
 
     virtual void updateIsCreating(bool creating);
+    /// True while the object is being drawn (a connector not yet placed).
+    bool getIsCreating() const { return m_isCreating; }
     virtual void updateIsMoving(bool moving);
     /// Hook called when the moving state changed; empty here.
     virtual void isMovingChanged();
@@ -653,8 +658,6 @@ public:
     void resetDraggingState(RJEvent& event, bool allowClick);
 
     // ==== Geometry, connection ends, painting, in-place edit, older files =============================
-    // (bodies in yx_diagram_object_geometry.cpp, _connection_ends.cpp, _paint.cpp, _inplace_edit.cpp,
-    // _old_model.cpp)
 
     // ---- Selection handles and frame ----
 

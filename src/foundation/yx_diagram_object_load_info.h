@@ -1,5 +1,8 @@
 #pragma once
 
+// The record handed down the object tree when loaded or pasted objects finish themselves against the
+// diagram and the host's model (onLoadCompleted).
+
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The eight resize handles of a selected object: their table (position, cursor, drag factors) and the
+// handle object that forwards its input to its owner.
+
 #include <memory>
 
 #include <libyx/yx_export.h>
@@ -41,12 +44,12 @@ inline constexpr std::array<YXSelectionHandleInfo, 8> kYXSelectionHandleTable = 
 }};
 
 /// The table row of a resize handle; null for an index outside 0-7.
-const YXSelectionHandleInfo* yxObtainSelectionHandleInfo(int index);
+YX_EXPORT const YXSelectionHandleInfo* yxObtainSelectionHandleInfo(int index);
 /// The cursor code of a resize handle; 0 for an index outside 0-7.
-int yxObtainSelectionHandleCursor(int index);
+YX_EXPORT int yxObtainSelectionHandleCursor(int index);
 /// The point of a rectangle that a handle position names: minX, midX or maxX by the position's column
 /// and minY, midY or maxY by its row (mid = min + extent / 2, truncated towards zero).
-RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
+YX_EXPORT RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
 
 /// One drag handle of a selected object's selection frame (a child of the frame). It forwards its input
 /// events to the object that owns it, through the responders the owner registers on it. Lines reuse the

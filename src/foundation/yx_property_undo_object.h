@@ -1,5 +1,8 @@
 #pragma once
 
+// The property model of diagrams and diagram objects: typed property reads and writes over one object
+// or a selection, each write an undoable step, rapid changes merged.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

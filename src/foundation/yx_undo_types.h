@@ -1,5 +1,8 @@
 #pragma once
 
+// The value types of the undo bracket: the snapshot use cases and the replay actions an undo object
+// gives the bracket.
+
 #include <functional>
 #include <string>
 #include <unordered_set>

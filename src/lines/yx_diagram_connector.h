@@ -1,5 +1,8 @@
 #pragma once
 
+// A connector: an orthogonal line between two objects, routed around obstacles, that follows the
+// objects it connects.
+
 #include <libyx/yx_export.h>
 
 #include <string>
@@ -33,9 +36,6 @@ template <> struct YXEnumNames<YXConnectorVertexMode>
 };
 
 /// An elbow or curved connector between two objects; the base of relations and view relations.
-///
-/// Built here: the class, its identity and the members the canvas and the layout read and write back.
-/// Routing and editing come with the line subsystem itself.
 class YX_EXPORT YXDiagramConnector : public YXDiagramArrow
 {
 public:

@@ -1,5 +1,8 @@
 #pragma once
 
+// A relation: the connector between two table boxes that stands for a foreign key of the host's
+// model, with its notation and cardinalities.
+
 #include <libyx/yx_export.h>
 
 #include <array>
@@ -16,10 +19,6 @@ struct YXDiagramObjectLoadInfo;
 
 /// The picture of one foreign key of the host's model: an elbow connector from the box of the
 /// referencing table to the box of the referenced table, bound to the foreign key through its model part.
-///
-/// Built here: the members the canvas reads and writes, the field marks of a relation being drawn, the
-/// removal rule and the model-object reading. Cardinality marks, painting and routing come with the line
-/// subsystem itself.
 class YX_EXPORT YXDiagramRelation : public YXDiagramConnector, public YXModelObject
 {
 public:

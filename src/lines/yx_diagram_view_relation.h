@@ -1,5 +1,8 @@
 #pragma once
 
+// A view relation: the elbow connector from a view's box to the box of the object it reads.
+// It follows the host's view dependencies.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -12,9 +15,6 @@ class YXDiagramModelObject;
 
 /// The picture of a view's use of another model object: an elbow connector from the view's box to the
 /// box of the object it reads.
-///
-/// Built here: the two ends, their comparison and the removal rule. Its name, painting and routing come
-/// with the line subsystem itself.
 class YX_EXPORT YXDiagramViewRelation : public YXDiagramConnector
 {
 public:

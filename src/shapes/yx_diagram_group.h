@@ -1,5 +1,8 @@
 #pragma once
 
+// A group: a container whose members move, select and highlight together.
+// Its members keep their own places inside it.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -121,7 +124,7 @@ public:
     /// The property part of the member at index; null for an empty entry or an index outside the list.
     YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
 
-    // ---- Size and scaling (yx_diagram_group_geometry.cpp) ----
+    // ---- Size and scaling ----
 
     /// 30 x 30, raised to the largest minimum width and the largest minimum height among the members.
     RJSize obtainMinimumSize() override;
@@ -170,7 +173,7 @@ public:
     /// As finalizeMoveByMouse; the group joins the subjects when closures were handed over.
     void finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
 
-    // ---- Connections (yx_diagram_group_geometry.cpp) ----
+    // ---- Connections ----
 
     /// The base, then the members that are not lines, then the lines, so connectors follow what they join.
     void updatePositionInConnection() override;
@@ -202,7 +205,7 @@ public:
     void obtainUsingImageFileNames(std::set<std::string>& names,
                                    const std::function<bool(IBKJsonForwardCompatible*)>& filter) override;
 
-    // ---- Events, hit tests and painting (yx_diagram_group_paint.cpp) ----
+    // ---- Events, hit tests and painting ----
 
     /// A click on a member puts the top-most member under the pointer in edit and selects it (exclusive
     /// unless event key 4 is held).

@@ -1,5 +1,8 @@
 #pragma once
 
+// A layer: a titled container that gathers diagram objects and resizes with its content.
+// Objects enter and leave it by being dragged in and out.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -177,7 +180,7 @@ public:
     void hideHighlightDragOver() override;
     void layoutSelectionFrame() override;
 
-    // ---- Title, hit tests and painting (yx_diagram_layer_paint.cpp) ----
+    // ---- Title, hit tests and painting ----
 
     /// The title band and the rectangle of its text, in the layer's own coordinates; (0,0,0,0) before the
     /// first layout.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 /// Counts its destructions so that ownership mistakes show.
@@ -138,6 +140,33 @@ TEST_F(RJTranslationTest, PaddingNarrowsContentButDoesNotMoveChildren)
     // The root's own rectangle does not offset diagram space.
     diagram.setRect(RJRect(500, 500, 1000, 1000));
     EXPECT_EQ(box->translatePointToParent(RJPoint(0, 0), &diagram), RJPoint(120, 80));
+}
+
+TEST(RJObjectGeometry, ExtremeRectanglesAndPaddingsStayInRange)
+{
+    RJDiagram diagram;
+    auto* outer = new RJObject();
+    outer->setRect(RJRect(INT_MAX - 10, INT_MIN + 10, INT_MAX, INT_MAX));
+    outer->setPadding(RJPadding(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    auto* inner = new RJObject();
+    inner->setRect(RJRect(100, -100, 10, 10));
+    diagram.addChild(outer);
+    outer->addChild(inner);
+    EXPECT_TRUE(rjIsEmptyRect(outer->getContentRect()));
+    EXPECT_EQ(outer->getContentRect().width, -INT_MAX);
+    EXPECT_EQ(inner->translatePointToDiagram(RJPoint(0, 0)), RJPoint(INT_MAX, INT_MIN));
+    EXPECT_EQ(inner->getTranslatedPointFromEvent(RJEvent(RJEventTypeMouseMoved, RJPoint(INT_MIN, INT_MAX))),
+              RJPoint(INT_MIN, INT_MAX));
+    EXPECT_TRUE(diagram.obtainObjectsAtPoint(RJPoint(INT_MIN, INT_MAX)).empty());
+    EXPECT_EQ(diagram.obtainObjectsAtPoint(RJPoint(INT_MAX - 1, INT_MIN + 11)), std::vector<RJObject*>{outer});
+
+    // Read back, coordinates and sides beyond a billion are clamped.
+    RJObject copy;
+    outer->removeChild(inner);
+    delete inner;
+    ASSERT_TRUE(copy.loadJsonString(outer->obtainJsonString(), nullptr));
+    EXPECT_EQ(copy.getRect(), RJRect(kRJMaxStoredCoordinate, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate,
+                                     kRJMaxStoredCoordinate));
 }
 
 TEST_F(RJTranslationTest, HitTestsUseOwnCoordinates)

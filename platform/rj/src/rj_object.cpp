@@ -190,8 +190,9 @@ void RJObject::setPadding(const RJPadding& padding)
 RJRect RJObject::getContentRect() const
 {
     const RJRect r = getRect();
-    return RJRect(m_padding.left, m_padding.top, r.width - m_padding.left - m_padding.right,
-                  r.height - m_padding.top - m_padding.bottom);
+    return RJRect(m_padding.left, m_padding.top,
+                  rjSaturate(static_cast<long long>(r.width) - m_padding.left - m_padding.right),
+                  rjSaturate(static_cast<long long>(r.height) - m_padding.top - m_padding.bottom));
 }
 
 RJRect RJObject::getBoundingRect() const
@@ -203,14 +204,15 @@ RJRect RJObject::getBoundingRect() const
 RJPoint RJObject::obtainOriginInRoot() const
 {
     // The root's own space is diagram space: its own rectangle's position does not count.
-    RJPoint origin;
+    long long x = 0;
+    long long y = 0;
     for (const RJObject* o = this; o->m_parent; o = o->m_parent)
     {
         const RJRect r = o->getRect();
-        origin.x += r.x;
-        origin.y += r.y;
+        x += r.x;
+        y += r.y;
     }
-    return origin;
+    return RJPoint(rjSaturate(x), rjSaturate(y));
 }
 
 RJPoint RJObject::translatePoint(const RJPoint& point, const RJObject* from, const RJObject* to) const
@@ -221,7 +223,8 @@ RJPoint RJObject::translatePoint(const RJPoint& point, const RJObject* from, con
         return point;
     const RJPoint a = source->obtainOriginInRoot();
     const RJPoint b = target->obtainOriginInRoot();
-    return RJPoint(point.x + a.x - b.x, point.y + a.y - b.y);
+    return RJPoint(rjSaturate(static_cast<long long>(point.x) + a.x - b.x),
+                   rjSaturate(static_cast<long long>(point.y) + a.y - b.y));
 }
 
 RJPoint RJObject::translatePointToParent(const RJPoint& point, const RJObject* ancestor) const
@@ -231,7 +234,7 @@ RJPoint RJObject::translatePointToParent(const RJPoint& point, const RJObject* a
         if (!m_parent)
             return point;
         const RJRect r = getRect();
-        return RJPoint(point.x + r.x, point.y + r.y);
+        return RJPoint(rjAddSaturated(point.x, r.x), rjAddSaturated(point.y, r.y));
     }
     return translatePoint(point, this, ancestor);
 }
@@ -270,7 +273,7 @@ RJDoublePoint RJObject::translateDoublePointToChild(const RJDoublePoint& point,
 RJPoint RJObject::translatePointToDiagram(const RJPoint& point) const
 {
     const RJPoint origin = obtainOriginInRoot();
-    return RJPoint(point.x + origin.x, point.y + origin.y);
+    return RJPoint(rjAddSaturated(point.x, origin.x), rjAddSaturated(point.y, origin.y));
 }
 
 RJRect RJObject::translateRectToDiagram(const RJRect& rect) const
@@ -283,7 +286,7 @@ RJPoint RJObject::getTranslatedPointFromEvent(const RJEvent& event) const
 {
     const RJPoint origin = obtainOriginInRoot();
     const RJPoint p = event.getMousePoint();
-    return RJPoint(p.x - origin.x, p.y - origin.y);
+    return RJPoint(rjSubtractSaturated(p.x, origin.x), rjSubtractSaturated(p.y, origin.y));
 }
 
 // ---- Hit testing ----
@@ -392,7 +395,7 @@ void RJObject::addDirtyRectInObject(const RJRect& rect)
     if (!diagram || rjIsEmptyRect(rect))
         return;
     const RJPoint offset = translatePoint(RJPoint(), this, diagram);
-    diagram->addDirtyRect(RJRect(rect.x + offset.x, rect.y + offset.y, rect.width, rect.height));
+    diagram->addDirtyRect(rjOffsetRect(rect, offset.x, offset.y));
 }
 
 void RJObject::invalidate()
@@ -610,8 +613,11 @@ bool RJObject::customDeserialize()
         ok = false;
     if (deserializeHasKey("m_padding") && !deserializeRJPadding("m_padding", m_padding))
         ok = false;
-    // Stored directly: a load restores state, it is not an edit that subclasses should react to.
-    m_rect = rect;
+    // Stored directly: a load restores state, it is not an edit that subclasses should react to. Values
+    // beyond a billion are clamped, so that edges and sums of what a file holds stay in the int range.
+    auto clampCoordinate = [](int v) { return std::clamp(v, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate); };
+    m_rect = RJRect(clampCoordinate(rect.x), clampCoordinate(rect.y), clampCoordinate(rect.width),
+                    clampCoordinate(rect.height));
     if (!m_highlightable)
         m_highlighted = false;
     if (!m_selectable)

@@ -225,7 +225,8 @@ public:
     /// "m_visible", "m_highlightable", "m_selectable", "m_padding", then "m_children" (each child in full,
     /// when shouldSerializeChildren). Selection and highlight states are not written.
     bool customSerialize() override;
-    /// Reads the same keys (absent keys keep their values). Children stored with an identifier that an
+    /// Reads the same keys (absent keys keep their values; rectangle values beyond
+    /// ±kRJMaxStoredCoordinate are clamped to it). Children stored with an identifier that an
     /// existing child carries are reused; the others are created by the factory; existing children that
     /// are not stored are deleted. On failure the old children stay and the new ones are deleted.
     bool customDeserialize() override;
