@@ -1,5 +1,8 @@
 #pragma once
 
+// The compact callable that diagram objects hold their services in: each object of a diagram carries
+// some forty of them, so their size counts.
+
 #include <cstddef>
 #include <cstring>
 #include <functional>
