@@ -210,6 +210,9 @@ public:
     /// Places a loaded or pasted object: set up as not new (its name stays), each
     /// descendant set up and registered, then added and registered without an object-list notification.
     void loadDiagramObject(YXDiagramObject* object);
+    /// The set-up half of loadDiagramObject: the object set up as not new, each descendant set up and
+    /// registered; the object itself is neither added nor registered.
+    void setupLoadedObject(YXDiagramObject* object);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
     /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
     void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,

@@ -178,7 +178,7 @@ bool YXDiagram::deserializeRawChildren()
             m_isSortedListStale = true;
         });
     addLoadCommit(
-        [this, self, dropped, frames]()
+        [this, self, dropped, frames, createdTokens]()
         {
             if (!*self)
                 return;
@@ -187,6 +187,14 @@ bool YXDiagram::deserializeRawChildren()
                 if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
                     gone.push_back(object);
             forgetObjects(gone);
+            // What the text made is adopted as a loaded object is (colours, callbacks, frame, UUID,
+            // registration); unadopted, the first paint asked it for colours it never had.
+            for (const auto& token : createdTokens)
+                if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
+                {
+                    setupLoadedObject(object);
+                    modifyDiagramObject(object, true);
+                }
             std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
             for (YXDiagramObject* object : m_rawChildren)
                 object->forEachRawChildren([&alive](YXDiagramObject* member) { alive.insert(member); }, true);

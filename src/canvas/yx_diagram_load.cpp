@@ -6,6 +6,12 @@ void YXDiagram::loadDiagramObject(YXDiagramObject* object)
 {
     if (!object)
         return;
+    setupLoadedObject(object);
+    addDiagramObject(object, false, true);
+}
+
+void YXDiagram::setupLoadedObject(YXDiagramObject* object)
+{
     setupDiagramObject(object, false);
     object->forEachRawChildren(
         [this](YXDiagramObject* descendant)
@@ -14,5 +20,4 @@ void YXDiagram::loadDiagramObject(YXDiagramObject* object)
             modifyDiagramObject(descendant, true);
         },
         true);
-    addDiagramObject(object, false, true);
 }

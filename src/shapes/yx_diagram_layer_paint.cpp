@@ -62,11 +62,11 @@ void YXDiagramLayer::layoutTitle()
     {
     case YXPosition::TopCenter:
     case YXPosition::BottomCenter:
-        x = content.x + (content.width - bandWidth) / 2;
+        x = rjSaturate(static_cast<long long>(content.x) + (static_cast<long long>(content.width) - bandWidth) / 2);
         break;
     case YXPosition::TopRight:
     case YXPosition::BottomRight:
-        x = content.x + content.width - bandWidth;
+        x = rjSaturate(static_cast<long long>(content.x) + content.width - bandWidth);
         break;
     default:
         break;
@@ -74,10 +74,14 @@ void YXDiagramLayer::layoutTitle()
     const bool below = m_titlePosition == YXPosition::BottomLeft ||
                        m_titlePosition == YXPosition::BottomCenter ||
                        m_titlePosition == YXPosition::BottomRight;
-    const int y = below ? content.y + content.height : content.y - bandHeight;
+    // A padding read from a file may push the content to the int range's edge: the band saturates there.
+    const int y = rjSaturate(below ? static_cast<long long>(content.y) + content.height
+                                   : static_cast<long long>(content.y) - bandHeight);
     m_titleRect = RJRect(x, y, bandWidth, bandHeight);
     m_titleTextRect =
-        RJRect(x + (bandWidth - width) / 2, y + (bandHeight - textHeight) / 2, width, textHeight);
+        RJRect(rjSaturate(static_cast<long long>(x) + (static_cast<long long>(bandWidth) - width) / 2),
+               rjSaturate(static_cast<long long>(y) + (static_cast<long long>(bandHeight) - textHeight) / 2), width,
+               textHeight);
 }
 
 void YXDiagramLayer::onClick(RJEvent event)

@@ -1,0 +1,84 @@
+// Objects that a member-wise load of a diagram creates are adopted by that diagram, as loaded or pasted
+// objects are: before, a line restored through loadJsonString had no colours and the export that painted
+// it asserted (and read past its colour table in a release build).
+
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+std::string lineAndGroupText(YXTestHost& host)
+{
+    YXDiagram* source = host.createDiagram();
+    auto* line = new YXDiagramLine();
+    source->setupDiagramObject(line, true);
+    source->addDiagramObject(line, false, true);
+    line->assignVertices({RJPoint(10, 10), RJPoint(200, 60)}, false);
+    YXDiagramObject* first = yxTestAddObject(source, "first", RJRect(10, 100, 40, 30));
+    YXDiagramObject* second = yxTestAddObject(source, "second", RJRect(100, 100, 40, 30));
+    yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(0, 90, 200, 60), {first, second});
+    return source->obtainJsonString();
+}
+} // namespace
+
+TEST(DiagramLoadAdoption, ObjectsCreatedByAMemberWiseLoadAreSetUpForTheDiagram)
+{
+    YXTestHost host;
+    const std::string text = lineAndGroupText(host);
+    YXDiagram* target = host.createDiagram();
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(target->loadJsonString(text, &factory));
+    ASSERT_EQ(target->getRawChildren().size(), 2u);
+
+    std::vector<YXDiagramObject*> all;
+    for (YXDiagramObject* object : target->getRawChildren())
+    {
+        all.push_back(object);
+        object->forEachRawChildren([&all](YXDiagramObject* member) { all.push_back(member); }, true);
+    }
+    ASSERT_EQ(all.size(), 4u);
+    for (YXDiagramObject* object : all)
+    {
+        SCOPED_TRACE(object->getName());
+        EXPECT_EQ(object->getDiagramSetting(), target->obtainDiagramSetting());
+        ASSERT_NE(object->getSelectionFrame(), nullptr);
+        EXPECT_EQ(object->getCurrentTheme(), target->getCurrentTheme());
+    }
+    auto* line = dynamic_cast<YXDiagramLine*>(target->getRawChildren()[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->obtainPrintColor(YXThemeColorType::Line), RJColor(0, 0, 0));
+
+    const std::string path = "/tmp/yx_load_adoption_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(host.m_workspace->printPNG(target, path));
+    std::remove(path.c_str());
+}
+
+TEST(DiagramLoadAdoption, ALayerWithAPaddingAtTheIntRangeLaysOutItsTitleWithoutOverflow)
+{
+    YXTestHost host;
+    YXDiagram* source = host.createDiagram();
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(source, "layer", RJRect(10, 10, 200, 100), {});
+    layer->setPadding(RJPadding{2147483647, 0, 0, 0});
+    const std::string text = source->obtainJsonString();
+
+    YXDiagram* target = host.createDiagram();
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(target->loadJsonString(text, &factory));
+    ASSERT_EQ(target->getRawChildren().size(), 1u);
+    // Under the sanitizer the signed overflow of the title band's arithmetic was reported here.
+    target->getRawChildren()[0]->layout();
+    const std::string path = "/tmp/yx_load_padding_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(host.m_workspace->printPNG(target, path));
+    std::remove(path.c_str());
+}
