@@ -2,6 +2,11 @@
 
 # Flags for our own code; third-party headers come in as SYSTEM includes and stay quiet.
 set(YX_WARNING_FLAGS -Wall -Wextra)
+# g++ 12 reports -Wrestrict falsely inside libstdc++'s inlined string concatenation ("x" + to_string(i))
+# in optimised builds; the report names no code of ours.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND YX_WARNING_FLAGS -Wno-restrict)
+endif()
 if(YX_WERROR)
   list(APPEND YX_WARNING_FLAGS -Werror)
 endif()

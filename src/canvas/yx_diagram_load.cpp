@@ -2,6 +2,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <unordered_set>
+
 void YXDiagram::loadDiagramObject(YXDiagramObject* object)
 {
     if (!object)
@@ -10,8 +12,33 @@ void YXDiagram::loadDiagramObject(YXDiagramObject* object)
     addDiagramObject(object, false, true);
 }
 
+namespace
+{
+// A damaged member-wise text can carry a group's or layer's member in full as a framework child while
+// its member list leaves the member out: drawn, but never set up. Such a child joins the member list at
+// the end, so the container's two lists agree and nothing the text carried is lost.
+void adoptUnlistedMembers(YXDiagramObject* object)
+{
+    const YXDiagramObjectType type = object->getObjectType();
+    if (type == YXDiagramObjectType::Group || type == YXDiagramObjectType::Layer)
+    {
+        std::unordered_set<YXDiagramObject*> listed;
+        object->forEachRawChildren([&listed](YXDiagramObject* member) { listed.insert(member); }, false);
+        const std::vector<RJObject*> children = object->getChildren();
+        for (RJObject* child : children)
+        {
+            auto* member = dynamic_cast<YXDiagramObject*>(child);
+            if (member && !listed.count(member))
+                object->insertObjectToChildren(member, -1);
+        }
+    }
+    object->forEachRawChildren(adoptUnlistedMembers, false);
+}
+} // namespace
+
 void YXDiagram::setupLoadedObject(YXDiagramObject* object)
 {
+    adoptUnlistedMembers(object);
     setupDiagramObject(object, false);
     object->forEachRawChildren(
         [this](YXDiagramObject* descendant)

@@ -82,3 +82,42 @@ TEST(DiagramLoadAdoption, ALayerWithAPaddingAtTheIntRangeLaysOutItsTitleWithoutO
     EXPECT_TRUE(host.m_workspace->printPNG(target, path));
     std::remove(path.c_str());
 }
+
+TEST(DiagramLoadAdoption, AGroupMemberMissingFromItsMemberListJoinsItAndIsSetUp)
+{
+    YXTestHost host;
+    YXDiagram* source = host.createDiagram();
+    YXDiagramObject* first = yxTestAddObject(source, "first", RJRect(10, 100, 40, 30));
+    YXDiagramObject* second = yxTestAddObject(source, "second", RJRect(100, 100, 40, 30));
+    yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(0, 90, 200, 60), {first, second});
+    std::string text = source->obtainJsonString();
+    // The group's member list is the last "m_rawChildren" written (the diagram's own comes first):
+    // drop its second reference, as a damaged text would.
+    const size_t list = text.rfind("\"m_rawChildren\"");
+    ASSERT_NE(list, std::string::npos);
+    const size_t comma = text.find("},{", list);
+    const size_t end = text.find(']', list);
+    ASSERT_LT(comma, end);
+    text.erase(comma + 1, end - comma - 1);
+
+    YXDiagram* target = host.createDiagram();
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(target->loadJsonString(text, &factory));
+    ASSERT_EQ(target->getRawChildren().size(), 1u);
+    YXDiagramObject* group = target->getRawChildren()[0];
+    std::vector<YXDiagramObject*> members;
+    group->forEachRawChildren([&members](YXDiagramObject* member) { members.push_back(member); }, false);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->getName(), "first");
+    EXPECT_EQ(members[1]->getName(), "second");
+    for (YXDiagramObject* member : members)
+    {
+        SCOPED_TRACE(member->getName());
+        EXPECT_EQ(member->getDiagramSetting(), target->obtainDiagramSetting());
+        EXPECT_NE(member->getSelectionFrame(), nullptr);
+    }
+    // Painting the never set-up member asserted in its theme colours.
+    const std::string path = "/tmp/yx_load_unlisted_" + std::to_string(getpid()) + ".png";
+    EXPECT_TRUE(host.m_workspace->printPNG(target, path));
+    std::remove(path.c_str());
+}
