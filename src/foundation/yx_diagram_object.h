@@ -312,6 +312,8 @@ public:
     // ---- 11. Gesture state ---------------------------------------------------------------------------
 
     virtual void updateIsCreating(bool creating);
+    /// True while the object is being drawn (a connector not yet placed).
+    bool getIsCreating() const { return m_isCreating; }
     virtual void updateIsMoving(bool moving);
     /// Hook called when the moving state changed; empty here.
     virtual void isMovingChanged();

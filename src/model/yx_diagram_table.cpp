@@ -133,6 +133,8 @@ void YXDiagramTable::modelObjectReplaced(IYXDataProvider* provider)
     refreshFields(provider);
     setRequireToVerifyLayout(true);
     invalidate();
+    // A field the table asked for shows up with this refresh: its editor opens now.
+    editCreatedModelField();
 }
 
 void YXDiagramTable::modelObjectModelingMethodChanged(IYXDataProvider* provider)
@@ -203,6 +205,7 @@ void YXDiagramTable::createMoreColumnsObject()
     };
     more->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
     more->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
+    more->registerEventResponder(RJEventResponderTypeMouseUp, [this](RJEvent event) { return moreColumnsMouseUp(event); });
     m_highlightCounts[more] = 0;
     addChild(more);
 }
@@ -280,9 +283,13 @@ RJRect YXDiagramTable::getTitleBarRect()
 
 YXDiagramTableField* YXDiagramTable::obtainEditingField() const
 {
-    if (m_editingFieldIndex < 0 || m_editingFieldIndex >= static_cast<int32_t>(m_layoutFields.size()))
+    // By the field's handle: a refresh rebuilds the rows while the editor stays open.
+    if (m_editingFieldIndex < 0 || !m_editingFieldHandle)
         return nullptr;
-    return m_layoutFields[static_cast<size_t>(m_editingFieldIndex)];
+    for (YXDiagramTableField* row : m_layoutFields)
+        if (row->getModelField() == m_editingFieldHandle)
+            return row;
+    return nullptr;
 }
 
 double YXDiagramTable::getBorderWidth()
@@ -648,6 +655,7 @@ void YXDiagramTable::showFieldInplaceEdit(YXDiagramTableField* field, YXShowInpl
 {
     auto found = std::find(m_layoutFields.begin(), m_layoutFields.end(), field);
     m_editingFieldIndex = static_cast<int32_t>(found - m_layoutFields.begin());
+    m_editingFieldHandle = field->getModelField();
     field->m_isEditing = true;
     showInplaceEdit(info, control, field->translateRectToParent(rect, this));
 }

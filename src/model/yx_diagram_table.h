@@ -13,6 +13,8 @@
 
 #include <libyx/model/yx_diagram_model_object.h>
 
+class RJPainter;
+
 class RJControl;
 class YXDiagramRelation;
 class YXDiagramTableField;
@@ -233,6 +235,102 @@ public:
     std::function<bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
     std::function<std::string(std::string base)> m_obtainNewFieldNameCallback;
 
+    // ---- Layout and fit size (yx_diagram_table_layout.cpp) ----
+
+    /// The model box's decision and compact picture, then the title bar, the name offset, the rows the
+    /// box has room for in display order and the "more" line for the rest (see the file's comment).
+    void customLayout() override;
+    /// The size that shows the name, the comment (counted up to 400) and every row; at least 100 x 100,
+    /// 64 x 64 in compact display. Uses the row height of the last layout.
+    RJSize obtainFitSize() override;
+    /// The fit size limited to 200 ... 480 in each direction (not in compact display).
+    RJSize obtainAutoSize() override;
+    /// The box's rectangle (diagram coordinates) grown downwards until `field` would be shown, through
+    /// the diagram's corrections; the rectangle itself when the row is already shown or null.
+    virtual RJRect obtainRectToShowField(YXDiagramTableField* field);
+    /// Grows the box to show every row, as one undo step "Expand All Fields"; nothing when it shows
+    /// them already.
+    virtual void expandAllFields();
+    /// A click on the "more" line: when the box may grow, every row is shown after the event. Always false.
+    bool moreColumnsMouseUp(RJEvent event);
+    /// In an ER view the table tracks the pointer over the "more" line itself.
+    bool customMouseMoveResponder(RJEvent event) override;
+    bool customMouseUpResponder(RJEvent event) override;
+    /// The title font: the compact title's in compact display, else the diagram's model font in bold, in
+    /// the table's text colour (black, or white on screen in the dark theme, in black and white or IDEF1X).
+    RJTextProperty getTitleTextProperty(bool printing);
+    /// The title font at alpha 0.6.
+    RJTextProperty getCommentTextProperty(bool printing);
+    /// The "more" line's font: (153, 153, 153), two points below the model font, bold while highlighted.
+    RJTextProperty getColumnTextProperty();
+
+    int32_t getTitleBarHeight() const { return m_titleBarHeight; }
+    int32_t getNameTextHeight() const { return m_nameTextHeight; }
+    int32_t getCommentTextHeight() const { return m_commentTextHeight; }
+    int32_t getRowHeight() const { return m_rowHeight; }
+    int32_t getKeyAreaHeight() const { return m_keyAreaHeight; }
+    int32_t getNameOffset() const { return m_nameOffset; }
+    const std::string& getMoreText() const { return m_moreText; }
+    const RJRect& getMoreTextRect() const { return m_moreTextRect; }
+    const std::vector<YXDiagramTableField*>& getLayoutFields() const { return m_layoutFields; }
+
+    // ---- Painting (yx_diagram_table_paint.cpp) ----
+
+    /// Black and white: black, or white on screen in the dark theme; else the table colour.
+    virtual RJColor getPaintColor(bool printing);
+    /// Black and white: the paint colour; else (179, 179, 179) in Classic and the paint colour otherwise.
+    virtual RJColor getPaintBorderColor(bool printing);
+    /// Outline, title bar, field area, rows, "more" line, IDEF1X key line, the assistants' veil, the
+    /// dragged row and its drop marker, from the last layout only.
+    void paintDefault(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// The compact picture (title quarter over the 3 x 3 grid), then the compact title.
+    void paintCompact(RJPaintConfig* config, RJRect dirtyRect) override;
+
+    // ---- In-place editing of names and fields (yx_diagram_table_edit.cpp) ----
+
+    /// The editor for the table name (with the schema when the host edits with it).
+    void initEdit(RJControl* control) override;
+    /// Applies the edit of the name or of the edited row; a cancel or a blank text changes nothing (a
+    /// new field goes away again). Text is taken as typed.
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                               bool registerUndo) override;
+    /// Tab: the next shown row (the box grows first, one step "Expand To Edit Field"), or a new field at
+    /// the end.
+    void inplaceEditNavigateNext() override;
+    /// Shift-Tab: the previous shown row, or the table name.
+    void inplaceEditNavigatePrevious() override;
+    /// Clears the edited row's flag, then the base.
+    void hideInplaceEdit(bool flag) override;
+    /// A click on the title opens the name editor (not when locked or unresolved).
+    void onClick(RJEvent event) override;
+    /// New fields, each created by the host and then edited in place.
+    virtual void editNewField(int position);
+    virtual void editNewStructuredField(YXDiagramTableField* field);
+    virtual void editNewStructuredSubfield(YXDiagramTableField* field);
+    virtual void insertNewFieldBeforeField(YXDiagramTableField* field);
+    virtual void insertNewSubfieldBeforeField(YXDiagramTableField* field);
+    /// Before `field`; in IDEF1X before a key field means at the top.
+    virtual void editNewFieldBeforeField(YXDiagramTableField* field);
+    virtual void editField(YXDiagramTableField* field);
+    virtual void setPrimaryKeyByField(YXDiagramTableField* field, bool primaryKey);
+    virtual void removeField(YXDiagramTableField* field);
+    /// Shows and edits the row of the field the host just created, once the host has refreshed the table.
+    void editCreatedModelField();
+
+    /// The parts of an edited field text: a leading "*" makes the field a key field, the text up to the
+    /// first ":" is the name and the rest the type text (kept when there is no ":").
+    struct ParsedFieldText
+    {
+        std::string name;
+        std::string typeText;
+        bool primaryKey = false;
+    };
+    static ParsedFieldText parseFieldText(const std::string& text, const std::string& typeText,
+                                          bool primaryKey);
+
+    void* getCreatedField() const { return m_createdField; }
+    void* getEditingFieldHandle() const { return m_editingFieldHandle; }
+
 protected:
     // Row drag bookkeeping (the row's callbacks).
     void fieldDragging(YXDiagramTableField* field, RJPoint point, RJControl* control);
@@ -290,4 +388,34 @@ private:
     // Whether a hook leaves the event to the table: selected, outside an ER view.
     bool keepsEvents(const RJEvent& event);
     void clearDragState();
+protected:
+    // ---- Layout, painting and editing helpers ----
+
+    // Inset by 1 unless the notation is Classic.
+    RJRect insetUnlessClassic(RJRect rect);
+    // The rows the diagram shows: every row, or only depth 0 while subfields are hidden.
+    bool isShownByDiagram(const YXDiagramTableField* field) const;
+    // Sets the box's rectangle (diagram coordinates) and everything that follows from it.
+    void applyGlobalRect(const RJRect& rect, bool relayout);
+    // Grows the box to `rect` as one undo step named `actionName` (nothing when it is the box's rectangle);
+    // `relayout` places the rows at once.
+    void growToRect(const RJRect& rect, const std::string& actionName, bool relayout);
+    // Creates a field through one of the host's callbacks and edits it.
+    void startNewField(const std::function<void*(UndoClosure&, UndoClosure&)>& create);
+    // Runs the pending expansion undo, then the pending creation undo.
+    static void rollBack(const UndoClosure& expandUndo, const UndoClosure& createUndo);
+    void paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintTitleBar(RJPainter* painter, bool printing, const RJRect& rect);
+    void _paintIcon(RJPainter* painter, const RJDoubleRect& rect);
+    void paintColumns(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintColumnsObjects(RJPaintConfig* config, RJRect dirtyRect);
+    void paintMoreColumns(RJPainter* painter, const RJRect& rect);
+    void paintPrimaryKeyBorder(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintDropMarker(RJPainter* painter);
+
+    /// The field handle of the row being edited: the row is found again by it, so that a host refresh
+    /// while the editor is open never applies the text to another field.
+    void* m_editingFieldHandle = nullptr;
 };
+

@@ -4,30 +4,180 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <rj/rj_text_draw_result.h>
 
 #include <libyx/model/yx_diagram_model_object.h>
 
+class RJPainter;
 class YXDiagramViewRelation;
 
-/// A view box: the host's view with its columns, and the view relations that start or end at it.
+/// A view box: the host's view with its comment and its columns (a name and a second text each), and the
+/// view relations that start or end at it.
 ///
-/// Built here: the members the canvas reads and writes, the display type word and the removal rule. The
-/// columns, layout and painting come with the model boxes themselves.
+/// Everything shown comes from the host (`modelObjectInit`, `modelObjectReplaced`); a rename goes back
+/// through the host. The layout places as many columns as fit, the last column always, and sums up the
+/// rest in a "more" row ("<n> more columns...") that grows the box to show them all as one undo step
+/// "Expand All Fields". The outline is dashed except in IDEF1X.
+///
+/// The view relation sets are filled by the view relations themselves; removing the box removes them with
+/// it and undoing the removal restores both sets.
 class YX_EXPORT YXDiagramView : public YXDiagramModelObject
 {
 public:
+    /// Colour (100, 181, 246), white background, centred title, the hidden "more" row.
     YXDiagramView();
     ~YXDiagramView() override;
+
+    // ---- Binding ----
+
+    /// The model part, then comment, columns and the column marker flag.
+    void modelObjectInit(IYXDataProvider* provider) override;
+    /// Comment, columns and flag again; the layout is marked for verification.
+    void modelObjectReplaced(IYXDataProvider* provider) override;
+
+    // ---- Names ----
 
     /// "YXDiagramView".
     std::string customSerializeTypeID() override;
     /// "View" (localised).
+    std::string getModelObjectTypeName() override;
+    /// "Design View" (localised).
+    std::string getDesignModelObjectActionStr() override;
     std::string obtainDisplayTypeName() override;
-    /// Always true: every view relation of the view goes with it.
+
+    // ---- Colour, properties, actions, hint ----
+
+    /// The colour; the title text is (51, 51, 51) on a light colour in the light theme, white on a dark
+    /// one, and the other way round in the dark theme.
+    void setColor(const RJColor& color) override;
+    /// The colour stays the view's own; the background follows the theme.
+    void afterApplyTheme() override;
+    /// ObjectColor: (100, 181, 246).
+    void setPropertyValueDefaultInternal(YXProperty property) override;
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
+    /// The model box's set with colour and select-all-views, and related objects without the marker.
+    void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
+    /// With a comment: one row "Comment:"; else the model box's hint.
+    bool shouldTriggerShowHint(RJEvent event) override;
+    bool customShowHintInfo(RJHintInfo& info) override;
+
+    // ---- Input hooks: the flag is the selection state, the framework's handling is not run ----
+
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
+
+    // ---- Renaming in place ----
+
+    /// A click on the title (not locked, no marker) opens the name editor after the event.
+    void onClick(RJEvent event) override;
+    void initEdit(RJControl* control) override;
+    /// A cancel or a blank text changes nothing; otherwise the host renames with the text as typed.
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                               bool registerUndo) override;
+    void inplaceEditNavigatePrevious() override;
+    void inplaceEditNavigateNext() override;
+
+    // ---- Relations and removal ----
+
+    /// The model box's rename of the box. (The view relations' own names follow once they can be
+    /// generated.)
+    void setName(const std::string& name) override;
+    /// An attached view relation that is not being drawn cannot be pulled off.
+    bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point) override;
+    /// Always true: every view relation of both sets goes with the view.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
                            std::set<YXDiagramObject*>& keep) override;
+    /// The base clean-up, then both sets are emptied; undo refills them, redo empties them again.
+    void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
+    /// The base reading, then "schemaName" and "viewName" relink the box; false without the relink.
+    bool loadOldModelFileFromJson(IBLJsonValue* value) override;
+
+    // ---- Layout and sizes ----
+
+    void customLayout() override;
+    /// 64 x 64 compact; the name and title in Simple; else the widest column row and one row per column
+    /// plus one (two in IDEF1X); at least 100 x 100.
+    RJSize obtainFitSize() override;
+    /// The fit size limited to 200 ... 480 (not in compact display).
+    RJSize obtainAutoSize() override;
+    /// Below the title outside compact display and the Simple notation.
+    RJRect obtainModelAssistantDisplayArea() override;
+    /// Grows the box by the hidden columns, as one undo step "Expand All Fields".
+    void expandAllFields();
+
+    // ---- Painting ----
+
+    void paintDefault(RJPaintConfig* config, RJRect dirtyRect) override;
+    void paintCompact(RJPaintConfig* config, RJRect dirtyRect) override;
+    virtual RJColor getPaintColor(bool printing);
+    virtual RJColor getPaintBorderColor(bool printing);
+    /// (2 when bold) + 1 in Classic, 4 in IDEF1X, 2 otherwise.
+    double getBorderWidth();
+    bool getShowDatabaseObjectComment() const;
+    RJTextProperty getTitleTextProperty(bool printing);
+    RJTextProperty getCommentTextProperty(bool printing);
+    RJTextProperty getNameTextProperty(bool printing);
+    RJTextProperty getFieldTextProperty();
+
+    // ---- State ----
+
+    const std::string& getComment() const { return m_comment; }
+    const std::vector<std::pair<std::string, std::string>>& getColumns() const { return m_columns; }
+    const std::vector<std::pair<RJRect, RJRect>>& getColumnRects() const { return m_columnRects; }
+    bool hasColumnMarkers() const { return m_hasColumnMarkers; }
+    RJObject* getMoreColumnsRow() const { return m_moreColumnsRow; }
+    const std::string& getMoreColumnsText() const { return m_moreColumnsText; }
+    const RJRect& getMoreColumnsRect() const { return m_moreColumnsRect; }
+    int getTitleBarHeight() const { return m_titleBarHeight; }
+    int getRowHeight() const { return m_rowHeight; }
 
     /// View relations that start at the view (it uses their other end) and those that end at it.
     std::set<YXDiagramViewRelation*> m_referencingViewRelations;
     std::set<YXDiagramViewRelation*> m_referencedViewRelations;
+
+private:
+    void readModelData(IYXDataProvider* provider);
+    void updateTextPropertyColor();
+    void setMoreColumnsCallback();
+    void applyGlobalRect(const RJRect& rect);
+    void paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintTitleBar(RJPainter* painter, bool printing, RJRect rect);
+    void paintColumns(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintFields(RJPainter* painter, bool printing, const RJRect& rect);
+    void paintMoreColumns(RJPainter* painter, const RJRect& rect);
+    void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);
+
+    std::string m_comment;
+    std::vector<std::pair<std::string, std::string>> m_columns;
+    std::vector<std::pair<RJRect, RJRect>> m_columnRects;
+    bool m_hasColumnMarkers = false;
+    RJObject* m_moreColumnsRow = nullptr;
+    std::vector<std::vector<RJColor>> m_compactGradient;
+    int m_titleBarHeight = 0;
+    int m_nameTextHeight = 0;
+    int m_commentTextHeight = 0;
+    int m_rowHeight = 0;
+    std::string m_moreColumnsText;
+    RJRect m_moreColumnsRect;
+    int32_t m_nameOffset = 0;
+    RJDrawTextResult m_nameTextResult;
+    RJDrawTextResult m_commentTextResult;
+    RJDrawTextResult m_moreColumnsTextResult;
+    /// One pair per laid-out column (name, second text), held by value and rebuilt by every layout.
+    std::vector<std::pair<RJDrawTextResult, RJDrawTextResult>> m_columnTextResults;
 };

@@ -1,0 +1,400 @@
+// The table box's layout: title bar, name offset, the rows it has room for and the "more" line, the
+// sizes it asks for, and growing to show its rows.
+//
+// Rows sit in the content rectangle (inset by 1 outside Classic) below the title bar. The last row of
+// that area is kept for the "more" line: rows are placed only above it, and when exactly one row is
+// left out it takes the kept row itself. In IDEF1X the key rows come first, in an area of their own
+// (one empty row when there are no key rows). Sub-fields hidden by the diagram are neither shown nor
+// counted. Everything measured here is kept in members; painting only reads them.
+
+#include <libyx/model/yx_diagram_table.h>
+
+#include <algorithm>
+
+#include <libyx/yx_diagram_setting.h>
+#include <rj/rj_event.h>
+#include <rj/rj_localize.h>
+
+#include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_model_box_support.h>
+#include <libyx/model/yx_model_support.h>
+
+namespace
+{
+using Notation = YXDiagramNotation;
+
+constexpr int kTitlePadding = 12;
+constexpr int kCommentGap = 2;
+constexpr int kMinimumRowTextHeight = 12;
+constexpr int kRowPadding = 4;
+constexpr int kIconNameOffset = 30;
+constexpr int kIconNameLimit = 38;
+constexpr int kCompactSide = 64;
+constexpr int kMinimumFitSide = 100;
+constexpr double kFitCommentCap = 400.0;
+constexpr int kAutoMinimum = 200;
+constexpr int kAutoMaximum = 480;
+const RJColor kWhite(255, 255, 255, 1.0);
+const RJColor kBlack(0, 0, 0, 1.0);
+const RJColor kColumnTextColor(153, 153, 153, 1.0);
+} // namespace
+
+// ---- Text properties ------------------------------------------------------------------------------------
+
+RJTextProperty YXDiagramTable::getTitleTextProperty(bool printing)
+{
+    if (m_isCompact)
+        return getCompactModeTitleTextProperty();
+    RJTextProperty property = m_textProperty;
+    if (m_diagramSetting)
+    {
+        property.font.fontName = m_diagramSetting->m_databaseObjectFontName;
+        property.font.fontSize = m_diagramSetting->m_databaseObjectFontSize;
+    }
+    property.font.bold = true;
+    const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
+    if (blackWhite || getNotation() == Notation::IDEF1X)
+        property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+    return property;
+}
+
+RJTextProperty YXDiagramTable::getCommentTextProperty(bool printing)
+{
+    RJTextProperty property = getTitleTextProperty(printing);
+    property.textColor.a = 0.6;
+    return property;
+}
+
+RJTextProperty YXDiagramTable::getColumnTextProperty()
+{
+    RJTextProperty property;
+    property.textColor = kColumnTextColor;
+    property.font.fontName = m_diagramSetting ? m_diagramSetting->m_databaseObjectFontName : "Default";
+    property.font.fontSize = (m_diagramSetting ? m_diagramSetting->m_databaseObjectFontSize : 14) - 2;
+    property.font.bold = m_moreColumnsObject && m_moreColumnsObject->getHighlighted();
+    property.font.italic = false;
+    property.horizontalAlignment = RJTextAlignLeft;
+    property.verticalAlignment = RJTextAlignMiddle;
+    return property;
+}
+
+// ---- Shared helpers -------------------------------------------------------------------------------------
+
+RJRect YXDiagramTable::insetUnlessClassic(RJRect rect)
+{
+    return getNotation() == Notation::Classic ? rect : rjInflateRect(rect, -1, -1);
+}
+
+bool YXDiagramTable::isShownByDiagram(const YXDiagramTableField* field) const
+{
+    const bool subfields = !m_diagramSetting || m_diagramSetting->m_showTableSubfields;
+    return subfields || field->getFieldInfo().depth < 1;
+}
+
+// ---- Layout ---------------------------------------------------------------------------------------------
+
+void YXDiagramTable::customLayout()
+{
+    YXDiagramModelObject::customLayout();
+    const Notation notation = getNotation();
+
+    const RJDoubleSize nameSize = yxMeasureTextLine(obtainDisplayName(), getTitleTextProperty(false));
+    const int nameWidth = yxCeilToInt(nameSize.width);
+    m_nameTextHeight = yxCeilToInt(nameSize.height);
+    m_titleBarHeight = m_nameTextHeight + kTitlePadding;
+    m_commentTextHeight = 0;
+    if (!m_isCompact && m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments)
+    {
+        m_commentTextHeight = yxCeilToInt(yxMeasureTextLine(m_comment, getCommentTextProperty(false)).height);
+        if (m_commentTextHeight != 0)
+            m_titleBarHeight += m_commentTextHeight + kCommentGap;
+    }
+
+    const RJRect content = getContentRect();
+    m_nameOffset = 0;
+    if (m_isCompact)
+    {
+        m_compactRect = yxCompactPictureRect(content, m_compactScale);
+    }
+    else if (withUnknownModelObject())
+    {
+        layoutUnknownObject(yxUnknownMarkerRect(insetUnlessClassic(content), notation == Notation::Simple, nameWidth,
+                                                m_nameTextHeight, m_commentTextHeight, m_nameOffset));
+    }
+    else if (getShowTableIcons() && isUsingModellingMethod())
+    {
+        const RJRect r = insetUnlessClassic(content);
+        if (r.x + (r.width - nameWidth) / 2 < kIconNameLimit)
+            m_nameOffset = kIconNameOffset;
+    }
+    m_nameTextResult.reset();
+    m_commentTextResult.reset();
+    m_moreTextResult.reset();
+
+    for (YXDiagramTableField* row : m_fields)
+        row->setVisible(false);
+    m_layoutFields.clear();
+    m_moreText.clear();
+    m_moreTextRect = RJRect();
+    RJRect moreRect;
+    bool moreVisible = false;
+    m_rowHeight = 0;
+    m_keyAreaHeight = 0;
+
+    if (!m_isCompact && notation != Notation::Simple)
+    {
+        const int rowHeight =
+            std::max(yxCeilToInt(yxMeasureTextLine("Wp", getColumnTextProperty()).height), kMinimumRowTextHeight) +
+            kRowPadding;
+        const RJRect inset = insetUnlessClassic(content);
+        const RJRect fieldArea(inset.x, inset.y + m_titleBarHeight, inset.width, inset.height - m_titleBarHeight);
+        const RJRect rowArea(fieldArea.x, fieldArea.y, fieldArea.width, fieldArea.height - rowHeight);
+        int top = fieldArea.y;
+        std::vector<YXDiagramTableField*> leftOut = m_fields;
+        const auto leave = [&leftOut](YXDiagramTableField* row)
+        { leftOut.erase(std::find(leftOut.begin(), leftOut.end(), row)); };
+        const auto place = [&](YXDiagramTableField* row)
+        {
+            const RJRect rect(fieldArea.x, top, fieldArea.width, rowHeight);
+            if (!yxRectFitsIn(rowArea, rect))
+                return false;
+            row->setRect(rect);
+            row->setVisible(true);
+            leave(row);
+            top += rowHeight;
+            return true;
+        };
+
+        std::vector<YXDiagramTableField*> others;
+        if (notation == Notation::IDEF1X)
+        {
+            std::vector<YXDiagramTableField*> keys;
+            for (YXDiagramTableField* row : m_fields)
+                (row->getFieldInfo().isPrimaryKey() ? keys : others).push_back(row);
+            if (keys.empty())
+                top += rowHeight;
+            for (YXDiagramTableField* row : keys)
+                if (!place(row))
+                    break;
+            m_layoutFields = keys;
+            m_keyAreaHeight = top - fieldArea.y;
+        }
+        else
+        {
+            others = m_fields;
+        }
+        m_layoutFields.insert(m_layoutFields.end(), others.begin(), others.end());
+        bool fitting = true;
+        for (YXDiagramTableField* row : others)
+        {
+            if (!isShownByDiagram(row))
+                leave(row);
+            else if (fitting)
+                fitting = place(row);
+        }
+
+        const size_t count = leftOut.size();
+        if (count == 1)
+        {
+            const RJRect rect(fieldArea.x, top, fieldArea.width, rowHeight);
+            if (yxRectFitsIn(fieldArea, rect))
+            {
+                leftOut.front()->setRect(rect);
+                leftOut.front()->setVisible(true);
+            }
+        }
+        else if (count >= 2)
+        {
+            for (YXDiagramTableField* row : leftOut)
+            {
+                const RJRect rect = row->getRect();
+                row->setRect(RJRect(rect.x, rect.y, rect.width, rowHeight));
+            }
+            m_moreText = std::to_string(count) +
+                         rjLocalizeString(m_isCollection ? " more items..." : " more columns...");
+            YXDiagramTableField* first = m_layoutFields.front();
+            first->layout();
+            const int padding = first->obtainNameLeftPadding();
+            m_moreTextRect = RJRect(fieldArea.x + padding, top, fieldArea.width - padding, rowHeight);
+            moreRect = RJRect(fieldArea.x, top, fieldArea.width, rowHeight);
+            moreVisible = true;
+        }
+        if (count > others.size())
+            m_keyAreaHeight += rowHeight;
+        m_rowHeight = rowHeight;
+    }
+
+    if (m_moreColumnsObject)
+    {
+        m_moreColumnsObject->setRect(moreRect);
+        m_moreColumnsObject->setVisible(moreVisible);
+    }
+}
+
+// ---- Sizes ----------------------------------------------------------------------------------------------
+
+RJSize YXDiagramTable::obtainFitSize()
+{
+    if (m_isCompact)
+        return RJSize(kCompactSide, kCompactSide);
+    const int nameWidth = yxCeilToInt(yxMeasureTextLine(obtainDisplayName(), getTitleTextProperty(false)).width);
+    int width = nameWidth;
+    int height = m_titleBarHeight;
+    if (m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments)
+    {
+        const double commentWidth = yxMeasureTextLine(m_comment, getCommentTextProperty(false)).width;
+        width = std::max(static_cast<int>(std::min(std::ceil(commentWidth), kFitCommentCap)), nameWidth);
+    }
+    if (getNotation() != Notation::Simple)
+    {
+        int rowsHeight = m_rowHeight;
+        int widest = 0;
+        for (YXDiagramTableField* row : m_layoutFields)
+        {
+            if (!isShownByDiagram(row))
+                continue;
+            int rowWidth = 0;
+            if (row->isVisible())
+            {
+                rowWidth = row->obtainFitSize().width;
+            }
+            else
+            {
+                row->setVisible(true);
+                row->layout();
+                rowWidth = row->obtainFitSize().width;
+                row->setVisible(false);
+            }
+            widest = std::max(widest, rowWidth);
+            rowsHeight += m_rowHeight;
+        }
+        width = std::max(width, widest);
+        height += rowsHeight;
+    }
+    return RJSize(std::max(kMinimumFitSide, width), std::max(kMinimumFitSide, height));
+}
+
+RJSize YXDiagramTable::obtainAutoSize()
+{
+    RJSize size = obtainFitSize();
+    if (m_isCompact)
+        return size;
+    size.width = std::clamp(size.width, kAutoMinimum, kAutoMaximum);
+    size.height = std::clamp(size.height, kAutoMinimum, kAutoMaximum);
+    return size;
+}
+
+// ---- Growing to show rows -------------------------------------------------------------------------------
+
+RJRect YXDiagramTable::obtainRectToShowField(YXDiagramTableField* field)
+{
+    RJRect rect = getGlobalRect(false);
+    if (!field || field->isVisible())
+        return rect;
+    const bool hiddenSubfield = !isShownByDiagram(field);
+    int count = 0;
+    for (YXDiagramTableField* row : m_layoutFields)
+    {
+        if (!row->isVisible() && isShownByDiagram(row))
+            ++count;
+        if (row == field && !hiddenSubfield)
+            break;
+    }
+    rect.height += m_rowHeight * count;
+    if (!m_layoutFields.empty() && m_layoutFields.back() == field && m_moreColumnsObject)
+        rect.height -= m_moreColumnsObject->getRect().height;
+    return adjustRect(rect, ConstraintCallback());
+}
+
+void YXDiagramTable::applyGlobalRect(const RJRect& rect, bool relayout)
+{
+    invalidate();
+    setGlobalRect(rect, false);
+    if (relayout)
+    {
+        // The editor opens on a row right after: it must be placed now.
+        setRequireToVerifyLayout(true);
+        layout();
+    }
+    updatePositionInConnection();
+    repaint();
+    propertyChanged();
+}
+
+void YXDiagramTable::expandAllFields()
+{
+    YXDiagramTableField* last = nullptr;
+    for (YXDiagramTableField* row : m_layoutFields)
+        if (isShownByDiagram(row))
+            last = row;
+    if (!last)
+        return;
+    growToRect(obtainRectToShowField(last), "Expand All Fields", false);
+}
+
+void YXDiagramTable::growToRect(const RJRect& rect, const std::string& actionName, bool relayout)
+{
+    const RJRect old = getGlobalRect(false);
+    if (rect == old)
+        return;
+    applyGlobalRect(rect, relayout);
+    Subjects subjects;
+    obtainMoveInConnectionSubjects(subjects);
+    obtainResizeInConnectionSubjects(subjects);
+    auto token = obtainLifeToken();
+    registerUndoRedo(
+        [this, token, old]()
+        {
+            if (*token)
+                applyGlobalRect(old, false);
+        },
+        [this, token, rect]()
+        {
+            if (*token)
+                applyGlobalRect(rect, false);
+        },
+        rjLocalizeString(actionName.c_str()), subjects);
+}
+
+// ---- The "more" line ------------------------------------------------------------------------------------
+
+bool YXDiagramTable::moreColumnsMouseUp(RJEvent event)
+{
+    if (!requestExpand(event))
+        return false;
+    yxPostWhileAlive(event, this,
+                     [this]()
+                     {
+                         expandAllFields();
+                         if (m_moreColumnsObject)
+                         {
+                             m_moreColumnsObject->setHighlighted(false);
+                             m_moreTextResult.reset();
+                             m_moreColumnsObject->invalidate();
+                         }
+                     });
+    return false;
+}
+
+bool YXDiagramTable::customMouseMoveResponder(RJEvent event)
+{
+    if (checkInERDiagram(event.getControl()) && m_moreColumnsObject && m_moreColumnsObject->isVisible())
+    {
+        const bool over = rjPointInRect(event.getMousePoint(), m_moreColumnsObject->getRect());
+        if (over != m_moreColumnsObject->getHighlighted())
+        {
+            m_moreColumnsObject->setHighlighted(over);
+            m_moreTextResult.reset();
+            m_moreColumnsObject->invalidate();
+        }
+    }
+    return YXDiagramModelObject::customMouseMoveResponder(event);
+}
+
+bool YXDiagramTable::customMouseUpResponder(RJEvent event)
+{
+    if (checkInERDiagram(event.getControl()) && m_moreColumnsObject && m_moreColumnsObject->isVisible() &&
+        rjPointInRect(event.getMousePoint(), m_moreColumnsObject->getRect()))
+        return moreColumnsMouseUp(event);
+    return YXDiagramModelObject::customMouseUpResponder(event);
+}
