@@ -8,18 +8,22 @@
 #include <string>
 #include <vector>
 
+#include <libyx/lines/yx_cardinality_draw_info.h>
 #include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/model/yx_model_object.h>
 
 class YXDiagramModelObject;
+class YXUnknownObject;
 struct YXDiagramObjectLoadInfo;
 
 /// The picture of one foreign key of the host's model: an elbow connector from the box of the
 /// referencing table to the box of the referenced table, bound to the foreign key through its model part.
 ///
-/// Built here: the members the canvas reads and writes, the field marks of a relation being drawn, the
-/// removal rule and the model-object reading. Cardinality marks, painting and routing come with the line
-/// subsystem itself.
+/// It shows the foreign key's name and at each end the cardinality the host gives, in the diagram's
+/// notation. A relation read from the older model file is drawn as a plain polyline (old-version mode)
+/// until its first handle drag or reroute. The class spreads over two files: the model binding, the
+/// bookkeeping in the tables' sets, loading, undo and editing (yx_diagram_relation.cpp), and the
+/// cardinality marks (yx_diagram_relation_cardinality.cpp).
 class YX_EXPORT YXDiagramRelation : public YXDiagramConnector, public YXModelObject
 {
 public:
@@ -28,20 +32,46 @@ public:
     YXDiagramRelation(YXDiagramModelObject* referencing, YXDiagramModelObject* referenced);
     ~YXDiagramRelation() override;
 
-    using YXModelObject::obtainModelObjectName;
-
+    // ---- Identity, model binding ----
     /// "YXDiagramRelation".
     std::string customSerializeTypeID() override;
-    /// "Relation" (localised).
+    /// "Relation" or "Foreign Key" (localised), as the model type name.
     std::string obtainDisplayTypeName() override;
+    /// "Relation" for an entity, a simple entity or a collection, else "Foreign Key".
+    std::string getModelObjectTypeName() override;
+    /// "Edit Relation" or "Edit Foreign Key".
+    std::string getDesignModelObjectActionStr() override;
     /// The line takes the host's name.
     void updateModelObjectName(std::string name) override;
     std::string obtainModelObjectName() override;
     /// Reads name, schema and flags, then both field lists and both cardinalities of the foreign key.
     void modelObjectInit(IYXDataProvider* provider) override;
+    /// Re-reads the field lists and the cardinalities (not the name).
+    void modelObjectReplaced(IYXDataProvider* provider) override;
     void modelObjectRenamed(IYXDataProvider* provider) override;
     /// Re-reads both cardinalities, re-lays out and repaints.
-    void modelRelationCardinalityChanged(IYXDataProvider* provider);
+    virtual void modelRelationCardinalityChanged(IYXDataProvider* provider);
+    /// Stores the box; the name moves to the end where it is connected.
+    void setReferencingModelObject(YXDiagramModelObject* box);
+    void setReferencedModelObject(YXDiagramModelObject* box);
+    /// The line's colours, then Background: white light, (36, 36, 36) dark (fills the IDEF1X diamond).
+    void addDefaultColors(YXTheme theme) override;
+
+    // ---- Properties, actions, hints ----
+    YXPropertyType obtainPropertyType(YXProperty property) override;
+    std::string getPropertyValueStringInternal(YXProperty property) override;
+    int getPropertyValueIntInternal(YXProperty property) override;
+    bool getPropertyValueBoolInternal(YXProperty property) override;
+    /// 16 renames the host's foreign key with the current schema.
+    void setPropertyValueStringInternal(YXProperty property, const std::string& value) override;
+    void setPropertyValueBoolInternal(YXProperty property, bool value) override;
+    void obtainSupportedProperties(std::set<YXProperty>& properties) override;
+    void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
+    bool customShowHintInfo(RJHintInfo& info) override;
+    /// The host opens the foreign key in its designer.
+    void onDoubleClick(RJEvent event) override;
+
+    // ---- Removal, bookkeeping, loading ----
     /// Returns withModel and adds nothing: alone, a foreign-key line leaves the diagram only with its
     /// model object.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
@@ -51,12 +81,62 @@ public:
     /// True while the relation's model object was found (no unknown marker).
     bool isModelObjectValid() override;
     bool isRenamable() override;
+    /// Only table boxes, and a second table only when the host can relate the two.
+    bool connectedObjectTryConnect(YXDiagramObject* object) override;
+    bool requireConnectedObjectFullyConnectable() override;
+    void followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
+    void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
+    /// Binds the foreign key; a paste without one fails, a file keeps it with the unknown marker.
+    bool onLoadCompleted(YXDiagramObjectLoadInfo* info) override;
+    /// The line's keys, "visible", then "sourceSchemaName" and "sourceTableName" find the foreign key.
+    bool loadOldModelFileFromJson(IBLJsonValue* value) override;
+    /// The reroute ends sit on the rows of the foreign key's fields, on the sides that face each other.
+    void adjustReroutePoints(RJPoint& start, RJPoint& end) override;
 
-    /// The field name marked at the start (end 0) or at the end (any other value) while the relation is
+    // ---- Old-version mode and undo ----
+    void handleVerticesOrLineWidthChanged() override;
+    void calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi) override;
+    void prepareVerticesForPaint() override;
+    void layoutArrowForPaint() override;
+    void connectorVerticesBeforeUpdate() override;
+    void connectorVerticesAfterUpdate() override;
+    bool supportAdjustVertices() override;
+    bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event) override;
+    void selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
+                                       RJPoint origin) override;
+    void prepareResizeByMouse() override;
+    void finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    void prepareRerouteLine() override;
+    void rerouteLineHelper() override;
+    void finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
+    /// ObjectState snapshots add "OldVersion" and "Visible" before the connector's entries.
+    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
+    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
+                                      BLJsonValue* value) override;
+
+    // ---- Cardinality marks (yx_diagram_relation_cardinality.cpp) ----
+    /// The base layout, then the paint flags and the marks of both ends.
+    void customLayout() override;
+    RJRect customDirtyRect() override;
+    void paintLine(RJPainter* painter, bool forPrint, RJColor color) override;
+    void paintHighlight(RJPainter* painter) override;
+    /// Paints one end's mark from its laid-out commands.
+    virtual void paintCardinality(RJPainter* painter, int end, bool printing, bool highlight);
+    /// Lays out the mark of one end (0 the first vertex, 1 the last).
+    void layoutCardinalPlug(int end, int cardinality, YXCardinalityDrawInfo& info);
+    /// Whether the end's straight run leaves room for a mark: 40 on a two-vertex line, else 20.
+    bool needPaintCardinalPlug(int end);
+    /// Lays out both marks with the cardinality each end shows (swapped when the referencing box is at
+    /// the last vertex; kept when it is at neither end).
+    void layoutCardinalities();
+
+    /// The field name noted at the start (end 0) or at the end (any other value) while the relation is
     /// drawn; empty when none.
     std::string getFieldCreatingForeignKey(int end) const;
     void setFieldCreatingForeignKey(std::string name, int end);
+    YXUnknownObject* getUnknownIcon() const { return m_unknownIcon; }
 
+    // ---- Data ----
     YXDiagramModelObject* m_referencingModelObject = nullptr;
     YXDiagramModelObject* m_referencedModelObject = nullptr;
     /// `YXForeignKeyCardinality` of each end: 0 none, 1 "1", 2 "*", 3 "1..*", 4 "0..1", 5 "0..*".
@@ -64,7 +144,12 @@ public:
     int m_referencedCardinality = 0;
     std::vector<std::string> m_referencingFieldNames;
     std::vector<std::string> m_referencedFieldNames;
+    std::array<YXCardinalityDrawInfo, 2> m_cardinalityDrawInfos;
+    std::array<bool, 2> m_paintCardinality{true, true};
+    std::array<RJRect, 2> m_cardinalityRects;
     std::array<std::string, 2> m_fieldCreatingForeignKey;
+    bool m_oldVersion = false;
+    bool m_oldVersionBeforeEdit = false;
     /// Set by the canvas while the relation is drawn, once the pointer left the start box.
     bool m_leftStartObject = false;
 
@@ -72,11 +157,19 @@ public:
     /// Binds a loaded or pasted relation to a foreign key; false when none fits.
     std::function<bool(YXDiagramObjectLoadInfo*)> m_loadRelationCallback;
     std::function<void(std::string, std::string)> m_renameForeignKeyCallback;
+    /// The older model file: finds the foreign key by schema and table and binds it.
     std::function<bool(std::string, std::string)> m_obtainRelationByNameCallback;
     /// Finds both end boxes of a relation read from an older model file.
     std::function<bool()> m_resolveRelationEndsCallback;
 
 protected:
     /// The question-mark marker child shown while the model object was not found; owned by the tree.
-    RJObject* m_unknownIcon = nullptr;
+    YXUnknownObject* m_unknownIcon = nullptr;
+
+private:
+    // Both field lists and both cardinalities of the foreign key.
+    void readForeignKey(IYXDataProvider* provider);
+    // Enters the relation into its tables' sets, or takes it out.
+    void enterTableSets();
+    void leaveTableSets();
 };
