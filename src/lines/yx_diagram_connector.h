@@ -169,4 +169,7 @@ protected:
     // The mode and axis closures around the line's closures of an edit.
     void wrapEditClosures(UndoClosure lineUndo, UndoClosure lineRedo, UndoClosure& undo, UndoClosure& redo);
     void saveEditState();
+    // Wraps filled closures so that undo first sets the flag (a member of this object) to `before` and
+    // redo to `after`.
+    static void wrapFlagClosures(bool& flag, bool before, bool after, UndoClosure& undo, UndoClosure& redo);
 };

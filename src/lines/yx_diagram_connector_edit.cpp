@@ -422,3 +422,19 @@ void YXDiagramConnector::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCas
     YXDiagramArrow::loadFromUndoObjectJsonHelper(useCase, reader, value);
     enableRecalculatePathEvent();
 }
+
+void YXDiagramConnector::wrapFlagClosures(bool& flag, bool before, bool after, UndoClosure& undo, UndoClosure& redo)
+{
+    if (!undo || !redo)
+        return;
+    undo = [&flag, before, inner = undo]
+    {
+        flag = before;
+        inner();
+    };
+    redo = [&flag, after, inner = redo]
+    {
+        flag = after;
+        inner();
+    };
+}

@@ -559,32 +559,11 @@ void YXDiagramRelation::prepareResizeByMouse()
     YXDiagramConnector::prepareResizeByMouse();
 }
 
-namespace
-{
-// Wraps filled closures so that undo first puts the old-version flag back as it was at the start and redo
-// as it is now.
-void wrapOldVersion(bool& flag, bool before, bool after, YXDiagramObject::UndoClosure& undo,
-                    YXDiagramObject::UndoClosure& redo)
-{
-    if (!undo || !redo)
-        return;
-    undo = [&flag, before, inner = undo]
-    {
-        flag = before;
-        inner();
-    };
-    redo = [&flag, after, inner = redo]
-    {
-        flag = after;
-        inner();
-    };
-}
-} // namespace
 
 void YXDiagramRelation::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
     YXDiagramConnector::finalizeResizeByMouse(undo, redo, subjects);
-    wrapOldVersion(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
+    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
 }
 
 void YXDiagramRelation::prepareRerouteLine()
@@ -602,7 +581,7 @@ void YXDiagramRelation::rerouteLineHelper()
 void YXDiagramRelation::finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
     YXDiagramConnector::finalizeRerouteLine(undo, redo, subjects);
-    wrapOldVersion(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
+    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
 }
 
 void YXDiagramRelation::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer)
