@@ -165,3 +165,19 @@ extern "C"
 #ifdef __cplusplus
 } /* extern "C" */
 #endif
+
+/* ---- Connectors: the form of a connector ----
+ * Valid C as well (the handles and includes of the blocks above). */
+
+#ifdef __cplusplus
+extern "C"
+{
+#endif
+
+    /** For a connector (relations and view relations included): 0 Elbow, 1 Curved. -1 for a null object
+     *  and for every object that is not a connector (0 would read as Elbow). */
+    YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* object);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
