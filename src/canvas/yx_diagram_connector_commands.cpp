@@ -46,7 +46,8 @@ void YXDiagram::setSelectedObjectAsConnector(bool asConnector)
     for (YXDiagramObject* object : selected)
         subjects.insert(object);
     auto refresh = [this] { handleSelectionChanged(); };
-    m_delegate->registerUndoAction(runAll(undo, refresh), runAll(redo, refresh), "Set As Connector", subjects);
+    m_delegate->registerUndoAction(runAll(undo, refresh), runAll(redo, refresh), "Set As Connector",
+                                   subjects);
 }
 
 void YXDiagram::rerouteConnectors(std::set<YXDiagramObject*> objects)

@@ -199,9 +199,11 @@ YXAxis YXDiagramConnector::updateNeighborVerticesByVertex(int index)
     auto recentre = [&](int neighbour, int far)
     {
         if (axis == YXAxis::Horizontal)
-            V[static_cast<size_t>(neighbour)].y = (V[static_cast<size_t>(index)].y + V[static_cast<size_t>(far)].y) / 2;
+            V[static_cast<size_t>(neighbour)].y =
+                (V[static_cast<size_t>(index)].y + V[static_cast<size_t>(far)].y) / 2;
         else
-            V[static_cast<size_t>(neighbour)].x = (V[static_cast<size_t>(index)].x + V[static_cast<size_t>(far)].x) / 2;
+            V[static_cast<size_t>(neighbour)].x =
+                (V[static_cast<size_t>(index)].x + V[static_cast<size_t>(far)].x) / 2;
     };
     if (index >= 2)
         recentre(index - 1, index - 2);
@@ -210,13 +212,15 @@ YXAxis YXDiagramConnector::updateNeighborVerticesByVertex(int index)
     return axis;
 }
 
-std::vector<RJDoublePoint> YXDiagramConnector::calculateEvaluatedPoints(const std::vector<RJPoint>& path,
-                                                                        const std::vector<RJPoint>& vertices) const
+std::vector<RJDoublePoint>
+YXDiagramConnector::calculateEvaluatedPoints(const std::vector<RJPoint>& path,
+                                             const std::vector<RJPoint>& vertices) const
 {
     std::vector<RJDoublePoint> result;
     if (path.size() < 3)
         return std::vector<RJDoublePoint>(path.begin(), path.end());
-    auto isVertex = [&](const RJPoint& p) { return std::find(vertices.begin(), vertices.end(), p) != vertices.end(); };
+    auto isVertex = [&](const RJPoint& p)
+    { return std::find(vertices.begin(), vertices.end(), p) != vertices.end(); };
     size_t i = 0;
     while (i + 2 < path.size())
     {
@@ -331,6 +335,11 @@ void YXDiagramConnector::handleRectUpdate(std::vector<RJPoint> V)
 
 void YXDiagramConnector::handleVerticesOrLineWidthChanged()
 {
+    if (m_oldVersion)
+    {
+        YXDiagramArrow::handleVerticesOrLineWidthChanged();
+        return;
+    }
     std::vector<RJPoint> V = m_vertices;
     if (V.size() < 2)
         return;
@@ -380,12 +389,14 @@ void YXDiagramConnector::enableRecalculatePathEvent()
 
 void YXDiagramConnector::connectorVerticesBeforeUpdate()
 {
-    disableRecalculatePathEvent();
+    if (!m_oldVersion)
+        disableRecalculatePathEvent();
 }
 
 void YXDiagramConnector::connectorVerticesAfterUpdate()
 {
-    enableRecalculatePathEvent();
+    if (!m_oldVersion)
+        enableRecalculatePathEvent();
 }
 
 void YXDiagramConnector::refreshConnectorInfo()
@@ -395,7 +406,8 @@ void YXDiagramConnector::refreshConnectorInfo()
 
 void YXDiagramConnector::assignVertices(const std::vector<RJPoint>& points, bool isPath)
 {
-    const std::vector<RJPoint> vertices = isPath && points.size() >= 2 ? orthogonalToVertices(points) : points;
+    const std::vector<RJPoint> vertices =
+        isPath && points.size() >= 2 ? orthogonalToVertices(points) : points;
     disableRecalculatePathEvent();
     YXDiagramArrow::assignVertices(vertices, isPath);
     enableRecalculatePathEvent();
@@ -403,7 +415,9 @@ void YXDiagramConnector::assignVertices(const std::vector<RJPoint>& points, bool
 
 void YXDiagramConnector::calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi)
 {
-    if (m_connectorType == YXConnectorType::Curved)
+    if (m_oldVersion)
+        YXDiagramArrow::calculateLineSegmentRects(lo, hi);
+    else if (m_connectorType == YXConnectorType::Curved)
         calculateLineSegmentRectsFromVertices(m_evaluatedPoints, lo, hi);
     else
         calculateLineSegmentRectsFromVertices(m_orthogonalVertices, lo, hi);
@@ -411,7 +425,9 @@ void YXDiagramConnector::calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePo
 
 void YXDiagramConnector::prepareVerticesForPaint()
 {
-    if (m_connectorType == YXConnectorType::Curved)
+    if (m_oldVersion)
+        YXDiagramArrow::prepareVerticesForPaint();
+    else if (m_connectorType == YXConnectorType::Curved)
         m_verticesForPaint = m_evaluatedPoints;
     else
         m_verticesForPaint.assign(m_orthogonalVertices.begin(), m_orthogonalVertices.end());
@@ -426,6 +442,9 @@ void YXDiagramConnector::setupPaintLineStyle(RJPainter* painter, double width)
 
 void YXDiagramConnector::layoutArrowForPaint()
 {
+    // No heads in old-version mode.
+    if (m_oldVersion)
+        return;
     std::vector<RJDoublePoint>& paint = getVerticesForPaint();
     if (m_connectorType == YXConnectorType::Curved)
         layoutArrowsWithVertices(paint, std::vector<RJDoublePoint>(m_vertices.begin(), m_vertices.end()));
@@ -470,7 +489,8 @@ void YXDiagramConnector::occupySpaceForNameRect()
         }
         if (end && static_cast<size_t>(endIndex) < m_vertices.size())
         {
-            const RJPoint endPoint = getGlobalPointByObjectPoint(m_vertices[static_cast<size_t>(endIndex)], false);
+            const RJPoint endPoint =
+                getGlobalPointByObjectPoint(m_vertices[static_cast<size_t>(endIndex)], false);
             const YXDirection side = yxObtainRectSideDirection(endPoint, end->getGlobalRect(false));
             const int p = static_cast<int>(position);
             int p2 = 7;
@@ -483,11 +503,20 @@ void YXDiagramConnector::occupySpaceForNameRect()
             };
             switch (side)
             {
-            case YXDirection::Up: swap(0, 2); break;
-            case YXDirection::Right: swap(2, 8); break;
-            case YXDirection::Down: swap(6, 8); break;
-            case YXDirection::Left: swap(0, 6); break;
-            default: break;
+            case YXDirection::Up:
+                swap(0, 2);
+                break;
+            case YXDirection::Right:
+                swap(2, 8);
+                break;
+            case YXDirection::Down:
+                swap(6, 8);
+                break;
+            case YXDirection::Left:
+                swap(0, 6);
+                break;
+            default:
+                break;
             }
             const YXPosition position2 = static_cast<YXPosition>(p2);
             const RJRect r2 = layoutInfoRectWithInfoPosition(wanted.getSize(), 0, 0, position2);
@@ -511,10 +540,12 @@ void YXDiagramConnector::occupySpaceForNameRect()
             {
                 for (int k = 1; k <= 2; ++k)
                 {
-                    if (attempt(RJRect(previous.x, wanted.y + k * stepOf(position), previous.width, previous.height),
+                    if (attempt(RJRect(previous.x, wanted.y + k * stepOf(position), previous.width,
+                                       previous.height),
                                 position, previous))
                         break;
-                    if (attempt(RJRect(previous2.x, r2.y + k * stepOf(position2), previous2.width, previous2.height),
+                    if (attempt(RJRect(previous2.x, r2.y + k * stepOf(position2), previous2.width,
+                                       previous2.height),
                                 position2, previous2))
                         break;
                 }

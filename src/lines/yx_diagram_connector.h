@@ -137,6 +137,13 @@ public:
     void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
     void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
                                       BLJsonValue* value) override;
+    // ---- Old-version mode (relations and view relations read from the older model file) ----
+    /// Whether the kind knows old-version mode (drawn as a plain polyline until its first handle drag or
+    /// reroute); false for plain connectors.
+    virtual bool supportsOldVersion();
+    /// Hidden, a relation's handles take no press.
+    bool selectionHandleMouseDownResponderWhileVisible(YXDiagramSelectionHandle* handle, RJEvent event);
+
     /// The new index of a kept handle after the vertices changed in count.
     virtual int obtainUpdatedHandleIndexReplaceKeep(const int& index, const RJPoint& point);
     /// The axis of a vertex for editing: for an end, the side of its object it lies on.
@@ -158,6 +165,9 @@ public:
     YXAxis m_startAxisBeforeEdit = YXAxis::Unknown;
     RJPoint m_dragPointInObject;
     int m_keptHandleIndex = -1;
+    /// Old-version mode, and its value when a resize or a reroute began.
+    bool m_oldVersion = false;
+    bool m_oldVersionBeforeEdit = false;
 
 protected:
     // Per vertex: its control point is left out of the drawn path (its handle is drawn hidden).

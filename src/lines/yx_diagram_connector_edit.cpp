@@ -93,8 +93,9 @@ void YXDiagramConnector::refreshCursorBySelectionHandleIndex(const int& index, R
     const int count = static_cast<int>(m_vertices.size());
     int cursor = kCursorEnd;
     if (index >= 1 && index <= count - 2)
-        cursor = axisFromIndexAndReferenceAxis(index, m_startAxis) == YXAxis::Vertical ? kCursorMovesSideways
-                                                                                        : kCursorMovesVertically;
+        cursor = axisFromIndexAndReferenceAxis(index, m_startAxis) == YXAxis::Vertical
+                     ? kCursorMovesSideways
+                     : kCursorMovesVertically;
     changeCursor(cursor, event.getControl());
 }
 
@@ -194,9 +195,33 @@ void YXDiagramConnector::selectionHandlePrepareDrag(const int& index)
             getGlobalPointByObjectPoint(m_vertices[static_cast<size_t>(index)], false), false);
 }
 
-void YXDiagramConnector::selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
-                                                       RJPoint origin)
+bool YXDiagramConnector::supportsOldVersion()
 {
+    return false;
+}
+
+bool YXDiagramConnector::selectionHandleMouseDownResponderWhileVisible(YXDiagramSelectionHandle* handle,
+                                                                       RJEvent event)
+{
+    return isVisible() && YXDiagramConnector::selectionHandleMouseDownResponder(handle, event);
+}
+
+void YXDiagramConnector::selectionHandleDraggingHelper(const int& handleIndex, const RJPoint& offset,
+                                                       bool constrain, RJPoint origin)
+{
+    int index = handleIndex;
+    if (m_oldVersion)
+    {
+        // The first drag turns the polyline into a routed connector for good.
+        m_oldVersion = false;
+        m_keptHandleIndex = index;
+        handleVerticesOrLineWidthChanged();
+        if (m_activeSelectionHandle && m_activeSelectionHandle->getIndex() != index)
+        {
+            index = m_activeSelectionHandle->getIndex();
+            selectionHandlePrepareDrag(index);
+        }
+    }
     const int count = static_cast<int>(m_vertices.size());
     if (index < 0 || index >= count)
         return;
@@ -340,6 +365,7 @@ void YXDiagramConnector::wrapEditClosures(UndoClosure lineUndo, UndoClosure line
 
 void YXDiagramConnector::prepareResizeByMouse()
 {
+    m_oldVersionBeforeEdit = m_oldVersion;
     YXDiagramArrow::prepareResizeByMouse();
     saveEditState();
 }
@@ -350,6 +376,8 @@ void YXDiagramConnector::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& r
     UndoClosure lineRedo = redo;
     YXDiagramArrow::finalizeResizeByMouse(lineUndo, lineRedo, subjects);
     wrapEditClosures(lineUndo, lineRedo, undo, redo);
+    if (supportsOldVersion())
+        wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
 }
 
 void YXDiagramConnector::prepareOriginalRectInfo()
@@ -368,12 +396,14 @@ void YXDiagramConnector::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure
 
 void YXDiagramConnector::prepareRerouteLine()
 {
+    m_oldVersionBeforeEdit = m_oldVersion;
     YXDiagramArrow::prepareRerouteLine();
     saveEditState();
 }
 
 void YXDiagramConnector::rerouteLineHelper()
 {
+    m_oldVersion = false;
     m_vertexMode = YXConnectorVertexMode::AutoArrange;
     YXDiagramArrow::rerouteLineHelper();
 }
@@ -384,6 +414,8 @@ void YXDiagramConnector::finalizeRerouteLine(UndoClosure& undo, UndoClosure& red
     UndoClosure lineRedo = redo;
     YXDiagramArrow::finalizeRerouteLine(lineUndo, lineRedo, subjects);
     wrapEditClosures(lineUndo, lineRedo, undo, redo);
+    if (supportsOldVersion())
+        wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
 }
 
 void YXDiagramConnector::scaleRect(RJRect from, RJRect to)
@@ -395,8 +427,14 @@ void YXDiagramConnector::scaleRect(RJRect from, RJRect to)
     enableRecalculatePathEvent();
 }
 
-void YXDiagramConnector::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer)
+void YXDiagramConnector::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase,
+                                                       YXUndoObjectJsonWriter& writer)
 {
+    if (useCase == YXUndoCustomUseCase::ObjectState && supportsOldVersion())
+    {
+        writer.writeObjectJsonBoolean("OldVersion", m_oldVersion);
+        writer.writeObjectJsonBoolean("Visible", isVisible());
+    }
     YXDiagramArrow::constructUndoObjectJsonHelper(useCase, writer);
     if (useCase != YXUndoCustomUseCase::ObjectState)
         return;
@@ -404,13 +442,20 @@ void YXDiagramConnector::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCa
     writer.writeObjectJsonInt("startAxis", static_cast<int>(m_startAxis));
 }
 
-void YXDiagramConnector::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
-                                                      BLJsonValue* value)
+void YXDiagramConnector::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase,
+                                                      YXUndoObjectJsonReader& reader, BLJsonValue* value)
 {
     if (useCase != YXUndoCustomUseCase::ObjectState)
     {
         YXDiagramArrow::loadFromUndoObjectJsonHelper(useCase, reader, value);
         return;
+    }
+    if (supportsOldVersion())
+    {
+        YXUndoObjectJsonReader::readBool(value, "OldVersion", m_oldVersion);
+        bool visible = isVisible();
+        if (YXUndoObjectJsonReader::readBool(value, "Visible", visible))
+            setVisible(visible);
     }
     int mode = 0;
     if (YXUndoObjectJsonReader::readInt(value, "vertexMode", mode) && (mode == 0 || mode == 1))
@@ -423,7 +468,8 @@ void YXDiagramConnector::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCas
     enableRecalculatePathEvent();
 }
 
-void YXDiagramConnector::wrapFlagClosures(bool& flag, bool before, bool after, UndoClosure& undo, UndoClosure& redo)
+void YXDiagramConnector::wrapFlagClosures(bool& flag, bool before, bool after, UndoClosure& undo,
+                                          UndoClosure& redo)
 {
     if (!undo || !redo)
         return;

@@ -231,8 +231,9 @@ void YXDiagramRelation::obtainSupportedProperties(std::set<YXProperty>& properti
                          YXProperty::ConnectorType})
         properties.erase(p);
     if (isModelObjectValid())
-        properties.insert({YXProperty::RelationReferencingModelObject, YXProperty::RelationReferencingCardinality,
-                           YXProperty::RelationReferencedModelObject, YXProperty::RelationReferencedCardinality});
+        properties.insert(
+            {YXProperty::RelationReferencingModelObject, YXProperty::RelationReferencingCardinality,
+             YXProperty::RelationReferencedModelObject, YXProperty::RelationReferencedCardinality});
     properties.insert(YXProperty::RelationVisibility);
 }
 
@@ -478,137 +479,20 @@ void YXDiagramRelation::adjustReroutePoints(RJPoint& start, RJPoint& end)
 
 // ---- Old-version mode and undo ---------------------------------------------------------------------------
 
-void YXDiagramRelation::handleVerticesOrLineWidthChanged()
-{
-    if (m_oldVersion)
-        YXDiagramLine::handleVerticesOrLineWidthChanged();
-    else
-        YXDiagramConnector::handleVerticesOrLineWidthChanged();
-}
-
-void YXDiagramRelation::calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi)
-{
-    if (m_oldVersion)
-        YXDiagramLine::calculateLineSegmentRects(lo, hi);
-    else
-        YXDiagramConnector::calculateLineSegmentRects(lo, hi);
-}
-
-void YXDiagramRelation::prepareVerticesForPaint()
-{
-    if (m_oldVersion)
-        YXDiagramLine::prepareVerticesForPaint();
-    else
-        YXDiagramConnector::prepareVerticesForPaint();
-}
-
 void YXDiagramRelation::layoutArrowForPaint()
 {
-    if (!m_oldVersion)
-        YXDiagramConnector::layoutArrowForPaint();
+    YXDiagramConnector::layoutArrowForPaint();
     layoutCardinalities();
-}
-
-void YXDiagramRelation::connectorVerticesBeforeUpdate()
-{
-    if (!m_oldVersion)
-        YXDiagramConnector::connectorVerticesBeforeUpdate();
-}
-
-void YXDiagramRelation::connectorVerticesAfterUpdate()
-{
-    if (!m_oldVersion)
-        YXDiagramConnector::connectorVerticesAfterUpdate();
-}
-
-bool YXDiagramRelation::supportAdjustVertices()
-{
-    return false;
 }
 
 bool YXDiagramRelation::selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event)
 {
-    if (!isVisible())
-        return false;
-    return YXDiagramConnector::selectionHandleMouseDownResponder(handle, event);
+    return selectionHandleMouseDownResponderWhileVisible(handle, event);
 }
 
-void YXDiagramRelation::selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
-                                                      RJPoint origin)
+bool YXDiagramRelation::supportsOldVersion()
 {
-    int dragged = index;
-    if (m_oldVersion)
-    {
-        // The first drag turns the polyline into a routed connector for good.
-        YXDiagramSelectionHandle* handle = m_activeSelectionHandle;
-        m_oldVersion = false;
-        m_keptHandleIndex = index;
-        handleVerticesOrLineWidthChanged();
-        if (handle && m_activeSelectionHandle && m_activeSelectionHandle->getIndex() != index)
-        {
-            dragged = m_activeSelectionHandle->getIndex();
-            selectionHandlePrepareDrag(dragged);
-        }
-    }
-    YXDiagramConnector::selectionHandleDraggingHelper(dragged, offset, constrain, origin);
-}
-
-void YXDiagramRelation::prepareResizeByMouse()
-{
-    m_oldVersionBeforeEdit = m_oldVersion;
-    YXDiagramConnector::prepareResizeByMouse();
-}
-
-
-void YXDiagramRelation::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
-{
-    YXDiagramConnector::finalizeResizeByMouse(undo, redo, subjects);
-    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
-}
-
-void YXDiagramRelation::prepareRerouteLine()
-{
-    m_oldVersionBeforeEdit = m_oldVersion;
-    YXDiagramConnector::prepareRerouteLine();
-}
-
-void YXDiagramRelation::rerouteLineHelper()
-{
-    m_oldVersion = false;
-    YXDiagramConnector::rerouteLineHelper();
-}
-
-void YXDiagramRelation::finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
-{
-    YXDiagramConnector::finalizeRerouteLine(undo, redo, subjects);
-    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
-}
-
-void YXDiagramRelation::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer)
-{
-    if (useCase == YXUndoCustomUseCase::ObjectState)
-    {
-        writer.writeObjectJsonBoolean("OldVersion", m_oldVersion);
-        writer.writeObjectJsonBoolean("Visible", isVisible());
-    }
-    YXDiagramConnector::constructUndoObjectJsonHelper(useCase, writer);
-}
-
-void YXDiagramRelation::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
-                                                     BLJsonValue* value)
-{
-    if (useCase != YXUndoCustomUseCase::ObjectState)
-    {
-        YXDiagramConnector::loadFromUndoObjectJsonHelper(useCase, reader, value);
-        return;
-    }
-    YXUndoObjectJsonReader::readBool(value, "OldVersion", m_oldVersion);
-    bool visible = isVisible();
-    if (YXUndoObjectJsonReader::readBool(value, "Visible", visible))
-        setVisible(visible);
-    disableRecalculatePathEvent();
-    YXDiagramConnector::loadFromUndoObjectJsonHelper(useCase, reader, value);
-    enableRecalculatePathEvent();
+    return true;
 }
 
 std::string YXDiagramRelation::getFieldCreatingForeignKey(int end) const

@@ -93,26 +93,11 @@ public:
     /// The reroute ends sit on the rows of the foreign key's fields, on the sides that face each other.
     void adjustReroutePoints(RJPoint& start, RJPoint& end) override;
 
-    // ---- Old-version mode and undo ----
-    void handleVerticesOrLineWidthChanged() override;
-    void calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi) override;
-    void prepareVerticesForPaint() override;
-    void layoutArrowForPaint() override;
-    void connectorVerticesBeforeUpdate() override;
-    void connectorVerticesAfterUpdate() override;
-    bool supportAdjustVertices() override;
+    // ---- Old-version mode (the connector's, switched on) ----
+    bool supportsOldVersion() override;
+    /// Hidden, the handles take no press.
     bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event) override;
-    void selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
-                                       RJPoint origin) override;
-    void prepareResizeByMouse() override;
-    void finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
-    void prepareRerouteLine() override;
-    void rerouteLineHelper() override;
-    void finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
-    /// ObjectState snapshots add "OldVersion" and "Visible" before the connector's entries.
-    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
-    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
-                                      BLJsonValue* value) override;
+    void layoutArrowForPaint() override;
 
     // ---- Cardinality marks (yx_diagram_relation_cardinality.cpp) ----
     /// The base layout, then the paint flags and the marks of both ends.
@@ -148,8 +133,6 @@ public:
     std::array<bool, 2> m_paintCardinality{true, true};
     std::array<RJRect, 2> m_cardinalityRects;
     std::array<std::string, 2> m_fieldCreatingForeignKey;
-    bool m_oldVersion = false;
-    bool m_oldVersionBeforeEdit = false;
     /// Set by the canvas while the relation is drawn, once the pointer left the start box.
     bool m_leftStartObject = false;
 

@@ -32,10 +32,14 @@ RJDoublePoint offsetOf(int direction, double a, double c)
 {
     switch (direction)
     {
-    case 1: return RJDoublePoint(-a, c);
-    case 3: return RJDoublePoint(a, c);
-    case 2: return RJDoublePoint(c, -a);
-    default: return RJDoublePoint(c, a);
+    case 1:
+        return RJDoublePoint(-a, c);
+    case 3:
+        return RJDoublePoint(a, c);
+    case 2:
+        return RJDoublePoint(c, -a);
+    default:
+        return RJDoublePoint(c, a);
     }
 }
 
@@ -66,7 +70,9 @@ int layoutBarsAndFeet(int direction, int cardinality, std::vector<Command>& comm
         commands.push_back(segment(direction, 6, -5, 6, 5));
         commands.push_back(segment(direction, 12, -5, 12, 5));
         return 12;
-    case 2: foot(); return 12;
+    case 2:
+        foot();
+        return 12;
     case 3:
         foot();
         commands.push_back(segment(direction, 12, -5, 12, 5));
@@ -79,7 +85,8 @@ int layoutBarsAndFeet(int direction, int cardinality, std::vector<Command>& comm
         foot();
         commands.push_back(circle(direction, 16, 4));
         return 16;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -149,7 +156,8 @@ void YXDiagramRelation::layoutCardinalPlug(int end, int cardinality, YXCardinali
             rect = alongRect(rect, direction, length);
         return;
     }
-    case YXDiagramNotation::Simple: return;
+    case YXDiagramNotation::Simple:
+        return;
     case YXDiagramNotation::IDEF1X:
     {
         if (cardinality < 2 || cardinality > 5)
@@ -169,7 +177,8 @@ void YXDiagramRelation::layoutCardinalPlug(int end, int cardinality, YXCardinali
             if (straight)
             {
                 std::vector<double> values;
-                for (const auto& [a, c] : {std::pair{0.0, 0.0}, {8.0, 5.0}, {16.0, 0.0}, {8.0, -5.0}, {0.0, 0.0}})
+                for (const auto& [a, c] :
+                     {std::pair{0.0, 0.0}, {8.0, 5.0}, {16.0, 0.0}, {8.0, -5.0}, {0.0, 0.0}})
                 {
                     const RJDoublePoint o = offsetOf(direction, a, c);
                     values.push_back(o.x);
@@ -214,16 +223,26 @@ void YXDiagramRelation::layoutCardinalPlug(int end, int cardinality, YXCardinali
         RJDoublePoint o(0, 0);
         switch (straight && width > 0 ? direction : 0)
         {
-        case 1: o = RJDoublePoint(width == 20 ? -15 : -25, -20); break;
+        case 1:
+            o = RJDoublePoint(width == 20 ? -15 : -25, -20);
+            break;
         case 2:
-        case 3: o = RJDoublePoint(5, -20); break;
-        case 4: o = RJDoublePoint(5, 5); break;
-        default: width = 0; break;
+        case 3:
+            o = RJDoublePoint(5, -20);
+            break;
+        case 4:
+            o = RJDoublePoint(5, 5);
+            break;
+        default:
+            width = 0;
+            break;
         }
-        info.commands.push_back(Command{static_cast<int>(Type::Text), {o.x, o.y, static_cast<double>(width), 20}});
+        info.commands.push_back(
+            Command{static_cast<int>(Type::Text), {o.x, o.y, static_cast<double>(width), 20}});
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -307,7 +326,8 @@ void YXDiagramRelation::paintCardinality(RJPainter* painter, int end, bool print
         return;
     const YXCardinalityDrawInfo& info = m_cardinalityDrawInfos[end == 0 ? 0 : 1];
     const RJDoublePoint anchor = end == 0 ? points.front() : points.back();
-    auto value = [](const Command& command, size_t i) { return i < command.values.size() ? command.values[i] : 0.0; };
+    auto value = [](const Command& command, size_t i)
+    { return i < command.values.size() ? command.values[i] : 0.0; };
     if (info.filled)
     {
         painter->saveState();
@@ -377,7 +397,8 @@ void YXDiagramRelation::paintCardinality(RJPainter* painter, int end, bool print
                 painter->restoreState();
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     painter->stroke();

@@ -99,7 +99,8 @@ void YXDiagramViewRelation::setupPaintLineStyle(RJPainter* painter, double width
     painter->setLineDashPattern({7.0, 3.0});
 }
 
-// ---- Properties, actions, hints, double click --------------------------------------------------------------
+// ---- Properties, actions, hints, double click
+// --------------------------------------------------------------
 
 YXPropertyType YXDiagramViewRelation::obtainPropertyType(YXProperty property)
 {
@@ -304,7 +305,8 @@ bool YXDiagramViewRelation::loadOldModelFileFromJson(IBLJsonValue* value)
     const std::string viewName = value->getString("sourceViewName", std::string());
     const std::string schema = value->getString("targetSchemaName", std::string());
     const std::string name = value->getString("targetObjectName", std::string());
-    if (!m_resolveViewRelationEndsCallback || !m_resolveViewRelationEndsCallback(viewSchema, viewName, schema, name))
+    if (!m_resolveViewRelationEndsCallback ||
+        !m_resolveViewRelationEndsCallback(viewSchema, viewName, schema, name))
         return false;
     if (auto* set = viewRelationSet(m_referencingModelObject, true))
     {
@@ -323,127 +325,12 @@ bool YXDiagramViewRelation::loadOldModelFileFromJson(IBLJsonValue* value)
 
 // ---- Old-version mode and undo ---------------------------------------------------------------------------
 
-void YXDiagramViewRelation::handleVerticesOrLineWidthChanged()
-{
-    if (m_oldVersion)
-        YXDiagramLine::handleVerticesOrLineWidthChanged();
-    else
-        YXDiagramConnector::handleVerticesOrLineWidthChanged();
-}
-
-void YXDiagramViewRelation::calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi)
-{
-    if (m_oldVersion)
-        YXDiagramLine::calculateLineSegmentRects(lo, hi);
-    else
-        YXDiagramConnector::calculateLineSegmentRects(lo, hi);
-}
-
-void YXDiagramViewRelation::prepareVerticesForPaint()
-{
-    if (m_oldVersion)
-        YXDiagramLine::prepareVerticesForPaint();
-    else
-        YXDiagramConnector::prepareVerticesForPaint();
-}
-
-void YXDiagramViewRelation::layoutArrowForPaint()
-{
-    if (!m_oldVersion)
-        YXDiagramConnector::layoutArrowForPaint();
-}
-
-void YXDiagramViewRelation::connectorVerticesBeforeUpdate()
-{
-    if (!m_oldVersion)
-        YXDiagramConnector::connectorVerticesBeforeUpdate();
-}
-
-void YXDiagramViewRelation::connectorVerticesAfterUpdate()
-{
-    if (!m_oldVersion)
-        YXDiagramConnector::connectorVerticesAfterUpdate();
-}
-
 bool YXDiagramViewRelation::selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event)
 {
-    if (!isVisible())
-        return false;
-    return YXDiagramConnector::selectionHandleMouseDownResponder(handle, event);
+    return selectionHandleMouseDownResponderWhileVisible(handle, event);
 }
 
-void YXDiagramViewRelation::selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
-                                                          RJPoint origin)
+bool YXDiagramViewRelation::supportsOldVersion()
 {
-    int dragged = index;
-    if (m_oldVersion)
-    {
-        m_oldVersion = false;
-        m_keptHandleIndex = index;
-        handleVerticesOrLineWidthChanged();
-        if (m_activeSelectionHandle && m_activeSelectionHandle->getIndex() != index)
-        {
-            dragged = m_activeSelectionHandle->getIndex();
-            selectionHandlePrepareDrag(dragged);
-        }
-    }
-    YXDiagramConnector::selectionHandleDraggingHelper(dragged, offset, constrain, origin);
-}
-
-void YXDiagramViewRelation::prepareResizeByMouse()
-{
-    m_oldVersionBeforeEdit = m_oldVersion;
-    YXDiagramConnector::prepareResizeByMouse();
-}
-
-void YXDiagramViewRelation::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
-{
-    YXDiagramConnector::finalizeResizeByMouse(undo, redo, subjects);
-    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
-}
-
-void YXDiagramViewRelation::prepareRerouteLine()
-{
-    m_oldVersionBeforeEdit = m_oldVersion;
-    YXDiagramConnector::prepareRerouteLine();
-}
-
-void YXDiagramViewRelation::rerouteLineHelper()
-{
-    m_oldVersion = false;
-    YXDiagramConnector::rerouteLineHelper();
-}
-
-void YXDiagramViewRelation::finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
-{
-    YXDiagramConnector::finalizeRerouteLine(undo, redo, subjects);
-    wrapFlagClosures(m_oldVersion, m_oldVersionBeforeEdit, m_oldVersion, undo, redo);
-}
-
-void YXDiagramViewRelation::constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase,
-                                                          YXUndoObjectJsonWriter& writer)
-{
-    if (useCase == YXUndoCustomUseCase::ObjectState)
-    {
-        writer.writeObjectJsonBoolean("OldVersion", m_oldVersion);
-        writer.writeObjectJsonBoolean("Visible", isVisible());
-    }
-    YXDiagramConnector::constructUndoObjectJsonHelper(useCase, writer);
-}
-
-void YXDiagramViewRelation::loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase,
-                                                         YXUndoObjectJsonReader& reader, BLJsonValue* value)
-{
-    if (useCase != YXUndoCustomUseCase::ObjectState)
-    {
-        YXDiagramConnector::loadFromUndoObjectJsonHelper(useCase, reader, value);
-        return;
-    }
-    YXUndoObjectJsonReader::readBool(value, "OldVersion", m_oldVersion);
-    bool visible = isVisible();
-    if (YXUndoObjectJsonReader::readBool(value, "Visible", visible))
-        setVisible(visible);
-    disableRecalculatePathEvent();
-    YXDiagramConnector::loadFromUndoObjectJsonHelper(useCase, reader, value);
-    enableRecalculatePathEvent();
+    return true;
 }

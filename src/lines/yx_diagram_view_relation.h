@@ -66,31 +66,14 @@ public:
     /// The line's keys, then "sourceSchemaName", "sourceViewName", "targetSchemaName", "targetObjectName".
     bool loadOldModelFileFromJson(IBLJsonValue* value) override;
 
-    // ---- Old-version mode and undo ----
-    void handleVerticesOrLineWidthChanged() override;
-    void calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi) override;
-    void prepareVerticesForPaint() override;
-    void layoutArrowForPaint() override;
-    void connectorVerticesBeforeUpdate() override;
-    void connectorVerticesAfterUpdate() override;
+    // ---- Old-version mode (the connector's, switched on) ----
+    bool supportsOldVersion() override;
+    /// Hidden, the handles take no press.
     bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event) override;
-    void selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
-                                       RJPoint origin) override;
-    void prepareResizeByMouse() override;
-    void finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
-    void prepareRerouteLine() override;
-    void rerouteLineHelper() override;
-    void finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
-    /// ObjectState snapshots add "OldVersion" and "Visible" before the connector's entries.
-    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
-    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
-                                      BLJsonValue* value) override;
 
     /// The view end and the used end.
     YXDiagramModelObject* m_referencingModelObject = nullptr;
     YXDiagramModelObject* m_referencedModelObject = nullptr;
-    bool m_oldVersion = false;
-    bool m_oldVersionBeforeEdit = false;
 
     /// Installed by the diagram: finds both end boxes of a view relation read from an older model file.
     std::function<bool(std::string viewSchema, std::string viewName, std::string schema, std::string name)>

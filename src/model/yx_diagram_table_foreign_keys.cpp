@@ -33,8 +33,9 @@ int midY(RJRect r)
 // a self-relation, `keepLit`), the first visible row whose height range holds y is noted and lit; once a
 // hidden row was met the more text stands for the rest, where the walk ends (noting the empty name when
 // asked). Answers whether a row was taken.
-bool walkRowsForFreeEnd(const std::vector<YXDiagramTableField*>& rows, RJRect moreText, YXDiagramRelation* relation,
-                        int index, int y, const std::string* keepLit, bool emptyNoteOnMore)
+bool walkRowsForFreeEnd(const std::vector<YXDiagramTableField*>& rows, RJRect moreText,
+                        YXDiagramRelation* relation, int index, int y, const std::string* keepLit,
+                        bool emptyNoteOnMore)
 {
     bool taken = false;
     bool hiddenMet = false;
@@ -174,7 +175,8 @@ RJPoint YXDiagramTable::relationConnectPtForTable(YXDiagramRelation* relation, b
     return point;
 }
 
-void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relation, std::function<void()>& undo,
+void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relation,
+                                                      std::function<void()>& undo,
                                                       std::function<void()>& redo,
                                                       std::unordered_set<void*>& subjects)
 {
@@ -345,8 +347,9 @@ void YXDiagramTable::connectorPointSave(YXDiagramObject* connector, int index, R
         }
         else
         {
-            const bool selfRelation = relation->obtainConnectedObject(0) == this &&
-                                      relation->obtainConnectedObject(relation->obtainConnectorLastIndex()) == this;
+            const bool selfRelation =
+                relation->obtainConnectedObject(0) == this &&
+                relation->obtainConnectedObject(relation->obtainConnectorLastIndex()) == this;
             const std::string self = selfRelation ? start : std::string();
             if (!walkRowsForFreeEnd(m_layoutFields, m_moreTextRect, relation, index, point.y,
                                     selfRelation ? &self : nullptr, false))

@@ -44,7 +44,10 @@ protected:
         return connector;
     }
 
-    Points path(YXDiagramConnector* connector) { return connector->obtainGlobalVertices(connector->m_orthogonalVertices); }
+    Points path(YXDiagramConnector* connector)
+    {
+        return connector->obtainGlobalVertices(connector->m_orthogonalVertices);
+    }
 
     // Whether every segment of the path is horizontal or vertical.
     static bool isOrthogonal(const Points& points)
@@ -102,17 +105,41 @@ TEST_F(ConnectorTest, VerticesAndPathsConvertBothWays)
     const YXAxis H = YXAxis::Horizontal;
     const YXAxis V = YXAxis::Vertical;
     const Row rows[] = {
-        {"route with one vertical run", {{0, 0}, {60, 0}, {60, 80}, {120, 80}}, true, H,
-         {{0, 0}, {60, 40}, {120, 80}}, {{0, 0}, {60, 0}, {60, 40}, {60, 80}, {120, 80}}, {false, false, false}},
-        {"two-point route", {{0, 0}, {100, 50}}, true, V, {{0, 0}, {100, 50}}, {{0, 0}, {0, 50}, {100, 50}},
+        {"route with one vertical run",
+         {{0, 0}, {60, 0}, {60, 80}, {120, 80}},
+         true,
+         H,
+         {{0, 0}, {60, 40}, {120, 80}},
+         {{0, 0}, {60, 0}, {60, 40}, {60, 80}, {120, 80}},
+         {false, false, false}},
+        {"two-point route",
+         {{0, 0}, {100, 50}},
+         true,
+         V,
+         {{0, 0}, {100, 50}},
+         {{0, 0}, {0, 50}, {100, 50}},
          {false, false}},
-        {"straight vertices hide the control", {{0, 0}, {50, 0}, {100, 0}}, false, H,
-         {{0, 0}, {50, 0}, {100, 0}}, {{0, 0}, {100, 0}}, {false, true, false}},
-        {"four vertices", {{0, 0}, {50, 25}, {75, 50}, {100, 100}}, false, H,
+        {"straight vertices hide the control",
+         {{0, 0}, {50, 0}, {100, 0}},
+         false,
+         H,
+         {{0, 0}, {50, 0}, {100, 0}},
+         {{0, 0}, {100, 0}},
+         {false, true, false}},
+        {"four vertices",
          {{0, 0}, {50, 25}, {75, 50}, {100, 100}},
-         {{0, 0}, {50, 0}, {50, 25}, {50, 50}, {75, 50}, {100, 50}, {100, 100}}, {false, false, false, false}},
-        {"vertical start", {{0, 0}, {40, 50}, {100, 100}}, false, V, {{0, 0}, {40, 50}, {100, 100}},
-         {{0, 0}, {0, 50}, {40, 50}, {100, 50}, {100, 100}}, {false, false, false}},
+         false,
+         H,
+         {{0, 0}, {50, 25}, {75, 50}, {100, 100}},
+         {{0, 0}, {50, 0}, {50, 25}, {50, 50}, {75, 50}, {100, 50}, {100, 100}},
+         {false, false, false, false}},
+        {"vertical start",
+         {{0, 0}, {40, 50}, {100, 100}},
+         false,
+         V,
+         {{0, 0}, {40, 50}, {100, 100}},
+         {{0, 0}, {0, 50}, {40, 50}, {100, 50}, {100, 100}},
+         {false, false, false}},
     };
     for (const Row& row : rows)
     {
@@ -127,7 +154,8 @@ TEST_F(ConnectorTest, VerticesAndPathsConvertBothWays)
         for (size_t i = 0; i < row.hidden.size(); ++i)
         {
             EXPECT_EQ(connector->getSelectionHandles()[i]->isHiding(), row.hidden[i]) << "handle " << i;
-            EXPECT_EQ(connector->getSelectionHandles()[i]->isControlHandle(), i > 0 && i + 1 < row.hidden.size());
+            EXPECT_EQ(connector->getSelectionHandles()[i]->isControlHandle(),
+                      i > 0 && i + 1 < row.hidden.size());
             EXPECT_TRUE(connector->getSelectionHandles()[i]->isControlLocked()) << "FixControl";
         }
     }
@@ -232,7 +260,8 @@ TEST_F(ConnectorTest, CursorsAndAControlHandleDragWithUndo)
     connector->selectionHandleDragging(2, RJPoint(13, 20), false);
     EXPECT_EQ(globalVertices(connector), (Points{{0, 0}, {50, 35}, {75, 70}, {100, 100}}));
     EXPECT_EQ(connector->m_vertexMode, YXConnectorVertexMode::FixControl);
-    EXPECT_EQ(path(connector), (Points{{0, 0}, {50, 0}, {50, 35}, {50, 70}, {75, 70}, {100, 70}, {100, 100}}));
+    EXPECT_EQ(path(connector),
+              (Points{{0, 0}, {50, 0}, {50, 35}, {50, 70}, {75, 70}, {100, 70}, {100, 100}}));
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
@@ -292,7 +321,8 @@ TEST_F(ConnectorTest, ScalingFixesThePathOnlyWhenTheSizeChanges)
     EXPECT_EQ(connector->m_vertexMode, YXConnectorVertexMode::AutoArrange);
     connector->scaleRect(RJRect(0, 0, 100, 100), RJRect(0, 0, 200, 100));
     EXPECT_EQ(connector->m_vertexMode, YXConnectorVertexMode::FixControl);
-    EXPECT_EQ(globalVertices(connector), (Points{{0, 0}, {100, 50}, {200, 100}})) << "kept as scaled, not routed";
+    EXPECT_EQ(globalVertices(connector), (Points{{0, 0}, {100, 50}, {200, 100}}))
+        << "kept as scaled, not routed";
 }
 
 TEST_F(ConnectorTest, VertexModePropertyAndActions)

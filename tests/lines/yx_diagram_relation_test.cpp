@@ -40,7 +40,8 @@ TEST_F(RelationTest, ARelationBindsToItsForeignKeyAndEntersTheTablesSets)
     EXPECT_TRUE(orthogonal(relation->obtainGlobalVertices(relation->m_orthogonalVertices)));
 
     EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencingModelObject), "orders");
-    EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencedModelObject), "customers");
+    EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencedModelObject),
+              "customers");
     EXPECT_EQ(relation->getPropertyValueIntInternal(YXProperty::RelationReferencingCardinality), 2);
     EXPECT_EQ(relation->getPropertyValueIntInternal(YXProperty::RelationReferencedCardinality), 1);
     EXPECT_EQ(relation->obtainDisplayTypeName(), "Foreign Key");
@@ -52,14 +53,15 @@ TEST_F(RelationTest, ARelationBindsToItsForeignKeyAndEntersTheTablesSets)
     std::set<YXDiagramObjectAction> actions;
     relation->obtainSupportedActions(actions);
     using A = YXDiagramObjectAction;
-    for (A a : {A::DeleteFromDiagramAndModel, A::DesignModelObject, A::SelectAllRelations, A::RerouteConnectors})
+    for (A a :
+         {A::DeleteFromDiagramAndModel, A::DesignModelObject, A::SelectAllRelations, A::RerouteConnectors})
         EXPECT_TRUE(actions.count(a)) << static_cast<int>(a);
     for (A a : {A::Cut, A::DeleteFromDiagram, A::SelectAllShapes})
         EXPECT_FALSE(actions.count(a)) << static_cast<int>(a);
     std::set<YXProperty> properties;
     relation->obtainSupportedProperties(properties);
-    for (YXProperty p : {YXProperty::RelationReferencingModelObject, YXProperty::RelationReferencedCardinality,
-                         YXProperty::RelationVisibility})
+    for (YXProperty p : {YXProperty::RelationReferencingModelObject,
+                         YXProperty::RelationReferencedCardinality, YXProperty::RelationVisibility})
         EXPECT_TRUE(properties.count(p)) << static_cast<int>(p);
     for (YXProperty p : {YXProperty::LineNamePosition, YXProperty::ArrowEndStyle, YXProperty::ConnectorType,
                          YXProperty::LineJoinStyle})
@@ -87,7 +89,8 @@ TEST_F(RelationTest, ARelationLeavesWithItsTableAndComesBackOnUndo)
     YXDiagramRelation* relation = addRelation(orders, customers);
     std::set<YXDiagramObject*> removeWith;
     std::set<YXDiagramObject*> keep;
-    EXPECT_FALSE(relation->obtainRemovalInfo(false, removeWith, keep)) << "diagram-only removal passes it over";
+    EXPECT_FALSE(relation->obtainRemovalInfo(false, removeWith, keep))
+        << "diagram-only removal passes it over";
     EXPECT_TRUE(relation->obtainRemovalInfo(true, removeWith, keep));
 
     std::function<void()> undo;
@@ -109,8 +112,8 @@ TEST_F(RelationTest, ARelationLeavesWithItsTableAndComesBackOnUndo)
 
 TEST_F(RelationTest, RenameGoesToTheHostsForeignKeyWithTheSchema)
 {
-    YXDiagramRelation* relation =
-        addRelation(addTable(m_orders, RJRect(0, 0, 160, 120)), addTable(m_customers, RJRect(400, 0, 160, 120)));
+    YXDiagramRelation* relation = addRelation(addTable(m_orders, RJRect(0, 0, 160, 120)),
+                                              addTable(m_customers, RJRect(400, 0, 160, 120)));
     std::vector<std::pair<std::string, std::string>> renames;
     relation->m_renameForeignKeyCallback = [&renames](std::string name, std::string schema)
     { renames.emplace_back(name, schema); };
@@ -202,8 +205,8 @@ TEST_F(RelationTest, RerouteSnapsTheEndsToTheForeignKeyRowsAndUndoesOldVersion)
 
 TEST_F(RelationTest, SnapshotsCarryOldVersionAndVisibility)
 {
-    YXDiagramRelation* relation =
-        addRelation(addTable(m_orders, RJRect(0, 0, 160, 120)), addTable(m_customers, RJRect(400, 0, 160, 120)));
+    YXDiagramRelation* relation = addRelation(addTable(m_orders, RJRect(0, 0, 160, 120)),
+                                              addTable(m_customers, RJRect(400, 0, 160, 120)));
     relation->m_oldVersion = true;
     relation->setVisible(false);
     const std::string text = snapshotOf(relation);

@@ -45,7 +45,8 @@ TEST_F(ViewRelationTest, NameLookAndEnds)
     EXPECT_EQ(relation->obtainConnectedObject(0), view) << "index 0 is the reading end";
     EXPECT_TRUE(view->m_referencingViewRelations.count(relation));
     EXPECT_TRUE(orders->m_referencedViewRelations.count(relation));
-    EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencingModelObject), "recent_orders");
+    EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencingModelObject),
+              "recent_orders");
     EXPECT_EQ(relation->getPropertyValueStringInternal(YXProperty::RelationReferencedModelObject), "orders");
     std::set<YXDiagramObjectAction> actions;
     relation->obtainSupportedActions(actions);
@@ -67,8 +68,9 @@ TEST_F(ViewRelationTest, NameLookAndEnds)
         relation->applyTheme(theme);
         relation->setPropertyValueDefault(YXProperty::ObjectColor, false);
         const std::vector<RJPaintRecord> records = yxTestPaintRecords(relation);
-        const auto dash = std::find_if(records.begin(), records.end(),
-                                       [](const RJPaintRecord& r) { return r.operation == "setLineDashPattern"; });
+        const auto dash =
+            std::find_if(records.begin(), records.end(),
+                         [](const RJPaintRecord& r) { return r.operation == "setLineDashPattern"; });
         ASSERT_NE(dash, records.end());
         EXPECT_EQ(std::vector<double>(dash->arguments.begin(), dash->arguments.begin() + 2),
                   (std::vector<double>{7, 3}));
@@ -90,8 +92,8 @@ TEST_F(ViewRelationTest, LeavesWithEitherBoxAndComesBackOnUndo)
         std::function<void()> undo;
         std::function<void()> redo;
         std::unordered_set<void*> subjects;
-        m_diagram->removeRelatedObjectsFromDiagram({removeView ? static_cast<YXDiagramObject*>(view) : orders}, false,
-                                                   false, undo, redo, subjects);
+        m_diagram->removeRelatedObjectsFromDiagram(
+            {removeView ? static_cast<YXDiagramObject*>(view) : orders}, false, false, undo, redo, subjects);
         EXPECT_EQ(relation->getParent(), nullptr);
         EXPECT_FALSE(view->m_referencingViewRelations.count(relation));
         EXPECT_FALSE(orders->m_referencedViewRelations.count(relation));

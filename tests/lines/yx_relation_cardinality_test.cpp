@@ -42,10 +42,14 @@ std::pair<std::string, std::vector<double>> expectedRecord(const Cmd& c, RJDoubl
 {
     switch (c.type)
     {
-    case 0: return {"addArc", {a.x + c.values[0], a.y + c.values[1], c.values[2], c.values[3], c.values[4]}};
-    case 1: return {"addLine", {a.x + c.values[0], a.y + c.values[1], a.x + c.values[2], a.y + c.values[3]}};
-    case 3: return {"moveTo", {a.x + c.values[0], a.y + c.values[1]}};
-    default: return {"drawText", {a.x + c.values[0], a.y + c.values[1], c.values[2], c.values[3]}};
+    case 0:
+        return {"addArc", {a.x + c.values[0], a.y + c.values[1], c.values[2], c.values[3], c.values[4]}};
+    case 1:
+        return {"addLine", {a.x + c.values[0], a.y + c.values[1], a.x + c.values[2], a.y + c.values[3]}};
+    case 3:
+        return {"moveTo", {a.x + c.values[0], a.y + c.values[1]}};
+    default:
+        return {"drawText", {a.x + c.values[0], a.y + c.values[1], c.values[2], c.values[3]}};
     }
 }
 } // namespace
@@ -100,10 +104,17 @@ TEST_F(RelationTest, MarksOfEveryNotationAndCardinalityThroughTheRecorder)
             std::vector<Cmd> expected;
             switch (row.notation)
             {
-            case Notation::Simple: break;
-            case Notation::IDEF1X: expected = idef1x[cardinality]; break;
-            case Notation::UML: expected = uml[cardinality]; break;
-            default: expected = bars[cardinality]; break;
+            case Notation::Simple:
+                break;
+            case Notation::IDEF1X:
+                expected = idef1x[cardinality];
+                break;
+            case Notation::UML:
+                expected = uml[cardinality];
+                break;
+            default:
+                expected = bars[cardinality];
+                break;
             }
             EXPECT_TRUE(sameCommands(info.commands, expected)) << info.commands.size() << " commands";
             if (row.notation == Notation::UML && cardinality > 0)
@@ -120,12 +131,13 @@ TEST_F(RelationTest, MarksOfEveryNotationAndCardinalityThroughTheRecorder)
             for (const Cmd& command : info.commands)
             {
                 const auto [operation, arguments] = expectedRecord(command, anchor);
-                const bool painted = std::any_of(records.begin(), records.end(),
-                                                 [&](const RJPaintRecord& r)
-                                                 {
-                                                     return r.operation == operation && r.arguments.size() >= arguments.size() &&
-                                                            std::equal(arguments.begin(), arguments.end(), r.arguments.begin());
-                                                 });
+                const bool painted = std::any_of(
+                    records.begin(), records.end(),
+                    [&](const RJPaintRecord& r)
+                    {
+                        return r.operation == operation && r.arguments.size() >= arguments.size() &&
+                               std::equal(arguments.begin(), arguments.end(), r.arguments.begin());
+                    });
                 EXPECT_TRUE(painted) << operation;
             }
         }
@@ -181,7 +193,8 @@ TEST_F(RelationTest, MarksNeedAStraightRunAndTextsAreBlackInBlackAndWhite)
     relation->m_referencingModelObject = nullptr;
     relation->layoutCardinalPlug(0, 1, relation->m_cardinalityDrawInfos[0]);
     relation->m_paintCardinality = {true, false};
-    for (const auto& [blackWhite, colour] : {std::pair{false, RJColor(153, 186, 212, 1.0)}, {true, RJColor(0, 0, 0, 1.0)}})
+    for (const auto& [blackWhite, colour] :
+         {std::pair{false, RJColor(153, 186, 212, 1.0)}, {true, RJColor(0, 0, 0, 1.0)}})
     {
         SCOPED_TRACE(blackWhite);
         m_diagram->obtainDiagramSetting()->m_isBlackWhite = blackWhite;

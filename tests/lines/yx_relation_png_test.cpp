@@ -28,7 +28,8 @@ protected:
         const char* wanted = std::getenv("YX_RELATIONS_PNG_DIR");
         m_keep = wanted != nullptr && *wanted != '\0';
         m_folder = m_keep ? std::filesystem::path(wanted)
-                          : std::filesystem::temp_directory_path() / ("yx_relations_png_" + std::to_string(::getpid()));
+                          : std::filesystem::temp_directory_path() /
+                                ("yx_relations_png_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
     }
     ~RelationPngTest() override
@@ -63,7 +64,8 @@ protected:
             for (int x = look.x; x < look.x + look.width && !ink; ++x)
             {
                 const auto word = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-                const int sum = static_cast<int>(((word >> 16) & 0xff) + ((word >> 8) & 0xff) + (word & 0xff));
+                const int sum =
+                    static_cast<int>(((word >> 16) & 0xff) + ((word >> 8) & 0xff) + (word & 0xff));
                 ink = sum < 3 * 200;
             }
         cairo_surface_destroy(surface);
@@ -89,10 +91,11 @@ TEST_F(RelationPngTest, OnePicturePerNotation)
         const char* label;
         bool marked;
     };
-    for (const Row& row : {Row{YXDiagramNotation::Default, "Default", true}, Row{YXDiagramNotation::Simple, "Simple", false},
-                           Row{YXDiagramNotation::IDEF1X, "IDEF1X", true}, Row{YXDiagramNotation::UML, "UML", true},
-                           Row{YXDiagramNotation::CrowsFoot, "CrowsFoot", true},
-                           Row{YXDiagramNotation::Classic, "Classic", true}})
+    for (const Row& row :
+         {Row{YXDiagramNotation::Default, "Default", true}, Row{YXDiagramNotation::Simple, "Simple", false},
+          Row{YXDiagramNotation::IDEF1X, "IDEF1X", true}, Row{YXDiagramNotation::UML, "UML", true},
+          Row{YXDiagramNotation::CrowsFoot, "CrowsFoot", true},
+          Row{YXDiagramNotation::Classic, "Classic", true}})
     {
         SCOPED_TRACE(row.label);
         m_diagram->obtainDiagramSetting()->m_notation = row.notation;
@@ -104,6 +107,7 @@ TEST_F(RelationPngTest, OnePicturePerNotation)
         const RJPoint end = relation->obtainGlobalVertices(relation->m_vertices).back();
         // Beside the line just before the referenced end, where bars, dots and texts lie.
         const RJRect look(end.x - 26, end.y - 22, 24, 18);
-        EXPECT_EQ(paintAndLook({orders, customers, relation}, std::string("relation_") + row.label, look), row.marked);
+        EXPECT_EQ(paintAndLook({orders, customers, relation}, std::string("relation_") + row.label, look),
+                  row.marked);
     }
 }
