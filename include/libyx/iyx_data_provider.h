@@ -1,5 +1,8 @@
 #pragma once
 
+// The host's database model as the diagrams see it: the interface a host implements so that
+// model boxes and relations can show, create and change its tables, views, functions and keys.
+
 #include <functional>
 #include <map>
 #include <set>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The host's delegate of one diagram: the interface through which the library hands over undo steps,
+// messages, change notifications and the model edits only the host can make.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

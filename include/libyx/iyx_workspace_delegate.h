@@ -1,5 +1,8 @@
 #pragma once
 
+// The host's delegate of a workspace: the interface that gives object UUIDs, picture files and the
+// modification state of saved objects.
+
 #include <libyx/yx_export.h>
 
 #include <string>

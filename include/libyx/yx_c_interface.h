@@ -1,183 +1,198 @@
 #pragma once
 
-// The functions through which the host drives workspaces, diagrams, objects and menus. Each is a
-// thin wrapper with C linkage: it returns at once when its first pointer is null (a result is then
-// 0, false or null unless said otherwise), treats a null C string as "", and calls one method.
-// Strings handed back are heap copies that the host releases with yx_freeString. Call on the
-// host's UI thread only. Some arguments are C++ types, so the header is for C++ (or Objective-C++)
-// hosts; the C linkage keeps the symbol names plain.
+// The functions through which a host drives workspaces, diagrams, objects and menus, with C linkage.
+// Valid C and C++: handles are opaque struct pointers, enum values 32-bit integers (yx_host_types.h).
+//
+// Every function checks its arguments before it acts: each pointer (a null one is refused unless the
+// function says null means something), that an object or diagram it is given belongs to the
+// diagram or workspace it is given, and that an enum value is one of its list. A call that fails a
+// check does nothing and returns its empty answer: 0, false, null, a copy of "" (-1 for a connector
+// type). The first pointer (workspace, diagram, object, menu) must be live; an object or diagram
+// given after it is only compared with the diagram's or workspace's own, never read, so a stale or
+// foreign one is refused safely.
+//
+// A null C string counts as "". Strings handed back are heap copies that the host releases with
+// yx_freeString. Call on the host's UI thread only; no function locks.
+//
+// Each group of functions below opens and closes its own YX_C_BEGIN / YX_C_END block.
 
 #include <libyx/yx_export.h>
 #include <libyx/yx_host_types.h>
 
-class YXWorkspace;
+#ifdef __cplusplus
+#define YX_C_BEGIN extern "C" {
+#define YX_C_END }
 class RJControl;
 class RJDiagram;
-
-extern "C"
-{
-
-    /// Releases a string that a yx_* function returned; null is ignored.
-    YX_EXPORT void yx_freeString(char* string);
-
-    /// Sets the colour theme of every diagram of the workspace.
-    YX_EXPORT void yx_workspaceSetTheme(YXWorkspace* workspace, YXTheme theme);
-    /// Sets whether moves and resizes snap to the 10-unit grid (read when used).
-    YX_EXPORT void yx_workspaceSetSnapToGrid(YXWorkspace* workspace, bool snap);
-    /// Sets whether the canvases paint their grid; repaints every diagram.
-    YX_EXPORT void yx_workspaceSetShowGridLine(YXWorkspace* workspace, bool show);
-    /// Sets whether the canvases paint page borders; repaints every diagram.
-    YX_EXPORT void yx_workspaceSetShowPageBorder(YXWorkspace* workspace, bool show);
-    /// Shows or hides the foreign-key names of the relations of every existing diagram.
-    YX_EXPORT void yx_workspaceSetShowForeignKeyNames(YXWorkspace* workspace, bool show);
-    /// Sets the order of the host's object list; every diagram reports its list as changed.
-    YX_EXPORT void yx_workspaceSetDiagramObjectListSortBy(YXWorkspace* workspace,
-                                                          YXDiagramObjectListSortBy sortBy);
-    /// Stores the host's callback and the context passed back as its first argument.
-    /// Always true, also for a null workspace (which stores nothing).
-    YX_EXPORT bool yx_workspaceRegisterCallback(YXWorkspace* workspace, void* context,
-                                                YXMessageCallback callback);
-    /// Shows the navigator of a diagram in the navigator control, following what the target control shows.
-    YX_EXPORT void yx_workspaceNavigatorSetActiveDiagram(YXWorkspace* workspace, RJControl* navigatorControl,
-                                                         RJDiagram* diagram, RJControl* targetControl);
-
-} // extern "C"
-
-// ---- Diagram functions: object list, z-order and selection ----
-
 class YXDiagram;
 class YXDiagramObject;
+class YXWorkspace;
 struct RJColor;
-
-extern "C"
-{
-
-    /// Rows of the host's object list under `parent` (null: the top level), in the workspace's order.
-    YX_EXPORT int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObject* parent);
-    /// The object at a row of the host's object list; null outside the list.
-    YX_EXPORT YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
-                                                                int index);
-    /// Renames the object as one undoable step; a null name renames to "".
-    YX_EXPORT void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name);
-    /// Selects or deselects the object (not exclusively); *selected receives its actual state.
-    YX_EXPORT void yx_diagramObjectSetSelected(YXDiagram* diagram, YXDiagramObject* object, bool* selected,
-                                               bool notify);
-    /// Locks or unlocks the object as one undoable step.
-    YX_EXPORT void yx_diagramObjectSetIsLocked(YXDiagram* diagram, YXDiagramObject* object, bool locked);
-    /// Whether the selection may be dropped on a row of `target`'s rows (null: the top level).
-    YX_EXPORT bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
-                                                                int index);
-    /// Drops the selection on a row of `target`'s rows (-1: after the last row) as one undoable step.
-    YX_EXPORT void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target,
-                                                         int index);
-    /// Reports the selection to the delegate (coalesced) and repaints what changed.
-    YX_EXPORT void yx_diagramHandleSelectionChanged(YXDiagram* diagram);
-    /// Selects the siblings of the current selection (the top level when there is none).
-    YX_EXPORT void yx_diagramSelectAllObjects(YXDiagram* diagram);
-    /// Deselects everything without reporting it.
-    YX_EXPORT void yx_diagramUnselectAllObjects(YXDiagram* diagram);
-    /// Scrolls the editing control to the object (with `onlyWhenHidden`, only when it is not visible).
-    YX_EXPORT void yx_diagramFocusOnObject(YXDiagram* diagram, YXDiagramObject* object, bool onlyWhenHidden);
-    /// Colours the selection as one undoable step; nothing when nothing is selected.
-    YX_EXPORT void yx_diagramSetSelectedObjectsColor(YXDiagram* diagram, const RJColor* color);
-    /// Gives the selection its default colour as one undoable step; nothing when nothing is selected.
-    YX_EXPORT void yx_diagramSetSelectedObjectsToDefaultColor(YXDiagram* diagram);
-    /// *color := the first selected object's colour, or a default colour (also for a null diagram).
-    YX_EXPORT void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color);
-
-} // extern "C"
-
-/* ---- Diagram commands and object queries ----
- * This block is valid C as well as C++: opaque struct handles, fixed-width integers, C booleans.
- * Every function checks every pointer it is given and that an object belongs to the diagram it is
- * given; a call that fails a check does nothing and gives its empty answer (0, false, a "" copy). */
-
-#include <stdbool.h>
-#include <stdint.h>
-
-#ifdef __cplusplus
-extern "C"
-{
+struct YXMenuContext;
+struct YXMenuItem;
 #else
+#include <stdbool.h>
+#include <stddef.h>
+#define YX_C_BEGIN
+#define YX_C_END
+typedef struct RJControl RJControl;
+typedef struct RJDiagram RJDiagram;
 typedef struct YXDiagram YXDiagram;
 typedef struct YXDiagramObject YXDiagramObject;
+typedef struct YXWorkspace YXWorkspace;
+typedef struct RJColor RJColor;
+typedef struct YXMenuContext YXMenuContext;
+typedef struct YXMenuItem YXMenuItem;
 #endif
 
-    /** Starts the in-place rename of the one selected object; nothing unless exactly one is selected. */
-    YX_EXPORT void yx_diagramRenameSelectedObject(YXDiagram* diagram);
-    /** Removes the selection as one undoable step, from the model too when `fromModel` is set; nothing
-     *  while a selected object is locked or the diagram has no delegate. */
-    YX_EXPORT void yx_diagramRemoveSelectedObjects(YXDiagram* diagram, bool fromModel);
-    /** With `cut`, cuts the selection (nothing while a selected object is locked); else copies it. */
-    YX_EXPORT void yx_diagramCopySelectedObjects(YXDiagram* diagram, bool cut);
-    /** Filters the table boxes by the text (null: ""), selecting the first match. */
-    YX_EXPORT void yx_diagramRefreshFilteredObjects(YXDiagram* diagram, const char* filter);
-    /** Select the previous or next filter match, wrapping around. */
-    YX_EXPORT void yx_diagramGotoPreviousFilteredObject(YXDiagram* diagram);
-    YX_EXPORT void yx_diagramGotoNextFilteredObject(YXDiagram* diagram);
-    /** *columns and *rows := the diagram's page grid; nothing unless all three pointers are set. */
-    YX_EXPORT void yx_diagramObtainPagesDimension(YXDiagram* diagram, int32_t* columns, int32_t* rows);
-    /** Sets the page grid (each count clamped to 1..100); refused, with the delegate's message, when the
-     *  pages would not hold every object. */
-    YX_EXPORT void yx_diagramSetPagesDimension(YXDiagram* diagram, int32_t columns, int32_t rows);
+/* ---- Strings ---- */
+YX_C_BEGIN
 
-    /** The object's YXDiagramObjectType value; 0 for null. */
-    YX_EXPORT int32_t yx_diagramObjectObtainObjectType(YXDiagramObject* object);
-    /** *name := a copy of the object's shown name ("" for a null object) that the host releases with
-     *  yx_freeString; nothing for a null `name`. */
-    YX_EXPORT void yx_diagramObjectObtainName(YXDiagramObject* object, char** name);
-    /** False for null and for a locked object, else whether the object may be renamed. */
-    YX_EXPORT bool yx_diagramObjectObtainIsRenamable(YXDiagramObject* object);
-    /** The selected flag; false for null. */
-    YX_EXPORT bool yx_diagramObjectObtainSelected(YXDiagramObject* object);
-    /** The locked flag; false for null. */
-    YX_EXPORT bool yx_diagramObjectObtainIsLocked(YXDiagramObject* object);
-    /** Whether the object may be locked; false for null. */
-    YX_EXPORT bool yx_diagramObjectObtainIsLockable(YXDiagramObject* object);
-    /** Whether the object is visible; true for null. */
-    YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
+/// Releases a string that a yx_* function returned; null is ignored.
+YX_EXPORT void yx_freeString(char* string);
 
-#ifdef __cplusplus
-} /* extern "C" */
-#endif
+YX_C_END
+
+/* ---- Workspace ---- */
+YX_C_BEGIN
+
+/// Sets the colour theme of every diagram of the workspace; a value outside YXTheme is refused.
+YX_EXPORT void yx_workspaceSetTheme(YXWorkspace* workspace, YXTheme theme);
+/// Sets whether moves and resizes snap to the 10-unit grid (read when used).
+YX_EXPORT void yx_workspaceSetSnapToGrid(YXWorkspace* workspace, bool snap);
+/// Sets whether the canvases paint their grid; repaints every diagram.
+YX_EXPORT void yx_workspaceSetShowGridLine(YXWorkspace* workspace, bool show);
+/// Sets whether the canvases paint page borders; repaints every diagram.
+YX_EXPORT void yx_workspaceSetShowPageBorder(YXWorkspace* workspace, bool show);
+/// Shows or hides the foreign-key names of the relations of every existing diagram.
+YX_EXPORT void yx_workspaceSetShowForeignKeyNames(YXWorkspace* workspace, bool show);
+/// Sets the order of the host's object list (a value outside YXDiagramObjectListSortBy is
+/// refused); every diagram reports its list as changed.
+YX_EXPORT void yx_workspaceSetDiagramObjectListSortBy(YXWorkspace* workspace,
+                                                      YXDiagramObjectListSortBy sortBy);
+/// Stores the host's callback (null: none) and the context passed back as its first argument.
+/// Always true, also for a null workspace (which stores nothing).
+YX_EXPORT bool yx_workspaceRegisterCallback(YXWorkspace* workspace, void* context,
+                                            YXMessageCallback callback);
+/// Shows the navigator of a diagram of the workspace in the navigator control, following what the
+/// target control shows. Every pointer is required; the diagram must be one of the workspace's.
+YX_EXPORT void yx_workspaceNavigatorSetActiveDiagram(YXWorkspace* workspace, RJControl* navigatorControl,
+                                                     RJDiagram* diagram, RJControl* targetControl);
+
+YX_C_END
+
+/* ---- Diagram: object list, z-order and selection ----
+   An object argument must be an object of the diagram (at any depth); `parent` and `target` may be
+   null for the top level. */
+YX_C_BEGIN
+
+/// Rows of the host's object list under `parent` (null: the top level), in the workspace's order.
+YX_EXPORT int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObject* parent);
+/// The object at a row of the host's object list; null outside the list.
+YX_EXPORT YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
+                                                            int index);
+/// Renames the object as one undoable step; a null name renames to "".
+YX_EXPORT void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name);
+/// Selects (*selected true) or deselects the object, not exclusively; *selected receives its actual
+/// state. `selected` is required.
+YX_EXPORT void yx_diagramObjectSetSelected(YXDiagram* diagram, YXDiagramObject* object, bool* selected,
+                                           bool notify);
+/// Locks or unlocks the object as one undoable step.
+YX_EXPORT void yx_diagramObjectSetIsLocked(YXDiagram* diagram, YXDiagramObject* object, bool locked);
+/// Whether the selection may be dropped on a row of `target`'s rows (null: the top level).
+YX_EXPORT bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
+                                                            int index);
+/// Drops the selection on a row of `target`'s rows (-1: after the last row) as one undoable step.
+YX_EXPORT void yx_diagramUpdateSelectedObjectsZOrder(YXDiagram* diagram, YXDiagramObject* target,
+                                                     int index);
+/// Reports the selection to the delegate (coalesced) and repaints what changed.
+YX_EXPORT void yx_diagramHandleSelectionChanged(YXDiagram* diagram);
+/// Selects the siblings of the current selection (the top level when there is none).
+YX_EXPORT void yx_diagramSelectAllObjects(YXDiagram* diagram);
+/// Deselects everything without reporting it.
+YX_EXPORT void yx_diagramUnselectAllObjects(YXDiagram* diagram);
+/// Scrolls the editing control to the object (with `onlyWhenHidden`, only when it is not visible).
+YX_EXPORT void yx_diagramFocusOnObject(YXDiagram* diagram, YXDiagramObject* object, bool onlyWhenHidden);
+/// Colours the selection as one undoable step; nothing when nothing is selected or `color` is null.
+YX_EXPORT void yx_diagramSetSelectedObjectsColor(YXDiagram* diagram, const RJColor* color);
+/// Gives the selection its default colour as one undoable step; nothing when nothing is selected.
+YX_EXPORT void yx_diagramSetSelectedObjectsToDefaultColor(YXDiagram* diagram);
+/// *color := the first selected object's colour, or a default colour (also for a null diagram);
+/// nothing when `color` is null.
+YX_EXPORT void yx_diagramObtainFirstSelectedObjectColor(YXDiagram* diagram, RJColor* color);
+
+YX_C_END
+
+/* ---- Diagram commands and object queries ---- */
+YX_C_BEGIN
+
+/** Starts the in-place rename of the one selected object; nothing unless exactly one is selected. */
+YX_EXPORT void yx_diagramRenameSelectedObject(YXDiagram* diagram);
+/** Removes the selection as one undoable step, from the model too when `fromModel` is set; nothing
+ *  while a selected object is locked or the diagram has no delegate. */
+YX_EXPORT void yx_diagramRemoveSelectedObjects(YXDiagram* diagram, bool fromModel);
+/** With `cut`, cuts the selection (nothing while a selected object is locked); else copies it. */
+YX_EXPORT void yx_diagramCopySelectedObjects(YXDiagram* diagram, bool cut);
+/** Filters the table boxes by the text (null: ""), selecting the first match. */
+YX_EXPORT void yx_diagramRefreshFilteredObjects(YXDiagram* diagram, const char* filter);
+/** Select the previous or next filter match, wrapping around. */
+YX_EXPORT void yx_diagramGotoPreviousFilteredObject(YXDiagram* diagram);
+YX_EXPORT void yx_diagramGotoNextFilteredObject(YXDiagram* diagram);
+/** *columns and *rows := the diagram's page grid; nothing unless all three pointers are set. */
+YX_EXPORT void yx_diagramObtainPagesDimension(YXDiagram* diagram, int32_t* columns, int32_t* rows);
+/** Sets the page grid (each count clamped to 1..100); refused, with the delegate's message, when the
+ *  pages would not hold every object. */
+YX_EXPORT void yx_diagramSetPagesDimension(YXDiagram* diagram, int32_t columns, int32_t rows);
+
+/** The object's YXDiagramObjectType value; 0 for null. */
+YX_EXPORT int32_t yx_diagramObjectObtainObjectType(YXDiagramObject* object);
+/** *name := a copy of the object's shown name ("" for a null object) that the host releases with
+ *  yx_freeString; nothing for a null `name`. */
+YX_EXPORT void yx_diagramObjectObtainName(YXDiagramObject* object, char** name);
+/** False for null and for a locked object, else whether the object may be renamed. */
+YX_EXPORT bool yx_diagramObjectObtainIsRenamable(YXDiagramObject* object);
+/** The selected flag; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainSelected(YXDiagramObject* object);
+/** The locked flag; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsLocked(YXDiagramObject* object);
+/** Whether the object may be locked; false for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsLockable(YXDiagramObject* object);
+/** Whether the object is visible; true for null. */
+YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
+
+YX_C_END
 
 /* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
- * Valid C as well (the handles and includes of the block above). A null object, or an object that is
- * not of the kind asked about, gives false or 0. */
+   A null object, or an object that is not of the kind asked about, gives false or 0. */
+YX_C_BEGIN
 
-#ifdef __cplusplus
-extern "C"
-{
-#endif
+/** Whether a model box still knows its host model object (false for a box showing the question-mark
+ *  marker, and for every object that is not a model box). */
+YX_EXPORT bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object);
+/** For a table box: whether the host models the table dimensionally. */
+YX_EXPORT bool yx_diagramObjectSupportDimensional(YXDiagramObject* object);
+/** For a table box: whether the host models the table as Data Vault. */
+YX_EXPORT bool yx_diagramObjectSupportDataVault(YXDiagramObject* object);
+/** For a table box: its dimensional role, 0 none, 1 Dimension, 2 Fact, 3 Outrigger. */
+YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
+/** For a table box: its Data Vault component, 0 none, 1 Hub ... 6 Reference. */
+YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
 
-    /** Whether a model box still knows its host model object (false for a box showing the question-mark
-     *  marker, and for every object that is not a model box). */
-    YX_EXPORT bool yx_diagramObjectObtainIsModelObjectValid(YXDiagramObject* object);
-    /** For a table box: whether the host models the table dimensionally. */
-    YX_EXPORT bool yx_diagramObjectSupportDimensional(YXDiagramObject* object);
-    /** For a table box: whether the host models the table as Data Vault. */
-    YX_EXPORT bool yx_diagramObjectSupportDataVault(YXDiagramObject* object);
-    /** For a table box: its dimensional role, 0 none, 1 Dimension, 2 Fact, 3 Outrigger. */
-    YX_EXPORT int32_t yx_diagramObjectDimensionalRole(YXDiagramObject* object);
-    /** For a table box: its Data Vault component, 0 none, 1 Hub ... 6 Reference. */
-    YX_EXPORT int32_t yx_diagramObjectDataVaultComponent(YXDiagramObject* object);
+YX_C_END
 
-#ifdef __cplusplus
-} /* extern "C" */
-#endif
+/* ---- Function boxes: the kind of a function box ---- */
+YX_C_BEGIN
 
-/* ---- Connectors: the form of a connector ----
- * Valid C as well (the handles and includes of the blocks above). */
+/** The kind of a function box: 0 procedure, 1 function; 1 for null and for every other object. */
+YX_EXPORT int32_t yx_diagramObjectFunctionObtainFunctionType(YXDiagramObject* object);
 
-#ifdef __cplusplus
-extern "C"
-{
-#endif
+YX_C_END
 
-    /** For a connector (relations and view relations included): 0 Elbow, 1 Curved. -1 for a null object
-     *  and for every object that is not a connector (0 would read as Elbow). */
-    YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* object);
+/* ---- Connectors: the form of a connector ---- */
+YX_C_BEGIN
 
-#ifdef __cplusplus
-} /* extern "C" */
-#endif
+/** For a connector (relations and view relations included): 0 Elbow, 1 Curved. -1 for a null object and
+ *  for every object that is not a connector (0 would read as Elbow). */
+YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* object);
+
+YX_C_END

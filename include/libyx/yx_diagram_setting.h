@@ -1,5 +1,8 @@
 #pragma once
 
+// The settings record every diagram shares with its objects: notation, black and white, the model
+// boxes' font and what they show.
+
 #include <cstdint>
 #include <string>
 

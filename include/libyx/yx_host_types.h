@@ -1,12 +1,18 @@
 #pragma once
 
-// Value types that the host sees: the enums that travel through the C interface and the callback.
-// Every enum is 32 bits wide; its value is its position in the name list written beside it.
+// The value types a host passes through the C interface and receives through its callback: theme,
+// object-list order, paper, use cases and the callback messages. Valid C and C++.
+//
+// Every value is 32 bits wide and equals its position in the name list written beside it. C++ sees
+// scoped enums (YXTheme::Dark); C sees 32-bit integer types with one constant per value, named type
+// and value together (YXThemeDark). Both spellings stand for the same numbers.
 
-#include <cstdint>
+#include <stdint.h>
+
+#ifdef __cplusplus
 
 /// The colour theme of all diagrams of a workspace. No other value is valid.
-enum class YXTheme : int
+enum class YXTheme : int32_t
 {
     Light = 0,
     Dark = 1,
@@ -79,6 +85,70 @@ enum class YXMessage : int32_t
     OpenURL = 6,
 };
 
+#else /* C: the same values as 32-bit integers */
+
+typedef int32_t YXTheme;
+enum
+{
+    YXThemeLight = 0,
+    YXThemeDark = 1
+};
+
+typedef int32_t YXDiagramObjectListSortBy;
+enum
+{
+    YXDiagramObjectListSortByZOrder = 0,
+    YXDiagramObjectListSortByName = 1,
+    YXDiagramObjectListSortByType = 2
+};
+
+typedef int32_t YXDiagramPaperType;
+enum
+{
+    YXDiagramPaperTypeA5_Landscape = 0,
+    YXDiagramPaperTypeA4_Landscape = 1,
+    YXDiagramPaperTypeA3_Landscape = 2,
+    YXDiagramPaperTypeB5_Landscape = 3,
+    YXDiagramPaperTypeB4_Landscape = 4,
+    YXDiagramPaperTypeB3_Landscape = 5,
+    YXDiagramPaperTypeLetter_Landscape = 6,
+    YXDiagramPaperTypeA5 = 7,
+    YXDiagramPaperTypeA4 = 8,
+    YXDiagramPaperTypeA3 = 9,
+    YXDiagramPaperTypeB5 = 10,
+    YXDiagramPaperTypeB4 = 11,
+    YXDiagramPaperTypeB3 = 12,
+    YXDiagramPaperTypeLetter = 13,
+    YXDiagramPaperTypeCustom = 14
+};
+
+typedef int32_t YXUseCase;
+enum
+{
+    YXUseCaseDefault = 0,
+    YXUseCasePrint = 1,
+    YXUseCasePrintLike = 2,
+    YXUseCaseNavigator = 32,
+    YXUseCasePresentation = 33,
+    YXUseCaseERView = 34
+};
+
+/* The messages and their arguments are described with the C++ form above. For C hosts the
+   arguments that C++ describes as a std::vector<const char*> cannot be filled: ignore them. */
+typedef int32_t YXMessage;
+enum
+{
+    YXMessageEnterDiagramMode = 0,
+    YXMessageExitDiagramMode = 1,
+    YXMessageShowInplaceEdit = 2,
+    YXMessageHideInplaceEdit = 3,
+    YXMessageRequestInsertImagePaths = 4,
+    YXMessageRequestSaveImagePath = 5,
+    YXMessageOpenURL = 6
+};
+
+#endif
+
 /// The host's callback: the context given at registration, the message and its two arguments.
-using YXMessageCallback = void (*)(unsigned long context, YXMessage message, unsigned long argument1,
-                                   unsigned long argument2);
+typedef void (*YXMessageCallback)(unsigned long context, YXMessage message, unsigned long argument1,
+                                  unsigned long argument2);

@@ -1,12 +1,16 @@
-// The workspace functions of the C interface: each tests its first pointer and calls one method.
+// The workspace functions of the C interface: each checks its arguments and calls one method.
 
 #include <libyx/yx_c_interface.h>
 
+#include <libyx/canvas/yx_c_interface_checks.h>
 #include <libyx/canvas/yx_workspace.h>
+
+using yx_c_checks::isInRange;
 
 extern "C" void yx_workspaceSetTheme(YXWorkspace* workspace, YXTheme theme)
 {
-    if (!workspace)
+    // The theme's colour tables exist for its two values only; another one would end in an assertion.
+    if (!workspace || !isInRange(theme, YXTheme::Light, YXTheme::Dark))
         return;
     workspace->setTheme(theme);
 }
@@ -42,7 +46,8 @@ extern "C" void yx_workspaceSetShowForeignKeyNames(YXWorkspace* workspace, bool 
 extern "C" void yx_workspaceSetDiagramObjectListSortBy(YXWorkspace* workspace,
                                                        YXDiagramObjectListSortBy sortBy)
 {
-    if (!workspace)
+    if (!workspace ||
+        !isInRange(sortBy, YXDiagramObjectListSortBy::ZOrder, YXDiagramObjectListSortBy::Type))
         return;
     workspace->setDiagramObjectListSortBy(sortBy);
 }
@@ -58,7 +63,10 @@ extern "C" bool yx_workspaceRegisterCallback(YXWorkspace* workspace, void* conte
 extern "C" void yx_workspaceNavigatorSetActiveDiagram(YXWorkspace* workspace, RJControl* navigatorControl,
                                                       RJDiagram* diagram, RJControl* targetControl)
 {
-    if (!workspace)
+    // The navigator is made by this workspace's view factory, for one of its own canvases.
+    if (!workspace || !yx_c_checks::isControlOfWorkspace(workspace, navigatorControl) ||
+        !yx_c_checks::isControlOfWorkspace(workspace, targetControl) ||
+        !yx_c_checks::isDiagramOfWorkspace(workspace, diagram))
         return;
     workspace->navigatorSetActiveDiagram(navigatorControl, diagram, targetControl);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Name lists of the canvas's enums that are written and read by name (value i has name i).
+// Name lists of the canvas's enums that are written and read by name (value i has name i): paper
+// types, notations and zoom modes as member-wise JSON stores them.
 
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/yx_host_types.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The diagram canvas: the class a host creates through its workspace to hold, show and edit one
+// diagram's objects, with its paper, pages, zoom, selection, object list and undo hooks.
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,13 +59,7 @@ struct YXDiagramObjectStateRecord
 /// workspace and handler); the host then gives it its data provider and its delegate, which the library
 /// only reads. Geometry is in diagram units (points); the diagram's rectangle is its page grid plus
 /// its padding (10 on every side).
-///
-/// The implementation is split by concern: construction, theme and framework callbacks
-/// (yx_diagram.cpp), paper, pages and zoom (yx_diagram_pages.cpp), member-wise JSON
-/// (yx_diagram_json.cpp), input responders (yx_diagram_events.cpp), the name-label registry
-/// (yx_diagram_spaces.cpp), the undo hooks (yx_diagram_undo.cpp), the object list
-/// (yx_diagram_object_list.cpp), reordering and z-order (yx_diagram_reorder.cpp) and the selection
-/// (yx_diagram_selection.cpp).
+
 class YX_EXPORT YXDiagram : public RJDiagram,
                             public YXThemeObject,
                             public YXPropertyUndoObject,
@@ -144,7 +141,7 @@ public:
     /// Ratio the stored ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
 
-    // ---- Object list (z-order: index 0 back-most; see yx_diagram_object_list.cpp) ----
+    // ---- Object list (z-order: index 0 back-most) ----
     /// Adopts the object as a framework child and, only when the framework accepts it, appends it to the
     /// object list (front-most). With `registerObject` the object is registered (modifyDiagramObject);
     /// with `notify` and a delegate the host hears objectListChanged.
@@ -197,7 +194,7 @@ public:
     /// diagram (asked from the workspace until it is; the workspace bounds its own retries), the settings
     /// record, the theme, the workspace and an undo handler that hands steps to the delegate.
     void setupDiagramObject(YXDiagramObject* object, bool isNew);
-    /// Places a loaded or pasted object (yx_diagram_load.cpp): set up as not new (its name stays), each
+    /// Places a loaded or pasted object: set up as not new (its name stays), each
     /// descendant set up and registered, then added and registered without an object-list notification.
     void loadDiagramObject(YXDiagramObject* object);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
@@ -216,7 +213,7 @@ public:
     /// notifications, selection, and a group's member selection. Members left empty fall back to the
     /// object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
-    /// The model members (yx_diagram_model_callbacks.cpp), called by setupDiagramObjectCallback: the
+    /// The model members, called by setupDiagramObjectCallback: the
     /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
     /// Loading and converting a model object are not installed here.
@@ -225,7 +222,7 @@ public:
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
 
-    // ---- Connectors (yx_diagram_connectors.cpp) ----
+    // ---- Connectors ----
     /// The object that takes end `index` of `line` at `point` (diagram coordinates, updated in place): the
     /// current holder when it keeps the end, else the front-most top-level object that answers (the line
     /// itself skipped) and accepts; null when none takes it (the end stays free).
@@ -240,7 +237,7 @@ public:
     /// Installs the connection members (34-39, 41) of an object and the four members of a line.
     void setupConnectionCallbacks(YXDiagramObject* object);
 
-    // ---- Connector commands (yx_diagram_connector_commands.cpp) ----
+    // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
     /// lines connect or let go of their ends, any other object lets go of the ends it holds.
     void setSelectedObjectAsConnector(bool asConnector);
@@ -269,7 +266,7 @@ public:
     void obtainUsingImageFileNames(std::set<std::string>& names,
                                    const std::function<bool(IBKJsonForwardCompatible*)>& filter);
 
-    // ---- Reordering and diagram order (yx_diagram_reorder.cpp) ----
+    // ---- Reordering and diagram order ----
     /// The objects in diagram order: ascending index paths from the diagram down, a prefix first (a
     /// container before its members). Without `includeLocked`, locked objects are left out.
     std::vector<YXDiagramObject*> getOrderedDiagramObjects(const std::set<YXDiagramObject*>& objects,
@@ -293,11 +290,15 @@ public:
     void sendSelectedObjectsToBack();
     /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level).
     bool selectedObjectsObtainIsReorderable(YXDiagramObject* target, int index);
-    /// Drops the selection on row `index` of `target`'s rows (-1: after the last row, i.e. back-most);
-    /// one step "Reorder Diagram Objects".
+    /// Drops the selection on row `index` of `target`'s rows (-1, or any row outside the rows: after the
+    /// last row, i.e. back-most); one step "Reorder Diagram Objects". A drop that
+    /// selectedObjectsObtainIsReorderable refuses changes nothing.
     void updateSelectedObjectsZOrder(YXDiagramObject* target, int index);
+    /// The framework's child order follows the object list: every top-level object in list order, then
+    /// every selection frame above them (containers order their own members the same way).
+    void customLayout() override;
 
-    // ---- Selection (yx_diagram_selection.cpp) ----
+    // ---- Selection ----
     /// Selects or deselects one object; exclusive first clears the rest. While the host's filter is
     /// active, objects outside it stay as they are. Selecting removes the object's ancestors and
     /// descendants from the selection.
@@ -438,13 +439,15 @@ public:
     bool customSerialize() override;
     /// Reads what customSerialize writes; a missing key or an unknown enum name leaves that member and
     /// makes the answer false, the remaining keys are still read. Page counts and paper sides are clamped
-    /// as their setters clamp them. Marks the diagram for layout verification.
+    /// as their setters clamp them. When the whole load fails, the objects it read are freed and the old
+    /// object list stays. The rectangle is recomputed when it is not the page grid plus padding. Marks
+    /// the diagram for layout verification.
     bool customDeserialize() override;
     /// False: the object list carries the objects (the framework children also hold their frames).
     bool shouldSerializeChildren() const override;
 
     // ---- Input responders (registered in this order: move, down, dragging, up, wheel, double click,
-    // key down, key up). Until the input handling is built they consume nothing. ----
+    // key down, key up); each answers whether it consumed the event. ----
     virtual bool customMouseMoveResponder(RJEvent event);
     virtual bool customMouseDownResponder(RJEvent event);
     virtual bool customMouseDraggingResponder(RJEvent event);
@@ -470,7 +473,7 @@ public:
     bool handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
                           const std::string& actionName, const std::unordered_set<void*>& subjects);
 
-    // ---- Diagram properties and the property panel (yx_diagram_properties.cpp) ----
+    // ---- Diagram properties and the property panel ----
     // The diagram's own settings as typed properties: notation, paper type and size, page counts, the
     // model-box font, the show flags and the debug values. Paper sides and page counts are clamped as
     // isDiagramSizeValid clamps them, and an unknown notation or paper type takes the default, so that a
@@ -515,7 +518,7 @@ public:
     virtual void selectedObjectSetDimensionalRole(int role);
     virtual void selectedObjectSetDataVaultComponent(int component);
 
-    // ---- Object-state snapshot (undo use case ObjectState; yx_diagram_properties.cpp) ----
+    // ---- Object-state snapshot (undo use case ObjectState) ----
     /// The objects whose geometry the snapshot records. The library never fills the list; a user of the
     /// exported class does, before markUndoBegin(ObjectState).
     std::vector<YXDiagramObjectStateRecord>& obtainObjectStateRecords() { return m_objectStateRecords; }
@@ -526,7 +529,7 @@ public:
     /// diagram object, is skipped and the others are still applied. Other use cases: the base.
     void loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader) override;
 
-    // ---- Removing objects (yx_diagram_remove.cpp) ----
+    // ---- Removing objects ----
     /// Moves the objects (locked ones included) into the workspace's garbage bin through the reordering
     /// engine; containers left with too few members are dissolved. `undo` and `redo` are replaced when the
     /// engine produced both (nothing happens for an empty set).
@@ -551,14 +554,14 @@ public:
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
-    /// Copying the selection to the clipboard comes with the clipboard commands; until then it does
-    /// nothing, so cut only removes.
+    /// Copies the selection for the clipboard. This version keeps no clipboard: nothing is copied, so
+    /// cut only removes.
     virtual void copyDiagramObject();
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
     void showHighlightLock(const std::set<YXDiagramObject*>& objects, long long milliseconds);
 
-    // ---- Align and distribute (yx_diagram_align.cpp) ----
+    // ---- Align and distribute ----
     using ObjectRectList = std::vector<std::pair<YXDiagramObject*, RJRect>>;
     using ConstraintCallback = std::function<void(bool, std::map<YXConstraintRect, RJRect>&,
                                                   std::map<YXConstraintSize, RJSize>&,
@@ -585,7 +588,7 @@ public:
     /// map makes it a resize, else a move.
     RJRect adjustObjectRect(RJRect rect, YXDiagramObject* object, const ConstraintCallback& callback);
 
-    // ---- Filter, rename and adding objects (yx_diagram_filter.cpp) ----
+    // ---- Filter, rename and adding objects ----
     /// Rebuilds the host's find filter over the top-level table boxes (only while the diagram has an ER
     /// view): names starting with the text, then names containing it elsewhere, each sorted byte-wise.
     /// The filter is active exactly when the text is not empty; the first match is selected and shown.
@@ -627,10 +630,11 @@ private:
     // Rebuilds them when an object list changed since they were built: the host reads fresh rows even
     // when no delegate was there to be notified.
     void refreshStaleSortedLists();
-    // Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
-    void moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to);
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
+    // Reads the object list: new objects join the tree at once; a failed load frees them and puts the
+    // old list back, a successful one deletes the objects the text no longer holds.
+    bool deserializeRawChildren();
     // The framework settings the constructor writes: padding, canvas colour and zoom fields.
     void applyFrameworkDefaults();
     // Marks the diagram and every object, members included, for layout and repaints.

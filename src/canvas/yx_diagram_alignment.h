@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include <libyx/yx_export.h>
 #include <rj/rj_types.h>
 
 /// One item of the "Alignment" submenu: the new origin of an object's rectangle `o` given the union `u`
@@ -28,6 +29,6 @@ struct YXDistributionItem
 };
 
 /// "Align Left", "Align Center", "Align Right", "Align Top", "Align Middle", "Align Bottom", in this order.
-const std::array<YXAlignmentItem, 6>& yxObtainAlignmentItems();
+YX_EXPORT const std::array<YXAlignmentItem, 6>& yxObtainAlignmentItems();
 /// "Horizontal", "Vertical", in this order.
-const std::array<YXDistributionItem, 2>& yxObtainDistributionItems();
+YX_EXPORT const std::array<YXDistributionItem, 2>& yxObtainDistributionItems();

@@ -71,50 +71,7 @@ bool YXDiagram::customDeserialize()
 {
     bool ok = RJDiagram::customDeserialize();
 
-    std::vector<YXDiagramObject*> objects = m_rawChildren;
-    // The selection frames that registered objects (and their members) keep among the diagram's
-    // children: the list read may delete their objects, and a frame the diagram still holds is not
-    // deleted with its object.
-    std::map<YXDiagramObject*, YXDiagramSelectionFrame*> frames;
-    auto collectFrame = [this, &frames](YXDiagramObject* object)
-    {
-        YXDiagramSelectionFrame* frame = object->getSelectionFrame();
-        if (frame && frame->getParent() == this)
-            frames[object] = frame;
-    };
-    for (YXDiagramObject* object : m_rawChildren)
-    {
-        collectFrame(object);
-        object->forEachRawChildren(collectFrame, true);
-    }
-    if (deserializeObjectList("m_rawChildren", objects))
-    {
-        // Objects the text no longer holds were deleted by the list read; new ones join the tree in
-        // list order.
-        std::set<YXDiagramObject*> kept(objects.begin(), objects.end());
-        std::vector<YXDiagramObject*> dropped;
-        for (YXDiagramObject* object : m_rawChildren)
-            if (!kept.count(object))
-                dropped.push_back(object);
-        m_rawChildren = objects;
-        // The objects read may carry other names and members: the host's sorted rows are rebuilt.
-        m_isSortedListStale = true;
-        forgetObjects(dropped);
-        std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
-        for (YXDiagramObject* object : m_rawChildren)
-            object->forEachRawChildren([&alive](YXDiagramObject* member) { alive.insert(member); }, true);
-        for (auto& [object, frame] : frames)
-        {
-            if (alive.count(object))
-                continue;
-            removeChild(frame);
-            delete frame;
-        }
-        for (YXDiagramObject* object : m_rawChildren)
-            if (object->getParent() != this)
-                addChild(object);
-    }
-    else
+    if (!deserializeRawChildren())
         ok = false;
 
     std::string name;
@@ -147,6 +104,90 @@ bool YXDiagram::customDeserialize()
     else
         ok = false;
 
+    // A rectangle read with the keys (or kept from before) may belong to other pages: the diagram is
+    // always its page grid plus padding.
+    if (obtainSizeByPaperAndPages() != getRect().getSize())
+        setRectByPaperAndPages();
     setRequireToVerifyLayout(true);
     return ok;
+}
+
+bool YXDiagram::deserializeRawChildren()
+{
+    std::vector<YXDiagramObject*> objects;
+    std::vector<YXDiagramObject*> created;
+    std::vector<bool> reused;
+    if (!readStoredObjectList("m_rawChildren", m_rawChildren, objects, created, reused))
+        return false;
+
+    // The selection frames that registered objects (and their members) keep among the diagram's
+    // children: a frame the diagram still holds is not deleted with its object.
+    std::vector<std::pair<YXDiagramObject*, std::shared_ptr<RJObject*>>> frames;
+    auto collectFrame = [this, &frames](YXDiagramObject* object)
+    {
+        YXDiagramSelectionFrame* frame = object->getSelectionFrame();
+        if (frame && frame->getParent() == this)
+            frames.emplace_back(object, frame->obtainLifeToken());
+    };
+    std::vector<std::shared_ptr<RJObject*>> dropped;
+    for (size_t i = 0; i < m_rawChildren.size(); ++i)
+    {
+        collectFrame(m_rawChildren[i]);
+        m_rawChildren[i]->forEachRawChildren(collectFrame, true);
+        if (!reused[i])
+            dropped.push_back(m_rawChildren[i]->obtainLifeToken());
+    }
+
+    // The objects read join the tree now; those the text no longer holds stay until the whole load
+    // has succeeded, so that a failed load can put the old list back and free what it made.
+    const std::vector<YXDiagramObject*> previous = m_rawChildren;
+    m_rawChildren = objects;
+    // The objects read may carry other names and members: the host's sorted rows are rebuilt.
+    m_isSortedListStale = true;
+    for (YXDiagramObject* object : m_rawChildren)
+        if (object->getParent() != this)
+            addChild(object);
+
+    std::vector<std::shared_ptr<RJObject*>> createdTokens;
+    for (YXDiagramObject* object : created)
+        createdTokens.push_back(object->obtainLifeToken());
+    const std::shared_ptr<RJObject*> self = obtainLifeToken();
+    addLoadRollback(
+        [this, self, previous, createdTokens]()
+        {
+            if (!*self)
+                return;
+            for (const auto& token : createdTokens)
+                if (RJObject* object = *token)
+                {
+                    removeChild(object);
+                    delete object;
+                }
+            m_rawChildren = previous;
+            m_isSortedListStale = true;
+        });
+    addLoadCommit(
+        [this, self, dropped, frames]()
+        {
+            if (!*self)
+                return;
+            std::vector<YXDiagramObject*> gone;
+            for (const auto& token : dropped)
+                if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
+                    gone.push_back(object);
+            forgetObjects(gone);
+            std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
+            for (YXDiagramObject* object : m_rawChildren)
+                object->forEachRawChildren([&alive](YXDiagramObject* member) { alive.insert(member); }, true);
+            for (YXDiagramObject* object : gone)
+                delete object;
+            for (const auto& [object, token] : frames)
+                if (!alive.count(object))
+                    if (RJObject* frame = *token)
+                    {
+                        removeChild(frame);
+                        delete frame;
+                    }
+        });
+    return true;
 }

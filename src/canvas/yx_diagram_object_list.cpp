@@ -119,13 +119,18 @@ void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
     m_isSortedListStale = true;
     yx_container::insertMember(m_rawChildren, object, index);
+    // The framework child order follows at the next layout (customLayout).
+    setRequireToVerifyLayout(true);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
     const int index = yx_container::removeMember(m_rawChildren, object);
     if (index != -1)
+    {
         m_isSortedListStale = true;
+        setRequireToVerifyLayout(true);
+    }
     return index;
 }
 
@@ -274,7 +279,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     object->setDiagramSetting(m_setting.get());
     setupDiagramObjectCallback(object);
     object->applyTheme(getCurrentTheme());
-    object->setWorkspace(getWorkspace());
+    object->setUndoStore(getWorkspace());
     object->setUndoHandler(
         [this](std::function<void()> undo, std::function<void()> redo, const std::string& actionName,
                const std::unordered_set<void*>& subjects)
@@ -284,6 +289,8 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
                                   std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
+    // A structural edit: an open merged property step is finished first (see reorderDiagramObjects).
+    YXPropertyUndoObject::closeAllOpenMergedSteps();
     using ClosureList = std::vector<std::function<void()>>;
     ClosureList removals;
     ClosureList readds;

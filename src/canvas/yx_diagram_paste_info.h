@@ -1,5 +1,8 @@
 #pragma once
 
+// Where consecutive pastes into one diagram go: the placement record a diagram keeps between a copy
+// and the pastes that follow it.
+
 #include <rj/rj_geometry.h>
 
 #include <cstdint>

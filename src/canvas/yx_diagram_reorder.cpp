@@ -1,5 +1,6 @@
 // Reordering: the one engine through which every change of where an object sits goes, diagram order
-// by index paths, and the z-order commands (bring to front, send to back, the host's drag and drop).
+// by index paths, the z-order commands (bring to front, send to back, the host's drag and drop) and the
+// framework child order that follows the object lists.
 
 #include <libyx/canvas/yx_diagram.h>
 
@@ -8,6 +9,7 @@
 
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
@@ -42,12 +44,345 @@ void appendIfSet(ClosureList& list, std::function<void()> fn)
         list.push_back(std::move(fn));
 }
 
+/// The undo and the redo closures that one phase of the engine collects, kept side by side.
+struct UndoRedoLists
+{
+    ClosureList undo;
+    ClosureList redo;
+
+    void add(std::function<void()> u, std::function<void()> r)
+    {
+        appendIfSet(undo, std::move(u));
+        appendIfSet(redo, std::move(r));
+    }
+};
+
 YXDiagramLayer* enclosingLayer(RJObject* object)
 {
     for (RJObject* current = object ? object->getParent() : nullptr; current; current = current->getParent())
         if (auto* layer = dynamic_cast<YXDiagramLayer*>(current))
             return layer;
     return nullptr;
+}
+
+// Moves a framework child from one parent to another; it keeps its place in diagram coordinates.
+void moveChildKeepingPlace(YXDiagram* diagram, YXDiagramObject* object, RJObject* from, RJObject* to)
+{
+    if (!object || !from || !to)
+        return;
+    const RJRect inDiagram =
+        from == diagram ? object->getRect() : from->translateRectToParent(object->getRect(), diagram);
+    from->removeChild(object);
+    to->addChild(object);
+    object->setRect(to == diagram ? inDiagram : diagram->translateRectToChild(inDiagram, to));
+}
+
+/// One run of the reordering engine: each phase is one call, filling its own undo/redo lists; the
+/// assembly at the end puts them into the order undo and redo need.
+class ReorderRun
+{
+public:
+    ReorderRun(YXDiagram* diagram, const std::vector<YXDiagramObject*>& objects, RJObject* target, int index,
+               std::unordered_set<void*>& subjects)
+        : m_diagram(diagram), m_objects(objects), m_target(target), m_index(index), m_subjects(subjects)
+    {
+        if (target && target != diagram)
+        {
+            m_targetContainer = dynamic_cast<YXDiagramObject*>(target);
+            if (!m_targetContainer)
+                bhAssert(false);
+        }
+    }
+
+    void takeOutOfOldLists();
+    void keepIndexInRange();
+    void putIntoTarget();
+    void updateFrameworkTree();
+    void validateSourceContainers(bool dissolveInvalidContainers);
+    void correctTargetContainers();
+    void dissolveMarkedContainers();
+    std::function<void()> assembleUndo(const std::function<void()>& markListsChanged) const;
+    std::function<void()> assembleRedo(const std::function<void()>& markListsChanged) const;
+
+private:
+    void putOne(YXDiagramObject* object);
+    void putIntoGarbageBin(YXDiagramObject* object);
+
+    YXDiagram* m_diagram;
+    const std::vector<YXDiagramObject*>& m_objects;
+    RJObject* m_target;
+    YXDiagramObject* m_targetContainer = nullptr;
+    int m_index;
+    std::unordered_set<void*>& m_subjects;
+
+    std::vector<RJObject*> m_oldParents;
+    std::vector<YXDiagramObject*> m_sourceContainers;
+    std::vector<YXDiagramObject*> m_toDissolve;
+
+    UndoRedoLists m_takeOut;
+    UndoRedoLists m_followUp;
+    UndoRedoLists m_putIn;
+    UndoRedoLists m_validation;
+    UndoRedoLists m_correction;
+    UndoRedoLists m_dissolution;
+};
+
+void ReorderRun::takeOutOfOldLists()
+{
+    m_oldParents.reserve(m_objects.size());
+    for (YXDiagramObject* object : m_objects)
+    {
+        RJObject* parent = object->getParent();
+        m_oldParents.push_back(parent);
+        if (!parent)
+            continue;
+        int oldIndex = -1;
+        if (parent == m_diagram)
+        {
+            YXDiagram* diagram = m_diagram;
+            oldIndex = diagram->removeObjectFromChildren(object);
+            m_takeOut.add([diagram, object, oldIndex]()
+                          { diagram->insertObjectToChildren(object, oldIndex); },
+                          [diagram, object]() { diagram->removeObjectFromChildren(object); });
+            m_subjects.insert(subjectOf(diagram));
+        }
+        else
+        {
+            auto* container = dynamic_cast<YXDiagramObject*>(parent);
+            if (!container)
+                bhAssert(false);
+            oldIndex = container->removeObjectFromChildren(object);
+            m_takeOut.add([container, object, oldIndex]()
+                          { container->insertObjectToChildren(object, oldIndex); },
+                          [container, object]() { container->removeObjectFromChildren(object); });
+            m_subjects.insert(subjectOf(container));
+            if (std::find(m_sourceContainers.begin(), m_sourceContainers.end(), container) ==
+                m_sourceContainers.end())
+                m_sourceContainers.push_back(container);
+        }
+        // The index keeps naming the same place after the removal.
+        if (parent == m_target && oldIndex != -1 && m_index != -1 && oldIndex < m_index)
+            --m_index;
+    }
+}
+
+void ReorderRun::keepIndexInRange()
+{
+    // Inserting in reverse order at one index keeps the given order only while the index lies inside
+    // the list: the list primitives append for any index outside it, which would reverse the objects.
+    // Such an index means the end of the list, so it becomes the appending -1.
+    if (!m_target || m_index == -1)
+        return;
+    const size_t count = m_targetContainer ? m_targetContainer->obtainObjectListChildrenCount()
+                                           : m_diagram->getRawChildren().size();
+    if (m_index < 0 || static_cast<size_t>(m_index) > count)
+        m_index = -1;
+}
+
+void ReorderRun::putIntoTarget()
+{
+    if (m_index == -1)
+        std::for_each(m_objects.begin(), m_objects.end(), [this](YXDiagramObject* o) { putOne(o); });
+    else
+        std::for_each(m_objects.rbegin(), m_objects.rend(), [this](YXDiagramObject* o) { putOne(o); });
+}
+
+void ReorderRun::putOne(YXDiagramObject* object)
+{
+    const int index = m_index;
+    if (m_target == m_diagram)
+    {
+        YXDiagram* diagram = m_diagram;
+        diagram->insertObjectToChildren(object, index);
+        m_putIn.add([diagram, object]() { diagram->removeObjectFromChildren(object); },
+                    [diagram, object, index]() { diagram->insertObjectToChildren(object, index); });
+    }
+    else if (m_targetContainer)
+    {
+        YXDiagramObject* container = m_targetContainer;
+        container->insertObjectToChildren(object, index);
+        m_putIn.add([container, object]() { container->removeObjectFromChildren(object); },
+                    [container, object, index]() { container->insertObjectToChildren(object, index); });
+    }
+    else
+    {
+        putIntoGarbageBin(object);
+    }
+}
+
+void ReorderRun::putIntoGarbageBin(YXDiagramObject* object)
+{
+    YXDiagram* diagram = m_diagram;
+    diagram->selectDiagramObject(object, false, false, false);
+    object->cleanUpAfterRemoveDiagramObject(m_followUp.undo, m_followUp.redo);
+    for (void* subject : object->obtainSubjectsToSaveForRemove())
+        m_subjects.insert(subject);
+    diagram->modifyDiagramObject(object, false);
+    if (YXWorkspace* workspace = diagram->getWorkspace())
+        workspace->addToGarbageBin(object);
+    m_putIn.add(
+        [diagram, object]()
+        {
+            if (YXWorkspace* workspace = diagram->getWorkspace())
+                workspace->removeFromGarbageBin(object);
+            diagram->modifyDiagramObject(object, true);
+        },
+        [diagram, object]()
+        {
+            diagram->selectDiagramObject(object, false, false, false);
+            diagram->modifyDiagramObject(object, false);
+            if (YXWorkspace* workspace = diagram->getWorkspace())
+                workspace->addToGarbageBin(object);
+        });
+}
+
+void ReorderRun::updateFrameworkTree()
+{
+    YXDiagram* diagram = m_diagram;
+    RJObject* target = m_target;
+    for (size_t i = 0; i < m_objects.size(); ++i)
+    {
+        YXDiagramObject* object = m_objects[i];
+        RJObject* oldParent = m_oldParents[i];
+        if (!oldParent && target)
+        {
+            target->addChild(object);
+            m_putIn.add([target, object]() { target->removeChild(object); },
+                        [target, object]() { target->addChild(object); });
+        }
+        else if (oldParent && !target)
+        {
+            // An object in the garbage bin keeps its place in diagram coordinates.
+            const RJRect inDiagram = oldParent->translateRectToParent(object->getRect(), diagram);
+            oldParent->removeChild(object);
+            object->setRect(inDiagram);
+            m_takeOut.add(
+                [diagram, oldParent, object, inDiagram]()
+                {
+                    const RJRect inParent = oldParent == diagram
+                                                ? inDiagram
+                                                : diagram->translateRectToChild(inDiagram, oldParent);
+                    oldParent->addChild(object);
+                    object->setRect(inParent);
+                },
+                [oldParent, object, inDiagram]()
+                {
+                    oldParent->removeChild(object);
+                    object->setRect(inDiagram);
+                });
+        }
+        else if (oldParent && target && oldParent != target)
+        {
+            moveChildKeepingPlace(diagram, object, oldParent, target);
+            auto* oldContainer = dynamic_cast<YXDiagramObject*>(oldParent);
+            auto suspended = [diagram, oldContainer, object](RJObject* from, RJObject* to)
+            {
+                if (oldContainer)
+                    oldContainer->disableRectChangedEvent();
+                moveChildKeepingPlace(diagram, object, from, to);
+                if (oldContainer)
+                    oldContainer->enableRectChangedEvent();
+            };
+            m_putIn.add([suspended, target, oldParent]() { suspended(target, oldParent); },
+                        [suspended, target, oldParent]() { suspended(oldParent, target); });
+        }
+    }
+}
+
+void ReorderRun::validateSourceContainers(bool dissolveInvalidContainers)
+{
+    // The containers that lost members, and their ancestors.
+    std::set<YXDiagramObject*> validated;
+    for (YXDiagramObject* source : m_sourceContainers)
+    {
+        for (YXDiagramObject* container = source; container && validated.insert(container).second;
+             container = dynamic_cast<YXDiagramObject*>(container->getParent()))
+        {
+            std::function<void()> u;
+            std::function<void()> r;
+            if (container->validateReorderChildren(u, r, m_subjects))
+                m_validation.add(std::move(u), std::move(r));
+            else if (dissolveInvalidContainers)
+                m_toDissolve.push_back(container);
+        }
+    }
+}
+
+void ReorderRun::correctTargetContainers()
+{
+    if (!m_target)
+        return;
+    for (YXDiagramObject* container = m_targetContainer; container;
+         container = dynamic_cast<YXDiagramObject*>(container->getParent()))
+    {
+        std::function<void()> u;
+        std::function<void()> r;
+        container->correctChildrenRect(u, r, m_subjects);
+        m_correction.add(std::move(u), std::move(r));
+    }
+    m_subjects.insert(subjectOf(m_target));
+}
+
+void ReorderRun::dissolveMarkedContainers()
+{
+    // Members move to the container's place in its parent; an emptied container is removed (by the
+    // nested call's own validation, or directly).
+    for (YXDiagramObject* container : m_toDissolve)
+    {
+        RJObject* parent = container->getParent();
+        if (!parent)
+            continue;
+        std::function<void()> u;
+        std::function<void()> r;
+        if (container->obtainObjectListChildrenCount() > 0)
+        {
+            std::vector<YXDiagramObject*> members;
+            for (size_t i = 0; i < container->obtainObjectListChildrenCount(); ++i)
+                if (YXDiagramObject* member = container->obtainObjectListChild(i))
+                    members.push_back(member);
+            m_diagram->reorderDiagramObjects(members, parent, m_diagram->indexOfObject(container), true, u, r,
+                                             m_subjects);
+        }
+        else
+        {
+            m_diagram->reorderDiagramObjects({container}, nullptr, -1, true, u, r, m_subjects);
+        }
+        m_dissolution.add(std::move(u), std::move(r));
+    }
+}
+
+std::function<void()> ReorderRun::assembleUndo(const std::function<void()>& markListsChanged) const
+{
+    // The undo order is not the mirror of the redo order: containers come back before their members
+    // are put back into them.
+    return
+        [markListsChanged, dissolution = m_dissolution.undo, putIn = m_putIn.undo, takeOut = m_takeOut.undo,
+         followUp = m_followUp.undo, validation = m_validation.undo, correction = m_correction.undo]()
+    {
+        markListsChanged();
+        runBackward(dissolution);
+        runBackward(putIn);
+        runBackward(takeOut);
+        runBackward(followUp);
+        runBackward(validation);
+        runBackward(correction);
+    };
+}
+
+std::function<void()> ReorderRun::assembleRedo(const std::function<void()>& markListsChanged) const
+{
+    return
+        [markListsChanged, takeOut = m_takeOut.redo, followUp = m_followUp.redo, putIn = m_putIn.redo,
+         validation = m_validation.redo, correction = m_correction.redo, dissolution = m_dissolution.redo]()
+    {
+        markListsChanged();
+        runForward(takeOut);
+        runForward(followUp);
+        runForward(putIn);
+        runForward(validation);
+        runForward(correction);
+        runForward(dissolution);
+    };
 }
 } // namespace
 
@@ -97,254 +432,38 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
 {
     if (objects.empty())
         return;
+    // An open merged property step names its objects by index paths: it is finished while they still
+    // hold, and reaches the host before this edit.
+    YXPropertyUndoObject::closeAllOpenMergedSteps();
     // Container lists change too (here and in undo and redo); the host's sorted rows are rebuilt when
     // next read.
     m_isSortedListStale = true;
-
-    ClosureList takeOutUndo, takeOutRedo;
-    ClosureList followUpUndo, followUpRedo;
-    ClosureList putInUndo, putInRedo;
-    ClosureList validationUndo, validationRedo;
-    ClosureList correctionUndo, correctionRedo;
-    ClosureList dissolutionUndo, dissolutionRedo;
-
-    YXDiagramObject* targetContainer = nullptr;
-    if (target && target != this)
-    {
-        targetContainer = dynamic_cast<YXDiagramObject*>(target);
-        if (!targetContainer)
-            bhAssert(false);
-    }
-
-    // Take out of the old object lists.
-    std::vector<RJObject*> oldParents;
-    oldParents.reserve(objects.size());
-    std::vector<YXDiagramObject*> sourceContainers;
-    for (YXDiagramObject* object : objects)
-    {
-        RJObject* parent = object->getParent();
-        oldParents.push_back(parent);
-        if (!parent)
-            continue;
-        int oldIndex = -1;
-        if (parent == this)
-        {
-            oldIndex = removeObjectFromChildren(object);
-            takeOutUndo.push_back([this, object, oldIndex]() { insertObjectToChildren(object, oldIndex); });
-            takeOutRedo.push_back([this, object]() { removeObjectFromChildren(object); });
-            subjects.insert(subjectOf(this));
-        }
-        else
-        {
-            auto* container = dynamic_cast<YXDiagramObject*>(parent);
-            if (!container)
-                bhAssert(false);
-            oldIndex = container->removeObjectFromChildren(object);
-            takeOutUndo.push_back([container, object, oldIndex]()
-                                  { container->insertObjectToChildren(object, oldIndex); });
-            takeOutRedo.push_back([container, object]() { container->removeObjectFromChildren(object); });
-            subjects.insert(subjectOf(container));
-            if (std::find(sourceContainers.begin(), sourceContainers.end(), container) ==
-                sourceContainers.end())
-                sourceContainers.push_back(container);
-        }
-        // The index keeps naming the same place after the removal.
-        if (parent == target && oldIndex != -1 && index != -1 && oldIndex < index)
-            --index;
-    }
-
-    // Put into the target's list (in the given order from `index`), or into the garbage bin.
-    auto putIn = [&](YXDiagramObject* object)
-    {
-        if (target == this)
-        {
-            insertObjectToChildren(object, index);
-            putInUndo.push_back([this, object]() { removeObjectFromChildren(object); });
-            putInRedo.push_back([this, object, index]() { insertObjectToChildren(object, index); });
-        }
-        else if (targetContainer)
-        {
-            YXDiagramObject* container = targetContainer;
-            container->insertObjectToChildren(object, index);
-            putInUndo.push_back([container, object]() { container->removeObjectFromChildren(object); });
-            putInRedo.push_back([container, object, index]()
-                                { container->insertObjectToChildren(object, index); });
-        }
-        else
-        {
-            selectDiagramObject(object, false, false, false);
-            object->cleanUpAfterRemoveDiagramObject(followUpUndo, followUpRedo);
-            for (void* subject : object->obtainSubjectsToSaveForRemove())
-                subjects.insert(subject);
-            modifyDiagramObject(object, false);
-            if (YXWorkspace* workspace = getWorkspace())
-                workspace->addToGarbageBin(object);
-            putInUndo.push_back(
-                [this, object]()
-                {
-                    if (YXWorkspace* workspace = getWorkspace())
-                        workspace->removeFromGarbageBin(object);
-                    modifyDiagramObject(object, true);
-                });
-            putInRedo.push_back(
-                [this, object]()
-                {
-                    selectDiagramObject(object, false, false, false);
-                    modifyDiagramObject(object, false);
-                    if (YXWorkspace* workspace = getWorkspace())
-                        workspace->addToGarbageBin(object);
-                });
-        }
-    };
-    if (index == -1)
-        std::for_each(objects.begin(), objects.end(), putIn);
-    else
-        std::for_each(objects.rbegin(), objects.rend(), putIn);
-
-    // The framework tree; objects keep their place in diagram coordinates.
-    for (size_t i = 0; i < objects.size(); ++i)
-    {
-        YXDiagramObject* object = objects[i];
-        RJObject* oldParent = oldParents[i];
-        if (!oldParent && target)
-        {
-            target->addChild(object);
-            putInUndo.push_back([target, object]() { target->removeChild(object); });
-            putInRedo.push_back([target, object]() { target->addChild(object); });
-        }
-        else if (oldParent && !target)
-        {
-            const RJRect inDiagram = oldParent->translateRectToParent(object->getRect(), this);
-            oldParent->removeChild(object);
-            object->setRect(inDiagram);
-            takeOutUndo.push_back(
-                [this, oldParent, object, inDiagram]()
-                {
-                    const RJRect inParent =
-                        oldParent == this ? inDiagram : translateRectToChild(inDiagram, oldParent);
-                    oldParent->addChild(object);
-                    object->setRect(inParent);
-                });
-            takeOutRedo.push_back(
-                [oldParent, object, inDiagram]()
-                {
-                    oldParent->removeChild(object);
-                    object->setRect(inDiagram);
-                });
-        }
-        else if (oldParent && target && oldParent != target)
-        {
-            moveChildKeepingPlace(object, oldParent, target);
-            auto* oldContainer = dynamic_cast<YXDiagramObject*>(oldParent);
-            auto suspended = [this, oldContainer, object](RJObject* from, RJObject* to)
-            {
-                if (oldContainer)
-                    oldContainer->disableRectChangedEvent();
-                moveChildKeepingPlace(object, from, to);
-                if (oldContainer)
-                    oldContainer->enableRectChangedEvent();
-            };
-            putInUndo.push_back([suspended, target, oldParent]() { suspended(target, oldParent); });
-            putInRedo.push_back([suspended, target, oldParent]() { suspended(oldParent, target); });
-        }
-    }
-
-    // Validation of the containers that lost members, and of their ancestors.
-    std::vector<YXDiagramObject*> toDissolve;
-    std::set<YXDiagramObject*> validated;
-    for (YXDiagramObject* source : sourceContainers)
-    {
-        for (YXDiagramObject* container = source; container && validated.insert(container).second;
-             container = dynamic_cast<YXDiagramObject*>(container->getParent()))
-        {
-            std::function<void()> u;
-            std::function<void()> r;
-            if (container->validateReorderChildren(u, r, subjects))
-            {
-                appendIfSet(validationUndo, std::move(u));
-                appendIfSet(validationRedo, std::move(r));
-            }
-            else if (dissolveInvalidContainers)
-            {
-                toDissolve.push_back(container);
-            }
-        }
-    }
-
-    // Correction of the target and its ancestors.
-    if (target)
-    {
-        for (YXDiagramObject* container = targetContainer; container;
-             container = dynamic_cast<YXDiagramObject*>(container->getParent()))
-        {
-            std::function<void()> u;
-            std::function<void()> r;
-            container->correctChildrenRect(u, r, subjects);
-            appendIfSet(correctionUndo, std::move(u));
-            appendIfSet(correctionRedo, std::move(r));
-        }
-        subjects.insert(subjectOf(target));
-    }
-
-    // Dissolution: members move to the container's place in its parent; an emptied container is removed
-    // (by the nested call's own validation, or directly).
-    for (YXDiagramObject* container : toDissolve)
-    {
-        RJObject* parent = container->getParent();
-        if (!parent)
-            continue;
-        std::function<void()> u;
-        std::function<void()> r;
-        const size_t count = container->obtainObjectListChildrenCount();
-        if (count > 0)
-        {
-            std::vector<YXDiagramObject*> members;
-            for (size_t i = 0; i < count; ++i)
-                if (YXDiagramObject* member = container->obtainObjectListChild(i))
-                    members.push_back(member);
-            reorderDiagramObjects(members, parent, indexOfObject(container), true, u, r, subjects);
-        }
-        else
-        {
-            reorderDiagramObjects({container}, nullptr, -1, true, u, r, subjects);
-        }
-        appendIfSet(dissolutionUndo, std::move(u));
-        appendIfSet(dissolutionRedo, std::move(r));
-    }
-
-    // The undo order is not the mirror of the redo order: containers come back before their members
-    // are put back into them.
-    undo = [this, dissolutionUndo, putInUndo, takeOutUndo, followUpUndo, validationUndo, correctionUndo]()
-    {
-        m_isSortedListStale = true;
-        runBackward(dissolutionUndo);
-        runBackward(putInUndo);
-        runBackward(takeOutUndo);
-        runBackward(followUpUndo);
-        runBackward(validationUndo);
-        runBackward(correctionUndo);
-    };
-    redo = [this, takeOutRedo, followUpRedo, putInRedo, validationRedo, correctionRedo, dissolutionRedo]()
-    {
-        m_isSortedListStale = true;
-        runForward(takeOutRedo);
-        runForward(followUpRedo);
-        runForward(putInRedo);
-        runForward(validationRedo);
-        runForward(correctionRedo);
-        runForward(dissolutionRedo);
-    };
+    ReorderRun run(this, objects, target, index, subjects);
+    run.takeOutOfOldLists();
+    run.keepIndexInRange();
+    run.putIntoTarget();
+    run.updateFrameworkTree();
+    run.validateSourceContainers(dissolveInvalidContainers);
+    run.correctTargetContainers();
+    run.dissolveMarkedContainers();
+    const auto markListsChanged = [this]() { m_isSortedListStale = true; };
+    undo = run.assembleUndo(markListsChanged);
+    redo = run.assembleRedo(markListsChanged);
 }
 
-void YXDiagram::moveChildKeepingPlace(YXDiagramObject* object, RJObject* from, RJObject* to)
+// ---- Framework child order ----
+
+void YXDiagram::customLayout()
 {
-    if (!object || !from || !to)
-        return;
-    const RJRect inDiagram =
-        from == this ? object->getRect() : from->translateRectToParent(object->getRect(), this);
-    from->removeChild(object);
-    to->addChild(object);
-    object->setRect(to == this ? inDiagram : translateRectToChild(inDiagram, to));
+    RJDiagram::customLayout();
+    // Painting and hit testing follow the framework's child order: the objects in list order, then every
+    // selection frame above all of them.
+    std::vector<RJObject*> order(m_rawChildren.begin(), m_rawChildren.end());
+    std::vector<YXDiagramSelectionFrame*> frames;
+    for (YXDiagramObject* object : m_rawChildren)
+        object->obtainSelectionFrames(frames);
+    order.insert(order.end(), frames.begin(), frames.end());
+    bringChildrenToFront(order);
 }
 
 // ---- Z-order commands ----
@@ -452,11 +571,16 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
 
 void YXDiagram::updateSelectedObjectsZOrder(YXDiagramObject* target, int index)
 {
+    // A drop the host may not offer (a layer into itself, a container into one of its members, ...)
+    // would detach objects from the tree; refuse it here as well.
+    if (!selectedObjectsObtainIsReorderable(target, index))
+        return;
     const std::vector<YXDiagramObject*> selection = getOrderedSelectedDiagramObjects(true);
-    // Rows count from the front; the host's last row (-1) is the back of the list.
+    // Rows count from the front; the host's last row (-1), and any row outside the rows, is the back of
+    // the list.
     const int count = target ? static_cast<int>(target->obtainObjectListChildrenCount())
                              : static_cast<int>(m_rawChildren.size());
-    const int position = index == -1 ? 0 : count - index;
+    const int position = index < 0 || index > count ? 0 : count - index;
     std::function<void()> u;
     std::function<void()> r;
     std::unordered_set<void*> subjects;

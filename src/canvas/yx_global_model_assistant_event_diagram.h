@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to the canvas: the overlay the diagram keeps for its model-assistant panels.
+
 #include <rj/rj_global_event_diagram.h>
 
 /// The overlay that shows the model-assistant panels above a diagram. The diagram creates one and keeps

@@ -12,6 +12,7 @@
 #include <libyx/commands/yx_present_diagram.h>
 #include <libyx/commands/yx_print_diagram.h>
 #include <libyx/geometry/libyx_tools.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 
 #include <algorithm>
 #include <any>
@@ -123,7 +124,7 @@ void YXWorkspace::initDiagram(YXDiagram* diagram)
     diagram->setRect(RJRect(RJPoint(0, 0), diagram->obtainSizeByPaperAndPages()));
     diagram->setAlign(1);
 
-    diagram->setWorkspace(this);
+    diagram->setUndoStore(this);
     diagram->setUndoHandler(
         [diagram](std::function<void()> undo, std::function<void()> redo, const std::string& actionName,
                   const std::unordered_set<void*>& subjects)
@@ -306,4 +307,9 @@ void YXWorkspace::handleEventAfterAction()
 void YXWorkspace::handleBeforeUndoRegistration()
 {
     endGlobalEventDiagramActions();
+}
+
+std::unique_ptr<RJJsonObjectFactory> YXWorkspace::createObjectFactory() const
+{
+    return std::make_unique<YXJsonObjectFactory>();
 }

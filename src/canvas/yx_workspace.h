@@ -1,5 +1,8 @@
 #pragma once
 
+// The workspace: one per open document. It creates and frees diagrams, keeps the undo snapshot store,
+// the garbage bin, pictures and document-wide settings, and the host's callback and delegate.
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,14 +121,17 @@ public:
     RJSize getDefaultPaperSize() const { return m_defaultPaperSize; }
     void setDefaultPaperSize(RJSize size) { m_defaultPaperSize = size; }
 
-    /// The factory of the JSON save and load handlers (owned); null until the persistence layer
-    /// installs one (it does so before the workspace's first save or load).
+    /// The factory of the JSON save and load handlers (owned); null while none is installed (the
+    /// persistence layer installs one before the workspace's first save or load).
     IBPJsonForwardCompatibleSaveLoadHandlerFactory* getHandlerFactory() const { return m_handlerFactory.get(); }
     /// Adopts the factory, deleting the previous one.
     void adoptHandlerFactory(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory)
     {
         m_handlerFactory.reset(factory);
     }
+
+    /// Snapshots replay through a factory of every library class (YXJsonObjectFactory).
+    std::unique_ptr<RJJsonObjectFactory> createObjectFactory() const override;
 
     // ---- Hooks for the host: each ends the overlays of every diagram ----
     void endGlobalEventDiagramActions();

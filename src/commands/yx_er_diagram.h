@@ -1,5 +1,10 @@
 #pragma once
 
+// The ER view of a diagram: the use-case view a control shows when it carries the ER-view use case,
+// following its source diagram.
+
+#include <libyx/yx_export.h>
+
 #include <rj/rj_use_case_diagram.h>
 
 #include <memory>
@@ -11,7 +16,7 @@ struct YXMenuContext;
 /// The ER view of a diagram (use case 34): the source's model shown for editing the host's model
 /// directly. The workspace makes it through the use-case factory; the source refreshes it each time the
 /// view becomes active in a control.
-class YXERDiagram : public RJUseCaseDiagram
+class YX_EXPORT YXERDiagram : public RJUseCaseDiagram
 {
 public:
     YXERDiagram(RJContext* context, RJDiagram* source);

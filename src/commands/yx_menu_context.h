@@ -1,5 +1,10 @@
 #pragma once
 
+// A menu built as data for the host to show: the entries in order and the action to run when the menu
+// closes without a choice.
+
+#include <libyx/yx_export.h>
+
 #include <functional>
 #include <vector>
 
@@ -8,7 +13,7 @@ struct YXMenuItem;
 /// One menu built as data: its entries in display order and the action the host runs when the menu
 /// closes without a choice. The context owns its entries; the host only borrows pointers, which stay
 /// valid until the next menu is built into the same context.
-struct YXMenuContext
+struct YX_EXPORT YXMenuContext
 {
     YXMenuContext() = default;
     ~YXMenuContext();

@@ -1,5 +1,10 @@
 #pragma once
 
+// The navigator of a diagram: the overview a navigator control shows, with the visible area of the
+// target control marked on it.
+
+#include <libyx/yx_export.h>
+
 #include <rj/rj_use_case_diagram.h>
 
 #include <libyx/foundation/yx_theme_object.h>
@@ -7,7 +12,7 @@
 /// The overview of a diagram (use case 32): the whole source shrunk into a navigator control, with a
 /// frame around the area the target control shows. The workspace makes it through the use-case factory
 /// and links it to the view the target control shows.
-class YXNavigatorDiagram : public RJUseCaseDiagram, public YXThemeObject
+class YX_EXPORT YXNavigatorDiagram : public RJUseCaseDiagram, public YXThemeObject
 {
 public:
     YXNavigatorDiagram(RJContext* context, RJDiagram* source);

@@ -1,5 +1,10 @@
 #pragma once
 
+// The presentation view of a diagram: the full-screen use-case view a control shows during a
+// presentation, with its own zoom.
+
+#include <libyx/yx_export.h>
+
 #include <rj/rj_use_case_diagram.h>
 
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
@@ -15,7 +20,7 @@ struct YXMenuContext;
 /// The presentation view of a diagram (use case 33): the source shown full-screen with the hand tool,
 /// its own zoom modes and menus. The workspace makes it through the use-case factory; the source sets it
 /// up each time the view becomes active in a control.
-class YXPresentDiagram : public RJUseCaseDiagram
+class YX_EXPORT YXPresentDiagram : public RJUseCaseDiagram
 {
 public:
     YXPresentDiagram(RJContext* context, RJDiagram* source);

@@ -1,5 +1,10 @@
 #pragma once
 
+// A printed page of a diagram: the use-case view through which printing and export paint one page of
+// the page grid.
+
+#include <libyx/yx_export.h>
+
 #include <rj/rj_use_case_diagram.h>
 
 #include <set>
@@ -7,7 +12,7 @@
 /// The printed page of a source diagram (use case 1): one page-sized window onto the source, placed on a
 /// cell of the source's page grid. Its use-case space is the source's diagram space shifted so that the
 /// page's own top-left corner is the origin, at ratio 1.
-class YXPrintDiagram : public RJUseCaseDiagram
+class YX_EXPORT YXPrintDiagram : public RJUseCaseDiagram
 {
 public:
     YXPrintDiagram(RJContext* context, RJDiagram* source);

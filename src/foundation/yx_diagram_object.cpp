@@ -11,9 +11,6 @@
 
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
-#include <libyx/layout/yx_auto_layout.h>
-#include <libyx/shapes/yx_diagram_group.h>
-#include <libyx/shapes/yx_diagram_layer.h>
 
 YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this), m_objectType(type)
 {
@@ -48,31 +45,51 @@ YXDiagramObject::~YXDiagramObject()
         delete m_selectionFrame;
 }
 
+namespace
+{
+// One entry of the class responder table: the object's own responder of that slot, dispatched virtually.
+template <bool (YXDiagramObject::*Responder)(RJEvent)>
+bool objectResponder(RJObject* self, const RJEvent& event)
+{
+    return (static_cast<YXDiagramObject*>(self)->*Responder)(event);
+}
+} // namespace
+
 void YXDiagramObject::registerResponders()
 {
-    using Responder = bool (YXDiagramObject::*)(RJEvent);
-    static constexpr std::pair<RJEventResponderType, Responder> kResponders[] = {
-        {RJEventResponderTypeMouseMove, &YXDiagramObject::customMouseMoveResponder},
-        {RJEventResponderTypeMouseEnter, &YXDiagramObject::customMouseEnterResponder},
-        {RJEventResponderTypeMouseLeave, &YXDiagramObject::customMouseLeaveResponder},
-        {RJEventResponderTypeMouseDown, &YXDiagramObject::customMouseDownResponder},
-        {RJEventResponderTypeMouseDragging, &YXDiagramObject::customMouseDraggingResponder},
-        {RJEventResponderTypeMouseUp, &YXDiagramObject::customMouseUpResponder},
-        {RJEventResponderTypeMouseDoubleClick, &YXDiagramObject::customMouseDoubleClickResponder},
-        {RJEventResponderTypeMouseWheel, &YXDiagramObject::customMouseWheelResponder},
-        {RJEventResponderTypeMouseDrop, &YXDiagramObject::customMouseDropResponder},
-        {RJEventResponderTypeMouseDragEnter, &YXDiagramObject::customMouseDragEnterResponder},
-        {RJEventResponderTypeMouseDragOver, &YXDiagramObject::customMouseDragOverResponder},
-        {RJEventResponderTypeMouseDragLeave, &YXDiagramObject::customMouseDragLeaveResponder},
-        {RJEventResponderTypeKeyDown, &YXDiagramObject::customKeyDownResponder},
-        {RJEventResponderTypeKeyUp, &YXDiagramObject::customKeyUpResponder},
-    };
-    // Member pointers dispatch virtually: a subclass's override answers.
-    for (const auto& [type, responder] : kResponders)
+    // One table for every diagram object: member pointers dispatch virtually, so a subclass's override
+    // answers, and no object carries closures of its own.
+    static const RJObject::ResponderTable kTable = []
     {
-        registerEventResponder(type, [this, responder = responder](RJEvent event)
-                               { return (this->*responder)(event); });
-    }
+        RJObject::ResponderTable table;
+        table.slots[RJEventResponderTypeMouseMove] =
+            &objectResponder<&YXDiagramObject::customMouseMoveResponder>;
+        table.slots[RJEventResponderTypeMouseEnter] =
+            &objectResponder<&YXDiagramObject::customMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] =
+            &objectResponder<&YXDiagramObject::customMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseDown] =
+            &objectResponder<&YXDiagramObject::customMouseDownResponder>;
+        table.slots[RJEventResponderTypeMouseDragging] =
+            &objectResponder<&YXDiagramObject::customMouseDraggingResponder>;
+        table.slots[RJEventResponderTypeMouseUp] = &objectResponder<&YXDiagramObject::customMouseUpResponder>;
+        table.slots[RJEventResponderTypeMouseDoubleClick] =
+            &objectResponder<&YXDiagramObject::customMouseDoubleClickResponder>;
+        table.slots[RJEventResponderTypeMouseWheel] =
+            &objectResponder<&YXDiagramObject::customMouseWheelResponder>;
+        table.slots[RJEventResponderTypeMouseDrop] =
+            &objectResponder<&YXDiagramObject::customMouseDropResponder>;
+        table.slots[RJEventResponderTypeMouseDragEnter] =
+            &objectResponder<&YXDiagramObject::customMouseDragEnterResponder>;
+        table.slots[RJEventResponderTypeMouseDragOver] =
+            &objectResponder<&YXDiagramObject::customMouseDragOverResponder>;
+        table.slots[RJEventResponderTypeMouseDragLeave] =
+            &objectResponder<&YXDiagramObject::customMouseDragLeaveResponder>;
+        table.slots[RJEventResponderTypeKeyDown] = &objectResponder<&YXDiagramObject::customKeyDownResponder>;
+        table.slots[RJEventResponderTypeKeyUp] = &objectResponder<&YXDiagramObject::customKeyUpResponder>;
+        return table;
+    }();
+    setResponderTable(&kTable);
 }
 
 // ---- Framework overrides -----------------------------------------------------------------------------
@@ -133,7 +150,7 @@ bool YXDiagramObject::supportAddToLayer()
 
 bool YXDiagramObject::supportRemoveFromLayer()
 {
-    if (!yxObtainParentOfType<YXDiagramLayer>(this))
+    if (!yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Layer))
         return false;
     return requestMoveInConnection(nullptr);
 }
@@ -175,7 +192,7 @@ void YXDiagramObject::obtainSupportedActions(std::set<YXDiagramObjectAction>& ac
     if (isSupportSizeToFit())
         actions.insert(A::SizeToFit);
     // Members of a group can neither enter nor leave a layer on their own.
-    if (yxObtainParentOfType<YXDiagramGroup>(this))
+    if (yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Group))
         return;
     if (supportAddToLayer())
         actions.insert(A::AddToLayer);
@@ -225,6 +242,12 @@ void YXDiagramObject::setDisplayName(std::string name)
 std::string YXDiagramObject::obtainDisplayTypeName()
 {
     return rjLocalizeString("Object");
+}
+
+void YXDiagramObject::obtainSnapshotPts(std::vector<RJPoint>& points)
+{
+    const RJRect rect = getGlobalRectByObjectRect(getRect(), true);
+    points.emplace_back(rect.x, rect.y);
 }
 
 RJSize YXDiagramObject::obtainMinimumSize()
@@ -325,16 +348,20 @@ RJRect YXDiagramObject::obtainParentBoundaryRect()
 
 bool YXDiagramObject::checkReorderTarget(RJObject* target)
 {
-    YXDiagramLayer* layer = dynamic_cast<YXDiagramLayer*>(this);
-    if (!layer)
-        layer = yxObtainParentOfType<YXDiagramLayer>(this);
+    const auto isLayer = [](const RJObject* object)
+    {
+        auto* diagramObject = dynamic_cast<const YXDiagramObject*>(object);
+        return diagramObject && diagramObject->getObjectType() == YXDiagramObjectType::Layer;
+    };
+    const YXDiagramObject* layer =
+        isLayer(this) ? this : yxObtainAncestorOfObjectType(this, YXDiagramObjectType::Layer);
     if (!layer)
         return true;
-    if (auto* targetLayer = dynamic_cast<YXDiagramLayer*>(target))
-        return targetLayer == layer;
+    if (isLayer(target))
+        return target == layer;
     if (!target)
         return true;
-    YXDiagramLayer* targetEnclosing = yxObtainParentOfType<YXDiagramLayer>(target);
+    const YXDiagramObject* targetEnclosing = yxObtainAncestorOfObjectType(target, YXDiagramObjectType::Layer);
     return !targetEnclosing || targetEnclosing == layer;
 }
 
@@ -745,3 +772,14 @@ void YXDiagramObject::onDoubleClick(RJEvent event)
 }
 
 void YXDiagramObject::textPropertyChanged() {}
+
+YXDiagramObject* yxObtainAncestorOfObjectType(const RJObject* object, YXDiagramObjectType type)
+{
+    for (RJObject* parent = object ? object->getParent() : nullptr; parent; parent = parent->getParent())
+    {
+        auto* diagramObject = dynamic_cast<YXDiagramObject*>(parent);
+        if (diagramObject && diagramObject->getObjectType() == type)
+            return diagramObject;
+    }
+    return nullptr;
+}

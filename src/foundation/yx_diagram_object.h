@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of every diagram object: geometry, selection frame and handles, highlight, lock, colours,
+// connections, in-place editing, member-wise JSON and the callbacks through which it reaches its diagram.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>
@@ -40,7 +43,7 @@ enum class YXInplaceEditUpdateTextActionType : int32_t;
 /// Where a connector end touches an object: the object's size when the point was saved and the point in
 /// the object's own coordinates (relative to its rectangle's origin). Its current position is the point
 /// scaled from the saved size to the current size (integer division, 0 along a saved extent of 0).
-struct YXConnectorPointInfo
+struct YX_EXPORT YXConnectorPointInfo
 {
     int32_t width = 0;
     int32_t height = 0;
@@ -429,6 +432,9 @@ public:
 
     // ---- 20. Sizes -----------------------------------------------------------------------------------
 
+    /// Appends the points that stand for the object where a printout looks for dense areas: here the
+    /// top-left corner of its rectangle in diagram coordinates measured from the content origin.
+    virtual void obtainSnapshotPts(std::vector<RJPoint>& points);
     virtual RJSize obtainMinimumSize();
     virtual RJSize obtainDefaultSize();
     virtual RJSize obtainFitSize();
@@ -544,6 +550,9 @@ public:
     /// The parent group that answers for the object towards a connector; null when the parent is not a
     /// group or the connector itself lies in a group.
     virtual YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector);
+    /// This object as a group; null for every other kind (a group answers itself). Lets the object base
+    /// name groups without depending on their class.
+    virtual YXDiagramGroup* asDiagramGroup() { return nullptr; }
     virtual void followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo);
 
     // ---- 30. Connector side (asked by an attached connector) -----------------------------------------
@@ -642,8 +651,6 @@ public:
     void resetDraggingState(RJEvent& event, bool allowClick);
 
     // ==== Geometry, connection ends, painting, in-place edit, older files =============================
-    // (bodies in yx_diagram_object_geometry.cpp, _connection_ends.cpp, _paint.cpp, _inplace_edit.cpp,
-    // _old_model.cpp)
 
     // ---- Selection handles and frame ----
 
@@ -749,6 +756,10 @@ public:
     virtual void connectorVerticesBeforeUpdate();
     virtual void connectorVerticesAfterUpdate();
     virtual bool connectorPointWithinInflateObject(RJPoint point, int margin);
+    /// As the connector asked by an object it connects to: the bands around that object within which an
+    /// end attaches (connecting) or stays attached, outside (outer) and inside (inner) its edge; 10 and
+    /// 10 here.
+    virtual void connectorObtainConnectMargins(bool connecting, int& outer, int& inner);
     /// Whether the point is in the attach band (connecting) or out of the detach band (not connecting).
     virtual bool connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int index,
                                           bool connecting, bool fullyConnectable);
@@ -947,4 +958,10 @@ private:
     void addParentSubjects(Subjects& subjects);
     // Whether a point (object coordinates) lies on one of the object's own shown selection handles.
     bool isPointOnOwnSelectionHandle(const RJPoint& point);
+    // The target group of obtainTargetGroupByConnector as the diagram object it is (its parent).
+    YXDiagramObject* obtainTargetGroupObject(YXDiagramObject* connector);
 };
+
+/// The nearest ancestor of `object` (from its parent upward) that is a diagram object of `type`; null when
+/// there is none. How the object base finds the group or the layer it sits in.
+YX_EXPORT YXDiagramObject* yxObtainAncestorOfObjectType(const RJObject* object, YXDiagramObjectType type);

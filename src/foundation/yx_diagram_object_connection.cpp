@@ -4,8 +4,6 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
-#include <libyx/shapes/yx_diagram_group.h>
-
 RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {
     // 64-bit products: a saved coordinate times a current extent may exceed int.
@@ -112,7 +110,8 @@ void YXDiagramObject::addParentSubjects(Subjects& subjects)
     if (!parent)
         return;
     subjects.insert(static_cast<void*>(parent));
-    if (dynamic_cast<YXDiagramGroup*>(parent) && parent->getParent())
+    auto* parentObject = dynamic_cast<YXDiagramObject*>(parent);
+    if (parentObject && parentObject->asDiagramGroup() && parent->getParent())
         subjects.insert(static_cast<void*>(parent->getParent()));
 }
 
@@ -184,15 +183,29 @@ bool YXDiagramObject::requestReorderInConnection(RJObject* target, std::set<YXDi
     return checkReorderable(nullptr, target, blockers);
 }
 
+namespace
+{
+YXDiagramGroup* parentGroupOf(const RJObject* object)
+{
+    auto* parent = object ? dynamic_cast<YXDiagramObject*>(object->getParent()) : nullptr;
+    return parent ? parent->asDiagramGroup() : nullptr;
+}
+} // namespace
+
 YXDiagramGroup* YXDiagramObject::obtainTargetGroupByConnector(YXDiagramObject* connector)
 {
-    auto* group = dynamic_cast<YXDiagramGroup*>(getParent());
+    YXDiagramGroup* group = parentGroupOf(this);
     if (!group)
         return nullptr;
     // A connector inside a group connects members of it: the member answers for itself.
-    if (connector && dynamic_cast<YXDiagramGroup*>(connector->getParent()))
+    if (parentGroupOf(connector))
         return nullptr;
     return group;
+}
+
+YXDiagramObject* YXDiagramObject::obtainTargetGroupObject(YXDiagramObject* connector)
+{
+    return obtainTargetGroupByConnector(connector) ? dynamic_cast<YXDiagramObject*>(getParent()) : nullptr;
 }
 
 void YXDiagramObject::followUpAfterAddDiagramObject(UndoClosureList&, UndoClosureList&) {}
@@ -206,7 +219,7 @@ bool YXDiagramObject::requireConnectedObjectFullyConnectable()
 
 bool YXDiagramObject::connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
         return group->connectorRequestMove(connector, blockers);
     return checkMovable(connector, blockers);
 }
@@ -219,14 +232,14 @@ bool YXDiagramObject::connectorRequestResize(YXDiagramObject*, std::set<YXDiagra
 bool YXDiagramObject::connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
                                               std::set<YXDiagramObject*>* blockers)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
         return group->connectorRequestReorder(connector, target, blockers);
     return checkReorderable(connector, target, blockers);
 }
 
 void YXDiagramObject::connectorMoveObtainSubjects(YXDiagramObject* connector, Subjects& subjects)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
     {
         group->connectorMoveObtainSubjects(connector, subjects);
         return;

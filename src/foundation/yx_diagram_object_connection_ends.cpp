@@ -12,8 +12,6 @@
 #include <cstdlib>
 
 #include <libyx/geometry/libyx_tools.h>
-#include <libyx/lines/yx_diagram_line.h>
-#include <libyx/shapes/yx_diagram_group.h>
 
 namespace
 {
@@ -182,7 +180,7 @@ void YXDiagramObject::connectorPointSave(YXDiagramObject* connector, int index, 
 
 void YXDiagramObject::connectorHighlightChanged(YXDiagramObject* connector)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
         group->connectorHighlightChanged(connector);
     if (connector && connector->isDefaultHighlighted())
         addHighlightSrc(YXDiagramObjectHighlightMode::Connection, connector);
@@ -192,7 +190,7 @@ void YXDiagramObject::connectorHighlightChanged(YXDiagramObject* connector)
 
 void YXDiagramObject::connectorRemoveHighlight(YXDiagramObject* connector)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
         group->connectorRemoveHighlight(connector);
     removeHighlightSrc(YXDiagramObjectHighlightMode::Connection, connector);
 }
@@ -233,7 +231,7 @@ void YXDiagramObject::connectorAdjustRect(YXDiagramObject* connector, int index,
     point = expected;
     if (offset == RJPoint())
         return;
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
     {
         group->adjustRectByChildConnection(offset, true);
         return;
@@ -267,22 +265,19 @@ bool YXDiagramObject::connectorPointWithinInflateObject(RJPoint point, int margi
     return rjPointInRect(point, rjInflateRect(getBoundingRect(), margin, margin));
 }
 
+void YXDiagramObject::connectorObtainConnectMargins(bool, int& outer, int& inner)
+{
+    outer = kDefaultConnectMargin;
+    inner = kDefaultConnectMargin;
+}
+
 bool YXDiagramObject::connectorPointWithinArea(YXDiagramObject* connector, RJPoint point, int,
                                                bool connecting, bool fullyConnectable)
 {
     int outer = kDefaultConnectMargin;
     int inner = kDefaultConnectMargin;
-    if (auto* line = dynamic_cast<YXDiagramLine*>(connector))
-    {
-        outer = line->m_connectOuterMargin;
-        inner = line->m_connectInnerMargin;
-        if (!connecting)
-        {
-            // A detach needs the end to leave a wider band than an attach.
-            outer += line->m_connectExtraOuterMargin;
-            inner += line->m_connectExtraInnerMargin;
-        }
-    }
+    if (connector)
+        connector->connectorObtainConnectMargins(connecting, outer, inner);
     const bool inside = connectorPointWithinInflateObject(point, outer) &&
                         (fullyConnectable || !connectorPointWithinInflateObject(point, -inner));
     return connecting ? inside : !inside;
@@ -337,7 +332,7 @@ RJPoint YXDiagramObject::obtainGlobalPointOnRectFromGlobalConnectingPoint(RJPoin
 
 void YXDiagramObject::connectorIsMovingUpdated(YXDiagramObject* connector)
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(connector))
+    if (YXDiagramObject* group = obtainTargetGroupObject(connector))
     {
         group->connectorIsMovingUpdated(connector);
         return;

@@ -62,35 +62,55 @@ void YXDiagramObject::initSelectionHandles()
     }
 }
 
+namespace
+{
+// One entry of the handles' class responder table: the owner's handle responder of that slot. The frame
+// and its handles live in the diagram's tree and may outlive their owner: a handle of a destroyed owner
+// answers nothing.
+template <bool (YXDiagramObject::*Responder)(YXDiagramSelectionHandle*, RJEvent)>
+bool handleResponder(RJObject* self, const RJEvent& event)
+{
+    auto* handle = static_cast<YXDiagramSelectionHandle*>(self);
+    YXDiagramObject* owner = handle->obtainLiveOwner();
+    return owner && (owner->*Responder)(handle, event);
+}
+} // namespace
+
 void YXDiagramObject::setupSelectionHandle(YXDiagramSelectionHandle* handle, int index)
 {
     setSelectionHandleIndexInfo(handle, index);
-    // Every input event of the handle goes to the owner's handle responder of the same kind. The frame and
-    // its handles live in the diagram's tree and may outlive this object: a responder of a destroyed owner
-    // does nothing.
-    using Responder = bool (YXDiagramObject::*)(YXDiagramSelectionHandle*, RJEvent);
-    static constexpr std::pair<RJEventResponderType, Responder> kResponders[] = {
-        {RJEventResponderTypeMouseMove, &YXDiagramObject::selectionHandleMouseMoveResponder},
-        {RJEventResponderTypeMouseEnter, &YXDiagramObject::selectionHandleMouseEnterResponder},
-        {RJEventResponderTypeMouseLeave, &YXDiagramObject::selectionHandleMouseLeaveResponder},
-        {RJEventResponderTypeMouseDown, &YXDiagramObject::selectionHandleMouseDownResponder},
-        {RJEventResponderTypeMouseDragging, &YXDiagramObject::selectionHandleMouseDraggingResponder},
-        {RJEventResponderTypeMouseUp, &YXDiagramObject::selectionHandleMouseUpResponder},
-        {RJEventResponderTypeMouseDoubleClick, &YXDiagramObject::selectionHandleMouseDoubleClickResponder},
-        {RJEventResponderTypeMouseWheel, &YXDiagramObject::selectionHandleMouseWheelResponder},
-        {RJEventResponderTypeMouseDrop, &YXDiagramObject::selectionHandleMouseDropResponder},
-        {RJEventResponderTypeMouseDragEnter, &YXDiagramObject::selectionHandleMouseDragEnterResponder},
-        {RJEventResponderTypeMouseDragOver, &YXDiagramObject::selectionHandleMouseDragOverResponder},
-        {RJEventResponderTypeMouseDragLeave, &YXDiagramObject::selectionHandleMouseDragLeaveResponder},
-        {RJEventResponderTypeKeyDown, &YXDiagramObject::selectionHandleKeyDownResponder},
-        {RJEventResponderTypeKeyUp, &YXDiagramObject::selectionHandleKeyUpResponder},
-    };
-    const std::shared_ptr<RJObject*> alive = obtainLifeToken();
-    for (const auto& [type, responder] : kResponders)
+    // Every input event of the handle goes to the owner's handle responder of the same kind, through one
+    // table shared by all handles.
+    static const RJObject::ResponderTable kTable = []
     {
-        handle->registerEventResponder(type, [this, handle, alive, responder = responder](RJEvent event)
-                                       { return *alive && (this->*responder)(handle, event); });
-    }
+        using O = YXDiagramObject;
+        RJObject::ResponderTable table;
+        table.slots[RJEventResponderTypeMouseMove] = &handleResponder<&O::selectionHandleMouseMoveResponder>;
+        table.slots[RJEventResponderTypeMouseEnter] =
+            &handleResponder<&O::selectionHandleMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] =
+            &handleResponder<&O::selectionHandleMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseDown] = &handleResponder<&O::selectionHandleMouseDownResponder>;
+        table.slots[RJEventResponderTypeMouseDragging] =
+            &handleResponder<&O::selectionHandleMouseDraggingResponder>;
+        table.slots[RJEventResponderTypeMouseUp] = &handleResponder<&O::selectionHandleMouseUpResponder>;
+        table.slots[RJEventResponderTypeMouseDoubleClick] =
+            &handleResponder<&O::selectionHandleMouseDoubleClickResponder>;
+        table.slots[RJEventResponderTypeMouseWheel] =
+            &handleResponder<&O::selectionHandleMouseWheelResponder>;
+        table.slots[RJEventResponderTypeMouseDrop] = &handleResponder<&O::selectionHandleMouseDropResponder>;
+        table.slots[RJEventResponderTypeMouseDragEnter] =
+            &handleResponder<&O::selectionHandleMouseDragEnterResponder>;
+        table.slots[RJEventResponderTypeMouseDragOver] =
+            &handleResponder<&O::selectionHandleMouseDragOverResponder>;
+        table.slots[RJEventResponderTypeMouseDragLeave] =
+            &handleResponder<&O::selectionHandleMouseDragLeaveResponder>;
+        table.slots[RJEventResponderTypeKeyDown] = &handleResponder<&O::selectionHandleKeyDownResponder>;
+        table.slots[RJEventResponderTypeKeyUp] = &handleResponder<&O::selectionHandleKeyUpResponder>;
+        return table;
+    }();
+    handle->setOwner(this, obtainLifeToken());
+    handle->setResponderTable(&kTable);
 }
 
 void YXDiagramObject::layoutSelectionHandles(double lineWidth, RJSize size)

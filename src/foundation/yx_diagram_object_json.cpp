@@ -10,7 +10,6 @@
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
-#include <libyx/shapes/yx_diagram_group.h>
 
 // ---- Member-wise JSON ----------------------------------------------------------------------------------
 
@@ -297,14 +296,14 @@ void YXDiagramObject::disableHighlight()
 
 void YXDiagramObject::showHighlightConnectOver()
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(nullptr))
+    if (YXDiagramObject* group = obtainTargetGroupObject(nullptr))
         group->showHighlightConnectOver();
     addHighlightSrc(YXDiagramObjectHighlightMode::ConnectOver, this);
 }
 
 void YXDiagramObject::hideHighlightConnectOver()
 {
-    if (YXDiagramGroup* group = obtainTargetGroupByConnector(nullptr))
+    if (YXDiagramObject* group = obtainTargetGroupObject(nullptr))
         group->hideHighlightConnectOver();
     removeHighlightSrc(YXDiagramObjectHighlightMode::ConnectOver, this);
 }
@@ -410,8 +409,8 @@ bool YXDiagramObject::checkReorderable(YXDiagramObject* requester, RJObject* tar
                                        std::set<YXDiagramObject*>* blockers)
 {
     bool answer = true;
-    if (auto* parentGroup = dynamic_cast<YXDiagramGroup*>(getParent());
-        parentGroup && parentGroup->isUnknown())
+    if (auto* parentObject = dynamic_cast<YXDiagramObject*>(getParent());
+        parentObject && parentObject->asDiagramGroup() && parentObject->isUnknown())
         answer = false;
     if (auto* targetObject = dynamic_cast<YXDiagramObject*>(target);
         targetObject && targetObject->isUnknown())

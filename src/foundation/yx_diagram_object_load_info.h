@@ -1,5 +1,9 @@
 #pragma once
 
+// The record handed down the object tree when loaded or pasted objects finish themselves against the
+// diagram and the host's model (onLoadCompleted).
+
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,8 +31,17 @@ struct YXDiagramObjectLoadInfo
     std::function<void()> undoAction;
     std::function<void()> redoAction;
     std::unordered_set<void*> subjects;
-    /// True when the objects come from a paste.
+    /// Where the objects come from: 0 a load, 1 a paste, 2 a paste that converts the objects.
+    int32_t loadKind = 0;
+    /// True when the objects come from a paste (either kind): loadKind != 0. Set both through
+    /// setLoadKind.
     bool isPaste = false;
     /// The host's foreign keys that relations of the same load or paste have already taken.
     std::vector<void*> reservedObjects;
+
+    void setLoadKind(int32_t kind)
+    {
+        loadKind = kind;
+        isPaste = kind != 0;
+    }
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+// The kinds of diagram objects and the diagram's creation modes: the numbers the host sees through the
+// C interface and the callback messages.
+
 #include <cstdint>
 
 #include <libyx/foundation/yx_enum_names.h>

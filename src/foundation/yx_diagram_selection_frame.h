@@ -1,5 +1,8 @@
 #pragma once
 
+// The selection frame of a diagram object: the framework object that carries the resize handles of a
+// selected object above the diagram.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

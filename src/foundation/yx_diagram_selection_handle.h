@@ -1,5 +1,10 @@
 #pragma once
 
+// The eight resize handles of a selected object: their table (position, cursor, drag factors) and the
+// handle object that forwards its input to its owner.
+
+#include <memory>
+
 #include <libyx/yx_export.h>
 
 #include <array>
@@ -39,12 +44,12 @@ inline constexpr std::array<YXSelectionHandleInfo, 8> kYXSelectionHandleTable = 
 }};
 
 /// The table row of a resize handle; null for an index outside 0-7.
-const YXSelectionHandleInfo* yxObtainSelectionHandleInfo(int index);
+YX_EXPORT const YXSelectionHandleInfo* yxObtainSelectionHandleInfo(int index);
 /// The cursor code of a resize handle; 0 for an index outside 0-7.
-int yxObtainSelectionHandleCursor(int index);
+YX_EXPORT int yxObtainSelectionHandleCursor(int index);
 /// The point of a rectangle that a handle position names: minX, midX or maxX by the position's column
 /// and minY, midY or maxY by its row (mid = min + extent / 2, truncated towards zero).
-RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
+YX_EXPORT RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
 
 /// One drag handle of a selected object's selection frame (a child of the frame). It forwards its input
 /// events to the object that owns it, through the responders the owner registers on it. Lines reuse the
@@ -53,6 +58,8 @@ RJPoint yxObtainRectPointAtPosition(const RJRect& rect, YXPosition position);
 /// The member-wise JSON writes the framework's members, then "m_index" (64-bit integer),
 /// "m_isControlHandle", "m_isLocked", "m_isControlLocked" and "m_isHiding"; the other fields are not
 /// saved.
+class YXDiagramObject;
+
 class YX_EXPORT YXDiagramSelectionHandle : public RJObject
 {
 public:
@@ -106,7 +113,19 @@ public:
     bool isOwnerUnknown() const { return m_isOwnerUnknown; }
     void setOwnerUnknown(bool unknown) { m_isOwnerUnknown = unknown; }
 
+    /// The object whose handle responders receive this handle's events, with the token that turns null
+    /// when it is destroyed (set by the owner).
+    void setOwner(YXDiagramObject* owner, std::shared_ptr<RJObject*> ownerAlive)
+    {
+        m_owner = owner;
+        m_ownerAlive = std::move(ownerAlive);
+    }
+    /// The owner while it lives; null before setOwner and after the owner's destruction.
+    YXDiagramObject* obtainLiveOwner() const { return m_ownerAlive && *m_ownerAlive ? m_owner : nullptr; }
+
 private:
+    YXDiagramObject* m_owner = nullptr;
+    std::shared_ptr<RJObject*> m_ownerAlive;
     double m_lineWidth = 1.0;
     int32_t m_index = 0;
     bool m_isRound = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The placeholder of an object this version cannot build or show: it keeps the object's place and data
+// and shows a question-mark icon with an explanation.
+
 #include <libyx/yx_export.h>
 
 #include <set>

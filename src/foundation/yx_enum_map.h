@@ -1,5 +1,8 @@
 #pragma once
 
+// The name maps of the library's enums: how an enum written or read by name in JSON turns into its
+// value and back.
+
 #include <string>
 
 #include <rj/rj_enum.h>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The editable properties of diagrams and diagram objects, as property snapshots and the property
+// functions name them.
+
 #include <libyx/foundation/yx_enum_names.h>
 
 /// The editable properties of diagrams and diagram objects. The value is the position of the name in

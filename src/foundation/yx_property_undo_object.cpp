@@ -21,6 +21,19 @@ std::string propertyName(YXProperty property)
 {
     return yxObtainEnumName(property);
 }
+
+// The objects with an open merged step, oldest first (everything runs on the host's UI thread).
+std::vector<YXPropertyUndoObject*>& openMergedSteps()
+{
+    static std::vector<YXPropertyUndoObject*> objects;
+    return objects;
+}
+
+void forgetOpenMergedStep(YXPropertyUndoObject* object)
+{
+    auto& objects = openMergedSteps();
+    objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+}
 } // namespace
 
 YXPropertyUndoObject::YXPropertyUndoObject()
@@ -30,7 +43,25 @@ YXPropertyUndoObject::YXPropertyUndoObject()
     m_mergeTimer->setTimerFunc([this](RJTimer*) { closeMergedStep(); });
 }
 
-YXPropertyUndoObject::~YXPropertyUndoObject() = default;
+YXPropertyUndoObject::~YXPropertyUndoObject()
+{
+    // A step still open cannot be finished by an object that is going away.
+    forgetOpenMergedStep(this);
+}
+
+void YXPropertyUndoObject::closeOpenMergedStep()
+{
+    if (m_merging)
+        closeMergedStep();
+}
+
+void YXPropertyUndoObject::closeAllOpenMergedSteps()
+{
+    // Closing hands a step to the host, which may run code that opens another: work from a copy.
+    const std::vector<YXPropertyUndoObject*> objects = openMergedSteps();
+    for (YXPropertyUndoObject* object : objects)
+        object->closeOpenMergedStep();
+}
 
 std::unordered_set<void*> YXPropertyUndoObject::obtainUndoSubjects(YXUndoCustomUseCase useCase)
 {
@@ -580,16 +611,23 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     {
         return;
     }
-    // 1. A call that does not continue the open merged step closes it first.
-    if (undo && m_merging && (!merge || property != m_savedProperty))
-    {
-        closeMergedStep();
-    }
-
-    m_currentProperty = property;
     // Collected afresh, so that an override that only appends does not add to the last call's targets.
     std::vector<YXPropertyUndoObject*> targets;
     obtainPropertyUndoObjects(targets);
+
+    // 1. A call that does not continue the open merged step closes it first: another property, no
+    // merge, or other targets (their writes would stay outside the step and could not be undone).
+    if (undo && m_merging && (!merge || property != m_savedProperty || targets != m_savedTargets))
+    {
+        closeMergedStep();
+    }
+    // A merged step of another object closes before this one opens, so the host gets them in order.
+    if (undo && merge && !m_merging)
+    {
+        closeAllOpenMergedSteps();
+    }
+
+    m_currentProperty = property;
     m_targets = targets;
 
     // 2. Open the step (or continue the merged one) and announce the change.
@@ -605,6 +643,7 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
             if (!wasMerging)
             {
                 m_merging = true;
+                openMergedSteps().push_back(this);
                 m_mergeTimer->setTimerOwner(obtainTimerOwner());
             }
             for (YXPropertyUndoObject* target : m_savedTargets)
@@ -788,5 +827,6 @@ void YXPropertyUndoObject::closeMergedStep()
 {
     m_mergeTimer->stop();
     m_merging = false;
+    forgetOpenMergedStep(this);
     setPropertyValueMarkUndoEnd(true, false);
 }

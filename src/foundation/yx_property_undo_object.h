@@ -1,5 +1,8 @@
 #pragma once
 
+// The property model of diagrams and diagram objects: typed property reads and writes over one object
+// or a selection, each write an undoable step, rapid changes merged.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -27,9 +30,10 @@ class RJTimer;
 /// and, with undo, is one step of use case Property whose snapshot holds per target its index path from
 /// this object ("path") and the values of the properties concerned ("props": [{"key", "val"}]). A change
 /// that alters nothing is cancelled and leaves no step. With `merge`, rapid changes of one property
-/// form one step that closes 200 ms after the last of them on the framework clock (or at the next undo
-/// call that does not merge that property). Actions that objects hand in through the before- and
-/// after-complete hooks run once, 800 ms after the step opened or closed.
+/// form one step that closes 200 ms after the last of them on the framework clock, or earlier: at the
+/// next undo call that does not merge that property or addresses other targets, when another object
+/// opens a merged step, and before any structural edit (closeAllOpenMergedSteps). Actions that objects hand
+/// in through the before- and after-complete hooks run once, 800 ms after the step opened or closed.
 ///
 /// Targets whose `obtainPropertyType` is None for the property are left unchanged by a write; the
 /// others change.
@@ -176,6 +180,13 @@ public:
 
     /// Whether a merged step is open.
     bool isMergingPropertyValue() const { return m_merging; }
+    /// Closes this object's merged step now when one is open (it reaches the host at once).
+    void closeOpenMergedStep();
+    /// Closes every open merged step of every object, oldest first. A structural edit (add, remove,
+    /// reorder, group, layer) calls it before it changes anything: the merged steps' snapshots name their
+    /// objects by index paths, which stay valid only while the lists are as they were, and the host gets
+    /// the steps in the order the edits began.
+    static void closeAllOpenMergedSteps();
     /// The property of the change under way.
     YXProperty getCurrentProperty() const { return m_currentProperty; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The colour-theme mix-in of diagrams and diagram objects: default colours per theme, and which
+// colours follow the theme until the user sets one.
+
 #include <libyx/yx_export.h>
 
 #include <map>

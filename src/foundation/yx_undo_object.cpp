@@ -4,10 +4,10 @@
 #include <rj/rj_diagram.h>
 #include <rj/rj_object.h>
 
-#include <libyx/canvas/yx_workspace.h>
+#include <rj/rj_context.h>
+#include <rj/rj_json_object_factory.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
-#include <libyx/persistence/yx_json_object_factory.h>
 
 YXUndoObject::UndoCustomUseCaseAction YXUndoObject::obtainUndoCustomUseCaseAction()
 {
@@ -152,26 +152,27 @@ bool YXUndoObject::registerUndoRedo(std::function<void()> undoActionBlock,
 void YXUndoObject::reloadObjectJsonStrings(std::vector<RJObject*> objects,
                                            std::vector<std::string*> jsonStrings)
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     bhAssert(objects.size() == jsonStrings.size());
-    // Child objects named in the JSON are recreated by class name.
-    YXJsonObjectFactory factory;
+    // Child objects named in the JSON are recreated by class name, by the store's factory.
+    const std::unique_ptr<RJJsonObjectFactory> factory = m_undoStore->createObjectFactory();
     for (std::size_t index = 0; index < objects.size(); ++index)
     {
         // Invalidating before and after repaints both the old and the new area.
         objects[index]->invalidate();
-        objects[index]->loadJsonString(*jsonStrings[index], &factory);
+        objects[index]->loadJsonString(*jsonStrings[index], factory.get());
         objects[index]->invalidate();
     }
     if (RJDiagram* diagram = obtainUndoDiagram())
     {
-        m_workspace->notifyFullScreenDirtyRect(diagram);
+        if (RJContext* context = diagram->getContext())
+            context->notifyFullScreenDirtyRect(diagram);
     }
 }
 
 void YXUndoObject::markOldJsonStrings(bool force, YXUndoCustomUseCase useCase)
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     std::vector<RJObject*> objects = obtainUndoObjects();
     YXUndoObjectJsonStringManager& store = obtainStore();
     if (!force && store.hasMarkedOldJsonStrings(useCase, objects))
@@ -183,7 +184,7 @@ void YXUndoObject::markOldJsonStrings(bool force, YXUndoCustomUseCase useCase)
 
 YXUndoItemId YXUndoObject::registerUndoJsonStrings(YXUndoCustomUseCase useCase, YXUndoItemId id)
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     std::vector<RJObject*> objects = obtainUndoObjects();
     return obtainStore().registerUndoJsonStrings(useCase, objects, constructUndoJsonStrings(useCase, objects),
                                                  id);
@@ -191,32 +192,32 @@ YXUndoItemId YXUndoObject::registerUndoJsonStrings(YXUndoCustomUseCase useCase, 
 
 std::vector<std::string*> YXUndoObject::obtainPendingJsonStrings()
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     return obtainStore().obtainPendingJsonStrings(m_currentUseCase, obtainUndoObjects());
 }
 
 YXUndoObjectJsonStringManager::UndoJsonStrings YXUndoObject::obtainUndoJsonStrings()
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     return obtainStore().obtainUndoJsonStrings();
 }
 
 YXUndoObjectJsonStringManager::UndoJsonStrings YXUndoObject::obtainRedoJsonStrings()
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     return obtainStore().obtainRedoJsonStrings();
 }
 
 void YXUndoObject::clearOldJsonStrings()
 {
-    bhAssert(this->m_workspace);
+    bhAssert(this->m_undoStore);
     obtainStore().clearOldJsonStrings(m_currentUseCase, obtainUndoObjects());
 }
 
 YXUndoObjectJsonStringManager& YXUndoObject::obtainStore()
 {
-    bhAssert(this->m_workspace);
-    return *m_workspace;
+    bhAssert(this->m_undoStore);
+    return *m_undoStore;
 }
 
 std::vector<std::string*> YXUndoObject::constructUndoJsonStrings(YXUndoCustomUseCase useCase,

@@ -1,5 +1,8 @@
 #pragma once
 
+// The undo bracket of everything whose edits can be undone: snapshots before and after an edit, and
+// the undo and redo closures handed to the host.
+
 #include <libyx/yx_export.h>
 
 #include <atomic>
@@ -16,7 +19,6 @@ class RJDiagram;
 class RJObject;
 class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
-class YXWorkspace;
 
 /// The undo bracket of everything whose edits can be undone (every diagram object, the diagram).
 ///
@@ -79,9 +81,9 @@ public:
     /// undo and redo stacks alone. Nothing on a closed bracket.
     virtual void markUndoCancel();
 
-    /// The workspace whose store receives the snapshots; not owned.
-    void setWorkspace(YXWorkspace* workspace) { m_workspace = workspace; }
-    YXWorkspace* getWorkspace() const { return m_workspace; }
+    /// The snapshot store that receives the snapshots (the workspace's); not owned.
+    void setUndoStore(YXUndoObjectJsonStringManager* store) { m_undoStore = store; }
+    YXUndoObjectJsonStringManager* getUndoStore() const { return m_undoStore; }
     /// Replaces the handler that receives every registered step.
     void setUndoHandler(YXUndoHandler handler) { m_undoHandler = std::move(handler); }
     /// Replaces both notification callables; asserts that both are set or both empty.
@@ -99,10 +101,10 @@ public:
                           const std::string& actionName, const std::unordered_set<void*>& subjects);
 
     /// Restores each object from its whole-object string, recreating child objects by class name, and
-    /// repaints the old and the new area of each. Asserts a workspace and as many strings as objects.
+    /// repaints the old and the new area of each. Asserts a store and as many strings as objects.
     void reloadObjectJsonStrings(std::vector<RJObject*> objects, std::vector<std::string*> jsonStrings);
 
-    // Store operations for the key (current use case, obtainUndoObjects()); each asserts the workspace.
+    // Store operations for the key (current use case, obtainUndoObjects()); each asserts the store.
 
     /// Takes the old state of `useCase`; without `force` an existing pending snapshot stays.
     void markOldJsonStrings(bool force, YXUndoCustomUseCase useCase);
@@ -125,7 +127,7 @@ private:
     void replay(YXUndoEvent event, const YXUndoObjectJsonStringManager::UndoJsonStrings& strings,
                 const UndoJsonStringAction& jsonAction, const UndoCustomUseCaseAction& customAction);
 
-    YXWorkspace* m_workspace = nullptr;
+    YXUndoObjectJsonStringManager* m_undoStore = nullptr;
     YXUndoHandler m_undoHandler;
     UpdateNotifyHandler m_updateNotifyHandler;
     std::atomic<int> m_undoLevel{0};

@@ -1,5 +1,8 @@
 #pragma once
 
+// The reader of custom undo snapshots: reads back, value by value, the documents that undo objects
+// write with the snapshot writer.
+
 #include <libyx/yx_export.h>
 
 #include <cstddef>

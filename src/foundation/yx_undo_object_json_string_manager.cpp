@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <bh/bh_assert.h>
+#include <rj/rj_json_object_factory.h>
 #include <rj/rj_object.h>
 
 namespace
@@ -31,6 +32,11 @@ bool moveItem(std::vector<YXUndoObjectJsonItem>& from, std::vector<YXUndoObjectJ
     return true;
 }
 } // namespace
+
+std::unique_ptr<RJJsonObjectFactory> YXUndoObjectJsonStringManager::createObjectFactory() const
+{
+    return std::make_unique<RJJsonObjectFactory>();
+}
 
 YXUndoObjectJsonStringManager::~YXUndoObjectJsonStringManager()
 {

@@ -1,16 +1,22 @@
 #pragma once
 
+// The workspace-wide store of undo snapshots: pending old states of open brackets, and the undo and
+// redo stacks of finished steps.
+
 #include <libyx/yx_export.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <libyx/foundation/yx_undo_types.h>
 
+class RJJsonObject;
+class RJJsonObjectFactory;
 class RJObject;
 
 /// Identifies one finished undo step in the store, so that the step's closures replay their own entry.
@@ -42,6 +48,11 @@ public:
     YXUndoObjectJsonStringManager& operator=(const YXUndoObjectJsonStringManager&) = delete;
     /// Frees every string.
     virtual ~YXUndoObjectJsonStringManager();
+
+    /// The factory that recreates the objects a snapshot names when it is replayed (owned by the
+    /// caller). This store knows only the framework's own types; the workspace's knows every library
+    /// class.
+    virtual std::unique_ptr<RJJsonObjectFactory> createObjectFactory() const;
 
     /// One new heap string per object, in order, holding the object's member-wise JSON. The caller owns
     /// them.

@@ -1,5 +1,8 @@
 #pragma once
 
+// The writer of custom undo snapshots: the documents an undo object writes for a property or geometry
+// step, with the value encodings the reader reads.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The value types of the undo bracket: the snapshot use cases and the replay actions an undo object
+// gives the bracket.
+
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -11,6 +14,8 @@ enum class YXUndoCustomUseCase : int
     None = 0,
     ObjectState = 1,
     Property = 2,
+    /// Objects saved with another object's property step (a group's members with its size).
+    RelatedObject = 3,
     GroupMember = 4,
 };
 

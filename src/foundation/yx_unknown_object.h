@@ -1,5 +1,8 @@
 #pragma once
 
+// The question-mark icon of an object this version cannot show, carried by unknown-object placeholders
+// and by model boxes whose model object is missing.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_object.h>

@@ -1,127 +1,124 @@
 #pragma once
 
-// Free helpers of the library: paper sizes now; the geometry and routing helpers join them here.
-
-#include <libyx/yx_export.h>
-#include <libyx/yx_host_types.h>
-#include <rj/rj_geometry.h>
-
-/// The size in centimetres of a paper type, width × height as the page is laid (landscape forms are
-/// wider than high). True and `size` written for types 0-13; false and `size` untouched for Custom
-/// and any value outside the table. Letter is 27.9 × 21.6 cm (its landscape form), not an ISO size.
-bool yxObtainPaperSizeInCM(YXDiagramPaperType type, RJDoubleSize& size);
-
-/// The drawable size in diagram units of a paper of width × height centimetres, as the framework's
-/// paper object computes it (points, 72 per inch, rounded; the whole sheet is drawable).
-RJSize yxObtainPaperDrawableSize(double width, double height);
-
-/// The drawable size of a paper type written to `size`; false and `size` untouched for Custom and
-/// values outside the table.
-bool yxObtainPaperDrawableSizeByType(YXDiagramPaperType type, RJSize* size);
-
-/// True exactly when the value is below 7 (the landscape forms).
-bool yxIsLandscapePaperType(YXDiagramPaperType type);
-
-// ---------------------------------------------------------------------------------------------------
-// Geometry, grid and rectangle-constraint helpers.
-//
-// All values are in diagram coordinates, y growing downwards. "Rounded" means half away from zero
-// (2.5 -> 3, -2.5 -> -3). Where a rule divides, the division is done in double precision.
-// None of these helpers keeps state.
-// ---------------------------------------------------------------------------------------------------
-
-#include <rj/rj_color.h>
+// The library's free helpers on plain values: paper sizes, colours, positions and directions, distances,
+// segment and rectangle tests, grid snapping and the rectangle constraints of moves and resizes.
+// All values are in diagram coordinates, y growing downwards; none of these helpers keeps state.
 
 #include <map>
 #include <vector>
 
-#include <libyx/foundation/yx_types.h>
+#include <libyx/yx_export.h>
+#include <libyx/yx_host_types.h>
+#include <rj/rj_color.h>
+#include <rj/rj_geometry.h>
+
+#include <libyx/geometry/yx_geometry_types.h>
+
+/// The size in centimetres of a paper type, width × height as the page is laid (landscape forms are
+/// wider than high). True and `size` written for types 0-13; false and `size` untouched for Custom
+/// and any value outside the table. Letter is 27.9 × 21.6 cm (its landscape form), not an ISO size.
+YX_EXPORT bool yxObtainPaperSizeInCM(YXDiagramPaperType type, RJDoubleSize& size);
+
+/// The drawable size in diagram units of a paper of width × height centimetres, as the framework's
+/// paper object computes it (points, 72 per inch, rounded; the whole sheet is drawable).
+YX_EXPORT RJSize yxObtainPaperDrawableSize(double width, double height);
+
+/// The drawable size of a paper type written to `size`; false and `size` untouched for Custom and
+/// values outside the table.
+YX_EXPORT bool yxObtainPaperDrawableSizeByType(YXDiagramPaperType type, RJSize* size);
+
+/// True exactly when the value is below 7 (the landscape forms).
+YX_EXPORT bool yxIsLandscapePaperType(YXDiagramPaperType type);
+
+// ---- Geometry, grid and rectangle constraints ----
+// "Rounded" means half away from zero (2.5 -> 3, -2.5 -> -3). Where a rule divides, the division is
+// done in double precision.
 
 // Colour. Lightness is on the 0-1 scale of rjColorToHSL / rjHSLToColor.
 
 /// The colour with its lightness moved by delta (hue and saturation kept, alpha kept). The framework
 /// clamps the lightness into 0-1.
-RJColor yxAdjustColorLightness(RJColor color, double delta);
+YX_EXPORT RJColor yxAdjustColorLightness(RJColor color, double delta);
 /// The lightness component of the colour.
-double yxObtainColorLightness(RJColor color);
+YX_EXPORT double yxObtainColorLightness(RJColor color);
 /// The colour with its lightness replaced (hue, saturation and alpha kept).
-RJColor yxSetColorLightness(RJColor color, double lightness);
+YX_EXPORT RJColor yxSetColorLightness(RJColor color, double lightness);
 /// floor(0.299 R + 0.587 G + 0.114 B), summed as G x 0.587, then + R x 0.299, then + B x 0.114, each
 /// addition fused with its product (the order decides some greys: (51, 51, 51) gives 51).
-int yxObtainColorBrightness(RJColor color);
+YX_EXPORT int yxObtainColorBrightness(RJColor color);
 
 // Positions, axes and directions.
 
 /// 8 - p: TopLeft <-> BottomRight, TopCenter <-> BottomCenter, Center stays.
-YXPosition yxObtainOppositePosition(YXPosition position);
+YX_EXPORT YXPosition yxObtainOppositePosition(YXPosition position);
 /// Horizontal for a segment with equal y and different x, Vertical for equal x and different y,
 /// Unknown otherwise (equal points, slanted segments).
-YXAxis yxObtainSegmentAxis(RJPoint a, RJPoint b);
+YX_EXPORT YXAxis yxObtainSegmentAxis(RJPoint a, RJPoint b);
 /// Right and Left are Horizontal, Up and Down Vertical, None Unknown.
-YXAxis yxObtainAxisOfDirection(YXDirection direction);
+YX_EXPORT YXAxis yxObtainAxisOfDirection(YXDirection direction);
 /// From the first and the last point: Vertical when |dx| < |dy|, else Horizontal. The list must not be
 /// empty (broken invariant).
-YXAxis yxObtainAxisOfPoints(const std::vector<RJPoint>& points);
+YX_EXPORT YXAxis yxObtainAxisOfPoints(const std::vector<RJPoint>& points);
 /// The direction from a towards b and its reverse. Vertical when |dx| < |dy| (ties count as
 /// horizontal): Up when a lies below b, else Down; horizontally Left when a lies right of b, else Right.
-void yxObtainDirectionsBetweenPoints(RJPoint a, RJPoint b, YXDirection& towardsB, YXDirection& towardsA);
+YX_EXPORT void yxObtainDirectionsBetweenPoints(RJPoint a, RJPoint b, YXDirection& towardsB, YXDirection& towardsA);
 /// Up <-> Down, Left <-> Right; None stays.
 YX_EXPORT YXDirection yxObtainReverseDirection(YXDirection direction);
 /// The direction of an axis-parallel step from a to b; None for equal or slanted points.
-YXDirection yxObtainDirectionOfPoints(RJPoint a, RJPoint b);
+YX_EXPORT YXDirection yxObtainDirectionOfPoints(RJPoint a, RJPoint b);
 /// The side of r that faces p, the rectangle being split along its diagonals; a point on a diagonal
 /// (and the centre) counts as Left or Right. None for a rectangle of zero width or height.
-YXDirection yxObtainRectSideDirection(RJPoint p, RJRect r);
+YX_EXPORT YXDirection yxObtainRectSideDirection(RJPoint p, RJRect r);
 
 // Distances and point tests.
 
 /// Euclidean distance.
-double yxObtainDistance(RJPoint a, RJPoint b);
-double yxObtainDistance(double x1, double y1, double x2, double y2);
-double yxObtainDistance(RJPoint a, double x, double y);
+YX_EXPORT double yxObtainDistance(RJPoint a, RJPoint b);
+YX_EXPORT double yxObtainDistance(double x1, double y1, double x2, double y2);
+YX_EXPORT double yxObtainDistance(RJPoint a, double x, double y);
 /// |dx| + |dy|.
-int yxObtainManhattanDistance(RJPoint a, RJPoint b);
-double yxObtainManhattanDistance(double x1, double y1, double x2, double y2);
-double yxObtainManhattanDistance(RJPoint a, double x, double y);
+YX_EXPORT int yxObtainManhattanDistance(RJPoint a, RJPoint b);
+YX_EXPORT double yxObtainManhattanDistance(double x1, double y1, double x2, double y2);
+YX_EXPORT double yxObtainManhattanDistance(RJPoint a, double x, double y);
 /// (x x factor, y x factor).
-RJDoublePoint yxScaleDoublePoint(double x, double y, double factor);
+YX_EXPORT RJDoublePoint yxScaleDoublePoint(double x, double y, double factor);
 /// minX <= x <= maxX and minY <= y <= maxY: unlike rjPointInRect the right and bottom edges belong.
-bool yxIsPointInRect(RJPoint p, RJRect r);
+YX_EXPORT bool yxIsPointInRect(RJPoint p, RJRect r);
 /// minX < x < maxX and minY < y < maxY: the border is outside.
-bool yxIsPointInsideRect(RJPoint p, RJRect r);
+YX_EXPORT bool yxIsPointInsideRect(RJPoint p, RJRect r);
 /// Whether r lies in the closed bounding box of p and q (the collinearity is the caller's test); the
 /// double form widens the box by 1e-6 on every side.
-bool yxIsPointOnSegment(RJPoint p, RJPoint q, RJPoint r);
-bool yxIsPointOnSegment(RJDoublePoint p, RJDoublePoint q, RJDoublePoint r);
+YX_EXPORT bool yxIsPointOnSegment(RJPoint p, RJPoint q, RJPoint r);
+YX_EXPORT bool yxIsPointOnSegment(RJDoublePoint p, RJDoublePoint q, RJDoublePoint r);
 /// The turn p -> q -> r: 0 collinear, 1 for v > 0, 2 otherwise, where
 /// v = (q.y - p.y)(r.x - q.x) - (q.x - p.x)(r.y - q.y). The double form treats |v| <= 1e-6 as 0.
-int yxObtainOrientation(RJPoint p, RJPoint q, RJPoint r);
-int yxObtainOrientation(RJDoublePoint p, RJDoublePoint q, RJDoublePoint r);
+YX_EXPORT int yxObtainOrientation(RJPoint p, RJPoint q, RJPoint r);
+YX_EXPORT int yxObtainOrientation(RJDoublePoint p, RJDoublePoint q, RJDoublePoint r);
 /// The index of value in an ascending vector (binary search), -1 when it is absent.
-int yxFindSortedIndex(const std::vector<int>& sorted, int value);
+YX_EXPORT int yxFindSortedIndex(const std::vector<int>& sorted, int value);
 
 // Segments and rectangles.
 
 /// Whether the two rectangles share interior area; touching edges do not overlap.
-bool yxIsRectsOverlapping(RJRect a, RJRect b);
+YX_EXPORT bool yxIsRectsOverlapping(RJRect a, RJRect b);
 /// Whether segment p1-q1 meets segment p2-q2 (end points and collinear overlaps included).
-bool yxIsSegmentsIntersecting(RJPoint p1, RJPoint q1, RJPoint p2, RJPoint q2);
+YX_EXPORT bool yxIsSegmentsIntersecting(RJPoint p1, RJPoint q1, RJPoint p2, RJPoint q2);
 /// The meeting point of segment p1 -> p2 with segment q1 -> q2, ends included, rounded to integers.
 /// False, and `hit` untouched, for parallel or degenerate segments and for segments that do not meet.
-bool yxObtainSegmentsIntersection(RJPoint p1, RJPoint p2, RJPoint q1, RJPoint q2, RJPoint& hit);
+YX_EXPORT bool yxObtainSegmentsIntersection(RJPoint p1, RJPoint p2, RJPoint q1, RJPoint q2, RJPoint& hit);
 /// Whether an axis-parallel segment passes through the open interior of r (running along the border
 /// is not crossing). A slanted segment always counts as crossing; a single point is tested as a
 /// horizontal segment.
-bool yxIsSegmentCrossingRect(RJPoint a, RJPoint b, RJRect r);
+YX_EXPORT bool yxIsSegmentCrossingRect(RJPoint a, RJPoint b, RJRect r);
 /// Where the straight line between the centres of a and b leaves a (onA) and enters b (onB), the
 /// edges being tried in the order left, right, top, bottom. Overlapping rectangles: true at once and
 /// both points untouched. Otherwise an out-point stays untouched when no edge is hit, and the result
 /// says whether an edge of b was hit.
-bool yxReroutePointsByRects(RJRect a, RJRect b, RJPoint& onA, RJPoint& onB);
+YX_EXPORT bool yxReroutePointsByRects(RJRect a, RJRect b, RJPoint& onA, RJPoint& onB);
 /// An information rectangle trimmed so that it no longer covers `other`: empty (0, 0, 0, 0) when
 /// `other` covers it, unchanged unless it covers `other`, else cut at the edges of `other` that it
 /// shares and, for a free-floating `other`, on the side that `position` points to.
-RJRect yxAdjustInfoRectByRect(RJRect info, RJRect other, YXPosition position);
+YX_EXPORT RJRect yxAdjustInfoRectByRect(RJRect info, RJRect other, YXPosition position);
 
 // Grid and maximum rectangle.
 
@@ -129,35 +126,35 @@ RJRect yxAdjustInfoRectByRect(RJRect info, RJRect other, YXPosition position);
 /// away from zero overall), or truncated when roundDown is set; the sign is kept. (14, -15) with a
 /// 10 x 10 cube gives (10, -20), with roundDown (10, -10). Both sides of the cube must be positive
 /// (broken invariant otherwise).
-RJPoint yxSnapPointToGrid(RJPoint point, RJSize gridCubeSize, bool roundDown);
+YX_EXPORT RJPoint yxSnapPointToGrid(RJPoint point, RJSize gridCubeSize, bool roundDown);
 /// Mode 1 (resizing): both corners clamped into maximumRect independently. Mode 0 (moving): the
 /// rectangle keeps its size (shrunk only to maximumRect's size) and is pushed inside, preferring the
 /// left and top edges when it cannot fit. Any other mode is a broken invariant.
-RJRect yxAdjustRectByMaximumRect(RJRect rect, RJRect maximumRect, int mode);
+YX_EXPORT RJRect yxAdjustRectByMaximumRect(RJRect rect, RJRect maximumRect, int mode);
 
 // Rectangle constraints of moves and resizes.
 
 /// The rectangle given the target size, keeping fixed the corner opposite the dragged handle:
 /// TopLeft, TopCenter, CenterLeft keep the bottom-right corner; CenterRight, BottomCenter, BottomRight
 /// the top-left; TopRight the bottom-left; BottomLeft the top-right. Center is a broken invariant.
-RJDoubleRect yxAdjustRectByTargetSize(YXPosition handle, RJDoubleRect rect, RJDoubleSize target);
+YX_EXPORT RJDoubleRect yxAdjustRectByTargetSize(YXPosition handle, RJDoubleRect rect, RJDoubleSize target);
 /// The integer form: computed in doubles, then x, y, width and height each rounded.
-RJRect yxAdjustRectByTargetSize(RJRect rect, RJSize target, YXPosition handle);
+YX_EXPORT RJRect yxAdjustRectByTargetSize(RJRect rect, RJSize target, YXPosition handle);
 /// A size of width-to-height ratio `ratio`: with fitInside the largest inside width x height, else the
 /// smallest covering it. (100, 50) at ratio 1 gives 50 x 50 inside and 100 x 100 covering.
-RJDoubleSize yxObtainProportionalSize(int width, int height, bool fitInside, double ratio);
+YX_EXPORT RJDoubleSize yxObtainProportionalSize(int width, int height, bool fitInside, double ratio);
 /// The proposed rectangle corrected by the constraints, in this order: maximum rectangle (clamped
 /// while resizing, pushed inside while moving), contain rectangle, minimum size (anchored opposite the
 /// handle, BottomRight when there is none), proportion (a rectangle with a proportion is never
 /// snapped), grid snap of the edges named by the Snap position. isResize selects the resizing forms.
 /// The maps are only read. Broken invariants: a Contain rectangle outside the Maximum rectangle, a
 /// Snap position without a Grid size, a Center handle where the size must change.
-RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects,
+YX_EXPORT RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects,
                           std::map<YXConstraintSize, RJSize>& sizes,
                           std::map<YXConstraintPosition, YXPosition>& positions, bool isResize);
 
 // ---------------------------------------------------------------------------------------------------
-// Orthogonal connector router (libyx_tools_router.cpp).
+// Orthogonal connector router.
 //
 // A route is a polyline of horizontal and vertical segments from a start point to an end point that
 // leaves each connected object through the side its point lies on, keeps kRouteMargin clear of every

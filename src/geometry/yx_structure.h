@@ -1,8 +1,8 @@
 #pragma once
 
 // The data of the orthogonal connector router: the grid graph it searches, one state of the search, and
-// the records it keeps for the route's two ends and for each obstacle. Plain data; the algorithms are in
-// libyx_tools_router.cpp.
+// the records it keeps for the route's two ends and for each obstacle. Plain data; the algorithms are
+// the router functions of libyx_tools.h.
 //
 // Every map here is keyed by a point, never by an address, so that the order in which the search visits
 // neighbours (and so the route it returns) is the same on every run.
@@ -18,7 +18,7 @@
 
 #include <rj/rj_geometry.h>
 
-#include <libyx/foundation/yx_types.h>
+#include <libyx/geometry/yx_geometry_types.h>
 
 /// One end of a route.
 struct YXConnectingPointInfo

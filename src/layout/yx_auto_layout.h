@@ -1,5 +1,8 @@
 #pragma once
 
+// Automatic layout of a diagram: one run of the planarization layout or the simple packing layout over
+// the diagram's boxes and lines.
+
 #include <rj/rj_object.h>
 
 class YXDiagram;

@@ -1,5 +1,8 @@
 #pragma once
 
+// An arrow: a line with arrow heads at its ends, drawn between points of the diagram.
+// The base of curves and connectors.
+
 #include <libyx/yx_export.h>
 
 #include <string>

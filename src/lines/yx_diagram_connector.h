@@ -1,5 +1,8 @@
 #pragma once
 
+// A connector: an orthogonal line between two objects, routed around obstacles, that follows the
+// objects it connects.
+
 #include <libyx/yx_export.h>
 
 #include <set>
@@ -39,8 +42,7 @@ template <> struct YXEnumNames<YXConnectorVertexMode>
 /// The vertices hold the two ends and one control vertex per inner segment of an orthogonal path that
 /// alternates between the axes, starting with `m_startAxis`. In AutoArrange every change of the vertices
 /// or the width routes the path anew (never in paint); in FixControl the path is derived from the
-/// vertices. The class spreads over two files: the path model and routing (yx_diagram_connector.cpp), and
-/// editing, rerouting and undo (yx_diagram_connector_edit.cpp).
+/// vertices.
 class YX_EXPORT YXDiagramConnector : public YXDiagramArrow
 {
 public:
@@ -102,7 +104,7 @@ public:
     /// Recentres the control vertices next to vertex `index` on their segments; answers its axis.
     YXAxis updateNeighborVerticesByVertex(int index);
 
-    // ---- Editing (yx_diagram_connector_edit.cpp) ----
+    // ---- Editing ----
     bool customMouseMoveResponder(RJEvent event) override;
     bool customMouseDownResponder(RJEvent event) override;
     bool customKeyDownResponder(RJEvent event) override;

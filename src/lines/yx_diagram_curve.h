@@ -1,5 +1,8 @@
 #pragma once
 
+// A curve: a curved arrow through its vertices.
+// One of the line kinds a host draws on a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <string>
@@ -7,8 +10,6 @@
 #include <libyx/lines/yx_diagram_arrow.h>
 
 /// A curved arrow through its vertices.
-///
-/// Built here: the class and its identity. The curve's geometry comes with the line subsystem itself.
 class YX_EXPORT YXDiagramCurve : public YXDiagramArrow
 {
 public:

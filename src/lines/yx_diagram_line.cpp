@@ -291,6 +291,18 @@ std::vector<RJPoint> YXDiagramLine::obtainLocalVertices(std::vector<RJPoint> ver
     return vertices;
 }
 
+void YXDiagramLine::connectorObtainConnectMargins(bool connecting, int& outer, int& inner)
+{
+    outer = m_connectOuterMargin;
+    inner = m_connectInnerMargin;
+    if (!connecting)
+    {
+        // A detach needs the end to leave a wider band than an attach.
+        outer += m_connectExtraOuterMargin;
+        inner += m_connectExtraInnerMargin;
+    }
+}
+
 void YXDiagramLine::obtainSnapshotPts(std::vector<RJPoint>& points)
 {
     if (m_vertices.empty())

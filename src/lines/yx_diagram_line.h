@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of every line on a diagram (arrows, curves, connectors, relations): its points, ends, arrow
+// heads, label and the connected-side operations objects call.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -72,11 +75,6 @@ template <> struct YXEnumNames<YXLineNamePosition>
 /// the vertices or of the width the line normalises itself: the rectangle becomes the bounding box of the
 /// vertices (at least 1 x 1) and the smallest x and y of the vertices are 0. A line always keeps at least
 /// two vertices; only the first (0) and the last vertex are connectable.
-///
-/// The class spreads over several files by concern: members, properties and member-wise JSON
-/// (yx_diagram_line.cpp), connections (yx_diagram_line_connection.cpp), hit testing, name layout and
-/// painting (yx_diagram_line_paint.cpp), editing (yx_diagram_line_edit.cpp), undo snapshots and the older
-/// file form (yx_diagram_line_undo.cpp).
 class YX_EXPORT YXDiagramLine : public YXDiagramObject
 {
 public:
@@ -121,14 +119,14 @@ public:
     std::vector<RJPoint> obtainGlobalVertices(std::vector<RJPoint> vertices);
     std::vector<RJPoint> obtainLocalVertices(std::vector<RJPoint> vertices);
     /// Appends the first and the last vertex in diagram coordinates (without padding).
-    void obtainSnapshotPts(std::vector<RJPoint>& points);
+    void obtainSnapshotPts(std::vector<RJPoint>& points) override;
     /// The line's normalisation (the routing entry of connectors).
     virtual void handleVerticesOrLineWidthChanged();
     const std::vector<RJPoint>& getVertices() const { return m_vertices; }
     double getLineWidth() const { return m_lineWidth; }
     PointGraph* getPointGraph() const { return m_pointGraph.get(); }
 
-    // ---- Connections (yx_diagram_line_connection.cpp) ----
+    // ---- Connections ----
     int obtainConnectorLastIndex() override;
     std::set<int> obtainConnectableIndexes() override;
     YXDiagramObject* obtainConnectedObject(int index) override;
@@ -187,6 +185,8 @@ public:
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
     /// False when one of the connected objects is a layer, else the base answer.
     bool supportAddToLayer() override;
+    /// The line's attach band; a detach (not connecting) adds the extra margins to both sides.
+    void connectorObtainConnectMargins(bool connecting, int& outer, int& inner) override;
     void updateIsMoving(bool moving) override;
     void defaultHighlightChanged() override;
     // Rerouting.
@@ -205,7 +205,7 @@ public:
     void clearExtraObstacles() { m_extraObstacles.clear(); }
     void clearExtraLineObstacles() { m_extraLineObstacles.clear(); }
 
-    // ---- Hit testing, layout and painting (yx_diagram_line_paint.cpp) ----
+    // ---- Hit testing, layout and painting ----
     /// m_lineWidth + 6: the half-width of the hit band and the highlight stroke.
     virtual double getHighlightLineWidth();
     virtual RJColor getPaintColor(bool forPrint);
@@ -261,7 +261,7 @@ public:
     YXPosition getInfoPosition() const { return m_infoPosition; }
     double getTotalLength() const { return m_totalLength; }
 
-    // ---- Editing (yx_diagram_line_edit.cpp) ----
+    // ---- Editing ----
     bool isSupportSetSize() override;
     bool isSupportMoveSnapToGrid() override;
     RJRect snapLocalRectToGrid(RJRect rect) override;
@@ -315,7 +315,7 @@ public:
     void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
                                bool registerUndo) override;
 
-    // ---- Undo snapshots and the older file form (yx_diagram_line_undo.cpp) ----
+    // ---- Undo snapshots and the older file form ----
     void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
     void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
                                       BLJsonValue* value) override;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A relation: the connector between two table boxes that stands for a foreign key of the host's
+// model, with its notation and cardinalities.
+
 #include <libyx/yx_export.h>
 
 #include <array>
@@ -21,9 +24,7 @@ struct YXDiagramObjectLoadInfo;
 ///
 /// It shows the foreign key's name and at each end the cardinality the host gives, in the diagram's
 /// notation. A relation read from the older model file is drawn as a plain polyline (old-version mode)
-/// until its first handle drag or reroute. The class spreads over two files: the model binding, the
-/// bookkeeping in the tables' sets, loading, undo and editing (yx_diagram_relation.cpp), and the
-/// cardinality marks (yx_diagram_relation_cardinality.cpp).
+/// until its first handle drag or reroute.
 class YX_EXPORT YXDiagramRelation : public YXDiagramConnector, public YXModelObject
 {
 public:
@@ -99,7 +100,7 @@ public:
     bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event) override;
     void layoutArrowForPaint() override;
 
-    // ---- Cardinality marks (yx_diagram_relation_cardinality.cpp) ----
+    // ---- Cardinality marks ----
     /// The base layout, then the paint flags and the marks of both ends.
     void customLayout() override;
     RJRect customDirtyRect() override;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A view relation: the elbow connector from a view's box to the box of the object it reads.
+// It follows the host's view dependencies.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of the model boxes (tables, views, functions): a diagram object bound to an object of the
+// host's model, with its display mode and model assistant.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

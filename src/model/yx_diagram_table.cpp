@@ -205,7 +205,8 @@ void YXDiagramTable::createMoreColumnsObject()
     };
     more->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
     more->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
-    more->registerEventResponder(RJEventResponderTypeMouseUp, [this](RJEvent event) { return moreColumnsMouseUp(event); });
+    more->registerEventResponder(RJEventResponderTypeMouseUp,
+                                 [this](RJEvent event) { return moreColumnsMouseUp(event); });
     m_highlightCounts[more] = 0;
     addChild(more);
 }

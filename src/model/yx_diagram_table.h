@@ -1,5 +1,8 @@
 #pragma once
 
+// A table box: the model box that shows one table of the host's model with its field rows, and the
+// relations that start or end at it.
+
 #include <libyx/yx_export.h>
 
 #include <cstdint>
@@ -55,10 +58,6 @@ enum class YXDataVaultComponent : int32_t
 ///
 /// The relation sets are filled by the relations and view relations themselves; removing the table
 /// removes every relation of the five sets with it, and undoing the removal restores the sets.
-///
-/// Built here: members, binding and refresh, modelling data, properties, actions, names, hints,
-/// colours and theme, older model files, the relation sets and the row drag bookkeeping. The layout of
-/// the rows, the painting of the box and the editing of names and fields come with the table's layout.
 class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
 {
 public:
@@ -173,7 +172,7 @@ public:
     /// No group for a foreign key: a relation never pulls the table into a group.
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
 
-    // ---- Foreign keys and relation attachment (yx_diagram_table_foreign_keys.cpp) ----
+    // ---- Foreign keys and relation attachment ----
 
     /// Where the relation attaches: the side facing its other end, at the middle of the first row of its
     /// fields (or of the more line for a row below it); y 0 when no row matches.
@@ -266,7 +265,7 @@ public:
     std::function<bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
     std::function<std::string(std::string base)> m_obtainNewFieldNameCallback;
 
-    // ---- Layout and fit size (yx_diagram_table_layout.cpp) ----
+    // ---- Layout and fit size ----
 
     /// The model box's decision and compact picture, then the title bar, the name offset, the rows the
     /// box has room for in display order and the "more" line for the rest (see the file's comment).
@@ -305,7 +304,7 @@ public:
     const RJRect& getMoreTextRect() const { return m_moreTextRect; }
     const std::vector<YXDiagramTableField*>& getLayoutFields() const { return m_layoutFields; }
 
-    // ---- Painting (yx_diagram_table_paint.cpp) ----
+    // ---- Painting ----
 
     /// Black and white: black, or white on screen in the dark theme; else the table colour.
     virtual RJColor getPaintColor(bool printing);
@@ -317,7 +316,7 @@ public:
     /// The compact picture (title quarter over the 3 x 3 grid), then the compact title.
     void paintCompact(RJPaintConfig* config, RJRect dirtyRect) override;
 
-    // ---- In-place editing of names and fields (yx_diagram_table_edit.cpp) ----
+    // ---- In-place editing of names and fields ----
 
     /// The editor for the table name (with the schema when the host edits with it).
     void initEdit(RJControl* control) override;

@@ -28,8 +28,8 @@ constexpr int kNameTop = 6;
 
 // ---- The field text grammar -----------------------------------------------------------------------------
 
-YXDiagramTable::ParsedFieldText YXDiagramTable::parseFieldText(const std::string& text, const std::string& typeText,
-                                                               bool primaryKey)
+YXDiagramTable::ParsedFieldText YXDiagramTable::parseFieldText(const std::string& text,
+                                                               const std::string& typeText, bool primaryKey)
 {
     ParsedFieldText parsed{std::string(), typeText, primaryKey};
     std::string rest = text;
@@ -64,7 +64,8 @@ void YXDiagramTable::initEdit(RJControl* control)
 
     YXShowInplaceEditInfo info;
     yxFillTitleEditInfo(info, text, property,
-                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
+                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor()
+                                                                   : getPaintColor(false),
                         withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0,
                         notation != Notation::Simple && !m_editingInERDiagram);
     const RJRect inset = insetUnlessClassic(getContentRect());
@@ -142,8 +143,8 @@ void YXDiagramTable::inplaceEditUpdateText(std::string text, YXInplaceEditUpdate
 
     const YXDiagramTableFieldInfo& info = row->getFieldInfo();
     const ParsedFieldText parsed = parseFieldText(text, info.typeText, info.isPrimaryKey());
-    const bool changed =
-        parsed.name != info.name || parsed.typeText != info.typeText || parsed.primaryKey != info.isPrimaryKey();
+    const bool changed = parsed.name != info.name || parsed.typeText != info.typeText ||
+                         parsed.primaryKey != info.isPrimaryKey();
     if (m_updateModelFieldCallback && changed)
     {
         // The call may refresh the table and free the row: nothing of it is read afterwards.
@@ -159,16 +160,15 @@ void YXDiagramTable::inplaceEditUpdateText(std::string text, YXInplaceEditUpdate
     if (!newField)
         return;
     Subjects subjects{obtainUndoDiagram(), m_modelObject};
-    registerUndoRedo(
-        [expandUndo, createUndo]() { rollBack(expandUndo, createUndo); },
-        [expandRedo, createRedo]()
-        {
-            if (expandRedo)
-                expandRedo();
-            if (createRedo)
-                createRedo();
-        },
-        rjLocalizeString("new model field"), subjects);
+    registerUndoRedo([expandUndo, createUndo]() { rollBack(expandUndo, createUndo); },
+                     [expandRedo, createRedo]()
+                     {
+                         if (expandRedo)
+                             expandRedo();
+                         if (createRedo)
+                             createRedo();
+                     },
+                     rjLocalizeString("new model field"), subjects);
 }
 
 // ---- Tab and Shift-Tab ----------------------------------------------------------------------------------
@@ -237,13 +237,13 @@ void YXDiagramTable::editNewField(int position)
                   { return m_createModelFieldAtIndexCallback(position, undo, redo); });
 }
 
-#define YX_TABLE_NEW_FIELD_OPERATION(name, callback)                                                       \
-    void YXDiagramTable::name(YXDiagramTableField* field)                                                  \
-    {                                                                                                      \
-        if (!callback)                                                                                     \
-            return;                                                                                        \
-        startNewField([this, field](UndoClosure& undo, UndoClosure& redo)                                  \
-                      { return callback(field, undo, redo); });                                            \
+#define YX_TABLE_NEW_FIELD_OPERATION(name, callback)                                                         \
+    void YXDiagramTable::name(YXDiagramTableField* field)                                                    \
+    {                                                                                                        \
+        if (!callback)                                                                                       \
+            return;                                                                                          \
+        startNewField([this, field](UndoClosure& undo, UndoClosure& redo)                                    \
+                      { return callback(field, undo, redo); });                                              \
     }
 
 YX_TABLE_NEW_FIELD_OPERATION(editNewStructuredField, m_addModelFieldCallback)
@@ -267,8 +267,9 @@ void YXDiagramTable::editCreatedModelField()
         return;
     layout();
     RJControl* control = obtainDefaultControl();
-    auto found = std::find_if(m_layoutFields.begin(), m_layoutFields.end(),
-                              [this](YXDiagramTableField* row) { return row->getModelField() == m_createdField; });
+    auto found =
+        std::find_if(m_layoutFields.begin(), m_layoutFields.end(),
+                     [this](YXDiagramTableField* row) { return row->getModelField() == m_createdField; });
     // Not refreshed yet: the host's refresh calls this again.
     if (found == m_layoutFields.end())
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A field row of a table box: one field of the host's table as the box shows it, with its name, type,
+// keys and comment, edited in place and moved or removed through the table.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

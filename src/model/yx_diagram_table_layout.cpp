@@ -118,8 +118,9 @@ void YXDiagramTable::customLayout()
     }
     else if (withUnknownModelObject())
     {
-        layoutUnknownObject(yxUnknownMarkerRect(insetUnlessClassic(content), notation == Notation::Simple, nameWidth,
-                                                m_nameTextHeight, m_commentTextHeight, m_nameOffset));
+        layoutUnknownObject(yxUnknownMarkerRect(insetUnlessClassic(content), notation == Notation::Simple,
+                                                nameWidth, m_nameTextHeight, m_commentTextHeight,
+                                                m_nameOffset));
     }
     else if (getShowTableIcons() && isUsingModellingMethod())
     {
@@ -143,11 +144,12 @@ void YXDiagramTable::customLayout()
 
     if (!m_isCompact && notation != Notation::Simple)
     {
-        const int rowHeight =
-            std::max(yxCeilToInt(yxMeasureTextLine("Wp", getColumnTextProperty()).height), kMinimumRowTextHeight) +
-            kRowPadding;
+        const int rowHeight = std::max(yxCeilToInt(yxMeasureTextLine("Wp", getColumnTextProperty()).height),
+                                       kMinimumRowTextHeight) +
+                              kRowPadding;
         const RJRect inset = insetUnlessClassic(content);
-        const RJRect fieldArea(inset.x, inset.y + m_titleBarHeight, inset.width, inset.height - m_titleBarHeight);
+        const RJRect fieldArea(inset.x, inset.y + m_titleBarHeight, inset.width,
+                               inset.height - m_titleBarHeight);
         const RJRect rowArea(fieldArea.x, fieldArea.y, fieldArea.width, fieldArea.height - rowHeight);
         int top = fieldArea.y;
         std::vector<YXDiagramTableField*> leftOut = m_fields;
@@ -237,7 +239,8 @@ RJSize YXDiagramTable::obtainFitSize()
 {
     if (m_isCompact)
         return RJSize(kCompactSide, kCompactSide);
-    const int nameWidth = yxCeilToInt(yxMeasureTextLine(obtainDisplayName(), getTitleTextProperty(false)).width);
+    const int nameWidth =
+        yxCeilToInt(yxMeasureTextLine(obtainDisplayName(), getTitleTextProperty(false)).width);
     int width = nameWidth;
     int height = m_titleBarHeight;
     if (m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments)

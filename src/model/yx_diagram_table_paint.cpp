@@ -65,7 +65,8 @@ struct IconPen
         painter->setColor(color);
         painter->fill();
     }
-    void line(std::initializer_list<std::pair<double, double>> points, double width, const RJColor& color) const
+    void line(std::initializer_list<std::pair<double, double>> points, double width,
+              const RJColor& color) const
     {
         bool first = true;
         for (const auto& [f, g] : points)
@@ -109,7 +110,8 @@ void paintRoleIcon(const IconPen& pen, YXDimensionalRole role, const RJColor& a,
     }
 }
 
-void paintComponentIcon(const IconPen& pen, YXDataVaultComponent component, const RJColor& a, const RJColor& b)
+void paintComponentIcon(const IconPen& pen, YXDataVaultComponent component, const RJColor& a,
+                        const RJColor& b)
 {
     switch (component)
     {
@@ -213,7 +215,8 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     }
     else if (blackWhite)
     {
-        yxFillRect(painter, r, printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
+        yxFillRect(painter, r,
+                   printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
         if (notation != Notation::Simple)
         {
             painter->setLineWidth(getBorderWidth());
@@ -246,7 +249,8 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
                         : rect.y;
     const int nameTop = top + kNameTop;
     const RJRect nameRect(rect.x + m_nameOffset, nameTop, rect.width - m_nameOffset, m_nameTextHeight);
-    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult, RJDoubleRect(nameRect));
+    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
+                      RJDoubleRect(nameRect));
     if (m_diagramSetting && m_diagramSetting->m_showTableIcons && isUsingModellingMethod())
     {
         painter->saveState();
@@ -287,7 +291,8 @@ void YXDiagramTable::_paintIcon(RJPainter* painter, const RJDoubleRect& rect)
 void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRect& rect)
 {
     const RJDoubleRect r(rect);
-    const RJColor background = printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor();
+    const RJColor background =
+        printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor();
     if (!m_isCompact)
     {
         yxFillRect(painter, r, background);
@@ -299,8 +304,9 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
     {
         for (int i = 0; i < kCompactGridCells; ++i)
             for (int j = 0; j < kCompactGridCells; ++j)
-                yxFillRect(painter, RJDoubleRect(r.x + j * cellWidth, r.y + i * cellHeight, cellWidth, cellHeight),
-                         m_compactGridColors[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+                yxFillRect(painter,
+                           RJDoubleRect(r.x + j * cellWidth, r.y + i * cellHeight, cellWidth, cellHeight),
+                           m_compactGridColors[static_cast<size_t>(i)][static_cast<size_t>(j)]);
         return;
     }
     yxFillRect(painter, r, background);

@@ -17,6 +17,7 @@
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
+#include <libyx/shapes/yx_diagram_shape_figure.h>
 
 namespace
 {
@@ -51,23 +52,6 @@ bool isRoundedNotation(Notation notation)
     return notation == Notation::Default || notation == Notation::IDEF1X || notation == Notation::Classic;
 }
 
-// An ellipse arc drawn as a unit arc in a scaled space; nothing for a radius of 0 or less.
-void addCircleArc(RJPainter* painter, double cx, double cy, double rx, double ry, double start, double sweep,
-                  double rotation, bool newSubpath)
-{
-    if (rx <= 0.0 || ry <= 0.0)
-        return;
-    painter->scale(rx, ry);
-    painter->translate(cx / rx, cy / ry);
-    painter->rotate(rotation);
-    if (newSubpath)
-        painter->addArc(0.0, 0.0, 1.0, start, sweep);
-    else
-        painter->appendArc(0.0, 0.0, 1.0, start, sweep);
-    painter->rotate(-rotation);
-    painter->translate(-cx / rx, -cy / ry);
-    painter->scale(1.0 / rx, 1.0 / ry);
-}
 } // namespace
 
 YXDiagramView::YXDiagramView() : YXDiagramModelObject(YXDiagramObjectType::View)
@@ -231,11 +215,11 @@ bool YXDiagramView::customShowHintInfo(RJHintInfo& info)
 
 // ---- Input hooks ----------------------------------------------------------------------------------------
 
-#define YX_VIEW_EVENT_HOOK(name)                                                                           \
-    bool YXDiagramView::name(RJEvent, bool& forward)                                                       \
-    {                                                                                                      \
-        forward = getSelected();                                                                           \
-        return false;                                                                                      \
+#define YX_VIEW_EVENT_HOOK(name)                                                                             \
+    bool YXDiagramView::name(RJEvent, bool& forward)                                                         \
+    {                                                                                                        \
+        forward = getSelected();                                                                             \
+        return false;                                                                                        \
     }
 
 YX_VIEW_EVENT_HOOK(customMouseDown)
@@ -297,9 +281,10 @@ void YXDiagramView::initEdit(RJControl* control)
     const RJTextProperty property = getTitleTextProperty(false);
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     YXShowInplaceEditInfo info;
-    yxFillTitleEditInfo(info, text, property,
-                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
-                        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, notation != Notation::Simple);
+    yxFillTitleEditInfo(
+        info, text, property,
+        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
+        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, notation != Notation::Simple);
     const RJRect content = getContentRect();
     const RJRect inset = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
     const int top = notation == Notation::Simple
@@ -342,7 +327,8 @@ bool YXDiagramView::connectorTryDisconnect(YXDiagramObject* connector, int index
     return answer;
 }
 
-bool YXDiagramView::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith, std::set<YXDiagramObject*>&)
+bool YXDiagramView::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith,
+                                      std::set<YXDiagramObject*>&)
 {
     removeWith.insert(m_referencingViewRelations.begin(), m_referencingViewRelations.end());
     removeWith.insert(m_referencedViewRelations.begin(), m_referencedViewRelations.end());
@@ -503,7 +489,8 @@ void YXDiagramView::customLayout()
             break;
         const auto& [name, second] = m_columns[i];
         RJRect nameRect = running;
-        nameRect.width = std::min(areaRight - nameRect.x, static_cast<int>(yxMeasureTextLine(name, nameProperty).width));
+        nameRect.width =
+            std::min(areaRight - nameRect.x, static_cast<int>(yxMeasureTextLine(name, nameProperty).width));
         RJRect secondRect = running;
         if (m_hasColumnMarkers)
         {
@@ -514,8 +501,9 @@ void YXDiagramView::customLayout()
         else
         {
             secondRect.x = rjMaxX(nameRect);
-            secondRect.width = std::min(areaRight - secondRect.x,
-                                        static_cast<int>(yxMeasureTextLine("  " + second, secondProperty).width));
+            secondRect.width =
+                std::min(areaRight - secondRect.x,
+                         static_cast<int>(yxMeasureTextLine("  " + second, secondProperty).width));
         }
         m_columnRects.emplace_back(nameRect, secondRect);
         m_columnTextResults.emplace_back();
@@ -598,7 +586,8 @@ void YXDiagramView::expandAllFields()
         return;
     const RJRect old = getGlobalRect(false);
     RJRect grown = old;
-    grown.height += m_rowHeight * (static_cast<int>(m_columns.size()) - static_cast<int>(m_columnRects.size()) - 1);
+    grown.height +=
+        m_rowHeight * (static_cast<int>(m_columns.size()) - static_cast<int>(m_columnRects.size()) - 1);
     grown = adjustRect(grown, ConstraintCallback());
     if (grown == old)
         return;
@@ -658,7 +647,8 @@ void YXDiagramView::paintTitleBar(RJPainter* painter, bool printing, RJRect rect
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
     {
         if (notation != Notation::IDEF1X)
-            yxFillRect(painter, r, printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
+            yxFillRect(painter, r,
+                       printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
     }
     else if (notation != Notation::IDEF1X || m_isCompact)
     {
@@ -688,10 +678,12 @@ void YXDiagramView::paintTitleBar(RJPainter* painter, bool printing, RJRect rect
                         ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
                         : rect.y;
     const RJRect nameRect(rect.x + m_nameOffset, top + kNameTop, rect.width - m_nameOffset, m_nameTextHeight);
-    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult, RJDoubleRect(nameRect));
+    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
+                      RJDoubleRect(nameRect));
     if (getShowDatabaseObjectComment() && m_commentTextHeight >= 1)
-        painter->drawText(m_comment, getCommentTextProperty(printing), m_commentTextResult,
-                          RJDoubleRect(rect.x, rjMaxY(nameRect) + kCommentGap, rect.width, m_commentTextHeight));
+        painter->drawText(
+            m_comment, getCommentTextProperty(printing), m_commentTextResult,
+            RJDoubleRect(rect.x, rjMaxY(nameRect) + kCommentGap, rect.width, m_commentTextHeight));
 }
 
 void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect& rect)
@@ -702,7 +694,8 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     if (!m_isCompact)
     {
-        yxFillRect(painter, r, printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
+        yxFillRect(painter, r,
+                   printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor());
         if (getNotation() == Notation::IDEF1X)
         {
             painter->setLineWidth(getBorderWidth() / 2);
@@ -742,8 +735,8 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     for (const auto& [radiusX, radiusY, colour] :
          {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kWhite}})
     {
-        addCircleArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
-        addCircleArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
+        YXDiagramShapeFigure::addEllipseArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
+        YXDiagramShapeFigure::addEllipseArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
         painter->setColor(colour);
         painter->fill();
     }
@@ -759,7 +752,8 @@ void YXDiagramView::paintFields(RJPainter* painter, bool printing, const RJRect&
     for (size_t i = 0; i < m_columnRects.size(); ++i)
     {
         const auto& [name, second] = m_columns[i];
-        painter->drawText(name, nameProperty, m_columnTextResults[i].first, RJDoubleRect(m_columnRects[i].first));
+        painter->drawText(name, nameProperty, m_columnTextResults[i].first,
+                          RJDoubleRect(m_columnRects[i].first));
         if (!m_hasColumnMarkers)
             painter->drawText("  " + second, secondProperty, m_columnTextResults[i].second,
                               RJDoubleRect(m_columnRects[i].second));
@@ -810,7 +804,8 @@ void YXDiagramView::paintDefault(RJPaintConfig* config, RJRect dirtyRect)
         painter->clip();
         paintColumns(painter, printing, body);
         paintFields(painter, printing,
-                    RJRect(r.x, r.y + titleHeight + m_rowHeight + h, r.width, r.height - titleHeight - m_rowHeight - h));
+                    RJRect(r.x, r.y + titleHeight + m_rowHeight + h, r.width,
+                           r.height - titleHeight - m_rowHeight - h));
         paintMoreColumns(painter, m_moreColumnsRect);
         if (assistants)
             paintBlurredOverlay(painter, printing, body);

@@ -1,5 +1,8 @@
 #pragma once
 
+// A view box: the model box that shows one view of the host's model and the view relations that start
+// or end at it.
+
 #include <libyx/yx_export.h>
 
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to src/model: small pieces the table, view and function boxes share in layout and painting.
+// Private to src/model: small helpers the table, view and function boxes share in layout and painting.
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +70,9 @@ inline int yxCentredTitleTop(int top, int height, int nameHeight, int commentHei
 /// The editor record of a box title: its text, the title font and colour, the background the editor
 /// shows, where the name starts after a schema prefix, and the second flag. `text` and `property` must
 /// outlive the record.
-inline void yxFillTitleEditInfo(YXShowInplaceEditInfo& info, const std::string& text, const RJTextProperty& property,
-                                const RJColor& background, int32_t prefixLength, bool secondFlag)
+inline void yxFillTitleEditInfo(YXShowInplaceEditInfo& info, const std::string& text,
+                                const RJTextProperty& property, const RJColor& background,
+                                int32_t prefixLength, bool secondFlag)
 {
     info.text = text.c_str();
     info.fontName = property.font.fontName.c_str();
@@ -96,11 +97,12 @@ inline RJRect yxCompactPictureRect(const RJRect& content, double& scale)
 /// The unknown-model marker just left of the centred name in `inset` (a square of the name's height, at
 /// most 60), 6 below the title top; when it would start at 7 or less it starts at 8 and `nameOffset`
 /// becomes side + 8 (the name moves right), else 0.
-inline RJRect yxUnknownMarkerRect(const RJRect& inset, bool simple, int nameWidth, int nameHeight, int commentHeight,
-                                  int32_t& nameOffset)
+inline RJRect yxUnknownMarkerRect(const RJRect& inset, bool simple, int nameWidth, int nameHeight,
+                                  int commentHeight, int32_t& nameOffset)
 {
     const int side = std::min(nameHeight, 60);
-    const int top = (simple ? yxCentredTitleTop(inset.y, inset.height, nameHeight, commentHeight) : inset.y) + 6;
+    const int top =
+        (simple ? yxCentredTitleTop(inset.y, inset.height, nameHeight, commentHeight) : inset.y) + 6;
     int left = inset.x + (inset.width - nameWidth) / 2 - side;
     nameOffset = 0;
     if (left <= 7)

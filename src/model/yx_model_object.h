@@ -1,5 +1,8 @@
 #pragma once
 
+// The model part of model boxes and relations: the host's model handle, its identifier as saved, and
+// the notifications that re-read what the host's model says.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The save and load handlers of a diagram in the forward-compatible files: its settings blocks and its
+// top-level objects as references and children.
+
 #include <libyx/yx_export.h>
 
 #include <bh/bh_json_forward_compatible_handler.h>

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <libyx/yx_export.h>
 #include <bh/bh_json_forward_compatible_handler.h>
 
 class IBLJsonValue;
@@ -21,41 +22,41 @@ class YXWorkspace;
 
 /// Whether a container saves one of its objects: not while it is being drawn, and only when the workspace
 /// delegate accepts it for this run (without a delegate every object is saved).
-bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+YX_EXPORT bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                YXDiagramObject* object);
 
 /// The modification test of every save handler: the workspace delegate's answer for the object and its
 /// UUID; true without a delegate or object (an unknown state is saved).
-bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object);
+YX_EXPORT bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object);
 
 /// Appends the child pair that saves the object: a placeholder stands for the object it wraps; an
 /// "Unknown item" adds the record it keeps (written back as it was loaded) or nothing. An object type
 /// outside 0-24 is a broken invariant.
-void makeChildPairOfObjIntoList(YXDiagramObject* object,
+YX_EXPORT void makeChildPairOfObjIntoList(YXDiagramObject* object,
                                 std::vector<BHJsonForwardCompatibleChildPair>& pairs);
 
 /// The "DiagramObjects" writer: one reference entry per object, in order.
-void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
+YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
 
 /// The save handler of a child pair from the workspace's factory (an identifier outside the handler
 /// table is a broken invariant); null when the factory has no handler of that kind.
-IBPJsonForwardCompatibleSaveHandler*
+YX_EXPORT IBPJsonForwardCompatibleSaveHandler*
 yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                const BHJsonForwardCompatibleChildPair& child);
 /// The load handler of a child record; null for an identifier this library does not know or a kind the
 /// factory has no handler for.
-IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
+YX_EXPORT IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
                                                                     STJsonForwardCompatibleContext* context,
                                                                     const std::string& typeID);
 /// One new save handler without object per identifier (those the factory has).
-std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+YX_EXPORT std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
 yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                           std::initializer_list<const char*> typeIDs);
 
 /// The references a container reads ("DiagramObjects") before its children arrive, each as an "Unknown
 /// item" placeholder, and their resolution in the container's onDone. Placeholders not yet placed are
 /// deleted with the loader (a load that failed before onDone).
-class YXContainerReferenceLoader
+class YX_EXPORT YXContainerReferenceLoader
 {
 public:
     YXContainerReferenceLoader();

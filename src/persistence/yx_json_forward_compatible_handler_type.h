@@ -1,5 +1,10 @@
 #pragma once
 
+// The kinds of save and load handlers of the forward-compatible files, each with the type identifier
+// under which its records travel.
+
+#include <libyx/yx_export.h>
+
 #include <cstdint>
 #include <string>
 
@@ -38,6 +43,6 @@ enum class YXJsonForwardCompatibleHandlerType : int32_t
 
 /// The handler type of a type identifier (exact, case-sensitive); Unknown (0) for any other string.
 /// The table is built once, on first use, safely from any thread.
-YXJsonForwardCompatibleHandlerType yxObtainJsonForwardCompatibleHandlerType(const std::string& typeID);
+YX_EXPORT YXJsonForwardCompatibleHandlerType yxObtainJsonForwardCompatibleHandlerType(const std::string& typeID);
 /// The type identifier of a handler type 1-26; "" for any other value.
-std::string yxObtainJsonForwardCompatibleTypeID(YXJsonForwardCompatibleHandlerType type);
+YX_EXPORT std::string yxObtainJsonForwardCompatibleTypeID(YXJsonForwardCompatibleHandlerType type);

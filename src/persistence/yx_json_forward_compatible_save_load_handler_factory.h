@@ -1,5 +1,8 @@
 #pragma once
 
+// The workspace's factory of save and load handlers: which handler the forward-compatible engine gets
+// for each kind of record.
+
 #include <libyx/yx_export.h>
 
 #include <bh/bh_json_forward_compatible_handler.h>
@@ -43,4 +46,4 @@ private:
 
 /// The workspace's factory, installed as a YXJsonForwardCompatibleSaveLoadHandlerFactory when it has
 /// none yet.
-IBPJsonForwardCompatibleSaveLoadHandlerFactory* yxObtainWorkspaceHandlerFactory(YXWorkspace* workspace);
+YX_EXPORT IBPJsonForwardCompatibleSaveLoadHandlerFactory* yxObtainWorkspaceHandlerFactory(YXWorkspace* workspace);

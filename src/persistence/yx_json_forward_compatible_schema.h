@@ -1,9 +1,10 @@
 #pragma once
 
+// Private to the persistence layer: the schema templates of the handlers, as compact JSON texts built
+// once for the life of the process.
+
 #include <string>
 #include <vector>
-
-// The schema templates of the handlers, as compact JSON texts built once for the life of the process.
 
 /// The meta block every kind's template starts with.
 const std::string& yxObtainJsonForwardCompatibleMetaBlock();

@@ -6,7 +6,8 @@
 
 namespace
 {
-constexpr int kCoordinateLimit = 1000000000;
+// The same bound as member-wise reads: edges and sums of stored values stay in the int range.
+constexpr int kCoordinateLimit = kRJMaxStoredCoordinate;
 
 void readClampedInt(const IBLJsonValue* value, const char* key, int& out)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to the persistence layer: the value encodings of the forward-compatible files.
+
 #include <string>
 
 #include <bh/bh_assert.h>

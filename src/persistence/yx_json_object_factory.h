@@ -1,5 +1,8 @@
 #pragma once
 
+// The factory that recreates the library's objects by class name when member-wise JSON is read: what a
+// host passes to loadJsonString to restore a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Saving and loading a whole document: the workspace and its diagrams as one forward-compatible JSON
+// text.
+
 #include <libyx/yx_export.h>
 
 #include <string>

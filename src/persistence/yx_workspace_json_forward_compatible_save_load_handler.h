@@ -1,5 +1,8 @@
 #pragma once
 
+// The save and load handlers of the workspace's own settings in the forward-compatible files (default
+// paper, picture files as resources).
+
 #include <libyx/yx_export.h>
 
 #include <bh/bh_json_forward_compatible_handler.h>

@@ -3,17 +3,115 @@
 #include <algorithm>
 #include <map>
 
+#include <bh/bh_assert.h>
 #include <rj/rj_localize.h>
 
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/shapes/yx_container_members.h>
 
-YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group) {}
+YXDiagramGroup::YXDiagramGroup() : YXDiagramObject(YXDiagramObjectType::Group)
+{
+    // A group draws nothing but a thin border while selected or while a member is in edit.
+    setColor(RJColor(0, 0, 0, 0.0));
+    setBorderColor(RJColor(192, 192, 192, 1.0));
+}
 
 YXDiagramGroup::~YXDiagramGroup() = default;
 
 std::string YXDiagramGroup::customSerializeTypeID()
 {
     return "YXDiagramGroup";
+}
+
+bool YXDiagramGroup::customSerialize()
+{
+    bool ok = YXDiagramObject::customSerialize();
+    return yx_container::serializeMemberRefs(*this, m_members) && ok;
+}
+
+bool YXDiagramGroup::customDeserialize()
+{
+    bool ok = YXDiagramObject::customDeserialize();
+    // The children read may have replaced members: the edit set is rebuilt with the list.
+    m_childrenInEdit.clear();
+    ok = yx_container::deserializeMemberRefs(*this, m_members,
+                                             [this]()
+                                             {
+                                                 m_childrenInEdit.clear();
+                                                 for (YXDiagramObject* member : m_members)
+                                                     updateChildInEdit(member);
+                                                 setRequireToVerifyLayout(true);
+                                             }) &&
+         ok;
+    setRequireToVerifyLayout(true);
+    return ok;
+}
+
+void YXDiagramGroup::constructUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer)
+{
+    if (useCase == YXUndoCustomUseCase::Property)
+    {
+        YXDiagramObject::constructUndoObjectJson(useCase, writer);
+        return;
+    }
+    bhAssert(useCase != YXUndoCustomUseCase::GroupMember);
+    const YXUndoCustomUseCase memberUseCase =
+        useCase == YXUndoCustomUseCase::ObjectState ? YXUndoCustomUseCase::GroupMember : useCase;
+    writer.beginWriteObjectJson();
+    constructUndoObjectJsonHelper(useCase, writer);
+    writer.writeObjectJsonArrayBegin("objects");
+    // A nested group is written with its own state only: its members are not repeated.
+    for (YXDiagramObject* member : m_members)
+    {
+        writer.writeObjectJsonObjectBegin({});
+        writer.writeObjectJsonArrayBegin("path");
+        for (int index : member->obtainIndexPath(this))
+            writer.writeObjectJsonInt({}, index);
+        writer.writeObjectJsonArrayEnd();
+        member->constructUndoObjectJsonHelper(memberUseCase, writer);
+        writer.writeObjectJsonObjectEnd();
+    }
+    writer.writeObjectJsonArrayEnd();
+    writer.endWriteObjectJson();
+}
+
+void YXDiagramGroup::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader)
+{
+    if (useCase == YXUndoCustomUseCase::Property)
+    {
+        YXDiagramObject::loadFromUndoObjectJson(useCase, reader);
+        return;
+    }
+    bhAssert(useCase != YXUndoCustomUseCase::GroupMember);
+    const YXUndoCustomUseCase memberUseCase =
+        useCase == YXUndoCustomUseCase::ObjectState ? YXUndoCustomUseCase::GroupMember : useCase;
+    BLJsonValue* json = reader.obtainObjectJson(0);
+    loadFromUndoObjectJsonHelper(useCase, reader, json);
+    YXUndoObjectJsonReader::readVector(
+        json, "objects",
+        [this, &reader, memberUseCase](BLJsonValue* element)
+        {
+            std::vector<int> path;
+            if (!YXUndoObjectJsonReader::readIntVector(element, "path", path))
+                return true;
+            YXPropertyUndoObject* propertyUndoObject = obtainPropertyUndoObject(path);
+            bhAssert(propertyUndoObject);
+            propertyUndoObject->loadFromUndoObjectJsonHelper(memberUseCase, reader, element);
+            return true;
+        });
+}
+
+bool YXDiagramGroup::onLoadCompleted(YXDiagramObjectLoadInfo* info)
+{
+    if (!YXDiagramObject::onLoadCompleted(info))
+        return false;
+    return yx_container::completeMembersLoad(*this, m_members, info);
+}
+
+void YXDiagramGroup::loadDiagramObject(YXDiagramObject* object)
+{
+    yx_container::adoptMember(*this, object);
 }
 
 std::string YXDiagramGroup::obtainDisplayTypeName()
@@ -26,6 +124,7 @@ void YXDiagramGroup::insertObjectToChildren(YXDiagramObject* object, int index)
     if (!object)
         return;
     yx_container::insertMember(m_members, object, index);
+    setRequireToVerifyLayout(true);
     updateChildInEdit(object);
     object->updateSelectionColor(obtainSelectionColor(), false);
 }
@@ -35,6 +134,7 @@ int YXDiagramGroup::removeObjectFromChildren(YXDiagramObject* object)
     const int index = yx_container::removeMember(m_members, object);
     if (index == -1)
         return -1;
+    setRequireToVerifyLayout(true);
     removeHighlightSrc(YXDiagramObjectHighlightMode::Child, object);
     m_childrenInEdit.erase(object);
     object->resetSelectionColor();
@@ -52,9 +152,27 @@ void YXDiagramGroup::childSelectionChanged(YXDiagramObject* child)
 void YXDiagramGroup::updateChildInEdit(YXDiagramObject* member)
 {
     if (member->getSelected())
-        m_childrenInEdit.insert(member);
+        addToEditing(member);
     else
-        m_childrenInEdit.erase(member);
+        removeFromEditing(member);
+}
+
+void YXDiagramGroup::addToEditing(YXDiagramObject* member)
+{
+    m_childrenInEdit.insert(member);
+    refreshHighlightByEditing();
+}
+
+void YXDiagramGroup::removeFromEditing(YXDiagramObject* member)
+{
+    m_childrenInEdit.erase(member);
+    refreshHighlightByEditing();
+}
+
+void YXDiagramGroup::refreshHighlightByEditing()
+{
+    if (isChildrenInEdit())
+        removeHighlightSrc(YXDiagramObjectHighlightMode::Default, this);
 }
 
 bool YXDiagramGroup::validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
@@ -193,4 +311,56 @@ bool YXDiagramGroup::supportAddToLayer()
             return false;
     }
     return true;
+}
+
+std::vector<YXDiagramObject*> YXDiagramGroup::obtainChildrenSortByZOrder() const
+{
+    std::vector<YXDiagramObject*> sorted;
+    sorted.reserve(m_members.size());
+    for (YXDiagramObject* member : m_members)
+        if (member->getObjectType() == YXDiagramObjectType::Layer)
+            sorted.push_back(member);
+    for (YXDiagramObject* member : m_members)
+        if (member->getObjectType() != YXDiagramObjectType::Layer)
+            sorted.push_back(member);
+    return sorted;
+}
+
+void YXDiagramGroup::customLayout()
+{
+    yx_container::bringMembersToFront(*this, obtainChildrenSortByZOrder());
+    YXDiagramObject::customLayout();
+}
+
+void YXDiagramGroup::afterApplyTheme()
+{
+    YXDiagramObject::afterApplyTheme();
+    yx_container::applyTheme(m_members, getCurrentTheme());
+}
+
+void YXDiagramGroup::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+{
+    YXDiagramObject::obtainSelectionFrames(frames);
+    yx_container::appendSelectionFrames(m_members, frames);
+}
+
+void YXDiagramGroup::updateSelectionColor(RJColor color, bool followsTheme)
+{
+    YXDiagramObject::updateSelectionColor(color, followsTheme);
+    for (YXDiagramObject* member : m_members)
+        member->updateSelectionColor(color, followsTheme);
+}
+
+void YXDiagramGroup::resetSelectionColor()
+{
+    YXDiagramObject::resetSelectionColor();
+    for (YXDiagramObject* member : m_members)
+        member->resetSelectionColor();
+}
+
+void YXDiagramGroup::setPropertyValueBoolInternal(YXProperty property, bool value)
+{
+    if (property == YXProperty::ObjectLock)
+        yx_container::lockMembers(m_members, value);
+    YXDiagramObject::setPropertyValueBoolInternal(property, value);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+// A picture on a diagram, kept as a file of the workspace's image folder under its hash name.
+// One of the drawing objects a host adds to a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <functional>
@@ -11,9 +14,6 @@
 class RJImage;
 
 /// A picture on the diagram, kept as a file of the workspace's image folder under its hash name.
-///
-/// Built here: its identity, the members the canvas installs and reads, and the undo subjects of its
-/// removal. Loading, painting and the picture properties come with the shapes themselves.
 class YX_EXPORT YXDiagramImage : public YXDiagramObject
 {
 public:

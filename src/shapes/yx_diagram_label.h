@@ -1,5 +1,8 @@
 #pragma once
 
+// A label: a free text on the diagram, edited in place.
+// One of the drawing objects a host adds to a diagram.
+
 #include <libyx/yx_export.h>
 
 #include <map>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The base of the pictured shapes: the shape's drawing variant and what every pictured shape shares.
+// The ten shapes derive from the figure frame.
+
 #include <libyx/yx_export.h>
 
 #include <set>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The database shape: a pictured shape drawn as a database cylinder with a caption.
+// One of the ten pictured shapes.
+
 #include <libyx/yx_export.h>
 
 #include <set>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The ellipse shape: a pictured shape drawn as an ellipse with a caption.
+// One of the ten pictured shapes.
+
 #include <libyx/yx_export.h>
 
 #include <string>

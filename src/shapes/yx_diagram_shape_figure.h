@@ -1,5 +1,8 @@
 #pragma once
 
+// The frame of the ten pictured shapes: the figure with its caption below, above or inside it, and
+// border and caption colours that follow the theme.
+
 #include <libyx/yx_export.h>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The trigger shape: a pictured shape drawn as a trigger symbol with a caption.
+// One of the ten pictured shapes.
+
 #include <libyx/yx_export.h>
 
 #include <string>

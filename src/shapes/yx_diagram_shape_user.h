@@ -1,5 +1,8 @@
 #pragma once
 
+// The user shape: a pictured shape drawn as a person with a caption.
+// One of the ten pictured shapes.
+
 #include <libyx/yx_export.h>
 
 #include <string>

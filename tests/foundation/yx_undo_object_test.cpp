@@ -449,6 +449,6 @@ TEST_F(YXUndoObjectDeathTest, BrokenInvariantsAssert)
             EditableBox orphan;
             orphan.markUndoBegin(YXUndoCustomUseCase::None);
         },
-        "this->m_workspace");
+        "this->m_undoStore");
     EXPECT_DEATH(box.reloadObjectJsonStrings({&box}, {}), "objects.size\\(\\) == jsonStrings.size\\(\\)");
 }

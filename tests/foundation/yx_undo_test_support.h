@@ -306,7 +306,7 @@ struct UndoFixtureBase
 
     void setUp(YXUndoObject& object)
     {
-        object.setWorkspace(&workspace);
+        object.setUndoStore(&workspace);
         object.setUndoHandler(recorder.handler());
     }
 };

@@ -1,5 +1,10 @@
+# Installs the tree into a scratch prefix and builds hosts against it as hosts outside this repository
+# would: a C++ host with find_package (no language standard of its own), the same host with pkg-config
+# alone, and a C host. Each runs with an empty LD_LIBRARY_PATH: the host finds libyx through its own
+# RUNPATH and libyx finds librj and libbh through $ORIGIN.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
+separate_arguments(flags UNIX_COMMAND "${CONSUMER_FLAGS}")
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -9,11 +14,88 @@ function(run)
   set(last_output "${out}" PARENT_SCOPE)
 endfunction()
 
+# Runs a host with nothing on the library path and checks its output.
+function(run_host program expected)
+  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "${program}")
+  if(NOT last_output MATCHES "${expected}")
+    message(FATAL_ERROR "unexpected output of ${program}: ${last_output}")
+  endif()
+endfunction()
+
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+set(libdir "${prefix}/lib")
+if(NOT EXISTS "${libdir}/libyx.so" AND EXISTS "${prefix}/lib64/libyx.so")
+  set(libdir "${prefix}/lib64")
+endif()
+
+# Every installed library finds its neighbours through $ORIGIN.
+foreach(lib IN ITEMS bh rj yx)
+  run(readelf -d "${libdir}/lib${lib}.so")
+  if(NOT last_output MATCHES "R(UN)?PATH[^\n]*\\$ORIGIN")
+    message(FATAL_ERROR "lib${lib}.so has no $ORIGIN RUNPATH:\n${last_output}")
+  endif()
+endforeach()
+# No header that says it is private to the library is installed. Each of libyx's opens with (at least)
+# two comment lines on what it is for, and none names the library's source files or says what is built
+# so far.
+file(GLOB_RECURSE installed RELATIVE "${prefix}/include" "${prefix}/include/*.h")
+foreach(h IN LISTS installed)
+  file(STRINGS "${prefix}/include/${h}" head LIMIT_COUNT 6)
+  if(head MATCHES "Private to")
+    message(FATAL_ERROR "private header installed: ${h}")
+  endif()
+  if(NOT h MATCHES "^libyx/")
+    continue()
+  endif()
+  file(STRINGS "${prefix}/include/${h}" lines)
+  list(FILTER lines EXCLUDE REGEX "^#pragma once$|^$")
+  list(SUBLIST lines 0 2 opening)
+  list(FILTER opening INCLUDE REGEX "^//")
+  list(LENGTH opening comment_lines)
+  if(comment_lines LESS 2)
+    message(FATAL_ERROR "${h} does not open with two lines on what it is for")
+  endif()
+  file(READ "${prefix}/include/${h}" text)
+  if(text MATCHES "[a-z_]+\\.cpp")
+    message(FATAL_ERROR "${h} names a source file of the library")
+  endif()
+  if(text MATCHES "Built here")
+    message(FATAL_ERROR "${h} carries a note about what is built so far")
+  endif()
+endforeach()
+
+# 1. find_package.
 run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/consumer")
-if(NOT last_output MATCHES "natural order ok\nworkspace ok")
-  message(FATAL_ERROR "unexpected output: ${last_output}")
+run_host("${WORK_DIR}/build/consumer" "natural order ok\nworkspace ok")
+
+# 2. pkg-config alone, with the standard flag and the rpath line the README shows. One include root,
+# and no C++ standard in Cflags (C callers use them too).
+set(ENV{PKG_CONFIG_PATH} "${libdir}/pkgconfig")
+set(ENV{PKG_CONFIG_LIBDIR} "${libdir}/pkgconfig")
+run(pkg-config --cflags libyx)
+string(STRIP "${last_output}" cflags)
+string(REGEX MATCHALL "-I[^ ]+" roots "${cflags}")
+list(LENGTH roots root_count)
+if(NOT root_count EQUAL 1 OR cflags MATCHES "-std")
+  message(FATAL_ERROR "pkg-config Cflags should be the one include root and nothing else: ${cflags}")
 endif()
+string(SUBSTRING "${roots}" 2 -1 root)
+file(REAL_PATH "${root}" root)
+file(REAL_PATH "${prefix}/include" expected_root)
+if(NOT root STREQUAL expected_root)
+  message(FATAL_ERROR "pkg-config include root ${root} is not ${expected_root}")
+endif()
+run(pkg-config --libs libyx)
+separate_arguments(libs UNIX_COMMAND "${last_output}")
+run(pkg-config --variable=libdir libyx)
+string(STRIP "${last_output}" pc_libdir)
+run(c++ -std=c++20 ${flags} ${cflags} "${CONSUMER_DIR}/main.cpp" -o "${WORK_DIR}/pkgconfig_consumer" ${libs}
+    "-Wl,-rpath,${pc_libdir}")
+run_host("${WORK_DIR}/pkgconfig_consumer" "natural order ok\nworkspace ok")
+
+# 3. A C host, compiled as strict C.
+run(cc -std=c99 -pedantic-errors -Wall -Wextra -Werror ${flags} ${cflags} "${C_HOST_DIR}/host.c"
+    -o "${WORK_DIR}/c_host" ${libs} "-Wl,-rpath,${pc_libdir}")
+run_host("${WORK_DIR}/c_host" "c host ok")

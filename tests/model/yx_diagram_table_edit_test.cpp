@@ -4,6 +4,8 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
 
@@ -74,7 +76,8 @@ TEST_F(TableEditTest, FieldTextGrammar)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
-        const YXDiagramTable::ParsedFieldText parsed = YXDiagramTable::parseFieldText(row.text, "varchar", row.wasKey);
+        const YXDiagramTable::ParsedFieldText parsed =
+            YXDiagramTable::parseFieldText(row.text, "varchar", row.wasKey);
         EXPECT_EQ(parsed.name, row.name);
         EXPECT_EQ(parsed.typeText, row.type);
         EXPECT_EQ(parsed.primaryKey, row.key);
@@ -326,4 +329,52 @@ TEST_F(TableEditTest, RegressionDropOutsideTheContainerIsRefused)
     city->m_dropCallback(nullptr);
     ASSERT_EQ(delegate()->m_movedFields.size(), 1u);
     EXPECT_EQ(delegate()->m_movedFields[0], std::make_pair(static_cast<void*>(m_model->fields[3]), 0));
+}
+
+TEST_F(TableEditTest, DropMarkerShowsWhileTheDraggedRowIsOverTheTable)
+{
+    YXDiagramTable* table = addTable({"id", "customer", "total"});
+    YXDiagramTableField* row = table->getFields()[0];
+    const auto markerStrokes = [table]()
+    {
+        RJPaintRecorder recorder;
+        RJPaintConfig config;
+        config.setRecorder(&recorder);
+        table->paint(&config, table->getBoundingRect());
+        int strokes = 0;
+        for (const RJPaintRecord& record : recorder.recordsOf(table))
+            if (record.operation == "stroke" && record.lineWidth == 1.5 &&
+                record.color == RJColor(51, 51, 51, 1.0))
+                ++strokes;
+        return strokes;
+    };
+    // Outside the table: no marker.
+    row->m_draggingCallback(RJPoint(5, 900), nullptr);
+    EXPECT_EQ(table->getDropIndex(), -1);
+    EXPECT_EQ(markerStrokes(), 0);
+    // Over "total", among the rows left: the marker sits on its top edge.
+    table->layout();
+    const RJRect target = table->getFields()[1]->getRect();
+    row->m_draggingCallback(RJPoint(5, target.y - row->getRect().y + 2), nullptr);
+    EXPECT_EQ(table->getDropIndex(), 1);
+    EXPECT_EQ(markerStrokes(), 1);
+    row->m_draggingCallback(RJPoint(5, 900), nullptr);
+    EXPECT_EQ(table->getDropIndex(), -1);
+    EXPECT_EQ(markerStrokes(), 0);
+    row->m_dragCancelledCallback(nullptr);
+    EXPECT_EQ(table->getFields().size(), 3u);
+}
+
+TEST_F(TableEditTest, ClickOnTheTitleOpensTheNameEditor)
+{
+    YXDiagramTable* table = addTable({"id"});
+    const RJEvent onTitle(RJEventTypeLeftMouseUp, RJPoint(100, 10), RJEventKeyLeftMouse);
+    table->onClick(RJEvent(RJEventTypeLeftMouseUp, RJPoint(100, 40), RJEventKeyLeftMouse));
+    EXPECT_TRUE(m_editorTexts.empty()) << "below the title";
+    table->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    table->onClick(onTitle);
+    EXPECT_TRUE(m_editorTexts.empty()) << "locked";
+    table->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
+    table->onClick(onTitle);
+    EXPECT_EQ(m_editorTexts, std::vector<std::string>{"orders"});
 }

@@ -3,6 +3,9 @@
 
 #include "yx_model_test_fixture.h"
 
+#include <rj/rj_control.h>
+#include <rj/rj_timer.h>
+
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
 
@@ -210,5 +213,52 @@ TEST_F(TableLayoutTest, ExpandAllFieldsIsOneStepAndNoneWhenEveryRowIsShown)
     ASSERT_TRUE(delegate()->undo());
     EXPECT_EQ(table->getRect(), before);
     ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
+}
+
+TEST_F(TableLayoutTest, LeftClickOnTheMoreLineShowsEveryRow)
+{
+    addFields(8);
+    YXDiagramTable* table = addTable(4);
+    RJObject* more = table->getMoreColumnsObject();
+    ASSERT_TRUE(more->isVisible());
+    more->callEventResponder(RJEventResponderTypeMouseEnter,
+                             RJEvent(RJEventTypeMouseMoved, RJPoint(5, 5), 0));
+    EXPECT_TRUE(more->getHighlighted());
+    EXPECT_TRUE(table->getColumnTextProperty().font.bold) << "the more text is bold under the pointer";
+
+    const RJRect before = table->getRect();
+    more->callEventResponder(RJEventResponderTypeMouseUp,
+                             RJEvent(RJEventTypeRightMouseUp, RJPoint(5, 5), RJEventKeyRightMouse));
+    EXPECT_EQ(table->getRect(), before) << "only the left button expands";
+    more->callEventResponder(RJEventResponderTypeMouseUp,
+                             RJEvent(RJEventTypeLeftMouseUp, RJPoint(5, 5), RJEventKeyLeftMouse));
+    EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
+    EXPECT_EQ(delegate()->stepNames(), std::vector<std::string>{"Expand All Fields"});
+    EXPECT_FALSE(more->getHighlighted());
+}
+
+TEST_F(TableLayoutTest, InAnERViewTheTableTracksTheMoreLineItself)
+{
+    addFields(8);
+    YXDiagramTable* table = addTable(4);
+    RJObject* more = table->getMoreColumnsObject();
+    RJControl erView;
+    erView.activateUseCase(YXUseCaseERView);
+    const auto at = [&erView](RJEventType type, RJPoint point, unsigned keys)
+    {
+        RJEvent event(type, point, keys);
+        event.setControl(&erView);
+        return event;
+    };
+    const RJPoint onMore(more->getRect().x + 5, more->getRect().y + 5);
+    table->customMouseMoveResponder(at(RJEventTypeMouseMoved, onMore, 0));
+    EXPECT_TRUE(more->getHighlighted());
+    table->customMouseMoveResponder(at(RJEventTypeMouseMoved, RJPoint(5, 5), 0));
+    EXPECT_FALSE(more->getHighlighted());
+
+    const RJRect before = table->getRect();
+    EXPECT_FALSE(table->customMouseUpResponder(at(RJEventTypeLeftMouseUp, onMore, RJEventKeyLeftMouse)));
+    rjAdvanceTime(0);
     EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
 }

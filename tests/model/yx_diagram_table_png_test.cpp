@@ -7,18 +7,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
+#include <rj/rj_text_service.h>
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_diagram_function.h>
+#include <libyx/model/yx_diagram_view.h>
 
 namespace
 {
@@ -37,7 +41,8 @@ struct Pixel
 
 bool near(const Pixel& p, const RJColor& c, int tolerance = 12)
 {
-    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+           std::abs(p.b - c.b) <= tolerance;
 }
 
 std::string describe(const Pixel& p)
@@ -49,7 +54,7 @@ std::string describe(const Pixel& p)
 class TablePicture
 {
 public:
-    TablePicture(YXDiagramTable* table, bool printing, const std::filesystem::path& path)
+    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(surface);
@@ -107,8 +112,9 @@ protected:
     {
         const char* wanted = std::getenv("YX_TABLES_PNG_DIR");
         m_keep = wanted != nullptr && *wanted != '\0';
-        m_folder = m_keep ? std::filesystem::path(wanted)
-                          : std::filesystem::temp_directory_path() / ("yx_tables_png_" + std::to_string(::getpid()));
+        m_folder =
+            m_keep ? std::filesystem::path(wanted)
+                   : std::filesystem::temp_directory_path() / ("yx_tables_png_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         m_provider.addField(m_model, "id", "int", true);
         for (const char* name : {"customer", "total", "placed", "shipped", "state", "note", "region"})
@@ -186,7 +192,7 @@ TEST_F(TablePngTest, OnePicturePerNotation)
     }
 }
 
-TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
+TEST_F(TablePngTest, BlackAndWhiteDarkThemeCompactAndTheAssistantVeil)
 {
     setting()->m_isBlackWhite = true;
     YXDiagramTable* table = addTable();
@@ -198,6 +204,14 @@ TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
     }
 
     setting()->m_isBlackWhite = false;
+    table->applyTheme(YXTheme::Dark);
+    {
+        const TablePicture dark(table, false, m_folder / "table_dark.png");
+        EXPECT_TRUE(near(dark.at(185, 18), kTableColour)) << "the table colour is the user's";
+        EXPECT_TRUE(near(dark.at(185, 120), table->getBackgroundColor())) << describe(dark.at(185, 120));
+        EXPECT_NE(table->getBackgroundColor(), kWhite) << "the field area follows the theme";
+    }
+    table->applyTheme(YXTheme::Light);
     setting()->m_isModelAssistantShown = true;
     const RJColor veiled(214, 214, 214, 1.0); // white under (51, 51, 51) at alpha 0.2
     {
@@ -217,4 +231,124 @@ TEST_F(TablePngTest, BlackAndWhiteCompactAndTheAssistantVeil)
     EXPECT_TRUE(near(compact.at(p.x + p.width / 2, p.y + p.height / 8), kTableColour));
     const Pixel cell = compact.at(p.x + p.width / 6, p.y + p.height / 4 + p.height / 8);
     EXPECT_TRUE(near(cell, table->getCompactGridColors()[0][0])) << describe(cell);
+}
+
+TEST_F(TablePngTest, ViewWithItsTitleVeilAndColumns)
+{
+    YXTestModelObject* model = m_provider.addView("sales", "summary", {m_model});
+    model->columns = {{"month", "date"}, {"total", "decimal"}};
+    auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, model, RJRect(kLeft, kTop, 200, 140));
+    view->m_displayMode = YXModelObjectDisplayMode::Standard;
+    view->layout();
+    const TablePicture picture(view, false, m_folder / "view_default.png");
+    ASSERT_TRUE(picture.written());
+    // (100, 181, 246) at alpha 0.4 on white.
+    EXPECT_TRUE(near(picture.at(185, 18), RJColor(193, 225, 251, 1.0), 6)) << describe(picture.at(185, 18));
+    const RJRect name = view->getColumnRects()[0].first;
+    EXPECT_TRUE(picture.hasInk(name)) << "the first column's name";
+}
+
+TEST_F(TablePngTest, FunctionWithItsParametersSeparatorAndDataType)
+{
+    YXTestModelObject* model = m_provider.addFunction("sales", "total_of", 1);
+    model->parameters = {{"IN", "customer", "int"}, {"OUT", "amount", "decimal"}};
+    model->dataType = "decimal";
+    auto* box = yxTestAddModelBox<YXDiagramFunction>(m_diagram, model, RJRect(kLeft, kTop, 200, 140));
+    box->m_displayMode = YXModelObjectDisplayMode::Standard;
+    box->layout();
+    const TablePicture picture(box, false, m_folder / "function_default.png");
+    ASSERT_TRUE(picture.written());
+    EXPECT_TRUE(near(picture.at(185, 50), RJColor(229, 245, 255, 1.0))) << describe(picture.at(185, 50));
+    EXPECT_TRUE(picture.hasInk(box->getParameterRects()[0][1])) << "the first parameter's name";
+}
+
+namespace
+{
+// Counts what the text service is asked, passing every request on to the service it replaced.
+class CountingTextService : public RJTextService
+{
+public:
+    explicit CountingTextService(RJTextService* inner) : m_inner(inner) {}
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override
+    {
+        ++measured;
+        return m_inner->measureText(request);
+    }
+    void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override
+    {
+        ++drawn;
+        m_inner->drawText(cr, request, origin);
+    }
+    int measured = 0;
+    int drawn = 0;
+
+private:
+    RJTextService* m_inner;
+};
+} // namespace
+
+TEST_F(TablePngTest, PaintingMeasuresNothingOnceLaidOut)
+{
+    YXDiagramTable* table = addTable();
+    const std::filesystem::path path = m_folder / "table_twice.png";
+    {
+        const TablePicture first(table, false, path);
+    }
+    auto counting = std::make_unique<CountingTextService>(rjObtainTextService());
+    CountingTextService* counter = counting.get();
+    std::unique_ptr<RJTextService> previous = rjSetTextService(std::move(counting));
+    {
+        const TablePicture second(table, false, path);
+        EXPECT_GT(counter->drawn, 0);
+        EXPECT_EQ(counter->measured, 0) << "the texts of the last pass are reused";
+    }
+    rjSetTextService(std::move(previous));
+}
+
+// Every kind of box in every notation, both themes, colour and black and white, standard and compact
+// display, on screen and in print: each paints something inside its own rectangle and nothing outside.
+TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
+{
+    YXTestModelObject* viewModel = m_provider.addView("sales", "summary", {m_model});
+    viewModel->columns = {{"month", "date"}, {"total", "decimal"}, {"region", "text"}};
+    YXTestModelObject* functionModel = m_provider.addFunction("sales", "total_of", 0);
+    functionModel->parameters = {{"IN", "customer", "int"}, {"INOUT", "amount", "decimal"}};
+    const std::vector<YXDiagramModelObject*> boxes = {
+        addTable(),
+        yxTestAddModelBox<YXDiagramView>(m_diagram, viewModel, RJRect(kLeft, kTop, 200, 140)),
+        yxTestAddModelBox<YXDiagramFunction>(m_diagram, functionModel, RJRect(kLeft, kTop, 200, 140)),
+    };
+    const Notation notations[] = {Notation::Default, Notation::Simple,    Notation::IDEF1X,
+                                  Notation::UML,     Notation::CrowsFoot, Notation::Classic};
+    for (YXDiagramModelObject* box : boxes)
+        for (const Notation notation : notations)
+            for (const YXTheme theme : {YXTheme::Light, YXTheme::Dark})
+                for (const bool blackWhite : {false, true})
+                    for (const bool compact : {false, true})
+                        for (const bool printing : {false, true})
+                        {
+                            SCOPED_TRACE(box->customSerializeTypeID() + " notation " +
+                                         std::to_string(static_cast<int>(notation)) +
+                                         (blackWhite ? " bw" : "") + (compact ? " compact" : "") +
+                                         (printing ? " print" : "") +
+                                         (theme == YXTheme::Dark ? " dark" : ""));
+                            setting()->m_notation = notation;
+                            setting()->m_isBlackWhite = blackWhite;
+                            setting()->m_isModelAssistantShown = !printing;
+                            box->applyTheme(theme);
+                            box->m_displayMode = compact ? YXModelObjectDisplayMode::Compact
+                                                         : YXModelObjectDisplayMode::Standard;
+                            box->layout();
+                            const TablePicture picture(box, printing, m_folder / "look.png");
+                            ASSERT_TRUE(picture.written());
+                            bool painted = false;
+                            for (int y = 0; y < 140 && !painted; y += 2)
+                                for (int x = 0; x < 200 && !painted; x += 2)
+                                    painted = !near(picture.at(x, y), kWhite, 0);
+                            EXPECT_TRUE(painted);
+                            EXPECT_TRUE(near(picture.at(-kLeft + 2, -kTop + 2), kWhite, 0)) << "outside";
+                        }
+    setting()->m_notation = Notation::Default;
+    setting()->m_isBlackWhite = false;
+    setting()->m_isModelAssistantShown = false;
 }

@@ -34,7 +34,8 @@ protected:
     // A view in standard display whose area below the title holds `rows` rows.
     YXDiagramView* addView(int rows)
     {
-        auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, m_view, RJRect(20, 20, 200, kTitleBar + rows * kRow));
+        auto* view =
+            yxTestAddModelBox<YXDiagramView>(m_diagram, m_view, RJRect(20, 20, 200, kTitleBar + rows * kRow));
         view->m_displayMode = YXModelObjectDisplayMode::Standard;
         view->layout();
         return view;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 TEST(RJControl, ConversionsFollowZoomAndOrigin)
@@ -37,6 +39,23 @@ TEST(RJControl, ConversionsFollowZoomAndOrigin)
     EXPECT_EQ(control.controlSpaceToDiagramSpace(control.getControlRect()), RJRect(0, 0, 200, 150));
     EXPECT_EQ(control.diagramSpaceToControlSpace(RJRect(1, 1, 3, 3)), RJControlRect(2, 2, 6, 6));
     EXPECT_EQ(control.controlSpaceToDiagramSpace(RJSize(401, 300)), RJSize(201, 150));
+}
+
+TEST(RJControl, ConversionsAtTheEndsOfTheIntRangeSaturate)
+{
+    RJControl control;
+    control.setControlSize(RJSize(400, 300));
+    control.setDiagramOrigin(RJPoint(INT_MAX, INT_MIN));
+    EXPECT_EQ(control.controlSpaceToDiagramSpace(RJControlPoint(10, 10)), RJPoint(10 - INT_MAX, INT_MAX));
+    EXPECT_EQ(control.diagramSpaceToControlSpace(RJPoint(10, 10)), RJControlPoint(INT_MAX, INT_MIN + 10));
+    EXPECT_EQ(control.controlSpaceToDiagramSpace(control.getControlRect()),
+              RJRect(-INT_MAX, INT_MAX, 400, 0));
+    EXPECT_EQ(control.diagramSpaceToControlSpace(RJRect(0, 0, 10, 10)), RJControlRect(INT_MAX, INT_MIN, 0, 10));
+    control.setDiagramOrigin(RJPoint(0, 0));
+    control.setZoomRatio(4.0);
+    EXPECT_EQ(control.diagramSpaceToControlSpace(RJPoint(INT_MAX, INT_MIN)), RJControlPoint(INT_MAX, INT_MIN));
+    EXPECT_EQ(control.controlSpaceToDiagramSpace(RJControlPoint(INT_MAX, INT_MIN)),
+              RJPoint(INT_MAX / 4, INT_MIN / 4));
 }
 
 TEST(RJControl, ZoomStepsAndLimits)

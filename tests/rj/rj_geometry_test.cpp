@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <set>
 
 namespace
@@ -153,3 +155,40 @@ TEST(RJPaper, CentimetresBecomeRoundedPoints)
     EXPECT_EQ(paper.getDrawableSize(), RJSize(28, 0)); // 28.35 rounds down
 }
 } // namespace
+
+TEST(RJGeometry, ArithmeticNearTheEndsOfTheIntRangeSaturates)
+{
+    const RJRect nearEnd(2147483600, 0, 1000, 10);
+    struct Case
+    {
+        const char* label;
+        RJRect actual;
+        RJRect expected;
+    } cases[] = {
+        {"union across the whole range",
+         rjUnionRect(RJRect(INT_MIN, 0, 10, 10), RJRect(INT_MAX - 10, 0, 10, 10)),
+         RJRect(INT_MIN, 0, INT_MAX, 10)},
+        {"intersection near the end", rjIntersectionRect(nearEnd, RJRect(2147483640, 0, 1000, 10)),
+         RJRect(2147483640, 0, 960, 10)},
+        {"inflate by INT_MAX", rjInflateRect(RJRect(0, 0, 10, 10), INT_MAX, INT_MAX),
+         RJRect(-INT_MAX, -INT_MAX, INT_MAX, INT_MAX)},
+        {"inflate the minimum leftwards", rjInflateRect(RJRect(INT_MIN, 0, 10, 10), 5, 0, 0, 0),
+         RJRect(INT_MIN, 0, 15, 10)},
+        {"offset past the end", rjOffsetRect(RJRect(INT_MAX - 5, INT_MIN + 5, 1, 1), 10, -10),
+         RJRect(INT_MAX, INT_MIN, 1, 1)},
+        {"rounded huge doubles", rjRoundRect(RJDoubleRect(-1e12, 0.4, 2e12, 1e300)),
+         RJRect(INT_MIN, 0, INT_MAX, INT_MAX)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(c.actual, c.expected);
+    }
+    EXPECT_EQ(rjMaxX(nearEnd), INT_MAX);
+    EXPECT_EQ(rjMaxY(RJRect(0, INT_MIN, 0, -1)), INT_MIN);
+    EXPECT_EQ(rjMidX(RJRect(INT_MAX, 0, INT_MAX, 1)), INT_MAX);
+    EXPECT_TRUE(rjPointInRect(RJPoint(INT_MAX - 1, 5), nearEnd));
+    EXPECT_TRUE(rjContainsRect(nearEnd, RJRect(2147483640, 0, 960, 10)));
+    EXPECT_FALSE(rjIntersectsRect(nearEnd, RJRect(INT_MIN, 0, 10, 10)));
+    EXPECT_EQ(rjSaturate(std::nan("")), 0);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace
 {
 /// Counts its destructions so that ownership mistakes show.
@@ -140,6 +142,33 @@ TEST_F(RJTranslationTest, PaddingNarrowsContentButDoesNotMoveChildren)
     EXPECT_EQ(box->translatePointToParent(RJPoint(0, 0), &diagram), RJPoint(120, 80));
 }
 
+TEST(RJObjectGeometry, ExtremeRectanglesAndPaddingsStayInRange)
+{
+    RJDiagram diagram;
+    auto* outer = new RJObject();
+    outer->setRect(RJRect(INT_MAX - 10, INT_MIN + 10, INT_MAX, INT_MAX));
+    outer->setPadding(RJPadding(INT_MAX, INT_MAX, INT_MAX, INT_MAX));
+    auto* inner = new RJObject();
+    inner->setRect(RJRect(100, -100, 10, 10));
+    diagram.addChild(outer);
+    outer->addChild(inner);
+    EXPECT_TRUE(rjIsEmptyRect(outer->getContentRect()));
+    EXPECT_EQ(outer->getContentRect().width, -INT_MAX);
+    EXPECT_EQ(inner->translatePointToDiagram(RJPoint(0, 0)), RJPoint(INT_MAX, INT_MIN));
+    EXPECT_EQ(inner->getTranslatedPointFromEvent(RJEvent(RJEventTypeMouseMoved, RJPoint(INT_MIN, INT_MAX))),
+              RJPoint(INT_MIN, INT_MAX));
+    EXPECT_TRUE(diagram.obtainObjectsAtPoint(RJPoint(INT_MIN, INT_MAX)).empty());
+    EXPECT_EQ(diagram.obtainObjectsAtPoint(RJPoint(INT_MAX - 1, INT_MIN + 11)), std::vector<RJObject*>{outer});
+
+    // Read back, coordinates and sides beyond a billion are clamped.
+    RJObject copy;
+    outer->removeChild(inner);
+    delete inner;
+    ASSERT_TRUE(copy.loadJsonString(outer->obtainJsonString(), nullptr));
+    EXPECT_EQ(copy.getRect(), RJRect(kRJMaxStoredCoordinate, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate,
+                                     kRJMaxStoredCoordinate));
+}
+
 TEST_F(RJTranslationTest, HitTestsUseOwnCoordinates)
 {
     EXPECT_TRUE(box->ptInRect(RJPoint(0, 0)));
@@ -199,6 +228,36 @@ TEST(RJObjectLayout, FlushLaysOutOnlyWhatAskedForIt)
     EXPECT_EQ(child->layouts, 2);
 }
 
+TEST(RJObjectLayout, MarksDeepInTheTreeAndOnAdoptedSubtreesAreLaidOut)
+{
+    RJDiagram diagram;
+    auto* parent = new LayoutCounter();
+    auto* child = new LayoutCounter();
+    auto* grandchild = new LayoutCounter();
+    diagram.addChild(parent);
+    parent->addChild(child);
+    child->addChild(grandchild);
+    // A marked object whose parent is not marked, below a marked ancestor.
+    parent->setRequireToVerifyLayout(true);
+    grandchild->setRequireToVerifyLayout(true);
+    diagram.flushDirtyRect();
+    EXPECT_EQ(parent->layouts, 1);
+    EXPECT_EQ(child->layouts, 0);
+    EXPECT_EQ(grandchild->layouts, 1);
+    // A subtree marked before it joined the tree.
+    auto* detached = new LayoutCounter();
+    auto* inner = new LayoutCounter();
+    detached->addChild(inner);
+    inner->setRequireToVerifyLayout(true);
+    child->addChild(detached);
+    diagram.flushDirtyRect();
+    EXPECT_EQ(inner->layouts, 1);
+    EXPECT_EQ(detached->layouts, 0);
+    // Nothing marked: nothing laid out.
+    diagram.flushDirtyRect();
+    EXPECT_EQ(parent->layouts + child->layouts + grandchild->layouts + inner->layouts, 3);
+}
+
 TEST(RJObjectFlags, SelectionAndHighlightNeedTheirAbility)
 {
     struct Watcher : RJObject
@@ -220,3 +279,35 @@ TEST(RJObjectFlags, SelectionAndHighlightNeedTheirAbility)
     EXPECT_TRUE(o.getHighlighted());
 }
 } // namespace
+
+TEST(RJObjectResponders, ClassTableAnswersUnlessTheObjectOverridesOrUnregisters)
+{
+    static int tableCalls = 0;
+    static const RJObject::ResponderTable table = []
+    {
+        RJObject::ResponderTable t;
+        t.slots[RJEventResponderTypeMouseDown] = [](RJObject*, const RJEvent&)
+        {
+            ++tableCalls;
+            return true;
+        };
+        return t;
+    }();
+    RJObject object;
+    object.setResponderTable(&table);
+    RJEvent event;
+    EXPECT_TRUE(object.hasEventResponder(RJEventResponderTypeMouseDown));
+    EXPECT_FALSE(object.hasEventResponder(RJEventResponderTypeMouseUp));
+    EXPECT_TRUE(object.callEventResponder(RJEventResponderTypeMouseDown, event));
+    EXPECT_EQ(tableCalls, 1);
+    // An own responder takes the slot; removing it removes the slot altogether.
+    int ownCalls = 0;
+    object.registerEventResponder(RJEventResponderTypeMouseDown, [&ownCalls](RJEvent) { return ++ownCalls > 0; });
+    EXPECT_TRUE(object.callEventResponder(RJEventResponderTypeMouseDown, event));
+    EXPECT_EQ(ownCalls, 1);
+    EXPECT_EQ(tableCalls, 1);
+    object.unregisterEventResponder(RJEventResponderTypeMouseDown);
+    EXPECT_FALSE(object.hasEventResponder(RJEventResponderTypeMouseDown));
+    EXPECT_FALSE(object.callEventResponder(RJEventResponderTypeMouseDown, event));
+    EXPECT_EQ(tableCalls, 1);
+}

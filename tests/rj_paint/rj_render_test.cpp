@@ -13,9 +13,17 @@
 #include <rj/rj_use_case_diagram.h>
 
 #include <cairo.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -524,6 +532,89 @@ TEST(RJRender, FailedExportsReturnFalseAndLeaveNoFile)
     EXPECT_TRUE(tree.context.printPNG(tree.diagram, kept));
     EXPECT_EQ(PngReadBack(kept).width(), 280);
     EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"huge.svg", "kept.png", "plain.txt", "sub"}));
+}
+
+TEST(RJRender, ExportsReplaceOnlyRegularFilesAndFollowLinks)
+{
+    PrintingTree tree;
+    TempFolder folder;
+    const RJPaper paper = paperOf(RJSize(100, 50));
+    auto exportAs = [&](const std::string& kind, const std::string& path)
+    {
+        if (kind == "png")
+            return tree.context.printPNG(tree.diagram, path);
+        if (kind == "svg")
+            return tree.context.printSVG(tree.diagram, path);
+        return tree.context.printPDF({tree.diagram}, {0}, paper, path);
+    };
+    auto fileType = [](const std::string& path) { return std::filesystem::symlink_status(path).type(); };
+    using Type = std::filesystem::file_type;
+
+    // Nodes that are not regular files: each export is refused and the node stays what it was.
+    const std::string fifo = folder.path("pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = folder.path("socket").string();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    std::filesystem::create_directories(folder.path("folder"));
+    // A device node of our own where the test may make one (a faulty export run as root must not
+    // replace the system's /dev/null); otherwise /dev/null, which others cannot replace anyway.
+    std::string device = folder.path("device").string();
+    if (::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        device = "/dev/null";
+    std::filesystem::create_symlink(device, folder.path("to-device"));
+    std::filesystem::create_symlink("loop", folder.path("loop"));
+    struct Refused
+    {
+        const char* label;
+        std::string path;
+        Type type;
+    } refused[] = {
+        {"character device", device, Type::character},
+        {"pipe", fifo, Type::fifo},
+        {"socket", socketPath, Type::socket},
+        {"folder", folder.path("folder").string(), Type::directory},
+        {"link to a device", folder.path("to-device").string(), Type::symlink},
+        {"link to itself", folder.path("loop").string(), Type::symlink},
+    };
+    for (const Refused& row : refused)
+        for (const char* kind : {"png", "svg", "pdf"})
+        {
+            SCOPED_TRACE(std::string(row.label) + " as " + kind);
+            EXPECT_FALSE(exportAs(kind, row.path));
+            EXPECT_EQ(fileType(row.path), row.type);
+        }
+    EXPECT_EQ(std::filesystem::status(folder.path("to-device")).type(), Type::character);
+    ::close(fd);
+
+    // A link is followed: the file it leads to is replaced (or made, for a link to a new name, relative
+    // to the link's folder) and the link stays.
+    std::filesystem::create_directories(folder.path("real"));
+    writeFile(folder.path("real/old.svg"), {'o', 'l', 'd'});
+    std::filesystem::create_symlink("real/old.svg", folder.path("to-file.svg"));
+    std::filesystem::create_symlink("real/new.svg", folder.path("to-new.svg"));
+    for (const char* link : {"to-file.svg", "to-new.svg"})
+    {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(exportAs("svg", folder.path(link).string()));
+        EXPECT_EQ(fileType(folder.path(link).string()), Type::symlink);
+        EXPECT_NE(asText(readFile(folder.path(link))).find("<svg"), std::string::npos);
+    }
+    std::vector<std::string> names = folder.fileNames();
+    std::erase(names, "device");
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "loop", "pipe", "real", "socket", "to-device",
+                                               "to-file.svg", "to-new.svg"}));
+    // No temporary file is left next to the targets.
+    std::vector<std::string> real;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("real")))
+        real.push_back(entry.path().filename().string());
+    std::sort(real.begin(), real.end());
+    EXPECT_EQ(real, (std::vector<std::string>{"new.svg", "old.svg"}));
 }
 
 TEST(RJRender, LabelDrawsItsTextInsideItsContentRectangle)

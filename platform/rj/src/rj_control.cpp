@@ -15,13 +15,19 @@ constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 8.0;
 constexpr double kZoomSteps[] = {0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
 
+// Conversions between the spaces run in doubles and saturate at the int range: an origin or a point
+// near its ends must not overflow.
 int floorInt(double v)
 {
-    return static_cast<int>(std::floor(v));
+    return rjSaturate(std::floor(v));
 }
 int ceilInt(double v)
 {
-    return static_cast<int>(std::ceil(v));
+    return rjSaturate(std::ceil(v));
+}
+double wide(int v)
+{
+    return static_cast<double>(v);
 }
 } // namespace
 
@@ -125,8 +131,8 @@ void RJControl::setZoomRatio(double ratio, int reason, const RJZoomOptions& opti
     {
         // Keep options.point under options.controlPoint: c = (d + o) z  =>  o = c / z - d. Through the
         // setter, so the diagram hears of a moved origin as of any other.
-        setDiagramOrigin(RJPoint(floorInt(options.controlPoint.x / z) - options.point.x,
-                                 floorInt(options.controlPoint.y / z) - options.point.y));
+        setDiagramOrigin(RJPoint(floorInt(std::floor(options.controlPoint.x / z) - options.point.x),
+                                 floorInt(std::floor(options.controlPoint.y / z) - options.point.y)));
     }
     notifyZoomChanged(old);
 }
@@ -171,7 +177,8 @@ void RJControl::setDiagramOrigin(const RJPoint& origin)
 
 RJPoint RJControl::controlSpaceToDiagramSpace(const RJControlPoint& point) const
 {
-    RJPoint p(floorInt(point.x / m_zoomRatio) - m_origin.x, floorInt(point.y / m_zoomRatio) - m_origin.y);
+    RJPoint p(floorInt(std::floor(point.x / m_zoomRatio) - m_origin.x),
+              floorInt(std::floor(point.y / m_zoomRatio) - m_origin.y));
     if (auto* useCase = dynamic_cast<RJUseCaseDiagram*>(getActiveDiagram()))
         p = useCase->useCaseDiagramSpaceToDiagramSpace(const_cast<RJControl*>(this), p);
     return p;
@@ -185,9 +192,9 @@ RJRect RJControl::controlSpaceToDiagramSpace(const RJControlRect& rect) const
         const RJSize s(ceilInt(rect.width / m_zoomRatio), ceilInt(rect.height / m_zoomRatio));
         return RJRect(a, useCase->useCaseDiagramSpaceToDiagramSpace(const_cast<RJControl*>(this), s));
     }
-    const int x1 = ceilInt((rect.x + rect.width) / m_zoomRatio) - m_origin.x;
-    const int y1 = ceilInt((rect.y + rect.height) / m_zoomRatio) - m_origin.y;
-    return RJRect(a.x, a.y, x1 - a.x, y1 - a.y);
+    const int x1 = ceilInt(std::ceil((wide(rect.x) + rect.width) / m_zoomRatio) - m_origin.x);
+    const int y1 = ceilInt(std::ceil((wide(rect.y) + rect.height) / m_zoomRatio) - m_origin.y);
+    return RJRect(a.x, a.y, rjSubtractSaturated(x1, a.x), rjSubtractSaturated(y1, a.y));
 }
 
 RJSize RJControl::controlSpaceToDiagramSpace(const RJSize& size) const
@@ -203,8 +210,8 @@ RJControlPoint RJControl::diagramSpaceToControlSpace(const RJPoint& point) const
     RJPoint p = point;
     if (auto* useCase = dynamic_cast<RJUseCaseDiagram*>(getActiveDiagram()))
         p = useCase->diagramSpaceToUseCaseDiagramSpace(const_cast<RJControl*>(this), p);
-    return RJControlPoint(floorInt((p.x + m_origin.x) * m_zoomRatio),
-                          floorInt((p.y + m_origin.y) * m_zoomRatio));
+    return RJControlPoint(floorInt((wide(p.x) + m_origin.x) * m_zoomRatio),
+                          floorInt((wide(p.y) + m_origin.y) * m_zoomRatio));
 }
 
 RJControlRect RJControl::diagramSpaceToControlSpace(const RJRect& rect) const
@@ -212,11 +219,11 @@ RJControlRect RJControl::diagramSpaceToControlSpace(const RJRect& rect) const
     RJRect r = rect;
     if (auto* useCase = dynamic_cast<RJUseCaseDiagram*>(getActiveDiagram()))
         r = useCase->diagramSpaceToUseCaseDiagramSpace(const_cast<RJControl*>(this), r);
-    const int x0 = floorInt((r.x + m_origin.x) * m_zoomRatio);
-    const int y0 = floorInt((r.y + m_origin.y) * m_zoomRatio);
-    const int x1 = ceilInt((r.x + r.width + m_origin.x) * m_zoomRatio);
-    const int y1 = ceilInt((r.y + r.height + m_origin.y) * m_zoomRatio);
-    return RJControlRect(x0, y0, x1 - x0, y1 - y0);
+    const int x0 = floorInt((wide(r.x) + m_origin.x) * m_zoomRatio);
+    const int y0 = floorInt((wide(r.y) + m_origin.y) * m_zoomRatio);
+    const int x1 = ceilInt((wide(r.x) + r.width + m_origin.x) * m_zoomRatio);
+    const int y1 = ceilInt((wide(r.y) + r.height + m_origin.y) * m_zoomRatio);
+    return RJControlRect(x0, y0, rjSubtractSaturated(x1, x0), rjSubtractSaturated(y1, y0));
 }
 
 RJSize RJControl::diagramSpaceToControlSpace(const RJSize& size) const

@@ -218,7 +218,7 @@ std::vector<RJObject*> RJDiagram::obtainObjectsAtPoint(const RJPoint& point)
         for (auto it = children.rbegin(); it != children.rend(); ++it)
         {
             const RJRect r = (*it)->getRect();
-            collect(*it, RJPoint(local.x - r.x, local.y - r.y));
+            collect(*it, RJPoint(rjSubtractSaturated(local.x, r.x), rjSubtractSaturated(local.y, r.y)));
         }
         if (object != root && object->ptInRect(local))
             result.push_back(object);

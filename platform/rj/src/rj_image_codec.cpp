@@ -295,11 +295,56 @@ bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)
     return ok;
 }
 
+namespace
+{
+// The file a write to `path` replaces: symbolic links followed (relative ones from their own folder) to
+// the first name that is not a link. False when the chain is too long or a link cannot be read.
+bool resolveWriteTarget(const std::string& path, std::string& target, struct stat& info, bool& exists)
+{
+    target = path;
+    for (int depth = 0; depth < 40; ++depth)
+    {
+        if (::lstat(target.c_str(), &info) != 0)
+        {
+            exists = false;
+            return errno == ENOENT;
+        }
+        if (!S_ISLNK(info.st_mode))
+        {
+            exists = true;
+            return true;
+        }
+        std::vector<char> link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size())
+            return false;
+        std::string next(link.data(), static_cast<std::size_t>(n));
+        if (next.empty())
+            return false;
+        if (next.front() != '/')
+        {
+            const std::size_t slash = target.rfind('/');
+            next = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + next;
+        }
+        target = next;
+    }
+    return false;
+}
+} // namespace
+
 bool rjWriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     if (path.empty() || path.back() == '/')
         return false;
-    std::string pattern = path + ".XXXXXX";
+    // Only a regular file or a new name is replaced. A rename over a device, pipe or socket would
+    // put a file in place of the node; over a folder it fails or empties it. A link stays a link:
+    // the file it leads to is replaced.
+    std::string target;
+    struct stat info{};
+    bool exists = false;
+    if (!resolveWriteTarget(path, target, info, exists) || (exists && !S_ISREG(info.st_mode)))
+        return false;
+    std::string pattern = target + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
@@ -317,13 +362,21 @@ bool rjWriteFileAtomically(const std::string& path, const std::vector<unsigned c
         else
             written += static_cast<std::size_t>(n);
     }
-    // mkstemp creates the file 0600; an exported picture should be as readable as any file the user saves.
-    mode_t mask = umask(0);
-    umask(mask);
-    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
+    // mkstemp creates the file 0600. A replaced file keeps its permissions; a new one is as readable
+    // as any file the user saves.
+    mode_t mode = 0;
+    if (exists)
+        mode = info.st_mode & 07777;
+    else
+    {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ok = ok && fchmod(fd, mode) == 0;
     ok = ok && fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(name.data(), path.c_str()) != 0)
+    if (ok && std::rename(name.data(), target.c_str()) != 0)
         ok = false;
     if (!ok)
         std::remove(name.data());

@@ -32,5 +32,7 @@ inline constexpr unsigned long long kRJMaxImageFileBytes =
 /// cannot be opened or read.
 bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes);
 /// Writes bytes to path atomically: into a temporary file in the same folder, flushed, then renamed over
-/// path. On any failure the temporary file is removed, path is left as it was and the result is false.
+/// path. Only a regular file or a new name is written: a symbolic link is followed and the file it leads
+/// to is replaced (the link stays); a device, pipe, socket or folder is refused. On any failure the
+/// temporary file is removed, path is left as it was and the result is false.
 bool rjWriteFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes);

@@ -4,6 +4,7 @@
 #include <rj/rj_render.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 namespace
@@ -65,6 +66,9 @@ void RJObject::insertChild(RJObject* child, size_t index)
     index = std::min(index, m_children.size());
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->m_parent = this;
+    // A marked subtree stays reachable from its new root.
+    if (child->m_requireToVerifyLayout || child->m_descendantNeedsLayout)
+        child->markAncestorsForLayout();
     child->parentChanged(oldParent);
 }
 
@@ -93,6 +97,29 @@ void RJObject::bringChildToFront(RJObject* child)
 {
     if (child && child->m_parent == this)
         insertChild(child, m_children.size());
+}
+
+void RJObject::bringChildrenToFront(const std::vector<RJObject*>& children)
+{
+    // The last place of each listed child decides, as with repeated bringChildToFront calls.
+    std::unordered_map<const RJObject*, size_t> place;
+    place.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i] && children[i]->m_parent == this)
+            place[children[i]] = i;
+    if (place.empty())
+        return;
+    std::vector<RJObject*> front;
+    front.reserve(place.size());
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        auto found = place.find(children[i]);
+        if (found != place.end() && found->second == i)
+            front.push_back(children[i]);
+    }
+    auto back = std::stable_partition(m_children.begin(), m_children.end(),
+                                      [&place](RJObject* child) { return place.count(child) == 0; });
+    std::copy(front.begin(), front.end(), back);
 }
 
 void RJObject::sendChildToBack(RJObject* child)
@@ -163,8 +190,9 @@ void RJObject::setPadding(const RJPadding& padding)
 RJRect RJObject::getContentRect() const
 {
     const RJRect r = getRect();
-    return RJRect(m_padding.left, m_padding.top, r.width - m_padding.left - m_padding.right,
-                  r.height - m_padding.top - m_padding.bottom);
+    return RJRect(m_padding.left, m_padding.top,
+                  rjSaturate(static_cast<long long>(r.width) - m_padding.left - m_padding.right),
+                  rjSaturate(static_cast<long long>(r.height) - m_padding.top - m_padding.bottom));
 }
 
 RJRect RJObject::getBoundingRect() const
@@ -176,14 +204,15 @@ RJRect RJObject::getBoundingRect() const
 RJPoint RJObject::obtainOriginInRoot() const
 {
     // The root's own space is diagram space: its own rectangle's position does not count.
-    RJPoint origin;
+    long long x = 0;
+    long long y = 0;
     for (const RJObject* o = this; o->m_parent; o = o->m_parent)
     {
         const RJRect r = o->getRect();
-        origin.x += r.x;
-        origin.y += r.y;
+        x += r.x;
+        y += r.y;
     }
-    return origin;
+    return RJPoint(rjSaturate(x), rjSaturate(y));
 }
 
 RJPoint RJObject::translatePoint(const RJPoint& point, const RJObject* from, const RJObject* to) const
@@ -194,7 +223,8 @@ RJPoint RJObject::translatePoint(const RJPoint& point, const RJObject* from, con
         return point;
     const RJPoint a = source->obtainOriginInRoot();
     const RJPoint b = target->obtainOriginInRoot();
-    return RJPoint(point.x + a.x - b.x, point.y + a.y - b.y);
+    return RJPoint(rjSaturate(static_cast<long long>(point.x) + a.x - b.x),
+                   rjSaturate(static_cast<long long>(point.y) + a.y - b.y));
 }
 
 RJPoint RJObject::translatePointToParent(const RJPoint& point, const RJObject* ancestor) const
@@ -204,7 +234,7 @@ RJPoint RJObject::translatePointToParent(const RJPoint& point, const RJObject* a
         if (!m_parent)
             return point;
         const RJRect r = getRect();
-        return RJPoint(point.x + r.x, point.y + r.y);
+        return RJPoint(rjAddSaturated(point.x, r.x), rjAddSaturated(point.y, r.y));
     }
     return translatePoint(point, this, ancestor);
 }
@@ -243,7 +273,7 @@ RJDoublePoint RJObject::translateDoublePointToChild(const RJDoublePoint& point,
 RJPoint RJObject::translatePointToDiagram(const RJPoint& point) const
 {
     const RJPoint origin = obtainOriginInRoot();
-    return RJPoint(point.x + origin.x, point.y + origin.y);
+    return RJPoint(rjAddSaturated(point.x, origin.x), rjAddSaturated(point.y, origin.y));
 }
 
 RJRect RJObject::translateRectToDiagram(const RJRect& rect) const
@@ -256,7 +286,7 @@ RJPoint RJObject::getTranslatedPointFromEvent(const RJEvent& event) const
 {
     const RJPoint origin = obtainOriginInRoot();
     const RJPoint p = event.getMousePoint();
-    return RJPoint(p.x - origin.x, p.y - origin.y);
+    return RJPoint(rjSubtractSaturated(p.x, origin.x), rjSubtractSaturated(p.y, origin.y));
 }
 
 // ---- Hit testing ----
@@ -305,15 +335,37 @@ void RJObject::setSelected(bool selected)
 
 // ---- Layout and repaint ----
 
+void RJObject::setRequireToVerifyLayout(bool require)
+{
+    m_requireToVerifyLayout = require;
+    if (require)
+        markAncestorsForLayout();
+}
+
+void RJObject::markAncestorsForLayout()
+{
+    // An ancestor already marked has its own ancestors marked too.
+    for (RJObject* ancestor = m_parent; ancestor && !ancestor->m_descendantNeedsLayout;
+         ancestor = ancestor->m_parent)
+        ancestor->m_descendantNeedsLayout = true;
+}
+
 void RJObject::layout()
 {
     customLayout();
     m_requireToVerifyLayout = false;
+    m_descendantNeedsLayout = false;
     // Copy: a layout may add or remove children.
     const std::vector<RJObject*> children = m_children;
     for (RJObject* child : children)
-        if (child->m_parent == this && child->m_requireToVerifyLayout)
+    {
+        if (child->m_parent != this)
+            continue;
+        if (child->m_requireToVerifyLayout)
             child->layout();
+        else if (child->m_descendantNeedsLayout)
+            child->verifyLayout();
+    }
 }
 
 void RJObject::verifyLayout()
@@ -323,6 +375,9 @@ void RJObject::verifyLayout()
         layout();
         return;
     }
+    if (!m_descendantNeedsLayout)
+        return;
+    m_descendantNeedsLayout = false;
     const std::vector<RJObject*> children = m_children;
     for (RJObject* child : children)
         if (child->m_parent == this)
@@ -340,7 +395,7 @@ void RJObject::addDirtyRectInObject(const RJRect& rect)
     if (!diagram || rjIsEmptyRect(rect))
         return;
     const RJPoint offset = translatePoint(RJPoint(), this, diagram);
-    diagram->addDirtyRect(RJRect(rect.x + offset.x, rect.y + offset.y, rect.width, rect.height));
+    diagram->addDirtyRect(rjOffsetRect(rect, offset.x, offset.y));
 }
 
 void RJObject::invalidate()
@@ -369,36 +424,66 @@ void RJObject::paint(RJPaintConfig* config, RJRect dirtyRect)
 
 // ---- Events ----
 
+RJObject::ResponderSlot* RJObject::findResponder(int type)
+{
+    for (ResponderSlot& slot : m_responders)
+        if (slot.type == type)
+            return &slot;
+    return nullptr;
+}
+
 void RJObject::registerEventResponder(RJEventResponderType type, Responder responder, unsigned keyFilter)
 {
     if (!isResponderSlot(type))
         return;
-    if (responder)
-        m_responders[type] = ResponderSlot{std::move(responder), keyFilter};
-    else
-        m_responders.erase(type);
+    if (!responder)
+    {
+        unregisterEventResponder(type);
+        return;
+    }
+    m_unregisteredSlots &= static_cast<uint16_t>(~(1u << type));
+    if (ResponderSlot* slot = findResponder(type))
+    {
+        slot->responder = std::move(responder);
+        slot->keyFilter = keyFilter;
+        return;
+    }
+    m_responders.push_back(ResponderSlot{type, std::move(responder), keyFilter});
 }
 
 void RJObject::unregisterEventResponder(RJEventResponderType type)
 {
-    m_responders.erase(type);
+    if (!isResponderSlot(type))
+        return;
+    std::erase_if(m_responders, [type](const ResponderSlot& slot) { return slot.type == type; });
+    m_unregisteredSlots |= static_cast<uint16_t>(1u << type);
 }
 
 bool RJObject::hasEventResponder(RJEventResponderType type) const
 {
-    return m_responders.count(type) != 0;
+    if (!isResponderSlot(type))
+        return false;
+    for (const ResponderSlot& slot : m_responders)
+        if (slot.type == type)
+            return true;
+    return m_responderTable && m_responderTable->slots[type] && !(m_unregisteredSlots & (1u << type));
 }
 
 bool RJObject::callEventResponder(RJEventResponderType type, const RJEvent& event)
 {
-    auto it = m_responders.find(type);
-    if (it == m_responders.end())
+    if (!isResponderSlot(type))
         return false;
-    if (it->second.keyFilter != 0 && !event.containsEventKey(it->second.keyFilter))
+    if (ResponderSlot* slot = findResponder(type))
+    {
+        if (slot->keyFilter != 0 && !event.containsEventKey(slot->keyFilter))
+            return false;
+        // A copy: the responder may replace itself or destroy the object.
+        Responder responder = slot->responder;
+        return responder(event);
+    }
+    if (!m_responderTable || !m_responderTable->slots[type] || (m_unregisteredSlots & (1u << type)))
         return false;
-    // A copy: the responder may replace itself or destroy the object.
-    Responder responder = it->second.responder;
-    return responder(event);
+    return m_responderTable->slots[type](this, event);
 }
 
 bool RJObject::shouldForwardEventToNeighbors(RJEvent event)
@@ -528,8 +613,11 @@ bool RJObject::customDeserialize()
         ok = false;
     if (deserializeHasKey("m_padding") && !deserializeRJPadding("m_padding", m_padding))
         ok = false;
-    // Stored directly: a load restores state, it is not an edit that subclasses should react to.
-    m_rect = rect;
+    // Stored directly: a load restores state, it is not an edit that subclasses should react to. Values
+    // beyond a billion are clamped, so that edges and sums of what a file holds stay in the int range.
+    auto clampCoordinate = [](int v) { return std::clamp(v, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate); };
+    m_rect = RJRect(clampCoordinate(rect.x), clampCoordinate(rect.y), clampCoordinate(rect.width),
+                    clampCoordinate(rect.height));
     if (!m_highlightable)
         m_highlighted = false;
     if (!m_selectable)
@@ -561,6 +649,8 @@ bool RJObject::customDeserialize()
     {
         child->m_parent = this;
         m_children.push_back(child);
+        if (child->m_requireToVerifyLayout || child->m_descendantNeedsLayout)
+            child->markAncestorsForLayout();
     }
 
     std::shared_ptr<RJObject*> selfToken = m_lifeToken;

@@ -28,12 +28,13 @@ bool rjRenderControlToPNG(RJControl* control, const std::string& path)
     RJPaintConfig config(target->getContext());
     config.setControl(control);
     config.setTransform(RJPainterTransform().scaled(zoom, zoom).translated(origin.x, origin.y));
-    // The visible part of the diagram, rounded outwards.
-    int left = static_cast<int>(std::floor(-origin.x));
-    int top = static_cast<int>(std::floor(-origin.y));
-    int right = static_cast<int>(std::ceil(size.width / zoom - origin.x));
-    int bottom = static_cast<int>(std::ceil(size.height / zoom - origin.y));
-    const RJRect visible(left, top, right - left, bottom - top);
+    // The visible part of the diagram, rounded outwards; computed in doubles and saturated, as the
+    // origin may lie at either end of the int range.
+    const int left = rjSaturate(-static_cast<double>(origin.x));
+    const int top = rjSaturate(-static_cast<double>(origin.y));
+    const int right = rjSaturate(std::ceil(size.width / zoom - origin.x));
+    const int bottom = rjSaturate(std::ceil(size.height / zoom - origin.y));
+    const RJRect visible(left, top, rjSubtractSaturated(right, left), rjSubtractSaturated(bottom, top));
     diagram->verifyLayout();
     rjPaintObject(&config, diagram, visible);
     // Overlays above, in the shown diagram's space: its own, then (for a view) its source's.

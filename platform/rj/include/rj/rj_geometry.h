@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <compare>
 
 /// Geometry values of the view framework.
@@ -160,8 +161,35 @@ constexpr RJRect rjMakeRect(int x, int y, int width, int height)
     return {x, y, width, height};
 }
 
-// Accessors: min = x (y), max = x + width (y + height), mid = x + width / 2 (integer division truncates
-// towards zero).
+// Integer coordinate arithmetic saturates at the int range instead of overflowing: rectangles and origins
+// read from files or given by a host may lie near its ends.
+constexpr int rjSaturate(long long value)
+{
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+/// A double as an int, saturated at the int range; NaN gives 0. The fraction is cut towards zero.
+constexpr int rjSaturate(double value)
+{
+    return !(value == value)                      ? 0
+           : value >= static_cast<double>(INT_MAX) ? INT_MAX
+           : value <= static_cast<double>(INT_MIN) ? INT_MIN
+                                                    : static_cast<int>(value);
+}
+constexpr int rjAddSaturated(int a, int b)
+{
+    return rjSaturate(static_cast<long long>(a) + b);
+}
+constexpr int rjSubtractSaturated(int a, int b)
+{
+    return rjSaturate(static_cast<long long>(a) - b);
+}
+
+/// The largest coordinate or side a stored rectangle keeps when it is read back (from a file, a paste,
+/// an undo snapshot); larger values are clamped to it.
+inline constexpr int kRJMaxStoredCoordinate = 1000000000;
+
+// Accessors: min = x (y), max = x + width (y + height, saturated), mid = x + width / 2 (integer division
+// truncates towards zero).
 constexpr int rjMinX(const RJRect& r)
 {
     return r.x;
@@ -172,19 +200,19 @@ constexpr int rjMinY(const RJRect& r)
 }
 constexpr int rjMaxX(const RJRect& r)
 {
-    return r.x + r.width;
+    return rjAddSaturated(r.x, r.width);
 }
 constexpr int rjMaxY(const RJRect& r)
 {
-    return r.y + r.height;
+    return rjAddSaturated(r.y, r.height);
 }
 constexpr int rjMidX(const RJRect& r)
 {
-    return r.x + r.width / 2;
+    return rjAddSaturated(r.x, r.width / 2);
 }
 constexpr int rjMidY(const RJRect& r)
 {
-    return r.y + r.height / 2;
+    return rjAddSaturated(r.y, r.height / 2);
 }
 constexpr int rjWidth(const RJRect& r)
 {

@@ -4,6 +4,7 @@
 #include <rj/rj_json_object.h>
 #include <rj/rj_types.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,10 @@ public:
     /// Moves a child to the front (last) / back (first) of the order.
     void bringChildToFront(RJObject* child);
     void sendChildToBack(RJObject* child);
+    /// As bringChildToFront for each of `children` in order, in one pass: the listed children end up
+    /// front-most in the given order, the others keep their order behind them. Entries that are not
+    /// children of this object are ignored (a repeated entry counts at its last place).
+    void bringChildrenToFront(const std::vector<RJObject*>& children);
     /// Moves this object to the front (last) / back (first) of its parent's children; nothing without one.
     void bringToFront();
     void sendToBack();
@@ -139,10 +144,14 @@ public:
 
     // ---- Layout and repaint ----
     bool getRequireToVerifyLayout() const { return m_requireToVerifyLayout; }
-    void setRequireToVerifyLayout(bool require) { m_requireToVerifyLayout = require; }
-    /// customLayout, then the flag is cleared, then every child whose flag is set is laid out.
+    /// Marks (or unmarks) the object for layout. Marking also marks every ancestor as holding a marked
+    /// descendant, so that verifyLayout walks only the marked paths of the tree, not all of it.
+    void setRequireToVerifyLayout(bool require);
+    /// customLayout, then the flag is cleared, then every child whose flag is set is laid out and every
+    /// child holding a marked descendant is verified.
     void layout();
-    /// Lays out this object when its flag is set, else looks at the children the same way.
+    /// Lays out this object when its flag is set, else looks at the children that hold a marked
+    /// descendant the same way; an unmarked subtree is not entered.
     void verifyLayout();
     /// The object's own arrangement of its parts (nothing here).
     virtual void customLayout() {}
@@ -171,6 +180,16 @@ public:
     bool hasEventResponder(RJEventResponderType type) const;
     /// Calls the slot's responder; false when there is none or its key filter does not match.
     bool callEventResponder(RJEventResponderType type, const RJEvent& event);
+
+    /// Responders shared by every object of a class: slot i (1-14) answers the events of that slot for
+    /// an object that has not registered a responder of its own there nor unregistered the slot. Objects
+    /// made by the thousand then carry no closures of their own. No key filter applies.
+    struct ResponderTable
+    {
+        bool (*slots[15])(RJObject* self, const RJEvent& event) = {};
+    };
+    /// Installs the class table (not owned: a static of the class); null removes it.
+    void setResponderTable(const ResponderTable* table) { m_responderTable = table; }
 
     /// Whether an event this object did not consume goes on to the objects under the pointer behind it.
     virtual bool shouldForwardEventToNeighbors(RJEvent event);
@@ -206,7 +225,8 @@ public:
     /// "m_visible", "m_highlightable", "m_selectable", "m_padding", then "m_children" (each child in full,
     /// when shouldSerializeChildren). Selection and highlight states are not written.
     bool customSerialize() override;
-    /// Reads the same keys (absent keys keep their values). Children stored with an identifier that an
+    /// Reads the same keys (absent keys keep their values; rectangle values beyond
+    /// ±kRJMaxStoredCoordinate are clamped to it). Children stored with an identifier that an
     /// existing child carries are reused; the others are created by the factory; existing children that
     /// are not stored are deleted. On failure the old children stay and the new ones are deleted.
     bool customDeserialize() override;
@@ -215,6 +235,8 @@ public:
 
 private:
     void detachFromParent();
+    // Tells the ancestors that this object or a descendant is marked for layout.
+    void markAncestorsForLayout();
     void setParentInternal(RJObject* parent);
 
     RJObject* m_parent = nullptr;
@@ -234,11 +256,19 @@ private:
     bool m_selectable = false;
     bool m_selected = false;
     bool m_requireToVerifyLayout = false;
+    // Some descendant is marked for layout (kept on every ancestor of a marked object).
+    bool m_descendantNeedsLayout = false;
     struct ResponderSlot
     {
+        int type = 0;
         Responder responder;
         unsigned keyFilter = 0;
     };
-    std::map<int, ResponderSlot> m_responders;
+    // The object's own responders (usually none: most objects answer through their class table).
+    std::vector<ResponderSlot> m_responders;
+    const ResponderTable* m_responderTable = nullptr;
+    // Slots of the class table that were unregistered on this object (bit i: slot i).
+    uint16_t m_unregisteredSlots = 0;
+    ResponderSlot* findResponder(int type);
     std::shared_ptr<RJObject*> m_lifeToken;
 };

@@ -1,0 +1,413 @@
+// Every C function refuses what it cannot check: a null pointer in each position, an object of
+// another diagram (or one already removed), a diagram or control of another workspace, an enum value
+// outside its list. A refused call changes nothing anywhere and returns its empty answer.
+
+#include "yx_c_interface_c_host.h"
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/yx_c_interface.h>
+
+#include <rj/rj_color.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Two diagrams of one workspace, each with a selection, and a second workspace whose diagram and
+// controls are foreign to the first.
+struct Scene
+{
+    YXTestHost host;
+    YXTestHost otherHost;
+    YXDiagram* a = host.createDiagram();
+    YXDiagram* b = host.createDiagram();
+    YXDiagram* otherWorkspaceDiagram = otherHost.createDiagram();
+    YXDiagramObject* a1 = yxTestAddObject(a, "a1", RJRect(10, 10, 40, 30));
+    YXDiagramObject* a2 = yxTestAddObject(a, "a2", RJRect(100, 10, 40, 30));
+    YXDiagramObject* removed = yxTestAddObject(a, "removed", RJRect(200, 10, 40, 30));
+    YXDiagramObject* b1 = yxTestAddObject(b, "b1", RJRect(10, 10, 40, 30));
+    YXTestControl control{host.m_workspace.get(), a};
+    RJControl navigatorControl{host.m_workspace.get()};
+    YXTestControl otherControl{otherHost.m_workspace.get(), otherWorkspaceDiagram};
+    RJColor color{1, 2, 3, 1.0};
+    bool flag = true;
+
+    Scene()
+    {
+        a->removeDiagramObject(removed, true, false);
+        host.m_workspace->addToGarbageBin(removed);
+        a->selectDiagramObject(a2, true, true, false);
+        b->selectDiagramObject(b1, true, true, false);
+        a->handleSelectionChanged();
+        b->handleSelectionChanged();
+    }
+    YXWorkspace* workspace() { return host.m_workspace.get(); }
+};
+
+// What a refused call must leave as it was.
+struct State
+{
+    std::vector<std::string> json;
+    std::vector<std::vector<std::string>> delegateCalls;
+    std::vector<std::set<YXDiagramObject*>> selections;
+    std::vector<std::pair<std::string, bool>> objects;
+    std::vector<int> settings;
+    std::vector<void*> navigators;
+    std::vector<int> navigatorUseCases;
+
+    explicit State(Scene& s)
+    {
+        for (YXDiagram* d : {s.a, s.b, s.otherWorkspaceDiagram})
+        {
+            json.push_back(d->obtainJsonString());
+            YXTestDiagramDelegate* delegate = s.host.delegateOf(d) ? s.host.delegateOf(d)
+                                                                  : s.otherHost.delegateOf(d);
+            delegateCalls.push_back(delegate->m_calls);
+            selections.push_back(d->getSelectedObjects());
+            navigators.push_back(d->getNavigator());
+        }
+        for (YXDiagramObject* o : {s.a1, s.a2, s.removed, s.b1})
+            objects.emplace_back(o->getName(), o->isLocked() || o->getSelected());
+        YXWorkspace* w = s.workspace();
+        settings = {static_cast<int>(w->getTheme()),
+                    static_cast<int>(w->getDiagramObjectListSortBy()),
+                    w->getIsSnapToGrid(),
+                    w->getIsShowGridLine(),
+                    w->getIsShowPageBorder(),
+                    w->getIsShowForeignKeyNames()};
+        navigatorUseCases = s.navigatorControl.getUseCases();
+    }
+    bool operator==(const State&) const = default;
+};
+
+struct Refusal
+{
+    const char* function;
+    const char* label;
+    std::function<void(Scene&)> call; // makes the call and checks its empty answer
+};
+
+YXTheme theme(int value)
+{
+    return static_cast<YXTheme>(value);
+}
+YXDiagramObjectListSortBy sortBy(int value)
+{
+    return static_cast<YXDiagramObjectListSortBy>(value);
+}
+
+const std::vector<Refusal>& refusals()
+{
+    static const std::vector<Refusal> rows = {
+        {"yx_freeString", "null string", [](Scene&) { yx_freeString(nullptr); }},
+
+        {"yx_workspaceSetTheme", "null workspace", [](Scene&) { yx_workspaceSetTheme(nullptr, YXTheme::Dark); }},
+        {"yx_workspaceSetTheme", "theme 7", [](Scene& s) { yx_workspaceSetTheme(s.workspace(), theme(7)); }},
+        {"yx_workspaceSetTheme", "theme -1", [](Scene& s) { yx_workspaceSetTheme(s.workspace(), theme(-1)); }},
+        {"yx_workspaceSetSnapToGrid", "null workspace", [](Scene&) { yx_workspaceSetSnapToGrid(nullptr, false); }},
+        {"yx_workspaceSetShowGridLine", "null workspace",
+         [](Scene&) { yx_workspaceSetShowGridLine(nullptr, false); }},
+        {"yx_workspaceSetShowPageBorder", "null workspace",
+         [](Scene&) { yx_workspaceSetShowPageBorder(nullptr, false); }},
+        {"yx_workspaceSetShowForeignKeyNames", "null workspace",
+         [](Scene&) { yx_workspaceSetShowForeignKeyNames(nullptr, false); }},
+        {"yx_workspaceSetDiagramObjectListSortBy", "null workspace",
+         [](Scene&) { yx_workspaceSetDiagramObjectListSortBy(nullptr, YXDiagramObjectListSortBy::Name); }},
+        {"yx_workspaceSetDiagramObjectListSortBy", "order 99",
+         [](Scene& s) { yx_workspaceSetDiagramObjectListSortBy(s.workspace(), sortBy(99)); }},
+        {"yx_workspaceSetDiagramObjectListSortBy", "order -1",
+         [](Scene& s) { yx_workspaceSetDiagramObjectListSortBy(s.workspace(), sortBy(-1)); }},
+        {"yx_workspaceRegisterCallback", "null workspace (answers true)",
+         [](Scene& s) { EXPECT_TRUE(yx_workspaceRegisterCallback(nullptr, &s, nullptr)); }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "null workspace",
+         [](Scene& s) { yx_workspaceNavigatorSetActiveDiagram(nullptr, &s.navigatorControl, s.a, &s.control); }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "null navigator control",
+         [](Scene& s) { yx_workspaceNavigatorSetActiveDiagram(s.workspace(), nullptr, s.a, &s.control); }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "null diagram",
+         [](Scene& s)
+         { yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.navigatorControl, nullptr, &s.control); }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "null target control",
+         [](Scene& s)
+         { yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.navigatorControl, s.a, nullptr); }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "diagram of another workspace",
+         [](Scene& s)
+         {
+             yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.navigatorControl, s.otherWorkspaceDiagram,
+                                                   &s.control);
+         }},
+        {"yx_workspaceNavigatorSetActiveDiagram", "control of another workspace",
+         [](Scene& s)
+         { yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.otherControl, s.a, &s.control); }},
+
+        {"yx_diagramObtainObjectListCount", "null diagram",
+         [](Scene&) { EXPECT_EQ(yx_diagramObtainObjectListCount(nullptr, nullptr), 0); }},
+        {"yx_diagramObtainObjectListCount", "parent of another diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainObjectListCount(s.a, s.b1), 0); }},
+        {"yx_diagramObtainObjectListObject", "null diagram",
+         [](Scene&) { EXPECT_EQ(yx_diagramObtainObjectListObject(nullptr, nullptr, 0), nullptr); }},
+        {"yx_diagramObtainObjectListObject", "parent of another diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainObjectListObject(s.a, s.b1, 0), nullptr); }},
+        {"yx_diagramObtainObjectListObject", "row past the end",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainObjectListObject(s.a, nullptr, 2), nullptr); }},
+        {"yx_diagramObtainObjectListObject", "row -1",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainObjectListObject(s.a, nullptr, -1), nullptr); }},
+        {"yx_diagramObjectSetName", "null diagram", [](Scene& s) { yx_diagramObjectSetName(nullptr, s.a1, "x"); }},
+        {"yx_diagramObjectSetName", "null object", [](Scene& s) { yx_diagramObjectSetName(s.a, nullptr, "x"); }},
+        {"yx_diagramObjectSetName", "object of another diagram",
+         [](Scene& s) { yx_diagramObjectSetName(s.a, s.b1, "x"); }},
+        {"yx_diagramObjectSetName", "removed object", [](Scene& s) { yx_diagramObjectSetName(s.a, s.removed, "x"); }},
+        {"yx_diagramObjectSetSelected", "null diagram",
+         [](Scene& s) { yx_diagramObjectSetSelected(nullptr, s.a1, &s.flag, true); }},
+        {"yx_diagramObjectSetSelected", "null object",
+         [](Scene& s) { yx_diagramObjectSetSelected(s.a, nullptr, &s.flag, true); }},
+        {"yx_diagramObjectSetSelected", "null state", [](Scene& s) { yx_diagramObjectSetSelected(s.a, s.a1, nullptr, true); }},
+        {"yx_diagramObjectSetSelected", "object of another diagram",
+         [](Scene& s) { yx_diagramObjectSetSelected(s.a, s.b1, &s.flag, true); }},
+        {"yx_diagramObjectSetIsLocked", "null diagram", [](Scene& s) { yx_diagramObjectSetIsLocked(nullptr, s.a1, true); }},
+        {"yx_diagramObjectSetIsLocked", "null object", [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, nullptr, true); }},
+        {"yx_diagramObjectSetIsLocked", "object of another diagram",
+         [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, s.b1, true); }},
+        {"yx_diagramObjectSetIsLocked", "freed object (compared, never read)",
+         [](Scene& s)
+         {
+             auto* gone = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+             delete gone;
+             yx_diagramObjectSetIsLocked(s.a, gone, true);
+         }},
+        {"yx_diagramObjectSetIsLocked", "removed object",
+         [](Scene& s) { yx_diagramObjectSetIsLocked(s.a, s.removed, true); }},
+        {"yx_diagramSelectedObjectsObtainIsReorderable", "null diagram",
+         [](Scene&) { EXPECT_FALSE(yx_diagramSelectedObjectsObtainIsReorderable(nullptr, nullptr, 0)); }},
+        {"yx_diagramSelectedObjectsObtainIsReorderable", "target of another diagram",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramSelectedObjectsObtainIsReorderable(s.a, s.b1, 0)); }},
+        {"yx_diagramSelectedObjectsObtainIsReorderable", "row past the end",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramSelectedObjectsObtainIsReorderable(s.a, nullptr, 3)); }},
+        {"yx_diagramSelectedObjectsObtainIsReorderable", "row -2",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramSelectedObjectsObtainIsReorderable(s.a, nullptr, -2)); }},
+        {"yx_diagramUpdateSelectedObjectsZOrder", "null diagram",
+         [](Scene&) { yx_diagramUpdateSelectedObjectsZOrder(nullptr, nullptr, 0); }},
+        {"yx_diagramUpdateSelectedObjectsZOrder", "target of another diagram",
+         [](Scene& s) { yx_diagramUpdateSelectedObjectsZOrder(s.a, s.b1, 0); }},
+        {"yx_diagramUpdateSelectedObjectsZOrder", "removed target",
+         [](Scene& s) { yx_diagramUpdateSelectedObjectsZOrder(s.a, s.removed, 0); }},
+        {"yx_diagramUpdateSelectedObjectsZOrder", "row past the end",
+         [](Scene& s) { yx_diagramUpdateSelectedObjectsZOrder(s.a, nullptr, 3); }},
+        {"yx_diagramUpdateSelectedObjectsZOrder", "row -2",
+         [](Scene& s) { yx_diagramUpdateSelectedObjectsZOrder(s.a, nullptr, -2); }},
+        {"yx_diagramHandleSelectionChanged", "null diagram", [](Scene&) { yx_diagramHandleSelectionChanged(nullptr); }},
+        {"yx_diagramSelectAllObjects", "null diagram", [](Scene&) { yx_diagramSelectAllObjects(nullptr); }},
+        {"yx_diagramUnselectAllObjects", "null diagram", [](Scene&) { yx_diagramUnselectAllObjects(nullptr); }},
+        {"yx_diagramFocusOnObject", "null diagram", [](Scene& s) { yx_diagramFocusOnObject(nullptr, s.a1, false); }},
+        {"yx_diagramFocusOnObject", "null object", [](Scene& s) { yx_diagramFocusOnObject(s.a, nullptr, false); }},
+        {"yx_diagramFocusOnObject", "object of another diagram",
+         [](Scene& s) { yx_diagramFocusOnObject(s.a, s.b1, false); }},
+        {"yx_diagramSetSelectedObjectsColor", "null diagram",
+         [](Scene& s) { yx_diagramSetSelectedObjectsColor(nullptr, &s.color); }},
+        {"yx_diagramSetSelectedObjectsColor", "null colour", [](Scene& s) { yx_diagramSetSelectedObjectsColor(s.a, nullptr); }},
+        {"yx_diagramSetSelectedObjectsToDefaultColor", "null diagram",
+         [](Scene&) { yx_diagramSetSelectedObjectsToDefaultColor(nullptr); }},
+        {"yx_diagramObtainFirstSelectedObjectColor", "null diagram (writes the default colour)",
+         [](Scene& s)
+         {
+             yx_diagramObtainFirstSelectedObjectColor(nullptr, &s.color);
+             EXPECT_EQ(s.color, RJColor());
+         }},
+        {"yx_diagramObtainFirstSelectedObjectColor", "null colour",
+         [](Scene& s) { yx_diagramObtainFirstSelectedObjectColor(s.a, nullptr); }},
+        {"yx_diagramObtainFirstSelectedObjectColor", "null diagram and colour",
+         [](Scene&) { yx_diagramObtainFirstSelectedObjectColor(nullptr, nullptr); }},
+
+        {"yx_diagramRenameSelectedObject", "null diagram", [](Scene&) { yx_diagramRenameSelectedObject(nullptr); }},
+        {"yx_diagramRemoveSelectedObjects", "null diagram",
+         [](Scene&) { yx_diagramRemoveSelectedObjects(nullptr, true); }},
+        {"yx_diagramCopySelectedObjects", "null diagram", [](Scene&) { yx_diagramCopySelectedObjects(nullptr, true); }},
+        {"yx_diagramRefreshFilteredObjects", "null diagram",
+         [](Scene&) { yx_diagramRefreshFilteredObjects(nullptr, "a"); }},
+        {"yx_diagramGotoPreviousFilteredObject", "null diagram",
+         [](Scene&) { yx_diagramGotoPreviousFilteredObject(nullptr); }},
+        {"yx_diagramGotoNextFilteredObject", "null diagram", [](Scene&) { yx_diagramGotoNextFilteredObject(nullptr); }},
+        {"yx_diagramObtainPagesDimension", "null diagram",
+         [](Scene&)
+         {
+             int32_t columns = -7;
+             int32_t rows = -7;
+             yx_diagramObtainPagesDimension(nullptr, &columns, &rows);
+             EXPECT_EQ(columns, -7);
+             EXPECT_EQ(rows, -7);
+         }},
+        {"yx_diagramObtainPagesDimension", "null columns",
+         [](Scene& s)
+         {
+             int32_t rows = -7;
+             yx_diagramObtainPagesDimension(s.a, nullptr, &rows);
+             EXPECT_EQ(rows, -7);
+         }},
+        {"yx_diagramObtainPagesDimension", "null rows",
+         [](Scene& s)
+         {
+             int32_t columns = -7;
+             yx_diagramObtainPagesDimension(s.a, &columns, nullptr);
+             EXPECT_EQ(columns, -7);
+         }},
+        {"yx_diagramSetPagesDimension", "null diagram", [](Scene&) { yx_diagramSetPagesDimension(nullptr, 3, 2); }},
+        {"yx_diagramObjectObtainObjectType", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectObtainObjectType(nullptr), 0); }},
+        {"yx_diagramObjectObtainName", "null object (a copy of \"\")",
+         [](Scene&)
+         {
+             char* name = nullptr;
+             yx_diagramObjectObtainName(nullptr, &name);
+             ASSERT_NE(name, nullptr);
+             EXPECT_STREQ(name, "");
+             yx_freeString(name);
+         }},
+        {"yx_diagramObjectObtainName", "null output", [](Scene& s) { yx_diagramObjectObtainName(s.a1, nullptr); }},
+        {"yx_diagramObjectObtainIsRenamable", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsRenamable(nullptr)); }},
+        {"yx_diagramObjectObtainSelected", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainSelected(nullptr)); }},
+        {"yx_diagramObjectObtainIsLocked", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsLocked(nullptr)); }},
+        {"yx_diagramObjectObtainIsLockable", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsLockable(nullptr)); }},
+        {"yx_diagramObjectObtainIsVisible", "null object (answers true)",
+         [](Scene&) { EXPECT_TRUE(yx_diagramObjectObtainIsVisible(nullptr)); }},
+
+        {"yx_diagramObjectObtainIsModelObjectValid", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectObtainIsModelObjectValid(nullptr)); }},
+        {"yx_diagramObjectObtainIsModelObjectValid", "not a model box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectObtainIsModelObjectValid(s.a1)); }},
+        {"yx_diagramObjectSupportDimensional", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectSupportDimensional(nullptr)); }},
+        {"yx_diagramObjectSupportDimensional", "not a table box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectSupportDimensional(s.a1)); }},
+        {"yx_diagramObjectSupportDataVault", "null object",
+         [](Scene&) { EXPECT_FALSE(yx_diagramObjectSupportDataVault(nullptr)); }},
+        {"yx_diagramObjectSupportDataVault", "not a table box",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramObjectSupportDataVault(s.a1)); }},
+        {"yx_diagramObjectDimensionalRole", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectDimensionalRole(nullptr), 0); }},
+        {"yx_diagramObjectDimensionalRole", "not a table box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectDimensionalRole(s.a1), 0); }},
+        {"yx_diagramObjectDataVaultComponent", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(nullptr), 0); }},
+        {"yx_diagramObjectDataVaultComponent", "not a table box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(s.a1), 0); }},
+        {"yx_diagramObjectFunctionObtainFunctionType", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(nullptr), 1); }},
+        {"yx_diagramObjectFunctionObtainFunctionType", "not a function box",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(s.a1), 1); }},
+    };
+    return rows;
+}
+
+// The yx_* names the C header declares.
+std::set<std::string> declaredFunctions()
+{
+    std::ifstream file(YX_C_INTERFACE_HEADER);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string content = text.str();
+    std::set<std::string> names;
+    const std::regex declaration(R"(YX_EXPORT[^;(]*\b(yx_[A-Za-z0-9_]+)\s*\()");
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), declaration); it != std::sregex_iterator();
+         ++it)
+        names.insert((*it)[1].str());
+    return names;
+}
+} // namespace
+
+TEST(CInterfaceChecks, ARefusedCallChangesNothingAndAnswersEmpty)
+{
+    for (const Refusal& row : refusals())
+    {
+        SCOPED_TRACE(std::string(row.function) + ": " + row.label);
+        Scene scene;
+        const State before(scene);
+        row.call(scene);
+        EXPECT_TRUE(State(scene) == before);
+    }
+}
+
+TEST(CInterfaceChecks, EveryDeclaredFunctionHasRefusalRows)
+{
+    const std::set<std::string> declared = declaredFunctions();
+    ASSERT_FALSE(declared.empty()) << YX_C_INTERFACE_HEADER;
+    std::set<std::string> covered;
+    for (const Refusal& row : refusals())
+        covered.insert(row.function);
+    for (const std::string& name : declared)
+        EXPECT_TRUE(covered.count(name)) << name << " has no row in the refusal table";
+    for (const std::string& name : covered)
+        EXPECT_TRUE(declared.count(name)) << name << " is not declared";
+}
+
+TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
+{
+    // The refusals above are refusals, not a broken interface: valid forms of the same calls act.
+    Scene s;
+    yx_workspaceSetTheme(s.workspace(), YXTheme::Dark);
+    EXPECT_EQ(s.workspace()->getTheme(), YXTheme::Dark);
+    yx_workspaceSetDiagramObjectListSortBy(s.workspace(), YXDiagramObjectListSortBy::Type);
+    EXPECT_EQ(s.workspace()->getDiagramObjectListSortBy(), YXDiagramObjectListSortBy::Type);
+    EXPECT_EQ(yx_diagramObtainObjectListCount(s.b, s.b1), 0);
+    yx_diagramObjectSetName(s.b, s.b1, "x");
+    EXPECT_EQ(s.b1->getName(), "x");
+    yx_diagramObjectSetIsLocked(s.b, s.b1, true);
+    EXPECT_TRUE(s.b1->isLocked());
+    yx_diagramUpdateSelectedObjectsZOrder(s.a, nullptr, 2);
+    EXPECT_EQ(yxTestNames(s.a->getRawChildren()), (std::vector<std::string>{"a2", "a1"}));
+    yx_diagramSetSelectedObjectsColor(s.a, &s.color);
+    RJColor first;
+    yx_diagramObtainFirstSelectedObjectColor(s.a, &first);
+    EXPECT_EQ(first, s.color);
+    yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &s.navigatorControl, s.a, &s.control);
+    EXPECT_NE(s.a->getNavigator(), nullptr);
+    s.a->setNavigator(nullptr);
+    // A control of no context yet joins the workspace by showing the navigator.
+    RJControl fresh;
+    yx_workspaceNavigatorSetActiveDiagram(s.workspace(), &fresh, s.a, &s.control);
+    EXPECT_NE(s.a->getNavigator(), nullptr);
+    EXPECT_EQ(fresh.getContext(), s.workspace());
+    s.a->setNavigator(nullptr);
+    s.workspace()->setActiveDiagram(&fresh, nullptr);
+}
+
+TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)
+{
+    int32_t messages[7] = {};
+    yxTestCHostMessageValues(messages);
+    const YXMessage expected[7] = {YXMessage::EnterDiagramMode,        YXMessage::ExitDiagramMode,
+                                   YXMessage::ShowInplaceEdit,         YXMessage::HideInplaceEdit,
+                                   YXMessage::RequestInsertImagePaths, YXMessage::RequestSaveImagePath,
+                                   YXMessage::OpenURL};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(messages[i], static_cast<int32_t>(expected[i])) << i;
+    int32_t values[4] = {};
+    yxTestCHostPaperAndUseCaseValues(values);
+    EXPECT_EQ(values[0], static_cast<int32_t>(YXDiagramPaperType::Letter_Landscape));
+    EXPECT_EQ(values[1], static_cast<int32_t>(YXDiagramPaperType::Custom));
+    EXPECT_EQ(values[2], YXUseCaseNavigator);
+    EXPECT_EQ(values[3], YXUseCaseERView);
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXDiagramObject* zed = yxTestAddObject(diagram, "zed", RJRect(10, 10, 40, 30));
+    yxTestAddObject(diagram, "alpha", RJRect(100, 10, 40, 30));
+    EXPECT_EQ(yxTestCHostDrive(host.m_workspace.get(), diagram), 2);
+    EXPECT_EQ(host.m_workspace->getTheme(), YXTheme::Dark);
+    EXPECT_EQ(host.m_workspace->getDiagramObjectListSortBy(), YXDiagramObjectListSortBy::Name);
+    // Row 0 sorted by name is "alpha"; the C host renamed and selected it.
+    EXPECT_EQ(zed->getName(), "zed");
+    ASSERT_EQ(diagram->getSelectedObjects().size(), 1u);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getName(), "from C");
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Every function with external linkage that libyx defines is either exported from the shared library
+# or declared in a header that says it is private to the library (and so is not installed): a host
+# that calls what an installed header declares always links.
+# Usage: check_exports.sh STATIC_ARCHIVE SHARED_LIBRARY SOURCE_DIR
+set -euo pipefail
+archive="$1"
+shared="$2"
+src="$3"
+
+private_text="$(mktemp)"
+trap 'rm -f "$private_text"' EXIT
+while IFS= read -r header; do
+  if head -n 6 "$header" | grep -q "Private to"; then
+    cat "$header" >> "$private_text"
+  fi
+done < <(find "$src" -name '*.h')
+
+exported="$(nm -D --defined-only "$shared" | awk '{print $3}' | sort -u)"
+defined="$(nm --defined-only -g "$archive" 2>/dev/null | awk 'NF == 3 && $2 == "T" {print $3}' | sort -u)"
+hidden="$(comm -23 <(echo "$defined") <(echo "$exported") | c++filt)"
+
+missing=0
+while IFS= read -r symbol; do
+  [[ -z "$symbol" ]] && continue
+  # The first component of the qualified name: the class, namespace or free function.
+  name="${symbol%%(*}"
+  name="${name#non-virtual thunk to }"
+  name="${name#virtual thunk to }"
+  name="${name%%::*}"
+  name="${name%%\[*}"
+  name="${name##* }"
+  case "$name" in std | __* | ogdf | "") continue ;; esac
+  if ! grep -qw -- "$name" "$private_text"; then
+    echo "not exported, yet declared outside a private header: $symbol"
+    missing=1
+  fi
+done <<< "$hidden"
+exit "$missing"
