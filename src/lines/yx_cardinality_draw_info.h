@@ -1,5 +1,8 @@
 #pragma once
 
+// The laid-out cardinality mark of one relation end: drawing commands relative to the end point, with
+// the label and the colours they use. Rebuilt by every layout and never saved.
+
 #include <libyx/yx_export.h>
 
 #include <rj/rj_color.h>
