@@ -244,6 +244,9 @@ public:
     /// Reroutes the lines among the objects as one step "Reroute Connectors"; nothing is registered when
     /// no line changed.
     void rerouteConnectors(std::set<YXDiagramObject*> objects);
+    /// Installs the members of relations (rename, older-file lookups, load resolution with the reserved
+    /// foreign keys) and of view relations (older-file ends).
+    void setupRelationCallbacks(YXDiagramObject* object);
 
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,

@@ -54,6 +54,21 @@ std::string YXDiagramRelation::customSerializeTypeID()
     return "YXDiagramRelation";
 }
 
+bool YXDiagramRelation::customSerialize()
+{
+    bool ok = YXDiagramConnector::customSerialize();
+    const std::string id =
+        m_referencingModelObject ? m_referencingModelObject->modelObjectObtainUUID() : m_refUUID;
+    return serializeString("m_refUUID", id) && ok;
+}
+
+bool YXDiagramRelation::customDeserialize()
+{
+    const bool ok = YXDiagramConnector::customDeserialize();
+    deserializeString("m_refUUID", m_refUUID);
+    return ok;
+}
+
 std::string YXDiagramRelation::obtainDisplayTypeName()
 {
     return getModelObjectTypeName();

@@ -36,6 +36,11 @@ public:
     // ---- Identity, model binding ----
     /// "YXDiagramRelation".
     std::string customSerializeTypeID() override;
+    /// The connector's members, then "m_refUUID": the identifier of the referencing table's model
+    /// object, through which a load finds the foreign key again.
+    bool customSerialize() override;
+    /// The connector's members; "m_refUUID", when present, becomes the stored identifier.
+    bool customDeserialize() override;
     /// "Relation" or "Foreign Key" (localised), as the model type name.
     std::string obtainDisplayTypeName() override;
     /// "Relation" for an entity, a simple entity or a collection, else "Foreign Key".

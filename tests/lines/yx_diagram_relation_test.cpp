@@ -248,3 +248,42 @@ TEST_F(RelationTest, AnUnresolvedRelationIsDroppedFromAPasteAndKeptFromAFile)
     relation->customShowHintInfo(hint);
     EXPECT_EQ(hint.rows.back().second, "This model object is not supported in current version.");
 }
+
+TEST_F(RelationTest, ALoadWithTwoSameNamedForeignKeysGivesEachRelationItsOwn)
+{
+    YXDiagramTable* orders = addTable(m_orders, RJRect(0, 0, 160, 120));
+    YXDiagramTable* customers = addTable(m_customers, RJRect(400, 0, 160, 120));
+    YXTestForeignKey* first =
+        m_provider.addForeignKey("fk_dup", m_orders, m_customers, {"customer_id"}, {"id"});
+    YXTestForeignKey* second = m_provider.addForeignKey("fk_dup", m_orders, m_customers, {"id"}, {"id"});
+    YXDiagramObjectLoadInfo info;
+    std::vector<YXDiagramRelation*> loaded;
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* relation = new YXDiagramRelation();
+        m_diagram->setupDiagramObject(relation, false);
+        m_diagram->addDiagramObject(relation, false, true);
+        relation->setName("fk_dup");
+        relation->m_refUUID = m_orders->uuid;
+        relation->setupConnectedPointsFromObjects(orders, customers);
+        relation->connectObjectsMutually(orders, customers);
+        loaded.push_back(relation);
+    }
+    ASSERT_TRUE(loaded[0]->m_loadRelationCallback);
+    EXPECT_TRUE(loaded[0]->onLoadCompleted(&info));
+    EXPECT_TRUE(loaded[1]->onLoadCompleted(&info));
+    EXPECT_EQ(loaded[0]->m_modelObject, first);
+    EXPECT_EQ(loaded[1]->m_modelObject, second) << "the first one is reserved";
+    EXPECT_EQ(loaded[1]->m_referencingFieldNames, (std::vector<std::string>{"id"}));
+    EXPECT_EQ(info.reservedObjects, (std::vector<void*>{first, second}));
+    EXPECT_TRUE(orders->m_referencingRelations.count(loaded[1]));
+    EXPECT_TRUE(customers->m_referencedRelations.count(loaded[0]));
+    // A third relation of the same name finds none left: kept with the marker on a file load.
+    EXPECT_TRUE(loaded[2]->onLoadCompleted(&info));
+    EXPECT_FALSE(loaded[2]->isModelObjectValid());
+    EXPECT_TRUE(orders->m_unresolvedRelations.count(loaded[2]));
+
+    // The stored identifier survives member-wise JSON.
+    BLJson json(loaded[0]->obtainJsonString());
+    EXPECT_EQ(json.getString("m_refUUID", std::string()), m_orders->uuid);
+}
