@@ -83,3 +83,26 @@ TEST_F(RelationTest, TheTableFindsRowsAndAttachPointsOfItsRelations)
     orders->hideHighlightConnectOver();
     EXPECT_FALSE(row->getHighlighted());
 }
+
+TEST_F(RelationTest, ARowStaysLitWhileAnyHighlightedRelationLightsIt)
+{
+    YXDiagramTable* orders = addTable(m_orders, RJRect(0, 0, 160, 120));
+    YXDiagramTable* customers = addTable(m_customers, RJRect(400, 0, 160, 120));
+    YXDiagramRelation* first = addRelation(orders, customers);
+    YXDiagramRelation* second = addRelation(orders, customers);
+    YXDiagramTableField* row = orders->getTableFieldWithName("customer_id");
+    ASSERT_NE(row, nullptr);
+    using Mode = YXDiagramObjectHighlightMode;
+    first->addHighlightSrc(Mode::Default, first);
+    second->addHighlightSrc(Mode::Default, second);
+    EXPECT_EQ(orders->getHighlightCount(row), 2);
+    EXPECT_TRUE(row->getHighlighted());
+    first->removeHighlightSrc(Mode::Default, first);
+    EXPECT_EQ(orders->getHighlightCount(row), 1);
+    EXPECT_TRUE(row->getHighlighted()) << "the second relation still lights it";
+    second->removeHighlightSrc(Mode::Default, second);
+    EXPECT_EQ(orders->getHighlightCount(row), 0);
+    EXPECT_FALSE(row->getHighlighted());
+    second->removeHighlightSrc(Mode::Default, second);
+    EXPECT_EQ(orders->getHighlightCount(row), 0) << "never below zero";
+}
