@@ -31,6 +31,7 @@
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_c_interface.h>
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/yx_copy_object.h>
 
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>

@@ -196,3 +196,28 @@ YX_C_BEGIN
 YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* object);
 
 YX_C_END
+
+/* ---- Menus ----
+ * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
+ * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal. */
+#include <stddef.h>
+YX_C_BEGIN
+
+/// The number of entries; 0 for null.
+YX_EXPORT size_t yx_obtainMenuItemsCount(YXMenuContext* context);
+/// The entry at `index`; null for a null context or an index not below the count.
+YX_EXPORT YXMenuItem* yx_obtainMenuItemAtIndex(YXMenuContext* context, size_t index);
+/// Writes the entry's title (a pointer into the entry's own text, valid while the entry lives, not to be
+/// freed), colour index, level, checked and enabled flags, each only where its pointer is not null;
+/// nothing for a null entry.
+YX_EXPORT void yx_obtainMenuItemInfo(YXMenuItem* item, const char** title, int32_t* colorIndex, int32_t* level,
+                                     bool* checked, bool* enabled);
+/// The entry's action type (0: run its action; 1-7: the host renames, pastes, expands, collapses or sorts);
+/// 0 for null.
+YX_EXPORT int32_t yx_obtainMenuItemActionType(YXMenuItem* item);
+/// Runs the entry's action when it has one; nothing for null.
+YX_EXPORT void yx_runMenuItemAction(YXMenuItem* item);
+/// Runs the menu's dismissal action when it has one; nothing for null.
+YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
+
+YX_C_END

@@ -256,6 +256,7 @@ void YXDiagram::layoutSelectionFrames()
 
 void YXDiagram::batchRefreshDiagramView(bool updateSize)
 {
+    refreshDiagramRectInDefaultControl();
     RJContext* context = getContext();
     if (updateSize && context)
         context->notifyDiagramSizeChanged(this);

@@ -186,6 +186,19 @@ public:
     bool isUsingModelObject(void* handle) const { return m_usingModelObjects.count(handle) != 0; }
     /// Tells the delegate the shown model handles, in ascending order.
     void modelObjectListChanged();
+
+    // ---- Older model files ----
+    /// Rebuilds the diagram's settings and objects from its object of an older model file: name, pages,
+    /// notation and settings, then shapes, relations, view relations and layers (relations and view
+    /// relations beneath the shapes, layers beneath all, each layer taking the top-level objects inside
+    /// it, a later layer first). No undo step. Always true.
+    bool loadOldModelFileFromJson(IBLJsonValue* value);
+    /// A new object for a shape entry's "type" ("line", "arrow", "rectangle", ... "note"); null for any
+    /// other text. The caller owns it.
+    YXDiagramObject* fetchObjectByOldModelObjectString(std::string type);
+    /// The older format's colour ("r", "g", "b", "a") and font readers, for the host.
+    RJColor obtainOldObjectColorInfo(IBLJsonValue* value, RJColor color);
+    RJFont obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont font);
     /// Gives back the name-label space recorded for the object, if any.
     void releaseObjectNameRectSpaceHelper(YXDiagramObject* object);
 
@@ -617,6 +630,145 @@ public:
     void autoAddNewObjectToLayer(YXDiagramObject* object, std::function<void()>& undo, std::function<void()>& redo,
                                  std::unordered_set<void*>& subjects);
 
+    // ---- Modes ----
+    /// Makes `mode` active: true when it already is (nothing sent). Refused (false, nothing sent) while the
+    /// temporary pan holds and `mode` is the hand or a creation mode, or when the host disabled `mode`.
+    /// Otherwise the first active creation mode (ascending) ends with message 1, `mode` starts with
+    /// message 0, and the answer is true. The cursor is left to the caller.
+    bool switchMode(int mode);
+    /// A new object of a new-object code (64-81), owned by the caller and not yet on the diagram. Any other
+    /// code is a broken invariant.
+    YXDiagramObject* fetchObjectByNewObjectType(int code);
+    /// The cursor of the active modes on `control` (the whole diagram for null): 0 without a mode; in
+    /// the placing mode 38 while the host has an unshown model object, else 0; else the first active mode
+    /// of the cursor table (the hand wins); unchanged when no listed mode is active.
+    void refreshCursorByCurrentMode(RJControl* control);
+    /// The context's cursor change for the control, or for every control of the diagram when null.
+    void changeCursor(int cursor, RJControl* control);
+    /// Enables or disables a creation mode for the host's new model objects. Disabling an active mode ends
+    /// it without a message: the host made the call.
+    void setNewModelObjectEnabled(int mode, bool enabled);
+    void setNewModelTableEnabled(bool enabled);
+    void setNewModelViewEnabled(bool enabled);
+    void setNewModelProcedureEnabled(bool enabled);
+    void setNewModelFunctionEnabled(bool enabled);
+    /// False only when the host disabled the mode.
+    bool isNewModelObjectEnabled(int mode) const;
+
+    // ---- Moving by mouse ----
+    /// Begins a move of the ordered selection (a move whose release was lost is registered first).
+    void prepareMoveObjectsByMouse();
+    /// One step to the current mouse point: leaving or re-entering the source layer, the objects and
+    /// their connections, the drop-target highlight.
+    void moveObjectsByMouse();
+    /// Ends the move. Cancelled: everything goes back and nothing is registered. Otherwise one step
+    /// "Move By Mouse", or, over another unlocked layer with an event, the drop menu decides.
+    void finalizeMoveObjectsByMouse(bool cancel, RJEvent* event);
+    /// Takes the objects that lie in a top-level layer out of it, each just in front of its former layer;
+    /// `undo` and `redo` are replaced when the moves produced both.
+    void moveOrderedObjectsOutOfLayer(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
+                                      std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// The point clamped into the content rectangle.
+    RJPoint adjustPoint(RJPoint point);
+    /// The point clamped into the area of the nearest container that limits the object, else into the
+    /// content rectangle (also for null or an object changing its container).
+    RJPoint adjustObjectPoint(RJPoint point, YXDiagramObject* object);
+    /// With snapping on: the point on the 10-unit grid, kept inside the content rectangle cut to whole
+    /// cells. Unchanged with snapping off.
+    RJPoint snapToGrid(RJPoint point);
+    /// With snapping on: the origin on the grid, pulled back so that the far edges stay inside the
+    /// content rectangle; the size is kept. Unchanged with snapping off.
+    RJRect snapRectToGrid(RJRect rect);
+    /// Whether a move by mouse is between its prepare and its finalize.
+    bool isMovingObjectsByMouse() const { return m_isMoveUnderWay; }
+
+    // ---- The layer drop menu ----
+    /// Builds the menu offered when objects are dropped on `layer` ("Add to Layer", or "Add to Layer" with
+    /// "Keep Layer Size" and "Enlarge Layer Size"; "Keep Current Position"; a separator and "Cancel",
+    /// which closing the menu runs as well) and, with an event, asks its control to show it. Each action
+    /// runs at most once, and only one of them runs.
+    void constructAddSelectedObjectsToLayerMenu(YXDiagramLayer* layer, RJSize size, RJEvent* event,
+                                                std::function<void(RJSize)> add, std::function<void()> keepPosition,
+                                                std::function<void()> cancel);
+    /// The menu context emptied for a new menu. A menu still waiting for its answer is dismissed first, so
+    /// that a gesture it holds open (a drop on a layer) is not left half done. Every menu builder starts
+    /// here.
+    YXMenuContext* prepareMenuContext();
+    /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
+    void dismissPendingMenu();
+
+    // ---- Resizing by mouse ----
+    void prepareResizeObjectByMouse(YXDiagramObject* object);
+    /// One step to the current mouse point; a line whose end leaves its layer stops being limited by it.
+    void resizeObjectByMouse(YXDiagramObject* object, bool keepProportions);
+    /// Ends the resize: one step "Resize By Mouse" (only with a delegate; a line dragged out of its layer
+    /// then leaves it); cancelled, everything goes back.
+    void finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel);
+    /// The object's index in the top-level object list; -1 when it is not a top-level object.
+    int obtainObjectListChildIndex(YXDiagramObject* object);
+
+    // ---- Keyboard ----
+    /// One arrow-key step of the ordered selection (`delta` moves by x or y, grows by width or height);
+    /// false when nothing is selected. The edit becomes one step "Set Rect By Key Down" 800 ms after its
+    /// first key, or 400 ms after the last of a series.
+    bool keyDownObjectsSetRect(const RJRect& delta, RJControl* control);
+    /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
+    void stopKeyDownObjectsSetRect(bool cancel);
+    bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
+    /// Abandons the object being drawn: it lets go of what its start attached to, leaves the diagram and
+    /// is freed (no undo step refers to it).
+    void cleanCreatingObject();
+    /// The model-assistant overlay while the pan key is held.
+    void showModelAssistantDiagram();
+    void hideModelAssistantDiagram();
+
+    // ---- Mouse hooks and auto-scroll ----
+    // The framework's hooks: objects under the mouse take part only in the default mode. The press and
+    // the drag record the mouse points; a drag outside the auto-scroll area scrolls the view toward the
+    // pointer every 100 ms, each axis by 10 to 120 units.
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
+    /// The auto-scroll area := the default control's display area in diagram coordinates (nothing
+    /// without a default control).
+    void refreshDiagramRectInDefaultControl();
+    RJRect getAutoScrollArea() const { return m_autoScrollArea; }
+    bool isAutoScrolling() const { return m_isAutoScrolling; }
+    RJPoint getMouseDownPoint() const { return m_mouseDownPoint; }
+    RJPoint getCurrentMousePoint() const { return m_currentMousePoint; }
+
+    // ---- Groups and layers ----
+    /// The objects that can be grouped together (same parent, not locked, unknown or inside a group);
+    /// true when at least two can.
+    bool obtainGroupableObjects(std::vector<YXDiagramObject*> objects, std::vector<YXDiagramObject*>& groupable);
+    /// Puts the objects into one group (an existing group among them takes the others) placed just above
+    /// the last of them; one step "Group Objects".
+    void groupObjects(const std::vector<YXDiagramObject*>& objects);
+    void groupSelectedObjects();
+    /// The members that ungrouping the objects frees; true when there are any.
+    bool obtainUngroupableObjects(std::vector<YXDiagramObject*> objects,
+                                  std::vector<YXDiagramObject*>& ungroupable);
+    /// Takes the members of the groups among the objects out, where each group stood (and objects that
+    /// lie in a group out of it); one step "Ungroup Objects".
+    void ungroupObjects(const std::vector<YXDiagramObject*>& objects);
+    void ungroupSelectedObjects();
+    /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
+    /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
+    /// inside. When nothing moved the layer gets its old rectangle back and nothing is registered.
+    void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
+                           RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
+
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;
@@ -624,6 +776,26 @@ protected:
     void afterApplyTheme() override;
 
 private:
+    // The callable members of an object that the input handling and the geometric services answer.
+    void setupInteractionCallbacks(YXDiagramObject* object);
+    // One tick of the auto-scroll timer for the control.
+    void autoScrollTimerFired(RJControl* control);
+    // The key bindings of the dispatch steps; true when the key was handled.
+    bool handleScrollKey(const RJEvent& event);
+    bool handleZoomKey(const RJEvent& event);
+    bool handleModeKey(const RJEvent& event, bool letterModes);
+    bool handleDefaultModeKey(const RJEvent& event);
+    bool handleOtherModeKey(const RJEvent& event);
+    // Ends every active mode with one message 1 each (Escape in a mode).
+    void leaveAllModes(RJControl* control);
+    // The drop of a finished move on another layer: the menu's three actions over the move's closures.
+    void offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObject*>& moved,
+                          const std::vector<std::function<void()>>& undoList,
+                          const std::vector<std::function<void()>>& redoList, const std::function<void()>& extraUndo,
+                          const std::function<void()>& extraRedo, const std::function<void()>& keep,
+                          const std::function<void()>& cancel);
+    // The follow-ups of every geometry change of the moved objects.
+    void afterObjectsMoved(const std::vector<YXDiagramObject*>& objects, bool resized);
     // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
     void selectionChangedTimerFired(RJTimer* timer);
     // Writes the show-database-names setting and marks every object for layout.
@@ -674,6 +846,13 @@ private:
     std::function<void()> m_sourceLayerRestore;
     std::vector<YXDiagramObject*> m_parentChangingObjects;
     YXDiagramLayer* m_dropTargetLayer = nullptr;
+    // The objects of the move under way (the ordered selection at its start).
+    std::vector<YXDiagramObject*> m_movingObjects;
+    // The top-level layers, front to back, that the move under way may drop onto.
+    std::vector<YXDiagramLayer*> m_dropCandidateLayers;
+    bool m_isMoveUnderWay = false;
+    // The object of the resize under way.
+    YXDiagramObject* m_resizingObject = nullptr;
 
     // Resizing by mouse.
     bool m_isResizingLine = false;
@@ -699,6 +878,8 @@ private:
     // Arrow-key edits.
     std::unique_ptr<RJTimer> m_keyMoveTimer;
     bool m_isKeyMoving = false;
+    // The objects of the arrow-key edit under way.
+    std::vector<YXDiagramObject*> m_keyMovingObjects;
 
     // Creating objects by mouse.
     bool m_isCreating = false;

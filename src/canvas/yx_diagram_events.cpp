@@ -1,7 +1,8 @@
 #include <libyx/canvas/yx_diagram.h>
 
-// The canvas's input handling (selection, moving, resizing, creation modes, keys) is built on these
-// responders; until then the diagram consumes no event, as the framework diagram does.
+// The canvas's mouse responders: the press, drag and release on the canvas itself (rubber band, panning,
+// creation) are built on them; until then they consume no event, as the framework diagram does. The key
+// responders are in yx_diagram_keys.cpp.
 
 bool YXDiagram::customMouseMoveResponder(RJEvent)
 {
@@ -29,16 +30,6 @@ bool YXDiagram::customMouseWheelResponder(RJEvent)
 }
 
 bool YXDiagram::customMouseDoubleClickResponder(RJEvent)
-{
-    return false;
-}
-
-bool YXDiagram::customKeyDownResponder(RJEvent)
-{
-    return false;
-}
-
-bool YXDiagram::customKeyUpResponder(RJEvent)
 {
     return false;
 }

@@ -5,6 +5,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
 #include <map>
@@ -44,6 +45,16 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         std::erase(m_sortedDiagramObjects, object);
         m_presentObjects.erase(object);
         m_nameRectSpaces.erase(object);
+        std::erase(m_movingObjects, object);
+        std::erase(m_keyMovingObjects, object);
+        std::erase(m_parentChangingObjects, object);
+        std::erase_if(m_dropCandidateLayers, [object](YXDiagramLayer* layer) { return layer == object; });
+        for (YXDiagramObject** gesture : {&m_resizingObject, &m_creatingObject, &m_connectOverObject})
+            if (*gesture == object)
+                *gesture = nullptr;
+        for (YXDiagramLayer** layer : {&m_sourceLayer, &m_dropTargetLayer, &m_resizeSourceLayer, &m_resizeCurrentLayer})
+            if (*layer == object)
+                *layer = nullptr;
         std::erase_if(m_objectUUIDMap, [object](const auto& entry) { return entry.second == object; });
     }
 }

@@ -110,6 +110,7 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         flushDirtyRect();
     };
     setupConnectionCallbacks(object);
+    setupInteractionCallbacks(object);
     if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)

@@ -169,6 +169,8 @@ void YXDiagram::selectConnectionsOfSelectedObjects()
 
 void YXDiagram::handleSelectionChanged()
 {
+    // An arrow-key edit belongs to the selection it began with.
+    stopKeyDownObjectsSetRect(false);
     // Lines first, then groups and layers, then the rest, each part in diagram order.
     std::vector<YXDiagramObject*> ordered = getOrderedDiagramObjects(m_selectedObjects, true);
     auto rank = [](YXDiagramObject* object)

@@ -120,6 +120,9 @@ public:
     void setDefaultPaperType(YXDiagramPaperType type) { m_defaultPaperType = type; }
     RJSize getDefaultPaperSize() const { return m_defaultPaperSize; }
     void setDefaultPaperSize(RJSize size) { m_defaultPaperSize = size; }
+    /// Takes the default paper from the workspace object of an older model file ("paper" with "name" and
+    /// "isPortriat"); an unknown or missing paper changes nothing. Always true.
+    bool loadOldModelFileFromJson(IBLJsonValue* value);
 
     /// The factory of the JSON save and load handlers (owned); null while none is installed (the
     /// persistence layer installs one before the workspace's first save or load).

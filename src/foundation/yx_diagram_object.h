@@ -109,6 +109,8 @@ public:
     /// Stored as given, without undo or notification (the loaders' form).
     void setLockedFlag(bool locked) { m_isLocked = locked; }
     void setInProportionsFlag(bool inProportions) { m_inProportions = inProportions; }
+    void setBoldFlag(bool bold) { m_bold = bold; }
+    void setBorderWidthValue(int width) { m_borderWidth = width; }
     /// True while the object is being drawn with the mouse (updateIsCreating).
     bool isCreating() const { return m_isCreating; }
     /// The diagram's settings record; null until a diagram adopts the object. Not owned.

@@ -123,6 +123,19 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
     }
     else if (event.containsEventKey(RJEventKeyLeftMouse))
     {
+        // The framework passes a press on to the objects behind, the member's layer among them. A member
+        // that took the press (it is selected now and lies under the pointer) keeps it: the layer is
+        // pressed only where no member is, or the drag would move the layer instead of its member.
+        if (m_objectType == YXDiagramObjectType::Layer)
+        {
+            for (size_t i = 0; i < obtainObjectListChildrenCount(); ++i)
+            {
+                YXDiagramObject* member = obtainObjectListChild(i);
+                if (member && member->getSelected() &&
+                    member->ptInRect(translatePoint(event.getMousePoint(), this, member)))
+                    return false;
+            }
+        }
         const bool was = getSelected();
         const bool toggle = event.containsEventKey(RJEventKeyCommand);
         const bool wanted = toggle ? !getSelected() : true;
@@ -264,7 +277,9 @@ bool YXDiagramObject::selectionHandleMouseEnterResponder(YXDiagramSelectionHandl
 
 bool YXDiagramObject::selectionHandleMouseLeaveResponder(YXDiagramSelectionHandle* handle, RJEvent event)
 {
-    if (handle == m_activeSelectionHandle)
+    // The handle a resize started on stays active when the pointer leaves it sideways: the release must
+    // still end the resize (a handle follows the pointer along one axis only).
+    if (handle == m_activeSelectionHandle && !m_isDragPrepared)
         m_activeSelectionHandle = nullptr;
     removeHighlightSrc(YXDiagramObjectHighlightMode::Default, handle);
     resetHintWithTimer(event);

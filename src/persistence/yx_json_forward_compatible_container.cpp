@@ -143,6 +143,8 @@ YXContainerReferenceLoader::~YXContainerReferenceLoader() = default;
 bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
 {
     m_pending.clear();
+    // What a placeholder holds when its entry leaves a member out.
+    const YXDiagramUnknownObject defaults;
     std::unordered_set<std::string> seen;
     for (size_t i = 0; value && i < value->getSize(); ++i)
     {
@@ -151,14 +153,15 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
         // Without a UUID an entry names nothing; a repeated one would place one object twice.
         if (uuid.empty() || !seen.insert(uuid).second)
             continue;
-        auto placeholder = std::make_unique<YXDiagramUnknownObject>();
-        placeholder->setName(entry->getString("Name", placeholder->getName()));
+        Reference reference{uuid, defaults.getName(), defaults.getRect(), defaults.isInProportions(),
+                            defaults.isLocked()};
+        // The out-parameter getters: a member the entry lacks keeps the placeholder's value.
+        entry->getString("Name", reference.name);
         if (const IBLJsonValue* rect = entry->findMember("Rect"))
-            placeholder->setRect(obtainRJRectFromJson_17_0_0000(rect));
-        placeholder->setInProportionsFlag(entry->getBool("InProportions", placeholder->isInProportions()));
-        placeholder->setLockedFlag(entry->getBool("IsLocked", placeholder->isLocked()));
-        placeholder->setObjectUUID(uuid);
-        m_pending.push_back(std::move(placeholder));
+            reference.rect = obtainRJRectFromJson_17_0_0000(rect);
+        entry->getBool("InProportions", reference.inProportions);
+        entry->getBool("IsLocked", reference.locked);
+        m_pending.push_back(std::move(reference));
     }
     return true;
 }
@@ -183,17 +186,23 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     // 2. One object per reference, in the references' order.
     std::unordered_set<IBKJsonForwardCompatible*> placed;
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
-    std::vector<std::unique_ptr<YXDiagramUnknownObject>> pending = std::move(m_pending);
+    std::vector<Reference> pending = std::move(m_pending);
     m_pending.clear();
-    for (std::unique_ptr<YXDiagramUnknownObject>& placeholder : pending)
+    for (const Reference& reference : pending)
     {
-        const std::string uuid = placeholder->getObjectUUID();
+        const std::string& uuid = reference.uuid;
         auto found = byUUID.find(uuid);
         if (found == byUUID.end())
         {
             // An "Unknown item"; a record of a kind this version lacks goes with it (below).
-            unknownItems.emplace(uuid, placeholder.get());
-            place(placeholder.release());
+            auto* placeholder = new YXDiagramUnknownObject();
+            placeholder->setName(reference.name);
+            placeholder->setRect(reference.rect);
+            placeholder->setInProportionsFlag(reference.inProportions);
+            placeholder->setLockedFlag(reference.locked);
+            placeholder->setObjectUUID(uuid);
+            unknownItems.emplace(uuid, placeholder);
+            place(placeholder);
             continue;
         }
         YXDiagramObject* child = found->second;
@@ -207,10 +216,10 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             wrapper->setTitle(rjLocalizeString("Incompatible Item"));
             toPlace = wrapper;
         }
-        toPlace->setName(placeholder->getName());
-        toPlace->setRect(placeholder->getRect());
-        toPlace->setLockedFlag(placeholder->isLocked());
-        toPlace->setInProportionsFlag(placeholder->isInProportions());
+        toPlace->setName(reference.name);
+        toPlace->setRect(reference.rect);
+        toPlace->setLockedFlag(reference.locked);
+        toPlace->setInProportionsFlag(reference.inProportions);
         place(toPlace);
     }
 

@@ -14,6 +14,7 @@
 
 #include <libyx/yx_export.h>
 #include <bh/bh_json_forward_compatible_handler.h>
+#include <rj/rj_geometry.h>
 
 class IBLJsonValue;
 class YXDiagramObject;
@@ -53,9 +54,8 @@ YX_EXPORT std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
 yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                           std::initializer_list<const char*> typeIDs);
 
-/// The references a container reads ("DiagramObjects") before its children arrive, each as an "Unknown
-/// item" placeholder, and their resolution in the container's onDone. Placeholders not yet placed are
-/// deleted with the loader (a load that failed before onDone).
+/// The references a container reads ("DiagramObjects") before its children arrive, and their resolution
+/// in the container's onDone (an entry whose object did not load becomes an "Unknown item" placeholder).
 class YX_EXPORT YXContainerReferenceLoader
 {
 public:
@@ -64,15 +64,15 @@ public:
     YXContainerReferenceLoader(const YXContainerReferenceLoader&) = delete;
     YXContainerReferenceLoader& operator=(const YXContainerReferenceLoader&) = delete;
 
-    /// The "DiagramObjects" reader: replaces the pending references by one placeholder per entry with
-    /// the entry's name, rectangle, flags and UUID. Entries without a UUID, and repeats of a UUID, name no
+    /// The "DiagramObjects" reader: replaces the pending references by the entries' names, rectangles,
+    /// flags and UUIDs (a member an entry lacks takes a new placeholder's value). Entries without a UUID, and repeats of a UUID, name no
     /// object and are skipped. Returns true.
     bool readReferences(const IBLJsonValue* value);
 
     /// Places one object per pending reference, in order, through place: the child of that UUID when
     /// one of an accepted kind loaded (exact identifiers, or the prefixes "YXDiagramShape" and
     /// "YXDiagramModelObject" in any case), inside an "Incompatible Item" when that child is of an
-    /// incompatible kind, else the placeholder itself as an "Unknown item" (which takes over the record
+    /// incompatible kind, else a new placeholder with the entry's fields as an "Unknown item" (which takes over the record
     /// the container kept for that UUID). A placed object takes the entry's name, rectangle and flags.
     /// Children no reference names are deleted, as are the container's other kept records.
     void resolve(IBKJsonForwardCompatible* container, const BHJsonForwardCompatibleChildren& children,
@@ -82,5 +82,14 @@ public:
     size_t pendingCount() const { return m_pending.size(); }
 
 private:
-    std::vector<std::unique_ptr<YXDiagramUnknownObject>> m_pending;
+    // One entry as read; a placeholder object is made only for an entry whose object did not load.
+    struct Reference
+    {
+        std::string uuid;
+        std::string name;
+        RJRect rect;
+        bool inProportions = false;
+        bool locked = false;
+    };
+    std::vector<Reference> m_pending;
 };

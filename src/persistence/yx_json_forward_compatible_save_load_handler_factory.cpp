@@ -4,7 +4,21 @@
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/persistence/yx_diagram_group_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_image_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_layer_json_forward_compatible_save_load_handler.h>
 #include <libyx/persistence/yx_diagram_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_label_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_model_object_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_note_json_forward_compatible_save_load_handler.h>
+#include <libyx/persistence/yx_diagram_shape_json_forward_compatible_save_load_handler.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_image.h>
+#include <libyx/shapes/yx_diagram_label.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/persistence/yx_workspace_json_forward_compatible_save_load_handler.h>
 
 YXJsonForwardCompatibleSaveLoadHandlerFactory::~YXJsonForwardCompatibleSaveLoadHandlerFactory() = default;
@@ -35,8 +49,31 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(YXJsonForwardCo
     case YXJsonForwardCompatibleHandlerType::Diagram:
         return new YXDiagramJsonForwardCompatibleSaveHandler(m_workspace, context,
                                                              dynamic_cast<YXDiagram*>(object));
+    case YXJsonForwardCompatibleHandlerType::ModelObjectTable:
+    case YXJsonForwardCompatibleHandlerType::ModelObjectView:
+    case YXJsonForwardCompatibleHandlerType::ModelObjectFunction:
+        return new YXDiagramModelObjectJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                        dynamic_cast<YXDiagramModelObject*>(object));
+    case YXJsonForwardCompatibleHandlerType::Layer:
+        return new YXDiagramLayerJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramLayer*>(object));
+    case YXJsonForwardCompatibleHandlerType::Group:
+        return new YXDiagramGroupJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramGroup*>(object));
+    case YXJsonForwardCompatibleHandlerType::Image:
+        return new YXDiagramImageJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramImage*>(object));
+    case YXJsonForwardCompatibleHandlerType::Label:
+        return new YXDiagramLabelJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                  dynamic_cast<YXDiagramLabel*>(object));
+    case YXJsonForwardCompatibleHandlerType::Note:
+        return new YXDiagramNoteJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                 dynamic_cast<YXDiagramNote*>(object));
     default:
-        // The object kinds' handlers join the factory with their own files.
+        if (number >= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeLine) &&
+            number <= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeRectangle))
+            return new YXDiagramShapeJsonForwardCompatibleSaveHandler(m_workspace, context,
+                                                                      dynamic_cast<YXDiagramObject*>(object));
         return nullptr;
     }
 }
@@ -54,7 +91,24 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createLoadHandler(YXJsonForwardCo
         return new YXWorkspaceJsonForwardCompatibleLoadHandler(m_workspace, context, object);
     case YXJsonForwardCompatibleHandlerType::Diagram:
         return new YXDiagramJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::ModelObjectTable:
+    case YXJsonForwardCompatibleHandlerType::ModelObjectView:
+    case YXJsonForwardCompatibleHandlerType::ModelObjectFunction:
+        return new YXDiagramModelObjectJsonForwardCompatibleLoadHandler(m_workspace, context, object, type);
+    case YXJsonForwardCompatibleHandlerType::Layer:
+        return new YXDiagramLayerJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::Group:
+        return new YXDiagramGroupJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::Image:
+        return new YXDiagramImageJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::Label:
+        return new YXDiagramLabelJsonForwardCompatibleLoadHandler(m_workspace, context, object);
+    case YXJsonForwardCompatibleHandlerType::Note:
+        return new YXDiagramNoteJsonForwardCompatibleLoadHandler(m_workspace, context, object);
     default:
+        if (number >= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeLine) &&
+            number <= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeRectangle))
+            return new YXDiagramShapeJsonForwardCompatibleLoadHandler(m_workspace, context, object, type);
         return nullptr;
     }
 }

@@ -21,3 +21,20 @@ const std::vector<std::string>& yxObtainDiagramReusableJsonSchemas();
 const std::string& yxObtainWorkspaceJsonSchema();
 /// The shared templates.
 const std::vector<std::string>& yxObtainWorkspaceReusableJsonSchemas();
+/// The shared templates alone: the reusable list of the kinds without references of their own.
+const std::vector<std::string>& yxObtainSharedReusableJsonSchemas();
+/// The model boxes' template: meta block, "17.0.0000" (plain colour) and "17.0.0001" (theme colour) blocks.
+const std::string& yxObtainModelObjectJsonSchema();
+/// The shapes' and lines' template: meta block and one block of six groups.
+const std::string& yxObtainShapeJsonSchema();
+/// The shared templates, the six groups' templates (ShapeCommon, LineCommon, ArrowCommon, ConnectorCommon,
+/// RelationCommon, ViewRelationCommon), then the shape template itself.
+const std::vector<std::string>& yxObtainShapeReusableJsonSchemas();
+/// The templates of images, notes and labels: meta block and one "17.0.0000" block.
+const std::string& yxObtainImageJsonSchema();
+const std::string& yxObtainNoteJsonSchema();
+const std::string& yxObtainLabelJsonSchema();
+/// The layer's and the group's templates: meta block and one "17.0.0000" block (the group's holds only
+/// "DiagramObjects").
+const std::string& yxObtainLayerJsonSchema();
+const std::string& yxObtainGroupJsonSchema();

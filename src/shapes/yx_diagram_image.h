@@ -32,6 +32,10 @@ public:
 
     /// The picture's file name in the workspace's image folder.
     std::string m_hashImageName;
+    /// 0 (transparent) to 1 (opaque).
+    double m_opacity = 1.0;
+    /// The link the host opens on a click.
+    std::string m_url;
 
     // Installed by the diagram.
     std::function<std::string()> m_obtainImageFolderCallback;

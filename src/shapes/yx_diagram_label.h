@@ -82,6 +82,9 @@ public:
 
     const std::string& getText() const { return m_text; }
     const std::string& getURL() const { return m_url; }
+    /// Stored as given, without undo, layout or notification (the loaders' form).
+    void assignText(const std::string& text) { m_text = text; }
+    void assignURL(const std::string& url) { m_url = url; }
     /// The rectangle (diagram coordinates) when the current edit opened.
     const RJRect& getEditRect() const { return m_editRect; }
 

@@ -77,6 +77,8 @@ public:
                                bool registerUndo) override;
 
     const std::string& getText() const { return m_text; }
+    /// Stored as given, without undo, layout or notification (the loaders' form).
+    void assignText(const std::string& text) { m_text = text; }
     const RJRect& getEditRect() const { return m_editRect; }
 
 protected:

@@ -310,6 +310,29 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(nullptr), -1); }},
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
+
+        {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
+        {"yx_obtainMenuItemAtIndex", "null menu",
+         [](Scene&) { EXPECT_EQ(yx_obtainMenuItemAtIndex(nullptr, 0), nullptr); }},
+        {"yx_obtainMenuItemAtIndex", "index past the end",
+         [](Scene& s) { EXPECT_EQ(yx_obtainMenuItemAtIndex(s.a->getMenuContext(), 0), nullptr); }},
+        {"yx_obtainMenuItemInfo", "null entry",
+         [](Scene&)
+         {
+             const char* title = "unchanged";
+             int32_t level = 7;
+             bool enabled = false;
+             yx_obtainMenuItemInfo(nullptr, &title, nullptr, &level, nullptr, &enabled);
+             EXPECT_STREQ(title, "unchanged");
+             EXPECT_EQ(level, 7);
+             EXPECT_FALSE(enabled);
+         }},
+        {"yx_obtainMenuItemActionType", "null entry",
+         [](Scene&) { EXPECT_EQ(yx_obtainMenuItemActionType(nullptr), 0); }},
+        {"yx_runMenuItemAction", "null entry", [](Scene&) { yx_runMenuItemAction(nullptr); }},
+        {"yx_runMenuDismissalAction", "null menu", [](Scene&) { yx_runMenuDismissalAction(nullptr); }},
+        {"yx_runMenuDismissalAction", "a menu without a dismissal",
+         [](Scene& s) { yx_runMenuDismissalAction(s.a->getMenuContext()); }},
     };
     return rows;
 }

@@ -70,8 +70,9 @@ TEST(GeometryOverflow, ExtremeRectanglesPaddingsOriginsAndPointersStayInRange)
          RJRect(-kBillion, 10, 100, 50)},
         {"note near INT_MAX with width 1000", RJRect(2147483600, 10, 1000, 50), RJPadding(), RJPoint(),
          RJControlPoint(10, 10), RJRect(kBillion, 10, 1000, 50)},
+        // The press and drag on the note let the canvas correct it into the content area.
         {"note of INT_MAX by INT_MAX", RJRect(10, 10, INT_MAX, INT_MAX), RJPadding(), RJPoint(),
-         RJControlPoint(10, 10), RJRect(10, 10, kBillion, kBillion)},
+         RJControlPoint(10, 10), RJRect(10, 10, 842, 595)},
         {"padding INT_MAX", RJRect(10, 10, 100, 50), RJPadding(INT_MAX, INT_MAX, INT_MAX, INT_MAX), RJPoint(),
          RJControlPoint(10, 10), RJRect(10, 10, 100, 50)},
         {"origin at (INT_MAX, INT_MIN)", RJRect(10, 10, 100, 50), RJPadding(), RJPoint(INT_MAX, INT_MIN),

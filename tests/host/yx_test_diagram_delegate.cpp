@@ -130,9 +130,11 @@ void YXTestDiagramDelegate::removeModelObjects(const std::vector<void*>& modelHa
         answerWithLog(m_modelEditLog, "removeModelObjects", undo, redo);
 }
 
-void YXTestDiagramDelegate::deleteForeignKeys(const std::vector<void*>&, const std::vector<void*>&)
+void YXTestDiagramDelegate::deleteForeignKeys(const std::vector<void*>& relationHandles,
+                                              const std::vector<void*>& tableHandles)
 {
     m_calls.push_back("deleteForeignKeys");
+    m_lastDeletedForeignKeys = {relationHandles, tableHandles};
 }
 
 void YXTestDiagramDelegate::setDimensionalRole(const std::vector<void*>& tableHandles, int role)

@@ -123,6 +123,8 @@ public:
     /// "undo <operation>" or "redo <operation>" to m_modelEditLog, as a host that deletes the objects.
     bool m_answerModelRemovals = false;
     std::vector<std::string> m_modelEditLog;
+    /// Arguments of the latest deleteForeignKeys: the relation handles and the table handles.
+    std::pair<std::vector<void*>, std::vector<void*>> m_lastDeletedForeignKeys;
     /// Arguments of the latest setRelationCardinality, setDimensionalRole and setDataVaultComponent.
     std::vector<void*> m_lastCardinalityHandles;
     bool m_lastCardinalityReferencingEnd = false;

@@ -7,11 +7,7 @@ namespace
 {
 template <typename T> T* adopt(YXDiagram* diagram, T* object, const std::string& name, RJRect rect)
 {
-    object->setRect(rect);
-    diagram->setupDiagramObject(object, false);
-    object->setName(name);
-    diagram->addDiagramObject(object, false, true);
-    return object;
+    return yxTestAdopt(diagram, object, name, rect);
 }
 } // namespace
 

@@ -12,6 +12,16 @@ class YXDiagramTable;
 #include <string>
 #include <vector>
 
+/// Adopts the object (any kind) into the diagram with the rectangle and name, appended front-most.
+template <typename T> T* yxTestAdopt(YXDiagram* diagram, T* object, const std::string& name, RJRect rect)
+{
+    object->setRect(rect);
+    diagram->setupDiagramObject(object, false);
+    object->setName(name);
+    diagram->addDiagramObject(object, false, true);
+    return object;
+}
+
 /// A plain object of the given type, adopted and appended (front-most) to the diagram's object list.
 YXDiagramObject* yxTestAddObject(YXDiagram* diagram, const std::string& name, RJRect rect,
                                  YXDiagramObjectType type = YXDiagramObjectType::Rectangle);

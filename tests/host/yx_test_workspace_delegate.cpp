@@ -44,10 +44,10 @@ std::string YXTestWorkspaceDelegate::mapImagePath(std::string record)
     return record;
 }
 
-bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible*)
+bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible* object)
 {
     m_calls.push_back("shouldSaveObject");
-    return m_saveObjects;
+    return m_saveObjects && !m_refusedObjects.count(object);
 }
 
 bool YXTestWorkspaceDelegate::isContextOfThisWorkspace(STJsonForwardCompatibleContext*)

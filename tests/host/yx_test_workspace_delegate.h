@@ -2,6 +2,7 @@
 
 #include <libyx/iyx_workspace_delegate.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     /// Answer of isObjectModified and shouldSaveObject.
     bool m_objectsModified = true;
     bool m_saveObjects = true;
+    /// Objects shouldSaveObject refuses even while m_saveObjects is true.
+    std::set<IBKJsonForwardCompatible*> m_refusedObjects;
     /// Answer of isContextOfThisWorkspace.
     bool m_isContextOfThisWorkspace = true;
 

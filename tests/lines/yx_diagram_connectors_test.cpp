@@ -177,6 +177,8 @@ TEST_F(LinesTest, NameLabelClaimsGoThroughTheDiagramsRegistry)
 
 TEST_F(LinesTest, ScalingAndKeyMovesCarryTheVertices)
 {
+    // The canvas keeps moved objects in its content area; here it starts at the diagram's origin.
+    m_diagram->setPadding(RJPadding(0, 0, 0, 0));
     YXDiagramLine* line = addLine({{10, 10}, {110, 60}, {60, 110}});
     line->prepareOriginalRectInfo();
     const RJRect from = line->getGlobalRect(false);

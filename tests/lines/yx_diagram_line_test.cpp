@@ -228,6 +228,8 @@ TEST_F(LinesTest, TheLayerRule)
 
 TEST_F(LinesTest, ConstrainedVertexDrags)
 {
+    // The canvas keeps dragged points in its content area; here it starts at the diagram's origin.
+    m_diagram->setPadding(RJPadding(0, 0, 0, 0));
     struct Row
     {
         const char* label;

@@ -56,7 +56,11 @@ inline void restore(YXDiagramLine* line, const std::string& text)
 class LinesTest : public ::testing::Test
 {
 protected:
-    LinesTest() : m_diagram(m_host.createDiagram()) {}
+    LinesTest() : m_diagram(m_host.createDiagram())
+    {
+        // The canvas snaps dragged points when the workspace snaps: the tests' numbers are unsnapped.
+        m_host.m_workspace->setIsSnapToGrid(false);
+    }
     ~LinesTest() override { m_host.freeDiagram(m_diagram); }
 
     YXDiagramObject* addBox(const char* name, RJRect rect) { return yxTestAddObject(m_diagram, name, rect); }

@@ -309,8 +309,7 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     yxTestAddObject(diagram, "A", RJRect(10, 10, 50, 40));
     BLJson document(host.save({diagram}));
     addForeignObject(document, 1, "hexagon-uuid", "Hexagon", "YXDiagramShape_Hexagon");
-    addForeignObject(document, 1, "label-uuid", "Label",
-                     "YXDiagramLabel"); // a kind this build has no handler of
+    addForeignObject(document, 1, "label-uuid", "Label", "YXDiagramShape_Octagon");
     addForeignObject(document, 1, "lost-uuid", "Lost", nullptr);
     addForeignObject(document, 1, "newer-uuid", "Newer", "YXDiagramShape_Rectangle", "18.0.0000");
     const std::string text = document.toString();
@@ -347,7 +346,7 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     EXPECT_EQ(diagramObjects(again, 1)->toString(), diagramObjects(before, 1)->toString());
     EXPECT_EQ(childTypeIDs(yxTestRoot(again, 1)),
               (std::vector<std::string>{"YXDiagramShape_Rectangle", "YXDiagramShape_Hexagon",
-                                        "YXDiagramLabel", "YXDiagramShape_Rectangle"}));
+                                        "YXDiagramShape_Octagon", "YXDiagramShape_Rectangle"}));
     const IBLJsonValue* oldChildren = yxTestRoot(before, 1)->findMember("Children");
     const IBLJsonValue* newChildren = yxTestRoot(again, 1)->findMember("Children");
     EXPECT_EQ(newChildren->getElement(1)->toString(), oldChildren->getElement(1)->toString());
@@ -580,9 +579,27 @@ TEST(YXWorkspaceDocument, HostSequenceAfterALoadKeepsPaperPagesAndObjects)
     EXPECT_EQ(yxTestRoot(after, 1)->toString(), yxTestRoot(before, 1)->toString());
 }
 
+namespace
+{
+// A factory that lacks the note's handlers, as a build without that kind would.
+class NoNoteFactory : public YXTestHandlerFactory
+{
+public:
+    using YXTestHandlerFactory::YXTestHandlerFactory;
+    IBPJsonForwardCompatibleSaveHandler* createSaveHandler(int type, STJsonForwardCompatibleContext* context,
+                                                           IBKJsonForwardCompatible* object) override
+    {
+        if (type == static_cast<int>(YXJsonForwardCompatibleHandlerType::Note))
+            return nullptr;
+        return YXTestHandlerFactory::createSaveHandler(type, context, object);
+    }
+};
+} // namespace
+
 TEST(YXWorkspaceDocument, AKindWithoutHandlerRefusesTheSaveInsteadOfEndingTheProgram)
 {
     YXPersistenceHost host;
+    host.m_workspace->adoptHandlerFactory(new NoNoteFactory(host.m_workspace.get()));
     YXDiagram* diagram = host.createDiagram("d1");
     yxTestAddObject(diagram, "note", RJRect(0, 0, 40, 40), YXDiagramObjectType::Note);
     std::string text = "untouched";

@@ -122,10 +122,11 @@ IBPJsonForwardCompatibleLoadHandler* YXTestHandlerFactory::createLoadHandler(int
     return YXJsonForwardCompatibleSaveLoadHandlerFactory::createLoadHandler(type, context, object);
 }
 
-YXPersistenceHost::YXPersistenceHost()
+YXPersistenceHost::YXPersistenceHost(bool testHandlers)
 {
     m_workspace->setObjectUUID("workspace-uuid");
-    m_workspace->adoptHandlerFactory(new YXTestHandlerFactory(m_workspace.get()));
+    if (testHandlers)
+        m_workspace->adoptHandlerFactory(new YXTestHandlerFactory(m_workspace.get()));
 }
 
 YXPersistenceHost::~YXPersistenceHost()

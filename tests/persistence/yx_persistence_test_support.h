@@ -30,7 +30,9 @@ public:
 class YXPersistenceHost : public YXTestHost
 {
 public:
-    YXPersistenceHost();
+    /// With testHandlers, rectangles and images go through the minimal test handlers; without, every kind
+    /// goes through the library's own.
+    explicit YXPersistenceHost(bool testHandlers = true);
     ~YXPersistenceHost();
     /// A diagram of the host with the given UUID.
     YXDiagram* createDiagram(const std::string& uuid);

@@ -1,0 +1,147 @@
+// The framework's event hooks of the canvas (objects take part only in the default mode; the press and
+// the drag record the mouse points), the auto-scroll of drags that leave the visible area, and the
+// callable members through which objects reach the canvas's move, resize, cursor and geometry services.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <rj/rj_context.h>
+#include <rj/rj_control.h>
+#include <rj/rj_timer.h>
+
+#include <libyx/foundation/yx_diagram_object.h>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kAutoScrollMilliseconds = 100;
+constexpr int kAutoScrollMinimum = 10;
+constexpr int kAutoScrollMaximum = 120;
+
+// The shift of one axis toward a pointer outside [low, high]: positive below low, negative above high.
+int autoScrollShift(int value, int low, int high)
+{
+    if (value > high)
+        return -std::clamp(value - high, kAutoScrollMinimum, kAutoScrollMaximum);
+    if (value < low)
+        return std::clamp(low - value, kAutoScrollMinimum, kAutoScrollMaximum);
+    return 0;
+}
+} // namespace
+
+bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
+{
+    m_mouseDownPoint = event.getMousePoint();
+    // A control sized before it showed the diagram has not reported its area yet.
+    if (m_autoScrollArea.width <= 0 || m_autoScrollArea.height <= 0)
+        refreshDiagramRectInDefaultControl();
+    forward = isDefaultDiagramMode();
+    return false;
+}
+
+bool YXDiagram::customMouseDragging(RJEvent event, bool& forward)
+{
+    m_currentMousePoint = event.getMousePoint();
+    forward = isDefaultDiagramMode();
+    if (!isDefaultDiagramMode() && !m_isCreating)
+        return false;
+    if (!m_isDragFinishedEarly && !rjPointInRect(m_currentMousePoint, m_autoScrollArea))
+    {
+        if (m_isAutoScrolling)
+            return false;
+        RJControl* control = event.getControl();
+        m_autoScrollTimer->setTimerFunc([this, control](RJTimer*) { autoScrollTimerFired(control); });
+        m_autoScrollTimer->start(kAutoScrollMilliseconds, control);
+        m_isAutoScrolling = true;
+    }
+    else if (m_isAutoScrolling)
+    {
+        m_autoScrollTimer->stop();
+        m_isAutoScrolling = false;
+    }
+    return false;
+}
+
+bool YXDiagram::customMouseUp(RJEvent, bool& forward)
+{
+    if (m_isAutoScrolling)
+    {
+        m_autoScrollTimer->stop();
+        m_isAutoScrolling = false;
+    }
+    forward = isDefaultDiagramMode();
+    return false;
+}
+
+// The other hooks only decide whether the objects under the mouse take part.
+#define YX_FORWARD_IN_DEFAULT_MODE(hook)                                                                     \
+    bool YXDiagram::hook(RJEvent, bool& forward)                                                             \
+    {                                                                                                        \
+        forward = isDefaultDiagramMode();                                                                    \
+        return false;                                                                                        \
+    }
+YX_FORWARD_IN_DEFAULT_MODE(customMouseMove)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseEnter)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseLeave)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseWheel)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseDoubleClick)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseDrop)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseDragEnter)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseDragOver)
+YX_FORWARD_IN_DEFAULT_MODE(customMouseDragLeave)
+YX_FORWARD_IN_DEFAULT_MODE(customKeyDown)
+YX_FORWARD_IN_DEFAULT_MODE(customKeyUp)
+#undef YX_FORWARD_IN_DEFAULT_MODE
+
+void YXDiagram::autoScrollTimerFired(RJControl* control)
+{
+    const RJPoint shift(
+        autoScrollShift(m_currentMousePoint.x, rjMinX(m_autoScrollArea), rjMaxX(m_autoScrollArea)),
+        autoScrollShift(m_currentMousePoint.y, rjMinY(m_autoScrollArea), rjMaxY(m_autoScrollArea)));
+    if (RJContext* context = getContext())
+        context->notifyDiagramMove(this, control, shift);
+}
+
+void YXDiagram::refreshDiagramRectInDefaultControl()
+{
+    if (RJControl* control = obtainDefaultControl())
+        m_autoScrollArea = control->controlSpaceToDiagramSpace(control->getDisplayRect());
+}
+
+void YXDiagram::setupInteractionCallbacks(YXDiagramObject* object)
+{
+    object->m_adjustRectCallback =
+        [this, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    { return adjustObjectRect(rect, object, constraints); };
+    object->m_adjustPointCallback = [this, object](RJPoint point)
+    { return adjustObjectPoint(point, object); };
+    object->m_changeCursorCallback = [this](int cursor, RJControl* control)
+    { changeCursor(cursor, control); };
+    object->m_prepareMoveByMouseCallback = [this]() { prepareMoveObjectsByMouse(); };
+    object->m_moveByMouseCallback = [this]() { moveObjectsByMouse(); };
+    object->m_finalizeMoveByMouseCallback = [this](bool cancel, RJEvent* event)
+    { finalizeMoveObjectsByMouse(cancel, event); };
+    object->m_prepareResizeByMouseCallback = [this, object]() { prepareResizeObjectByMouse(object); };
+    object->m_resizeByMouseCallback = [this, object](bool keepProportions)
+    { resizeObjectByMouse(object, keepProportions); };
+    object->m_finalizeResizeByMouseCallback = [this, object](bool cancel)
+    { finalizeResizeObjectByMouse(object, cancel); };
+    // Local points and rectangles snap in diagram coordinates and come back into the object's own
+    // (points) or its parent's (rectangles) coordinates.
+    object->m_snapLocalPointToGridCallback = [this](RJObject* owner, RJPoint point)
+    {
+        if (!owner)
+            return snapToGrid(point);
+        return translatePointToChild(snapToGrid(owner->translatePointToParent(point, this)), owner);
+    };
+    object->m_snapGlobalPointToGridCallback = [this](RJObject*, RJPoint point) { return snapToGrid(point); };
+    object->m_snapLocalRectToGridCallback = [this](RJObject* owner, RJRect rect)
+    {
+        RJObject* parent = owner ? owner->getParent() : nullptr;
+        if (!parent || parent == this)
+            return snapRectToGrid(rect);
+        return translateRectToChild(snapRectToGrid(parent->translateRectToParent(rect, this)), parent);
+    };
+    object->m_snapGlobalRectToGridCallback = [this](RJObject*, RJRect rect) { return snapRectToGrid(rect); };
+    object->m_obtainParentBoundaryRectCallback = [this]() { return getContentRect(); };
+}

@@ -1,0 +1,172 @@
+// Resizing one object by a handle drag: connected lines follow, a line whose end is dragged out of its
+// layer leaves the layer, and the finished resize is one undo step.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <libyx/iyx_diagram_delegate.h>
+
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <algorithm>
+
+void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
+{
+    if (!object)
+        return;
+    // A resize or move whose release never arrived ends where it stands before the next one begins.
+    if (m_resizingObject)
+        finalizeResizeObjectByMouse(m_resizingObject, false);
+    if (m_isMoveUnderWay)
+        finalizeMoveObjectsByMouse(false, nullptr);
+    dismissPendingMenu();
+    stopKeyDownObjectsSetRect(false);
+    m_isDragFinishedEarly = false;
+    m_resizingObject = object;
+    object->prepareResizeByMouse();
+    m_isResizingLine = false;
+    m_canLineLeaveLayer = false;
+    m_isResizeLeftLayer = false;
+    m_resizeSourceLayer = nullptr;
+    m_resizeCurrentLayer = nullptr;
+    m_resizeSourceLayerRestore = nullptr;
+    if (dynamic_cast<YXDiagramLine*>(object))
+    {
+        m_isResizingLine = true;
+        m_canLineLeaveLayer = true;
+    }
+    m_resizeSourceLayer = dynamic_cast<YXDiagramLayer*>(object->getParent());
+}
+
+void YXDiagram::resizeObjectByMouse(YXDiagramObject* object, bool keepProportions)
+{
+    if (!object || object != m_resizingObject)
+        return;
+    if (m_canLineLeaveLayer && m_resizeSourceLayer)
+    {
+        YXDiagramLayer* layer = m_resizeSourceLayer;
+        const bool inside = rjPointInRect(m_currentMousePoint, layer->getGlobalRect(false));
+        if (!m_isResizeLeftLayer && !inside)
+        {
+            m_isResizeLeftLayer = true;
+            std::function<void()> undo;
+            std::function<void()> redo;
+            object->notifyParentChanging(undo, redo);
+            layer->disableHighlight();
+            m_resizeSourceLayerRestore = [undo, layer]()
+            {
+                if (undo)
+                    undo();
+                layer->enableHighlight();
+            };
+        }
+        else if (m_isResizeLeftLayer && inside)
+        {
+            m_isResizeLeftLayer = false;
+            if (auto restore = std::exchange(m_resizeSourceLayerRestore, nullptr))
+                restore();
+        }
+    }
+    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x,
+                         m_currentMousePoint.y - m_mouseDownPoint.y);
+    object->resizeByMouse(offset, keepProportions);
+    object->updatePositionInConnection();
+    m_resizeCurrentLayer = dynamic_cast<YXDiagramLayer*>(object->getParent());
+    afterObjectsMoved({}, true);
+}
+
+void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel)
+{
+    // A resize the keyboard already cancelled is followed by its mouse-up, which must do nothing.
+    if (m_isDragFinishedEarly)
+    {
+        m_isDragFinishedEarly = cancel;
+        return;
+    }
+    if (!object || object != m_resizingObject)
+        return;
+    m_resizingObject = nullptr;
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    object->finalizeResizeByMouse(undo, redo, subjects);
+    object->resetParentChanging();
+    if (m_resizeSourceLayer)
+        m_resizeSourceLayer->enableHighlight();
+    std::function<void()> restore = std::exchange(m_resizeSourceLayerRestore, nullptr);
+    const bool leftLayer = std::exchange(m_isResizeLeftLayer, false);
+    if (!undo && !redo)
+    {
+        // Nothing changed: the line takes its own state back.
+        if (restore)
+            restore();
+        return;
+    }
+    auto followUp = [this, object]()
+    {
+        afterObjectsMoved({object}, true);
+        flushDirtyRect();
+    };
+    if (cancel)
+    {
+        if (restore)
+            restore();
+        undo();
+        followUp();
+    }
+    else if (m_delegate)
+    {
+        std::function<void()> extraUndo;
+        std::function<void()> extraRedo;
+        if (leftLayer)
+        {
+            std::function<void()> u;
+            std::function<void()> r;
+            moveOrderedObjectsOutOfLayer({object}, u, r, subjects);
+            objectListChanged();
+            if (u && r)
+            {
+                extraUndo = [this, u]()
+                {
+                    u();
+                    objectListChanged();
+                };
+                extraRedo = [this, r]()
+                {
+                    r();
+                    objectListChanged();
+                };
+            }
+        }
+        // Undo puts the geometry back and then the container; redo the geometry first, then the container.
+        auto undoStep = [undo, extraUndo, followUp]()
+        {
+            undo();
+            if (extraUndo)
+                extraUndo();
+            followUp();
+        };
+        auto redoStep = [redo, extraRedo, followUp]()
+        {
+            redo();
+            if (extraRedo)
+                extraRedo();
+            followUp();
+        };
+        m_delegate->registerUndoAction(undoStep, redoStep, "Resize By Mouse", subjects);
+    }
+    else if (restore)
+    {
+        // Without a delegate the line stays in its layer.
+        restore();
+    }
+    afterObjectsMoved({}, true);
+    m_isDragFinishedEarly = cancel;
+}
+
+int YXDiagram::obtainObjectListChildIndex(YXDiagramObject* object)
+{
+    auto it = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
+    return it == m_rawChildren.end() ? -1 : static_cast<int>(it - m_rawChildren.begin());
+}

@@ -1,0 +1,487 @@
+#include <libyx/persistence/yx_diagram_shape_json_forward_compatible_save_load_handler.h>
+
+#include <map>
+
+#include <bh/bh_assert.h>
+#include <bh/bh_json.h>
+#include <bh/bh_string.h>
+#include <rj/rj_enum.h>
+#include <rj/rj_lock.h>
+#include <rj/rj_position.h>
+
+#include <libyx/foundation/yx_enum_map.h>
+#include <libyx/lines/yx_diagram_connector.h>
+#include <libyx/lines/yx_diagram_curve.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/lines/yx_diagram_view_relation.h>
+#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/persistence/yx_json_forward_compatible_container.h>
+#include <libyx/persistence/yx_json_forward_compatible_schema.h>
+#include <libyx/persistence/yx_json_forward_compatible_text_attributes.h>
+#include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/shapes/yx_diagram_shape_cloud.h>
+#include <libyx/shapes/yx_diagram_shape_database.h>
+#include <libyx/shapes/yx_diagram_shape_desktop.h>
+#include <libyx/shapes/yx_diagram_shape_ellipse.h>
+#include <libyx/shapes/yx_diagram_shape_laptop.h>
+#include <libyx/shapes/yx_diagram_shape_mobile.h>
+#include <libyx/shapes/yx_diagram_shape_rectangle.h>
+#include <libyx/shapes/yx_diagram_shape_server.h>
+#include <libyx/shapes/yx_diagram_shape_trigger.h>
+#include <libyx/shapes/yx_diagram_shape_user.h>
+
+namespace
+{
+constexpr const char* kVersion = "17.0.0000";
+// The text attributes of a pictured shape's caption besides its theme-marked colour.
+constexpr std::initializer_list<const char*> kCaptionAttributes = {"FontName", "FontSize", "FontIsBold",
+                                                                   "FontIsItalic"};
+
+const RJEnum::RJEnumMap& positionMap()
+{
+    static const RJEnum::RJEnumMap map = []
+    {
+        RJLockGuard lock;
+        return RJEnum::RJEnumMap(rjPositionNames());
+    }();
+    return map;
+}
+
+// Reads an enum member by name: only a string the map holds changes the field.
+template <typename E> void readEnumMember(const IBLJsonValue* group, const char* key, E& field)
+{
+    const IBLJsonValue* member = group->findMember(key);
+    if (member && member->isString())
+        yxObtainEnumValue(member->asString(), field);
+}
+
+void readBoolMember(const IBLJsonValue* group, const char* key, bool& field)
+{
+    group->getBool(key, field);
+}
+
+// ---- Writers of the groups ----
+
+void addShapeCommon(IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDoubleConverter* converter)
+{
+    value->setObject();
+    yxAddEnumToJson_17_0_0000(value->obtainMember("Style"), shape->m_shapeStyle, YXDiagramShapeStyle::Version1,
+                              YXDiagramShapeStyle::Version3);
+    value->obtainMember("ShowName")->setBool(shape->m_showName);
+    const RJTextProperty& text = shape->getTextProperty();
+    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontName"), "FontName", text, converter);
+    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontSize"), "FontSize", text, converter);
+    addYXThemeColorToJson_17_0_0000(value->obtainMember("FontColor"), text.textColor,
+                                    shape->isUsingThemeColor(YXProperty::ObjectFontColor), converter);
+    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontIsBold"), "FontIsBold", text, converter);
+    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontIsItalic"), "FontIsItalic", text, converter);
+    const RJPosition position = shape->m_namePosition;
+    bhAssert(position == RJPosition::Top || position == RJPosition::Bottom || position == RJPosition::Center);
+    value->obtainMember("NamePosition")->setString(positionMap().getName(static_cast<int>(position)));
+    addRJColorToJson_17_0_0000(value->obtainMember("Color"), shape->getColor(), converter);
+    addYXThemeColorToJson_17_0_0000(value->obtainMember("BorderColor"), shape->getBorderColor(),
+                                    shape->isUsingThemeColor(YXProperty::ObjectBorderColor), converter);
+    value->obtainMember("ShowBorder")->setBool(shape->getShowBorder());
+    value->obtainMember("LineWidth")->setInt(shape->getBorderWidth());
+}
+
+void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, const std::vector<std::pair<int, std::string>>& infos,
+                   IBHJsonDoubleConverter* converter)
+{
+    value->setObject();
+    IBLJsonValue* vertices = value->obtainMember("Vertices");
+    vertices->setArray();
+    for (const RJPoint& point : line->m_vertices)
+        addRJPointToJson_17_0_0000(vertices->appendElement(), point);
+    addYXThemeColorToJson_17_0_0000(value->obtainMember("Color"), line->getColor(),
+                                    line->isUsingThemeColor(YXProperty::ObjectColor), converter);
+    // Cut toward zero: the format keeps whole widths.
+    value->obtainMember("LineWidth")->setInt(static_cast<int>(line->m_lineWidth));
+    value->obtainMember("BeginOffset")->setInt(line->m_beginOffset);
+    value->obtainMember("EndOffset")->setInt(line->m_endOffset);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("CapStyle"), line->m_capStyle, YXLineCapStyle::Butt,
+                              YXLineCapStyle::Square);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("DashStyle"), line->m_dashStyle, YXLineDashStyle::None,
+                              YXLineDashStyle::Dot);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("JoinStyle"), line->m_joinStyle, YXLineJoinStyle::Miter,
+                              YXLineJoinStyle::Bevel);
+    value->obtainMember("AsConnector")->setBool(line->m_asConnector);
+    value->obtainMember("ShowName")->setBool(line->m_showName);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("NamePosition"), line->m_namePosition, YXLineNamePosition::Begin,
+                              YXLineNamePosition::End);
+    IBLJsonValue* connections = value->obtainMember("ConnectInfos");
+    connections->setArray();
+    for (const auto& [index, uuid] : infos)
+    {
+        IBLJsonValue* info = connections->appendElement();
+        info->setObject();
+        info->obtainMember("Index")->setInt(index);
+        info->obtainMember("RefUUID")->setString(uuid);
+    }
+}
+
+void addArrowCommon(IBLJsonValue* value, YXDiagramArrow* arrow)
+{
+    value->setObject();
+    yxAddEnumToJson_17_0_0000(value->obtainMember("BeginStyle"), static_cast<YXArrowStyle>(arrow->m_beginStyle),
+                              YXArrowStyle::None, YXArrowStyle::Oval);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("EndStyle"), static_cast<YXArrowStyle>(arrow->m_endStyle),
+                              YXArrowStyle::None, YXArrowStyle::Oval);
+}
+
+void addConnectorCommon(IBLJsonValue* value, YXDiagramConnector* connector)
+{
+    value->setObject();
+    yxAddEnumToJson_17_0_0000(value->obtainMember("Type"), connector->m_connectorType, YXConnectorType::Elbow,
+                              YXConnectorType::Curved);
+    yxAddEnumToJson_17_0_0000(value->obtainMember("VertexMode"), connector->m_vertexMode,
+                              YXConnectorVertexMode::AutoArrange, YXConnectorVertexMode::FixControl);
+    // A connector keeps Unknown until its first segment is decided; the name is written as it is (the
+    // reader never takes "Unknown" over a decided axis), so no value an object can hold ends a save.
+    yxAddEnumToJson_17_0_0000(value->obtainMember("StartAxis"), connector->m_startAxis, YXAxis::Unknown,
+                              YXAxis::Horizontal);
+}
+
+// ---- Readers of the groups ----
+
+void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDoubleConverter* converter)
+{
+    if (!value->isObject())
+        return;
+    YXDiagramShapeStyle style = shape->m_shapeStyle;
+    readEnumMember(value, "Style", style);
+    // Figures with drawing variants keep only the styles they draw.
+    shape->m_shapeStyle = shape->mapShapeStyle(static_cast<int>(style));
+    readBoolMember(value, "ShowName", shape->m_showName);
+    if (const IBLJsonValue* position = value->findMember("NamePosition"))
+    {
+        int number = static_cast<int>(RJPosition::Bottom);
+        if (!position->isString() || !positionMap().getValue(position->asString(), number))
+            number = static_cast<int>(RJPosition::Bottom);
+        // setNamePosition keeps Top, Bottom and Center and makes any other position Bottom.
+        shape->setNamePosition(static_cast<RJPosition>(number));
+    }
+    RJTextProperty text = shape->getTextProperty();
+    for (const char* key : kCaptionAttributes)
+        yxObtainTextAttributeFromJson_17_0_0000(value->findMember(key), key, text, converter);
+    if (const IBLJsonValue* fontColor = value->findMember("FontColor"))
+    {
+        bool usingTheme = false;
+        text.textColor = obtainYXThemeColorFromJson_17_0_0000(fontColor, usingTheme, converter);
+        shape->setTextProperty(text);
+        shape->markUsingThemeColor(YXProperty::ObjectFontColor, usingTheme);
+    }
+    else
+        shape->setTextProperty(text);
+    if (const IBLJsonValue* color = value->findMember("Color"))
+        shape->setColor(obtainRJColorFromJson_17_0_0000(color, converter));
+    if (const IBLJsonValue* border = value->findMember("BorderColor"))
+    {
+        bool usingTheme = false;
+        shape->setBorderColor(obtainYXThemeColorFromJson_17_0_0000(border, usingTheme, converter));
+        shape->markUsingThemeColor(YXProperty::ObjectBorderColor, usingTheme);
+    }
+    bool showBorder = shape->getShowBorder();
+    if (value->getBool("ShowBorder", showBorder))
+        shape->setShowBorder(showBorder);
+    int width = shape->getBorderWidth();
+    if (value->getInt("LineWidth", width))
+        shape->setBorderWidthValue(width);
+}
+
+void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubleConverter* converter)
+{
+    if (!value->isObject())
+        return;
+    const IBLJsonValue* vertices = value->findMember("Vertices");
+    if (vertices && vertices->isArray())
+    {
+        std::vector<RJPoint> points;
+        for (size_t index = 0; index < vertices->getSize(); ++index)
+            points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
+        // Fewer than two points leave the vertices as they are.
+        line->assignVertices(points, false);
+    }
+    if (const IBLJsonValue* color = value->findMember("Color"))
+    {
+        bool usingTheme = false;
+        line->setColor(obtainYXThemeColorFromJson_17_0_0000(color, usingTheme, converter));
+        line->markUsingThemeColor(YXProperty::ObjectColor, usingTheme);
+    }
+    int width = 0;
+    if (value->getInt("LineWidth", width))
+        line->m_lineWidth = YXDiagramLine::clampLineWidth(static_cast<double>(width));
+    value->getInt("BeginOffset", line->m_beginOffset);
+    value->getInt("EndOffset", line->m_endOffset);
+    readEnumMember(value, "CapStyle", line->m_capStyle);
+    readEnumMember(value, "DashStyle", line->m_dashStyle);
+    readEnumMember(value, "JoinStyle", line->m_joinStyle);
+    readBoolMember(value, "AsConnector", line->m_asConnector);
+    readBoolMember(value, "ShowName", line->m_showName);
+    YXLineNamePosition position = line->m_namePosition;
+    if (const IBLJsonValue* member = value->findMember("NamePosition");
+        member && member->isString() && yxObtainEnumValue(member->asString(), position))
+        line->setNamePosition(position);
+    const IBLJsonValue* infos = value->findMember("ConnectInfos");
+    if (infos && infos->isArray())
+    {
+        for (size_t index = 0; index < infos->getSize(); ++index)
+        {
+            const IBLJsonValue* info = infos->getElement(index);
+            int vertex = 0;
+            std::string uuid;
+            if (info && info->isObject() && info->getInt("Index", vertex) && info->getString("RefUUID", uuid))
+                line->m_pendingConnectInfos[vertex] = uuid; // a later entry of one index wins
+        }
+    }
+}
+
+void readArrowCommon(const IBLJsonValue* value, YXDiagramArrow* arrow)
+{
+    if (!value->isObject())
+        return;
+    auto begin = static_cast<YXArrowStyle>(arrow->m_beginStyle);
+    auto end = static_cast<YXArrowStyle>(arrow->m_endStyle);
+    readEnumMember(value, "BeginStyle", begin);
+    readEnumMember(value, "EndStyle", end);
+    arrow->m_beginStyle = static_cast<int>(begin);
+    arrow->m_endStyle = static_cast<int>(end);
+}
+
+void readConnectorCommon(const IBLJsonValue* value, YXDiagramConnector* connector)
+{
+    if (!value->isObject())
+        return;
+    readEnumMember(value, "Type", connector->m_connectorType);
+    readEnumMember(value, "VertexMode", connector->m_vertexMode);
+    // "Unknown" would undo a decided axis: refused, the axis stays.
+    YXAxis axis = connector->m_startAxis;
+    readEnumMember(value, "StartAxis", axis);
+    if (axis != YXAxis::Unknown)
+        connector->m_startAxis = axis;
+}
+
+// The flags that relations and view relations share.
+template <typename Relation> void readRelationFlags(const IBLJsonValue* value, Relation* relation)
+{
+    readBoolMember(value, "OldVersion", relation->m_oldVersion);
+    bool visible = relation->getVisible();
+    if (value->getBool("Visible", visible))
+        relation->setVisible(visible);
+}
+
+std::string relationModelUUID(YXDiagramRelation* relation)
+{
+    if (relation->m_referencingModelObject)
+        return relation->m_referencingModelObject->modelObjectObtainUUID();
+    return relation->m_refUUID;
+}
+} // namespace
+
+// ---- Save handler ----
+
+std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainTypeID()
+{
+    return m_object ? "YXDiagramShape_" + yxObtainEnumName(m_object->getObjectType()) : std::string();
+}
+
+std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+{
+    return yxObtainShapeJsonSchema();
+}
+
+std::vector<std::string> YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainReusableJsonSchemas()
+{
+    return yxObtainShapeReusableJsonSchemas();
+}
+
+std::vector<std::pair<int, std::string>>
+YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDiagramLine* line)
+{
+    std::vector<std::pair<int, std::string>> infos;
+    if (!line)
+        return infos;
+    std::vector<std::pair<int, YXDiagramObject*>> connected;
+    line->obtainConnectorInfos(connected);
+    for (const auto& [index, object] : connected)
+    {
+        if (object && yxShouldSaveDiagramObject(m_workspace, m_context, object))
+            infos.emplace_back(index, object->getObjectUUID());
+    }
+    // References the last load did not resolve, and those of a load not completed yet, travel on as
+    // they came.
+    std::map<int, std::string> kept = line->m_unresolvedConnectInfos;
+    for (const auto& [index, uuid] : line->m_pendingConnectInfos)
+        kept.emplace(index, uuid);
+    for (const auto& [index, uuid] : kept)
+        infos.emplace_back(index, uuid);
+    return infos;
+}
+
+BKPropertyHandlerCollection*
+YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(const std::string& version)
+{
+    bhAssert(bhEqualStringsCS(version, kVersion));
+    auto* collection = new BKPropertyHandlerCollection;
+    IBHJsonDoubleConverter* converter = m_converter.get();
+    if (auto* shape = dynamic_cast<YXDiagramShapeFigure*>(m_object))
+        collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
+                                           { addShapeCommon(value, shape, converter); });
+    if (auto* line = dynamic_cast<YXDiagramLine*>(m_object))
+        collection->addSavePropertyHandler("LineCommon", [this, line, converter](IBLJsonValue* value)
+                                           { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
+    if (auto* arrow = dynamic_cast<YXDiagramArrow*>(m_object))
+        collection->addSavePropertyHandler("ArrowCommon", [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
+    if (auto* connector = dynamic_cast<YXDiagramConnector*>(m_object))
+        collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
+                                           { addConnectorCommon(value, connector); });
+    if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_object))
+        collection->addSavePropertyHandler("RelationCommon",
+                                           [relation](IBLJsonValue* value)
+                                           {
+                                               value->setObject();
+                                               value->obtainMember("OldVersion")->setBool(relation->m_oldVersion);
+                                               value->obtainMember("Visible")->setBool(relation->getVisible());
+                                               value->obtainMember("RefUUID")->setString(relationModelUUID(relation));
+                                           });
+    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(m_object))
+        collection->addSavePropertyHandler("ViewRelationCommon",
+                                           [relation](IBLJsonValue* value)
+                                           {
+                                               value->setObject();
+                                               value->obtainMember("OldVersion")->setBool(relation->m_oldVersion);
+                                               value->obtainMember("Visible")->setBool(relation->getVisible());
+                                           });
+    return collection;
+}
+
+// ---- Load handler ----
+
+YXDiagramShapeJsonForwardCompatibleLoadHandler::YXDiagramShapeJsonForwardCompatibleLoadHandler(
+    YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object,
+    YXJsonForwardCompatibleHandlerType type)
+    : YXLeafObjectJsonForwardCompatibleLoadHandler(workspace, context, object), m_type(type)
+{
+}
+
+std::string YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+{
+    return yxObtainShapeJsonSchema();
+}
+
+std::vector<std::string> YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainReusableJsonSchemas()
+{
+    return yxObtainShapeReusableJsonSchemas();
+}
+
+IBKJsonForwardCompatible* YXDiagramShapeJsonForwardCompatibleLoadHandler::createObject()
+{
+    using Type = YXJsonForwardCompatibleHandlerType;
+    YXDiagramObject* object = nullptr;
+    switch (m_type)
+    {
+    case Type::ShapeLine: object = new YXDiagramLine(); break;
+    case Type::ShapeArrow: object = new YXDiagramArrow(); break;
+    case Type::ShapeCurve: object = new YXDiagramCurve(); break;
+    // "Type" then makes it elbow or curved.
+    case Type::ShapeConnector:
+        object = new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode);
+        break;
+    case Type::ShapeRelation: object = new YXDiagramRelation(); break;
+    case Type::ShapeViewRelation: object = new YXDiagramViewRelation(); break;
+    // The woman form until "Style" is read.
+    case Type::ShapeUser: object = new YXDiagramShapeUser(YXDiagramShapeUser::kWomanCode); break;
+    case Type::ShapeCloud: object = new YXDiagramShapeCloud(); break;
+    case Type::ShapeServer: object = new YXDiagramShapeServer(); break;
+    case Type::ShapeMobile: object = new YXDiagramShapeMobile(); break;
+    case Type::ShapeLaptop: object = new YXDiagramShapeLaptop(); break;
+    case Type::ShapeTrigger: object = new YXDiagramShapeTrigger(); break;
+    case Type::ShapeEllipse: object = new YXDiagramShapeEllipse(); break;
+    case Type::ShapeDesktop: object = new YXDiagramShapeDesktop(); break;
+    case Type::ShapeDatabase: object = new YXDiagramShapeDatabase(); break;
+    case Type::ShapeRectangle: object = new YXDiagramShapeRectangle(); break;
+    default:
+        bhAssert(false);
+        return nullptr;
+    }
+    return static_cast<BKJsonForwardCompatible*>(object);
+}
+
+BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(
+    IBKJsonForwardCompatible* object, const std::string& version)
+{
+    bhAssert(bhEqualStringsCS(version, kVersion));
+    auto* target = dynamic_cast<YXDiagramObject*>(object);
+    bhAssert(target);
+    IBHJsonDoubleConverter* converter = m_converter.get();
+    auto* collection = new BKPropertyHandlerCollection;
+    collection->addLoadPropertyHandler("ShapeCommon",
+                                       [target, converter](IBLJsonValue* value)
+                                       {
+                                           auto* shape = dynamic_cast<YXDiagramShapeFigure*>(target);
+                                           if (shape)
+                                               readShapeCommon(value, shape, converter);
+                                           return shape != nullptr;
+                                       });
+    collection->addLoadPropertyHandler("LineCommon",
+                                       [target, converter](IBLJsonValue* value)
+                                       {
+                                           auto* line = dynamic_cast<YXDiagramLine*>(target);
+                                           if (line)
+                                               readLineCommon(value, line, converter);
+                                           return line != nullptr;
+                                       });
+    collection->addLoadPropertyHandler("ArrowCommon",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           auto* arrow = dynamic_cast<YXDiagramArrow*>(target);
+                                           if (arrow)
+                                               readArrowCommon(value, arrow);
+                                           return arrow != nullptr;
+                                       });
+    collection->addLoadPropertyHandler("ConnectorCommon",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                               readConnectorCommon(value, connector);
+                                           return true;
+                                       });
+    collection->addLoadPropertyHandler("RelationCommon",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           auto* relation = dynamic_cast<YXDiagramRelation*>(target);
+                                           if (relation && value->isObject())
+                                           {
+                                               readRelationFlags(value, relation);
+                                               value->getString("RefUUID", relation->m_refUUID);
+                                           }
+                                           return true;
+                                       });
+    collection->addLoadPropertyHandler("ViewRelationCommon",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
+                                           if (relation && value->isObject())
+                                               readRelationFlags(value, relation);
+                                           return true;
+                                       });
+    return collection;
+}
+
+void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point)
+{
+    value->setObject();
+    value->obtainMember("X")->setInt(point.x);
+    value->obtainMember("Y")->setInt(point.y);
+}
+
+RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value)
+{
+    RJPoint point;
+    if (value && value->isObject())
+    {
+        value->getInt("X", point.x);
+        value->getInt("Y", point.y);
+    }
+    return point;
+}

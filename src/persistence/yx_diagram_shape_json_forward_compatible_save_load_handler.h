@@ -1,0 +1,66 @@
+#pragma once
+
+// The save and load handlers of the pictured shapes and of the line family in the forward-compatible
+// files, and the point writer and reader of the format.
+
+#include <libyx/yx_export.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
+#include <libyx/persistence/yx_json_forward_compatible_leaf_handler.h>
+
+class YXDiagramLine;
+struct RJPoint;
+
+/// Saves a pictured shape or a line of the line family ("YXDiagramShape_" and its object type's name):
+/// one "17.0.0000" block with a group per class level ("ShapeCommon"; or "LineCommon", "ArrowCommon",
+/// "ConnectorCommon", "RelationCommon", "ViewRelationCommon").
+class YX_EXPORT YXDiagramShapeJsonForwardCompatibleSaveHandler : public YXLeafObjectJsonForwardCompatibleSaveHandler
+{
+public:
+    using YXLeafObjectJsonForwardCompatibleSaveHandler::YXLeafObjectJsonForwardCompatibleSaveHandler;
+
+    std::string obtainJsonSchema() override;
+    /// The shared templates, the six groups' templates, then the shape template itself.
+    std::vector<std::string> obtainReusableJsonSchemas() override;
+    /// "17.0.0000" only; another version is a broken invariant.
+    BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
+
+    /// The line's connections to write: (vertex index, UUID) of each connected object the workspace
+    /// delegate accepts, ascending, then the references a load left unresolved (or not resolved yet),
+    /// ascending.
+    std::vector<std::pair<int, std::string>> obtainConnectorInfosToSave(YXDiagramLine* line);
+
+protected:
+    std::string obtainTypeID() override;
+};
+
+/// Loads a shape or line of the handler's kind (6-21). Readers store directly; connections are kept as
+/// pending references that the line resolves when the load completes.
+class YX_EXPORT YXDiagramShapeJsonForwardCompatibleLoadHandler : public YXLeafObjectJsonForwardCompatibleLoadHandler
+{
+public:
+    YXDiagramShapeJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
+                                                   IBKJsonForwardCompatible* object,
+                                                   YXJsonForwardCompatibleHandlerType type);
+
+    std::string obtainJsonSchema() override;
+    std::vector<std::string> obtainReusableJsonSchemas() override;
+    /// A new object of the handler's kind (its constructor's defaults); another kind is a broken
+    /// invariant (null).
+    IBKJsonForwardCompatible* createObject() override;
+    /// "17.0.0000" for a diagram object: all six group readers, each reading only into its own class.
+    BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
+                                                                     const std::string& version) override;
+
+private:
+    YXJsonForwardCompatibleHandlerType m_type;
+};
+
+/// A point {"X", "Y"}.
+YX_EXPORT void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point);
+/// From (0, 0); only an object is read, a missing member stays 0.
+YX_EXPORT RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value);

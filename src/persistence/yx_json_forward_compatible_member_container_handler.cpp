@@ -1,0 +1,90 @@
+#include <libyx/persistence/yx_json_forward_compatible_member_container_handler.h>
+
+#include <libyx/foundation/yx_diagram_object.h>
+
+YXMemberContainerJsonForwardCompatibleSaveHandler::YXMemberContainerJsonForwardCompatibleSaveHandler(
+    YXWorkspace* workspace, STJsonForwardCompatibleContext* context, YXDiagramObject* container, std::string typeID,
+    std::initializer_list<const char*> childTypeIDs)
+    : m_workspace(workspace), m_context(context), m_container(container),
+      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_typeID(std::move(typeID)),
+      m_childTypeIDs(childTypeIDs)
+{
+}
+
+YXMemberContainerJsonForwardCompatibleSaveHandler::~YXMemberContainerJsonForwardCompatibleSaveHandler() = default;
+
+STJsonForwardCompatibleObjectMeta YXMemberContainerJsonForwardCompatibleSaveHandler::obtainObjectMeta()
+{
+    return {m_container ? m_container->getName() : std::string(), m_typeID, m_typeID};
+}
+
+IBKJsonForwardCompatible* YXMemberContainerJsonForwardCompatibleSaveHandler::obtainObject()
+{
+    return m_container ? static_cast<BKJsonForwardCompatible*>(m_container) : nullptr;
+}
+
+std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainDiagramObjectsToSave()
+{
+    std::vector<YXDiagramObject*> objects;
+    if (!m_container)
+        return objects;
+    m_container->forEachRawChildren(
+        [this, &objects](YXDiagramObject* member)
+        {
+            if (yxShouldSaveDiagramObject(m_workspace, m_context, member))
+                objects.push_back(member);
+        },
+        false);
+    return objects;
+}
+
+std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
+{
+    std::vector<BHJsonForwardCompatibleChildPair> pairs;
+    for (YXDiagramObject* member : obtainDiagramObjectsToSave())
+        makeChildPairOfObjIntoList(member, pairs);
+    return pairs;
+}
+
+IBPJsonForwardCompatibleSaveHandler*
+YXMemberContainerJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child)
+{
+    return yxCreateChildObjectSaveHandler(m_workspace, m_context, child);
+}
+
+std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
+YXMemberContainerJsonForwardCompatibleSaveHandler::obtainAllChildHandlers()
+{
+    std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*> handlers;
+    for (const char* typeID : m_childTypeIDs)
+        handlers.merge(yxObtainChildSaveHandlers(m_workspace, m_context, {typeID}));
+    return handlers;
+}
+
+bool YXMemberContainerJsonForwardCompatibleSaveHandler::isObjectModified()
+{
+    return yxIsObjectModified(m_workspace, obtainObject());
+}
+
+YXMemberContainerJsonForwardCompatibleLoadHandler::YXMemberContainerJsonForwardCompatibleLoadHandler(
+    YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object,
+    std::initializer_list<const char*> acceptedTypeIDs)
+    : m_workspace(workspace), m_context(context), m_object(object),
+      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_acceptedTypeIDs(acceptedTypeIDs)
+{
+}
+
+YXMemberContainerJsonForwardCompatibleLoadHandler::~YXMemberContainerJsonForwardCompatibleLoadHandler() = default;
+
+IBPJsonForwardCompatibleLoadHandler*
+YXMemberContainerJsonForwardCompatibleLoadHandler::createChildObjectLoadHandler(const std::string& typeID)
+{
+    return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID);
+}
+
+void YXMemberContainerJsonForwardCompatibleLoadHandler::resolveMembers(
+    IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children,
+    const std::function<void(YXDiagramObject*)>& place)
+{
+    m_references.resolve(object, children, m_acceptedTypeIDs, place);
+}

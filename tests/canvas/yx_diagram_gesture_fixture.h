@@ -1,0 +1,67 @@
+#pragma once
+
+// A diagram shown in a test control, with the workspace's window requests recorded: the gestures of the
+// canvas tests are sent as events through the control.
+
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+#include "yx_test_print.h"
+
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+
+#include <rj/rj_timer.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class DiagramGestureTest : public ::testing::Test
+{
+protected:
+    DiagramGestureTest()
+    {
+        m_host.m_workspace->setObserver(&m_observer);
+        // Exact offsets unless a test snaps.
+        m_host.m_workspace->setIsSnapToGrid(false);
+        m_control = std::make_unique<YXTestControl>(m_host.m_workspace.get(), m_diagram);
+    }
+    ~DiagramGestureTest() override
+    {
+        m_control.reset();
+        m_host.m_workspace->setObserver(nullptr);
+    }
+
+    YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
+    std::vector<std::string> steps() { return delegate()->stepNames(); }
+    YXDiagramObject* box(const std::string& name, RJRect rect)
+    {
+        return yxTestAddObject(m_diagram, name, rect);
+    }
+    static RJPoint centre(YXDiagramObject* object)
+    {
+        const RJRect rect = object->getGlobalRect(false);
+        return RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    static RJPoint offsetBy(RJPoint point, int dx, int dy) { return RJPoint(point.x + dx, point.y + dy); }
+    // The centre of a selection handle, in diagram coordinates.
+    static RJPoint handleCentre(YXDiagramObject* object, int index)
+    {
+        YXDiagramSelectionHandle* handle = object->getSelectionHandles().at(static_cast<size_t>(index));
+        const RJRect rect = handle->getRect();
+        return handle->getParent()->translatePointToDiagram(
+            RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    }
+    // Undo and redo of the newest step give back exactly the two states.
+    void expectUndoRedoBetween(const std::string& before, const std::string& after)
+    {
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_EQ(m_diagram->obtainJsonString(), before);
+        ASSERT_TRUE(delegate()->redo());
+        EXPECT_EQ(m_diagram->obtainJsonString(), after);
+    }
+
+    YXTestHost m_host;
+    YXDiagram* m_diagram = m_host.createDiagram();
+    YXTestContextObserver m_observer;
+    std::unique_ptr<YXTestControl> m_control;
+};

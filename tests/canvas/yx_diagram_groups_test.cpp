@@ -1,0 +1,142 @@
+#include "yx_diagram_gesture_fixture.h"
+
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <algorithm>
+
+namespace
+{
+using DiagramGroupsTest = DiagramGestureTest;
+} // namespace
+
+TEST_F(DiagramGroupsTest, GroupingAndUngroupingAreStepsThatUndoExactly)
+{
+    YXDiagramObject* a = box("a", RJRect(100, 100, 40, 30));
+    YXDiagramObject* b = box("b", RJRect(200, 150, 40, 30));
+    YXDiagramObject* c = box("c", RJRect(400, 400, 40, 30));
+    m_diagram->selectDiagramObjects({a, b}, true, true);
+    const std::string before = m_diagram->obtainJsonString();
+
+    m_diagram->groupSelectedObjects();
+    EXPECT_EQ(steps(), std::vector<std::string>{"Group Objects"});
+    auto* group = dynamic_cast<YXDiagramGroup*>(a->getParent());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(b->getParent(), group);
+    EXPECT_EQ(yxTestMemberNames(group), (std::vector<std::string>{"a", "b"}));
+    // Just above the last grouped object, below c.
+    EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), (std::vector<std::string>{group->getName(), "c"}));
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{group});
+    const std::string grouped = m_diagram->obtainJsonString();
+
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), before);
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{a, b}));
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), grouped);
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{group});
+
+    m_diagram->ungroupSelectedObjects();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Group Objects", "Ungroup Objects"}));
+    EXPECT_EQ(a->getParent(), m_diagram);
+    EXPECT_EQ(b->getParent(), m_diagram);
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{a, b}));
+    EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(100, 100, 40, 30));
+    const std::string ungrouped = m_diagram->obtainJsonString();
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), grouped);
+    EXPECT_EQ(a->getParent(), group);
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{group});
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), ungrouped);
+    (void)c;
+}
+
+TEST_F(DiagramGroupsTest, GroupingAGroupWithAShapeMovesTheShapeIntoIt)
+{
+    YXDiagramObject* a = box("a", RJRect(100, 100, 40, 30));
+    YXDiagramObject* b = box("b", RJRect(200, 150, 40, 30));
+    YXDiagramObject* c = box("c", RJRect(400, 400, 40, 30));
+    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "group", RJRect(100, 100, 140, 80), {a, b});
+    m_diagram->selectDiagramObjects({group, c}, true, true);
+    m_diagram->groupSelectedObjects();
+    EXPECT_EQ(c->getParent(), group);
+    // In diagram order: c lies behind the group, so it comes first, then the group's members.
+    EXPECT_EQ(yxTestMemberNames(group), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(steps(), std::vector<std::string>{"Group Objects"});
+    EXPECT_EQ(yxTestNames(m_diagram->getRawChildren()), std::vector<std::string>{"group"});
+}
+
+TEST_F(DiagramGroupsTest, WhatCanBeGrouped)
+{
+    YXDiagramObject* a = box("a", RJRect(100, 100, 40, 30));
+    YXDiagramObject* b = box("b", RJRect(200, 150, 40, 30));
+    YXDiagramObject* locked = box("locked", RJRect(300, 150, 40, 30));
+    YXDiagramObject* c = box("c", RJRect(500, 150, 40, 30));
+    YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
+    yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    m_diagram->objectSetIsLocked(locked, true);
+    struct Row
+    {
+        const char* label;
+        std::vector<YXDiagramObject*> objects;
+        bool groupable;
+    };
+    const Row rows[] = {
+        {"two plain objects", {a, b}, true},
+        {"a single object", {a}, false},
+        {"different parents", {a, member}, false},
+        {"a locked object", {a, b, locked}, false},
+        {"nothing", {}, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        std::vector<YXDiagramObject*> groupable = {c};
+        EXPECT_EQ(m_diagram->obtainGroupableObjects(row.objects, groupable), row.groupable);
+        EXPECT_EQ(std::count(groupable.begin(), groupable.end(), c), 0);
+    }
+    // Nothing groupable or ungroupable registers nothing.
+    const size_t before = steps().size();
+    m_diagram->selectDiagramObjects({a, locked}, true, true);
+    m_diagram->groupSelectedObjects();
+    EXPECT_EQ(a->getParent(), m_diagram);
+    m_diagram->selectDiagramObjects({a, b}, true, true);
+    std::vector<YXDiagramObject*> ungroupable;
+    EXPECT_FALSE(m_diagram->obtainUngroupableObjects({a, b}, ungroupable));
+    m_diagram->ungroupSelectedObjects();
+    EXPECT_EQ(steps().size(), before);
+}
+
+TEST_F(DiagramGroupsTest, AddingObjectsToALayerFitsItFirstAndIsOneStep)
+{
+    YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    YXDiagramObject* a = box("a", RJRect(350, 360, 40, 30));
+    const std::string before = m_diagram->obtainJsonString();
+    m_diagram->addObjectsToLayer({a}, layer, -1, RJSize(260, 160), nullptr, nullptr);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Add Objects To Layer"});
+    EXPECT_EQ(a->getParent(), layer);
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 260, 160));
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(a->getParent(), m_diagram);
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 200, 150));
+    EXPECT_EQ(yxTestMemberNames(layer), std::vector<std::string>{"member"});
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(a->getParent(), layer);
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 260, 160));
+    (void)before;
+}
+
+TEST_F(DiagramGroupsTest, ALayerResizedForAMoveThatMovesNothingGetsItsRectangleBack)
+{
+    YXDiagramObject* member = box("member", RJRect(320, 320, 40, 30));
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {member});
+    // The member is already there: the move changes nothing.
+    m_diagram->addObjectsToLayer({}, layer, -1, RJSize(400, 300), nullptr, nullptr);
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 200, 150));
+    EXPECT_TRUE(steps().empty());
+}
