@@ -167,7 +167,7 @@ public:
     YXAxis m_startAxisBeforeEdit = YXAxis::Unknown;
     RJPoint m_dragPointInObject;
     int m_keptHandleIndex = -1;
-    /// Old-version mode, and its value when a resize or a reroute began.
+    /// Old-version mode (also kept in object files), and its value when a resize or a reroute began.
     bool m_oldVersion = false;
     bool m_oldVersionBeforeEdit = false;
 

@@ -141,8 +141,6 @@ public:
     std::array<std::string, 2> m_fieldCreatingForeignKey;
     /// Set by the canvas while the relation is drawn, once the pointer left the start box.
     bool m_leftStartObject = false;
-    /// Drawn by an older version of the format (kept for saving).
-    bool m_oldVersion = false;
 
     // Installed by the diagram.
     /// Binds a loaded or pasted relation to a foreign key; false when none fits.

@@ -77,8 +77,6 @@ public:
     /// The view end and the used end.
     YXDiagramModelObject* m_referencingModelObject = nullptr;
     YXDiagramModelObject* m_referencedModelObject = nullptr;
-    /// Drawn by an older version of the format (kept for saving).
-    bool m_oldVersion = false;
 
     /// Installed by the diagram: finds both end boxes of a view relation read from an older model file.
     std::function<bool(std::string viewSchema, std::string viewName, std::string schema, std::string name)>
