@@ -20,17 +20,40 @@ YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this
     m_textProperty.font.fontName = "Default";
     m_textProperty.font.fontSize = 14;
 
-    m_hintTimer.reset(rjCreateTimer());
-    m_hintTimer->setTimerFunc([this](RJTimer*) { showObjectHint(); });
+    // The timers are made when first started (obtainHintTimer and the like): most objects never are.
     m_hintEvent.clear();
-    m_selectionHandleHintTimer.reset(rjCreateTimer());
-    m_selectionHandleHintTimer->setTimerFunc([this](RJTimer*) { showSelectionHandleHint(); });
     m_selectionHandleHintEvent.clear();
     m_hintSelectionHandleIndex = -1;
-    // The click timer gets its function from the click that starts it.
-    m_clickTimer.reset(rjCreateTimer());
 
     registerResponders();
+}
+
+RJTimer* YXDiagramObject::obtainHintTimer()
+{
+    if (!m_hintTimer)
+    {
+        m_hintTimer.reset(rjCreateTimer());
+        m_hintTimer->setTimerFunc([this](RJTimer*) { showObjectHint(); });
+    }
+    return m_hintTimer.get();
+}
+
+RJTimer* YXDiagramObject::obtainSelectionHandleHintTimer()
+{
+    if (!m_selectionHandleHintTimer)
+    {
+        m_selectionHandleHintTimer.reset(rjCreateTimer());
+        m_selectionHandleHintTimer->setTimerFunc([this](RJTimer*) { showSelectionHandleHint(); });
+    }
+    return m_selectionHandleHintTimer.get();
+}
+
+RJTimer* YXDiagramObject::obtainClickTimer()
+{
+    // The click timer gets its function from the click that starts it.
+    if (!m_clickTimer)
+        m_clickTimer.reset(rjCreateTimer());
+    return m_clickTimer.get();
 }
 
 YXDiagramObject::~YXDiagramObject()
@@ -758,7 +781,8 @@ void YXDiagramObject::refreshCursorBySelectionHandleIndex(const int& index, RJEv
 
 void YXDiagramObject::selectionHandlesChanged()
 {
-    if (m_selectionHandlesChangedCallback)
+    // Handles not built yet have nothing to show.
+    if (m_selectionHandlesChangedCallback && !m_selectionHandlesPending)
         m_selectionHandlesChangedCallback();
 }
 

@@ -22,6 +22,7 @@
 #include <rj/rj_object.h>
 #include <rj/rj_types.h>
 
+#include <libyx/foundation/yx_callback.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_theme_object.h>
@@ -119,7 +120,13 @@ public:
     /// The object's rectangle in diagram coordinates at the start of the current edit.
     const RJRect& getOriginalRect() const { return m_originalRect; }
     YXDiagramSelectionFrame* getSelectionFrame() const { return m_selectionFrame; }
-    const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const { return m_selectionHandles; }
+    /// The handles of the frame, built first when they were put off (see `initSelectionFrame`).
+    const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const
+    {
+        // Building them is not a change the caller can see: it only makes what was put off.
+        const_cast<YXDiagramObject*>(this)->ensureSelectionHandles();
+        return m_selectionHandles;
+    }
     YXDiagramSelectionHandle* getActiveSelectionHandle() const { return m_activeSelectionHandle; }
     bool isInplaceEditing() const { return m_isInplaceEditing; }
     void setIsInplaceEditing(bool editing) { m_isInplaceEditing = editing; }
@@ -670,8 +677,12 @@ public:
     virtual void layoutSelectionHandles(double lineWidth, RJSize size);
     /// Makes the frame when there is none (visible when the object is selected, laid out by
     /// `layoutSelectionFrame`), replaces its handles, and gives it the selection and highlight colours.
-    /// The caller (the diagram) adds the frame to its tree, which owns it.
+    /// The caller (the diagram) adds the frame to its tree, which owns it. The handles of a frame that has
+    /// not been shown yet are put off until it is shown or they are asked for (`ensureSelectionHandles`):
+    /// most objects of a large diagram are never selected, and eight handles cost more than the object.
     virtual void initSelectionFrame();
+    /// Builds and lays out the handles that `initSelectionFrame` put off; nothing otherwise.
+    void ensureSelectionHandles();
     /// Band 6, border 1 and handles 8 x 8 control pixels of the default control in object units (1, 1 and
     /// 8 x 8 units without a control); records the widths for the highlight outline.
     virtual void layoutSelectionFrame();
@@ -889,63 +900,72 @@ protected:
     bool m_allowNavigatorEffects = true;
     YXDiagramSelectionFrame* m_selectionFrame = nullptr;
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
+    // The frame's handles have not been built yet (the frame has not been shown nor its handles asked for).
+    bool m_selectionHandlesPending = false;
     YXDiagramSelectionHandle* m_activeSelectionHandle = nullptr;
     bool m_selectionColorFollowsTheme = true;
     RJColor m_selectionColor;
 
 public:
     // The callable members that the diagram installs (it replaces what they held). Each is empty after
-    // construction; the comment gives the answer of its wrapper while it is empty.
+    // construction; the comment gives the answer of its wrapper while it is empty. They are YXCallbacks
+    // (used like std::function, 8 bytes smaller): every object of a diagram carries all of them.
 
-    /* 1 */ std::function<RJControl*()> m_obtainDefaultControlCallback;                   ///< null
-    /* 2 */ std::function<void()> m_nameChangedCallback;                                  ///< nothing
-    /* 3 */ std::function<void()> m_propertyChangedCallback;                              ///< nothing
-    /* 4 */ std::function<void*()> m_obtainSaveLoadResourceSubjectCallback;               ///< null
-    /* 5 */ std::function<RJRect(RJRect, bool)> m_getGlobalRectByObjectRectCallback;      ///< unchanged
-    /* 6 */ std::function<RJRect(RJRect, bool)> m_getObjectRectByGlobalRectCallback;      ///< unchanged
-    /* 7 */ std::function<RJRect(RJRect, ConstraintCallback)> m_adjustRectCallback;       ///< unchanged
-    /* 8 */ std::function<void()> m_objectRectChangedCallback;                            ///< nothing
-    /* 9 */ std::function<RJPoint(RJPoint, bool)> m_getGlobalPointByObjectPointCallback;  ///< unchanged
-    /* 10 */ std::function<RJPoint(RJPoint, bool)> m_getObjectPointByGlobalPointCallback; ///< unchanged
-    /* 11 */ std::function<RJDoublePoint(RJDoublePoint, bool)> m_getGlobalDoublePointByObjectPointCallback;
-    /* 12 */ std::function<RJDoublePoint(RJDoublePoint, bool)> m_getObjectDoublePointByGlobalPointCallback;
-    /* 13 */ std::function<RJPoint(RJPoint)> m_adjustPointCallback;                            ///< unchanged
-    /* 14 */ std::function<void()> m_defaultHighlightChangedCallback;                          ///< nothing
-    /* 15 */ std::function<void(bool exclusive, bool selected)> m_selectDiagramObjectCallback; ///< nothing
-    /* 16 */ std::function<void()> m_selectionChangedCallback;                                 ///< nothing
-    /* 17 */ std::function<void()> m_selectionHandlesChangedCallback;                          ///< nothing
-    /* 18 */ std::function<void(RJEvent*, RJObject*)> m_constructRightClickMenuCallback;       ///< nothing
-    /* 19 */ std::function<void(int, RJControl*)> m_changeCursorCallback;                      ///< nothing
-    /* 20 */ std::function<void()> m_prepareMoveByMouseCallback;                               ///< nothing
-    /* 21 */ std::function<void()> m_moveByMouseCallback;                                      ///< nothing
-    /* 22 */ std::function<void(bool, RJEvent*)> m_finalizeMoveByMouseCallback;                ///< nothing
-    /* 23 */ std::function<void()> m_prepareResizeByMouseCallback;                             ///< nothing
-    /* 24 */ std::function<void(bool)> m_resizeByMouseCallback;                                ///< nothing
-    /* 25 */ std::function<void(bool)> m_finalizeResizeByMouseCallback;                        ///< nothing
-    /* 26 */ std::function<void(YXShowInplaceEditInfo&, RJControl*, const RJRect&)> m_showInplaceEditCallback;
-    /* 27 */ std::function<void(bool)> m_hideInplaceEditCallback;                        ///< nothing
-    /* 28 */ std::function<bool(RJEvent)> m_isDiagramInPresentModeCallback;              ///< false
-    /* 29 */ std::function<void(std::string)> m_openURLCallback;                         ///< nothing
-    /* 30 */ std::function<RJPoint(RJObject*, RJPoint)> m_snapLocalPointToGridCallback;  ///< unchanged
-    /* 31 */ std::function<RJPoint(RJObject*, RJPoint)> m_snapGlobalPointToGridCallback; ///< unchanged
-    /* 32 */ std::function<RJRect(RJObject*, RJRect)> m_snapLocalRectToGridCallback;     ///< unchanged
-    /* 33 */ std::function<RJRect(RJObject*, RJRect)> m_snapGlobalRectToGridCallback;    ///< unchanged
-    /* 34 */ std::function<YXDiagramObject*(int, YXDiagramObject*, RJPoint&)> m_connectorPointMoveCallback;
-    /* 35 */ std::function<void(YXDiagramObject*, int, RJPoint&)>
+    /* 1 */ YXCallback<RJControl*()> m_obtainDefaultControlCallback;                   ///< null
+    /* 2 */ YXCallback<void()> m_nameChangedCallback;                                  ///< nothing
+    /* 3 */ YXCallback<void()> m_propertyChangedCallback;                              ///< nothing
+    /* 4 */ YXCallback<void*()> m_obtainSaveLoadResourceSubjectCallback;               ///< null
+    /* 5 */ YXCallback<RJRect(RJRect, bool)> m_getGlobalRectByObjectRectCallback;      ///< unchanged
+    /* 6 */ YXCallback<RJRect(RJRect, bool)> m_getObjectRectByGlobalRectCallback;      ///< unchanged
+    /* 7 */ YXCallback<RJRect(RJRect, ConstraintCallback)> m_adjustRectCallback;       ///< unchanged
+    /* 8 */ YXCallback<void()> m_objectRectChangedCallback;                            ///< nothing
+    /* 9 */ YXCallback<RJPoint(RJPoint, bool)> m_getGlobalPointByObjectPointCallback;  ///< unchanged
+    /* 10 */ YXCallback<RJPoint(RJPoint, bool)> m_getObjectPointByGlobalPointCallback; ///< unchanged
+    /* 11 */ YXCallback<RJDoublePoint(RJDoublePoint, bool)> m_getGlobalDoublePointByObjectPointCallback;
+    /* 12 */ YXCallback<RJDoublePoint(RJDoublePoint, bool)> m_getObjectDoublePointByGlobalPointCallback;
+    /* 13 */ YXCallback<RJPoint(RJPoint)> m_adjustPointCallback;                            ///< unchanged
+    /* 14 */ YXCallback<void()> m_defaultHighlightChangedCallback;                          ///< nothing
+    /* 15 */ YXCallback<void(bool exclusive, bool selected)> m_selectDiagramObjectCallback; ///< nothing
+    /* 16 */ YXCallback<void()> m_selectionChangedCallback;                                 ///< nothing
+    /* 17 */ YXCallback<void()> m_selectionHandlesChangedCallback;                          ///< nothing
+    /* 18 */ YXCallback<void(RJEvent*, RJObject*)> m_constructRightClickMenuCallback;       ///< nothing
+    /* 19 */ YXCallback<void(int, RJControl*)> m_changeCursorCallback;                      ///< nothing
+    /* 20 */ YXCallback<void()> m_prepareMoveByMouseCallback;                               ///< nothing
+    /* 21 */ YXCallback<void()> m_moveByMouseCallback;                                      ///< nothing
+    /* 22 */ YXCallback<void(bool, RJEvent*)> m_finalizeMoveByMouseCallback;                ///< nothing
+    /* 23 */ YXCallback<void()> m_prepareResizeByMouseCallback;                             ///< nothing
+    /* 24 */ YXCallback<void(bool)> m_resizeByMouseCallback;                                ///< nothing
+    /* 25 */ YXCallback<void(bool)> m_finalizeResizeByMouseCallback;                        ///< nothing
+    /* 26 */ YXCallback<void(YXShowInplaceEditInfo&, RJControl*, const RJRect&)> m_showInplaceEditCallback;
+    /* 27 */ YXCallback<void(bool)> m_hideInplaceEditCallback;                        ///< nothing
+    /* 28 */ YXCallback<bool(RJEvent)> m_isDiagramInPresentModeCallback;              ///< false
+    /* 29 */ YXCallback<void(std::string)> m_openURLCallback;                         ///< nothing
+    /* 30 */ YXCallback<RJPoint(RJObject*, RJPoint)> m_snapLocalPointToGridCallback;  ///< unchanged
+    /* 31 */ YXCallback<RJPoint(RJObject*, RJPoint)> m_snapGlobalPointToGridCallback; ///< unchanged
+    /* 32 */ YXCallback<RJRect(RJObject*, RJRect)> m_snapLocalRectToGridCallback;     ///< unchanged
+    /* 33 */ YXCallback<RJRect(RJObject*, RJRect)> m_snapGlobalRectToGridCallback;    ///< unchanged
+    /* 34 */ YXCallback<YXDiagramObject*(int, YXDiagramObject*, RJPoint&)> m_connectorPointMoveCallback;
+    /* 35 */ YXCallback<void(YXDiagramObject*, int, RJPoint&)>
         m_connectorAdjustConnectedObjectRectCallback;
-    /* 36 */ std::function<void(YXDiagramObject*, int, RJPoint&)>
+    /* 36 */ YXCallback<void(YXDiagramObject*, int, RJPoint&)>
         m_connectedObjectAdjustConnectorPointCallback;
-    /* 37 */ std::function<bool()> m_obtainIsObjectNameRectOccupiedCallback; ///< false
-    /* 38 */ std::function<bool(RJRect, RJRect&, bool)>
+    /* 37 */ YXCallback<bool()> m_obtainIsObjectNameRectOccupiedCallback; ///< false
+    /* 38 */ YXCallback<bool(RJRect, RJRect&, bool)>
         m_obtainOccupySpaceToOccupyForNameRectCallback;                       ///< false
-    /* 39 */ std::function<void()> m_releaseSpaceToOccupyForNameRectCallback; ///< nothing
-    /* 40 */ std::function<RJRect()> m_obtainParentBoundaryRectCallback;      ///< empty rectangle
-    /* 41 */ std::function<std::set<YXDebugProperty>()> m_obtainDiagramDebugPropertiesCallback; ///< no switch
+    /* 39 */ YXCallback<void()> m_releaseSpaceToOccupyForNameRectCallback; ///< nothing
+    /* 40 */ YXCallback<RJRect()> m_obtainParentBoundaryRectCallback;      ///< empty rectangle
+    /* 41 */ YXCallback<std::set<YXDebugProperty>()> m_obtainDiagramDebugPropertiesCallback; ///< no switch
 
 private:
     void registerResponders();
+    // Takes the frame's handles out and puts new ones in (the active handle of a gesture carried over).
+    void replaceSelectionHandles();
     void showObjectHint();
     void showSelectionHandleHint();
+    // The timers, made on first use.
+    RJTimer* obtainHintTimer();
+    RJTimer* obtainSelectionHandleHintTimer();
+    RJTimer* obtainClickTimer();
     // A hint record with the fields every hint of the object starts with.
     RJHintInfo obtainPresetHintInfo();
     // Moves (isX) or resizes through a position or size property write.

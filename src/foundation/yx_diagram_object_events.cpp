@@ -173,7 +173,8 @@ bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
             m_moveByMouseCallback();
         // The object may have moved: the hint stays at the mouse.
         point = getObjectPointByGlobalPoint(point, false);
-        m_hintTimer->stop();
+        if (m_hintTimer)
+            m_hintTimer->stop();
         RJHintInfo info = obtainPresetHintInfo();
         customShowOriginHintInfo(info);
         setHintVisible(point, &event, &info);
@@ -191,7 +192,8 @@ bool YXDiagramObject::customMouseUpResponder(RJEvent event)
 bool YXDiagramObject::customMouseDoubleClickResponder(RJEvent event)
 {
     // A pending delayed click is dropped: the double click replaces it.
-    m_clickTimer->stop();
+    if (m_clickTimer)
+        m_clickTimer->stop();
     if (!m_isOriginUpdated)
         onDoubleClick(event);
     resetDraggingState(event, false);
@@ -393,13 +395,14 @@ void YXDiagramObject::resetDraggingState(RJEvent& event, bool allowClick)
         if (allowClick && !m_isDragging && !m_isDragCancelled)
         {
             selected = getSelected();
-            m_clickTimer->setTimerFunc(
+            RJTimer* clickTimer = obtainClickTimer();
+            clickTimer->setTimerFunc(
                 [this, clicked = event](RJTimer* timer)
                 {
                     timer->stop();
                     onClick(clicked);
                 });
-            m_clickTimer->start(kClickDelay, event.getControl());
+            clickTimer->start(kClickDelay, event.getControl());
         }
     }
     if (m_isDragPrepared)
@@ -440,15 +443,11 @@ void YXDiagramObject::resetHintWithTimer(RJEvent event)
 {
     hideHint();
     if (m_hintTimer)
-    {
         m_hintTimer->stop();
-        m_hintEvent = event;
-    }
+    m_hintEvent = event;
     if (m_selectionHandleHintTimer)
-    {
         m_selectionHandleHintTimer->stop();
-        m_selectionHandleHintEvent = event;
-    }
+    m_selectionHandleHintEvent = event;
 }
 
 bool YXDiagramObject::shouldTriggerShowHint(RJEvent)
@@ -476,7 +475,7 @@ void YXDiagramObject::customShowHint(RJEvent event)
         return;
     }
     resetHintWithTimer(event);
-    m_hintTimer->start(kHintDelay, event.getControl());
+    obtainHintTimer()->start(kHintDelay, event.getControl());
 }
 
 void YXDiagramObject::customShowSelectionHandleHint(RJEvent event, int index)
@@ -484,7 +483,7 @@ void YXDiagramObject::customShowSelectionHandleHint(RJEvent event, int index)
     resetHintWithTimer(event);
     m_selectionHandleHintEvent = event;
     m_hintSelectionHandleIndex = index;
-    m_selectionHandleHintTimer->start(kSelectionHandleHintDelay, event.getControl());
+    obtainSelectionHandleHintTimer()->start(kSelectionHandleHintDelay, event.getControl());
 }
 
 bool YXDiagramObject::customShowHintInfo(RJHintInfo&)
@@ -506,7 +505,7 @@ void YXDiagramObject::customShowSelectionHandleHintInfo(const int&, RJHintInfo& 
 
 void YXDiagramObject::showObjectHint()
 {
-    m_hintTimer->stop();
+    obtainHintTimer()->stop();
     const RJPoint point = m_hintEvent.getMousePoint();
     if (!ptInRect(point))
         return;
@@ -517,7 +516,7 @@ void YXDiagramObject::showObjectHint()
 
 void YXDiagramObject::showSelectionHandleHint()
 {
-    m_selectionHandleHintTimer->stop();
+    obtainSelectionHandleHintTimer()->stop();
     if (m_hintSelectionHandleIndex < 0 ||
         m_hintSelectionHandleIndex >= static_cast<int>(m_selectionHandles.size()))
         return;

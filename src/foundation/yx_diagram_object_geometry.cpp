@@ -136,14 +136,36 @@ void YXDiagramObject::initSelectionFrame()
         m_selectionFrame = new YXDiagramSelectionFrame();
         m_selectionFrame->setVisible(getSelected());
         // The frame may outlive this object (it belongs to the diagram's tree).
-        m_selectionFrame->setLayoutCallback(
-            [this, alive = obtainLifeToken()]
-            {
-                if (*alive)
-                    layoutSelectionFrame();
-            });
+        m_selectionFrame->setOwner(this, obtainLifeToken());
+        m_selectionHandlesPending = true;
+        m_selectionFrame->setBorderColor(m_selectionColor);
+        m_selectionFrame->setHighlightColor(m_highlightColor);
+        m_selectionFrame->setOwnerUnknown(isUnknown());
         refreshSelectionFrameRect();
     }
+    // Handles still put off stay so while the frame is hidden: they are built with the current state when
+    // it is shown.
+    if (m_selectionHandlesPending && !m_selectionFrame->isVisible())
+        return;
+    m_selectionHandlesPending = false;
+    replaceSelectionHandles();
+    m_selectionFrame->setBorderColor(m_selectionColor);
+    m_selectionFrame->setHighlightColor(m_highlightColor);
+    m_selectionFrame->setOwnerUnknown(isUnknown());
+}
+
+void YXDiagramObject::ensureSelectionHandles()
+{
+    if (!m_selectionFrame || !m_selectionHandlesPending)
+        return;
+    m_selectionHandlesPending = false;
+    replaceSelectionHandles();
+    layoutSelectionFrame();
+    m_selectionFrame->setRequireToVerifyLayout(true);
+}
+
+void YXDiagramObject::replaceSelectionHandles()
+{
     // The frame stays; its handles are made anew. Subclasses rebuild them whenever their handle set changes
     // (a line's vertices), possibly in the middle of a gesture, so nothing may keep pointing at an old one:
     // an old handle stops being a highlight source, and a resize under way goes on with the new handle of
@@ -171,6 +193,7 @@ void YXDiagramObject::initSelectionFrame()
     for (YXDiagramSelectionHandle* handle : m_selectionHandles)
     {
         m_selectionFrame->addChild(handle);
+        handle->setLockHighlighted(m_isLockHighlightShown);
         if (activeIndex >= 0 && handle->getIndex() == activeIndex && !m_activeSelectionHandle)
         {
             m_activeSelectionHandle = handle;
@@ -179,9 +202,6 @@ void YXDiagramObject::initSelectionFrame()
     }
     if (sourcesChanged)
         refreshHighlightState();
-    m_selectionFrame->setBorderColor(m_selectionColor);
-    m_selectionFrame->setHighlightColor(m_highlightColor);
-    m_selectionFrame->setOwnerUnknown(isUnknown());
 }
 
 void YXDiagramObject::layoutSelectionFrame()

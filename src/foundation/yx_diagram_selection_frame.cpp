@@ -1,5 +1,7 @@
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 
+#include <libyx/foundation/yx_diagram_object.h>
+
 #include <libyx/yx_host_types.h>
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
@@ -24,10 +26,28 @@ std::string YXDiagramSelectionFrame::customSerializeTypeID()
     return "YXDiagramSelectionFrame";
 }
 
+bool YXDiagramSelectionFrame::customSerialize()
+{
+    if (YXDiagramObject* owner = obtainLiveOwner())
+        owner->ensureSelectionHandles();
+    return RJObject::customSerialize();
+}
+
 void YXDiagramSelectionFrame::customLayout()
 {
+    if (YXDiagramObject* owner = obtainLiveOwner())
+        owner->layoutSelectionFrame();
     if (m_layoutCallback)
         m_layoutCallback();
+}
+
+void YXDiagramSelectionFrame::setVisible(bool visible)
+{
+    RJObject::setVisible(visible);
+    if (!visible)
+        return;
+    if (YXDiagramObject* owner = obtainLiveOwner())
+        owner->ensureSelectionHandles();
 }
 
 bool YXDiagramSelectionFrame::shouldForwardEventToNeighbors(RJEvent event)

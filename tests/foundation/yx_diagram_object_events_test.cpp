@@ -34,7 +34,7 @@ public:
         YXDiagramObject::onDoubleClick(event);
     }
     bool isUnknown() override { return unknown; }
-    YXDiagramSelectionHandle* handle(int i) { return m_selectionHandles[static_cast<size_t>(i)]; }
+    YXDiagramSelectionHandle* handle(int i) { return getSelectionHandles()[static_cast<size_t>(i)]; }
 };
 
 RJEvent leftDown(unsigned keys = 0)
@@ -345,7 +345,7 @@ public:
     std::vector<Call> calls;
 
     RecordingObject() : FramedTestObject(YXDiagramObjectType::Note) {}
-    YXDiagramSelectionHandle* handle(int i) { return m_selectionHandles[static_cast<size_t>(i)]; }
+    YXDiagramSelectionHandle* handle(int i) { return getSelectionHandles()[static_cast<size_t>(i)]; }
 
 #define YX_RECORD(name, type)                                                                                \
     bool custom##name(RJEvent) override                                                                      \

@@ -92,6 +92,57 @@ TEST_F(GeometryTest, FrameGetsEightHandlesLaidOutOnTheBoundingRectangle)
         EXPECT_TRUE(handle->isLocked());
 }
 
+// A frame that has never been shown holds no handles yet; whatever shows it, reads them or writes it finds
+// the eight handles complete: placed, in the owner's lock state, hit where they stick out.
+TEST_F(GeometryTest, HandlesOfAHiddenFrameAreBuiltWhenShownAskedForOrWritten)
+{
+    struct Row
+    {
+        const char* label;
+        void (*reach)(GeometryObject*);
+        bool shown;
+    };
+    const Row rows[] = {
+        {"selected", [](GeometryObject* o) { o->setSelected(true); }, true},
+        {"lock highlight", [](GeometryObject* o) { o->showHighlightLock(); }, true},
+        {"asked for", [](GeometryObject* o) { (void)o->getSelectionHandles(); }, false},
+        {"frame written", [](GeometryObject* o) { (void)o->getSelectionFrame()->obtainJsonString(); }, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        GeometryObject* target = addObject(RJRect(200, 100, 61, 41));
+        target->setLocked(true);
+        target->initSelectionFrame();
+        YXDiagramSelectionFrame* frame = target->getSelectionFrame();
+        diagram->addChild(frame);
+        frame->layout();
+        EXPECT_EQ(frame->getChildrenCount(), 0u);
+        target->initSelectionFrame();
+        EXPECT_EQ(frame->getChildrenCount(), 0u) << "a rebuild of a hidden frame keeps them put off";
+
+        row.reach(target);
+        EXPECT_EQ(frame->isVisible(), row.shown);
+        ASSERT_EQ(frame->getChildrenCount(), 8u);
+        const std::vector<YXDiagramSelectionHandle*>& handles = target->getSelectionHandles();
+        ASSERT_EQ(handles.size(), 8u);
+        EXPECT_EQ(handles[7]->getParent(), frame);
+        EXPECT_EQ(handles[7]->getRect(), RJRect(57, 37, 8, 8)) << text(handles[7]->getRect());
+        for (YXDiagramSelectionHandle* handle : handles)
+        {
+            EXPECT_TRUE(handle->isLocked());
+            EXPECT_EQ(handle->isLockHighlighted(), target->isLockHighlightShown());
+        }
+        if (row.shown)
+        {
+            EXPECT_TRUE(frame->ptInRect(RJPoint(63, 43))) << "the corner handle sticks out of the frame";
+        }
+        target->initSelectionFrame();
+        EXPECT_EQ(frame->getChildrenCount(), 8u) << "once built, a rebuild makes them anew";
+        EXPECT_NE(target->getSelectionHandles()[7], nullptr);
+    }
+}
+
 TEST_F(GeometryTest, FrameSizesFollowTheDefaultControlsZoom)
 {
     RJControl control;
