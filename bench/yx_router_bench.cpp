@@ -1,8 +1,15 @@
 // Cost of the orthogonal connector router: 500 routes among 300 boxes, routed over the two end boxes
 // only (the connector's default) and with the other boxes in the route's area as obstacles (the
 // CollectObstacles debug switch). The last benchmark runs both on the same routes and reports the ratio.
+// On the test host: "Reroute Connectors" over 500 connectors as one step against routing the same ends
+// with the router alone, and a move of a box holding 8 connectors against a box holding none.
 
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/canvas/yx_diagram.h>
 #include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_connector.h>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -125,8 +133,120 @@ void BM_CollectingOverEndBoxesRatio(benchmark::State& state)
     state.counters["us_per_route_ends"] = endsOnly * 1e6 / (double(state.iterations()) * kRouteCount);
     state.counters["us_per_route_collecting"] = collecting * 1e6 / (double(state.iterations()) * kRouteCount);
 }
+// 300 boxes on a diagram of the test host and 500 connectors between the boxes of the routes.
+struct ConnectorScene
+{
+    ConnectorScene()
+    {
+        diagram = host.createDiagram();
+        uint32_t index = 0;
+        auto boxAt = [this, &index](RJRect rect)
+        {
+            for (YXDiagramObject* box : boxes)
+            {
+                if (box->getRect() == rect)
+                    return box;
+            }
+            boxes.push_back(yxTestAddObject(diagram, ("box " + std::to_string(++index)).c_str(), rect));
+            return boxes.back();
+        };
+        for (const Route& route : routes())
+        {
+            boxAt(route.startRect);
+            boxAt(route.endRect);
+            connectors.push_back(addConnector(route.start, route.end));
+        }
+        // A box holding 8 connectors and a box holding none, away from the others.
+        hub = yxTestAddObject(diagram, "hub", RJRect(6000, 0, 100, 100));
+        lonely = yxTestAddObject(diagram, "lonely", RJRect(6000, 3000, 100, 100));
+        for (int i = 0; i < 8; ++i)
+        {
+            YXDiagramObject* end = yxTestAddObject(diagram, ("spoke " + std::to_string(i)).c_str(),
+                                                   RJRect(6400 + (i % 2) * 300, i * 250, 80, 80));
+            addConnector(RJPoint(6100, 50), RJPoint(end->getRect().x, end->getRect().y + 40));
+        }
+    }
+    ~ConnectorScene() { host.freeDiagram(diagram); }
+
+    YXDiagramConnector* addConnector(RJPoint start, RJPoint end)
+    {
+        auto* connector =
+            new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode);
+        diagram->setupDiagramObject(connector, false);
+        diagram->addDiagramObject(connector, false, true);
+        connector->setRect(RJRect(0, 0, 1, 1));
+        connector->assignVertices(connector->obtainLocalVertices({start, end}), false);
+        connector->refreshConnector();
+        return connector;
+    }
+
+    YXTestHost host;
+    YXDiagram* diagram = nullptr;
+    std::vector<YXDiagramObject*> boxes;
+    std::vector<YXDiagramConnector*> connectors;
+    YXDiagramObject* hub = nullptr;
+    YXDiagramObject* lonely = nullptr;
+};
+
+double seconds(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// "Reroute Connectors" over the 500 connectors (placing the ends, routing, the undo step) against the
+// router alone on the same routes.
+void BM_RerouteConnectorsRatio(benchmark::State& state)
+{
+    ConnectorScene scene;
+    const std::set<YXDiagramObject*> all(scene.connectors.begin(), scene.connectors.end());
+    PointGraph graph;
+    size_t corners = 0;
+    double reroute = 0.0;
+    double router = 0.0;
+    for (auto _ : state)
+    {
+        auto t0 = std::chrono::steady_clock::now();
+        scene.diagram->rerouteConnectors(all);
+        reroute += seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        routeAll(graph, false, corners);
+        router += seconds(t0);
+    }
+    benchmark::DoNotOptimize(corners);
+    state.counters["ratio"] = router > 0.0 ? reroute / router : 0.0;
+    state.counters["ms_per_reroute"] = reroute * 1e3 / double(state.iterations());
+}
+
+// Moving the box that holds 8 connectors (each follows and routes anew) against moving a box with none.
+void BM_MoveBoxHolding8Ratio(benchmark::State& state)
+{
+    ConnectorScene scene;
+    double holding = 0.0;
+    double alone = 0.0;
+    int step = 0;
+    auto moveBy = [](YXDiagramObject* box, int dy)
+    {
+        const RJRect r = box->getRect();
+        box->setRect(RJRect(r.x, r.y + dy, r.width, r.height));
+        box->updatePositionInConnection();
+    };
+    for (auto _ : state)
+    {
+        const int dy = ++step % 2 == 0 ? 10 : -10;
+        auto t0 = std::chrono::steady_clock::now();
+        moveBy(scene.hub, dy);
+        holding += seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        moveBy(scene.lonely, dy);
+        alone += seconds(t0);
+    }
+    state.counters["ratio"] = alone > 0.0 ? holding / alone : 0.0;
+    state.counters["us_per_move_holding_8"] = holding * 1e6 / double(state.iterations());
+}
 } // namespace
 
+BENCHMARK(BM_RerouteConnectorsRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveBoxHolding8Ratio)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Route)->ArgName("collectObstacles")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CollectingOverEndBoxesRatio)->Unit(benchmark::kMillisecond);
 

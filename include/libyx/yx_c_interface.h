@@ -188,6 +188,15 @@ YX_EXPORT int32_t yx_diagramObjectFunctionObtainFunctionType(YXDiagramObject* ob
 
 YX_C_END
 
+/* ---- Connectors: the form of a connector ---- */
+YX_C_BEGIN
+
+/** For a connector (relations and view relations included): 0 Elbow, 1 Curved. -1 for a null object and
+ *  for every object that is not a connector (0 would read as Elbow). */
+YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* object);
+
+YX_C_END
+
 /* ---- Menus ----
  * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
  * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal. */

@@ -253,6 +253,17 @@ public:
     /// Installs the connection members (34-39, 41) of an object and the four members of a line.
     void setupConnectionCallbacks(YXDiagramObject* object);
 
+    // ---- Connector commands ----
+    /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
+    /// lines connect or let go of their ends, any other object lets go of the ends it holds.
+    void setSelectedObjectAsConnector(bool asConnector);
+    /// Reroutes the lines among the objects as one step "Reroute Connectors"; nothing is registered when
+    /// no line changed.
+    void rerouteConnectors(std::set<YXDiagramObject*> objects);
+    /// Installs the members of relations (rename, older-file lookups, load resolution with the reserved
+    /// foreign keys) and of view relations (older-file ends).
+    void setupRelationCallbacks(YXDiagramObject* object);
+
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,
     /// else the object list. The sorted rows are rebuilt when an object list changed since the last

@@ -116,4 +116,5 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
         { selectDiagramObject(member, exclusive, selected, notify); };
     setupModelObjectCallbacks(object);
+    setupRelationCallbacks(object);
 }

@@ -311,20 +311,21 @@ void YXDiagramLine::obtainSnapshotPts(std::vector<RJPoint>& points)
     points.push_back(getGlobalPointByObjectPoint(m_vertices.back(), true));
 }
 
-void YXDiagramLine::handleVerticesOrLineWidthChanged()
+void YXDiagramLine::shiftToBoundingBox(std::vector<RJPoint>& vertices, RJPoint& lo, RJPoint& hi)
 {
-    if (m_vertices.empty())
-        return;
-    RJPoint lo = m_vertices.front();
-    RJPoint hi = m_vertices.front();
-    for (const RJPoint& p : m_vertices)
+    lo = vertices.front();
+    hi = vertices.front();
+    for (const RJPoint& p : vertices)
     {
         lo = RJPoint(std::min(lo.x, p.x), std::min(lo.y, p.y));
         hi = RJPoint(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
-    for (RJPoint& p : m_vertices)
+    for (RJPoint& p : vertices)
         p = RJPoint(p.x - lo.x, p.y - lo.y);
-    handleSelectionHandles(m_vertices);
+}
+
+void YXDiagramLine::applyVertexBounds(RJPoint lo, RJPoint hi)
+{
     RJDoublePoint segmentsLo;
     RJDoublePoint segmentsHi;
     calculateLineSegmentRects(segmentsLo, segmentsHi);
@@ -340,6 +341,17 @@ void YXDiagramLine::handleVerticesOrLineWidthChanged()
     setRect(rect);
     updateEventDirtyRect(a, b);
     invalidate();
+}
+
+void YXDiagramLine::handleVerticesOrLineWidthChanged()
+{
+    if (m_vertices.empty())
+        return;
+    RJPoint lo;
+    RJPoint hi;
+    shiftToBoundingBox(m_vertices, lo, hi);
+    handleSelectionHandles(m_vertices);
+    applyVertexBounds(lo, hi);
 }
 
 // ---- Member-wise JSON ------------------------------------------------------------------------------------

@@ -387,6 +387,10 @@ public:
 
 protected:
     explicit YXDiagramLine(YXDiagramObjectType type);
+    // Moves the vertices so that their smallest x and y are 0; lo and hi are their old extremes.
+    static void shiftToBoundingBox(std::vector<RJPoint>& vertices, RJPoint& lo, RJPoint& hi);
+    // The rectangle becomes the vertices' bounding box (at least 1 x 1), with the hit bands and repaint.
+    void applyVertexBounds(RJPoint lo, RJPoint hi);
 
     // Sets the vertices from diagram coordinates and normalises, bracketed for connectors; the closures of
     // the finishing steps share it.

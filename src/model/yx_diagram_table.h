@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <rj/rj_text_draw_result.h>
@@ -170,6 +171,36 @@ public:
     void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
     /// No group for a foreign key: a relation never pulls the table into a group.
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
+
+    // ---- Foreign keys and relation attachment ----
+
+    /// Where the relation attaches: the side facing its other end, at the middle of the first row of its
+    /// fields (or of the more line for a row below it); y 0 when no row matches.
+    virtual RJPoint relationConnectPtForTable(YXDiagramRelation* relation, bool referenced, bool global);
+    /// Creates the referencing field for a relation drawn from a field of another table to no row of this
+    /// one; the closures and the subjects are the caller's step.
+    virtual void createTableFieldForNewForeignKey(YXDiagramRelation* relation, std::function<void()>& undo,
+                                                  std::function<void()>& redo,
+                                                  std::unordered_set<void*>& subjects);
+    /// The host's name for a new field made from `base`, or `base`.
+    virtual std::string newTableFieldName(std::string base);
+    /// The rectangle of the row of one end's fields (link names, any case); empty when none matches.
+    virtual RJRect tableFieldRectForForeignKey(YXDiagramRelation* relation, bool referenced, bool global);
+    /// The first row whose name equals `name`, ignoring case; null when none.
+    virtual YXDiagramTableField* getTableFieldWithName(std::string name);
+    /// Highlights the row under the point (table coordinates), from which a relation can be drawn.
+    virtual void highlightTableFieldWithPointInTable(RJPoint point);
+    void hideHighlightConnectOver() override;
+    bool connectorTryConnect(YXDiagramObject* connector, int index, RJPoint& point) override;
+    /// The end of an existing relation never leaves the table; a view relation's only while the table is
+    /// being created.
+    bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point) override;
+    void connectorPointAdjust(YXDiagramObject* connector, int index, RJPoint& point) override;
+    void connectorPointSave(YXDiagramObject* connector, int index, RJPoint point) override;
+    /// A highlighted relation lights the rows of its fields; counts keep a row lit while any relation does.
+    void connectorHighlightChanged(YXDiagramObject* connector) override;
+    void connectorRemoveHighlight(YXDiagramObject* connector) override;
+    int getHighlightCount(RJObject* row) const;
 
     // ---- Hit tests while a row is dragged ----
 

@@ -306,6 +306,10 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(nullptr), 1); }},
         {"yx_diagramObjectFunctionObtainFunctionType", "not a function box",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectFunctionObtainFunctionType(s.a1), 1); }},
+        {"yx_diagramObjectConnectorObtainConnectorType", "null object",
+         [](Scene&) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(nullptr), -1); }},
+        {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",

@@ -153,7 +153,8 @@ TEST(YXDiagramObjectJsonTest, TheObjectFactoryRecreatesEachObjectClassByName)
         {"YXDiagramArrow", T::Arrow, "Arrow"},
         {"YXDiagramCurve", T::Curve, "Curve"},
         {"YXDiagramConnector", T::Connector, "Elbow Connector"},
-        {"YXDiagramRelation", T::Relation, "Relation"},
+        // An unbound relation is no entity relation: it names itself a foreign key.
+        {"YXDiagramRelation", T::Relation, "Foreign Key"},
         {"YXDiagramViewRelation", T::ViewRelation, "View Relation"},
         {"YXDiagramShapeCloud", T::Cloud, "Cloud"},
         {"YXDiagramShapeDatabase", T::Database, "Database"},

@@ -470,29 +470,6 @@ TEST_F(LinesTest, HostileMemberWiseInputIsRefusedOrMended)
 
 // ---- Undo snapshots and the older file form ------------------------------------------------------------
 
-namespace
-{
-std::string snapshotOf(YXDiagramLine* line)
-{
-    YXUndoObjectJsonWriter writer;
-    writer.beginWriteObjectJson();
-    line->constructUndoObjectJsonHelper(YXUndoCustomUseCase::ObjectState, writer);
-    writer.endWriteObjectJson();
-    std::vector<std::string*> texts = writer.outputObjectJsons();
-    std::string text = texts.empty() ? std::string() : *texts.front();
-    for (std::string* t : texts)
-        delete t;
-    return text;
-}
-
-void restore(YXDiagramLine* line, const std::string& text)
-{
-    std::string copy = text;
-    YXUndoObjectJsonReader reader({&copy});
-    line->loadFromUndoObjectJsonHelper(YXUndoCustomUseCase::ObjectState, reader, reader.obtainObjectJson(0));
-}
-} // namespace
-
 TEST_F(LinesTest, ObjectStateSnapshotsRecordAndRestoreConnections)
 {
     YXDiagramObject* a = addBox("a", RJRect(0, 0, 100, 100));

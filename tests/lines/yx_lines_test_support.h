@@ -7,6 +7,8 @@
 
 #include <libyx/lines/yx_diagram_arrow.h>
 #include <libyx/lines/yx_diagram_line.h>
+#include <libyx/foundation/yx_undo_object_json_reader.h>
+#include <libyx/foundation/yx_undo_object_json_writer.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 /// The operations an object painted in one pass for a control with the given use cases.
@@ -27,6 +30,27 @@ inline std::vector<RJPaintRecord> yxTestPaintRecords(RJObject* object, std::vect
     config.setRecorder(&recorder);
     object->paint(&config, object->getBoundingRect());
     return recorder.recordsOf(object);
+}
+
+/// The object-state snapshot of a line, and its loading back.
+inline std::string snapshotOf(YXDiagramLine* line)
+{
+    YXUndoObjectJsonWriter writer;
+    writer.beginWriteObjectJson();
+    line->constructUndoObjectJsonHelper(YXUndoCustomUseCase::ObjectState, writer);
+    writer.endWriteObjectJson();
+    std::vector<std::string*> texts = writer.outputObjectJsons();
+    std::string text = texts.empty() ? std::string() : *texts.front();
+    for (std::string* t : texts)
+        delete t;
+    return text;
+}
+
+inline void restore(YXDiagramLine* line, const std::string& text)
+{
+    std::string copy = text;
+    YXUndoObjectJsonReader reader({&copy});
+    line->loadFromUndoObjectJsonHelper(YXUndoCustomUseCase::ObjectState, reader, reader.obtainObjectJson(0));
 }
 
 class LinesTest : public ::testing::Test

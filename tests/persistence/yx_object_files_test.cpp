@@ -411,7 +411,8 @@ TEST(YXObjectFiles, StoredValuesReadAsTheirKindsDecide)
         {"start axis Unknown is refused", makeConnector,
          [](IBLJsonValue* b) { group(b, "ConnectorCommon")->obtainMember("StartAxis")->setString("Unknown"); },
          [](YXDiagramObject* o)
-         { EXPECT_EQ(dynamic_cast<YXDiagramConnector*>(o)->m_startAxis, YXAxis::Unknown); }},
+         // Refused: the connector keeps its initial Horizontal.
+         { EXPECT_EQ(dynamic_cast<YXDiagramConnector*>(o)->m_startAxis, YXAxis::Horizontal); }},
         {"start axis Vertical", makeConnector, [](IBLJsonValue*) {},
          [](YXDiagramObject* o)
          { EXPECT_EQ(dynamic_cast<YXDiagramConnector*>(o)->m_startAxis, YXAxis::Vertical); }},

@@ -90,20 +90,18 @@ TEST(YXOldModelFile, DiagramIsRebuiltInItsOrder)
     EXPECT_EQ(setting->m_databaseObjectFontSize, 0);
     EXPECT_TRUE(setting->m_showTableSubfields);
 
-    // Bottom to top: layers (the file's last lowest), relations, view relations, shapes.
+    // Bottom to top: layers (the file's last lowest), relations, view relations, shapes. Relations and
+    // view relations whose foreign key or ends the host does not know fail their reading and go.
     std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(diagram);
-    ASSERT_EQ(yxTestNames(objects),
-              (std::vector<std::string>{"empty", "inner", "outer", "fk1", "fk2", "uses", "woman", "half in"}));
-    EXPECT_NE(dynamic_cast<YXDiagramRelation*>(objects[3]), nullptr);
-    EXPECT_NE(dynamic_cast<YXDiagramViewRelation*>(objects[5]), nullptr);
-    auto* woman = dynamic_cast<YXDiagramShapeUser*>(objects[6]);
+    ASSERT_EQ(yxTestNames(objects), (std::vector<std::string>{"empty", "inner", "outer", "woman", "half in"}));
+    auto* woman = dynamic_cast<YXDiagramShapeUser*>(objects[3]);
     ASSERT_NE(woman, nullptr);
     EXPECT_EQ(woman->m_shapeStyle, YXDiagramShapeStyle::Version2);
     // The object inside both layers went to the later one; the one only half inside stays on top.
     EXPECT_EQ(yxTestMemberNames(objects[1]), (std::vector<std::string>{"inside both"}));
     EXPECT_TRUE(yxTestMemberNames(objects[2]).empty());
     EXPECT_TRUE(yxTestMemberNames(objects[0]).empty());
-    EXPECT_NE(diagram->findObjectByUUID(objects[7]->getObjectUUID()), nullptr);
+    EXPECT_NE(diagram->findObjectByUUID(objects[4]->getObjectUUID()), nullptr);
 }
 
 TEST(YXOldModelFile, ShapeTypesMakeTheirObjects)

@@ -1,0 +1,162 @@
+// The per-object members the diagram installs into relations and view relations: renaming a foreign key,
+// finding the foreign key and the end boxes of an older model file, and binding a loaded or pasted
+// relation to a foreign key of the host that no other relation of the same load has taken.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <libyx/iyx_data_provider.h>
+#include <libyx/iyx_diagram_delegate.h>
+
+#include <algorithm>
+
+#include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/lines/yx_diagram_view_relation.h>
+#include <libyx/model/yx_diagram_model_object.h>
+
+namespace
+{
+// The stored identifier of a box, as the handle the paste map gives for it names it.
+std::string storedIdentifierOf(YXDiagramModelObject* box, YXDiagramObjectLoadInfo* info,
+                               IYXDataProvider* provider)
+{
+    // A bound box answers through its handle, a box not yet bound with what it read.
+    std::string id = box->modelObjectObtainUUID();
+    if (info && info->modelHandleByUUID)
+    {
+        const auto it = info->modelHandleByUUID->find(id);
+        if (it != info->modelHandleByUUID->end() && it->second)
+            id = provider->obtainModelObjectUUID(it->second);
+    }
+    return id;
+}
+} // namespace
+
+void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
+{
+    if (auto* view = dynamic_cast<YXDiagramViewRelation*>(object))
+    {
+        view->m_resolveViewRelationEndsCallback =
+            [this, view](std::string viewSchema, std::string viewName, std::string schema, std::string name)
+        {
+            if (!m_dataProvider)
+                return false;
+            void* reading = m_dataProvider->obtainViewByName(viewSchema, viewName);
+            void* read = m_dataProvider->obtainTableByName(schema, name);
+            if (!read)
+                read = m_dataProvider->obtainViewByName(schema, name);
+            for (YXDiagramObject* child : m_rawChildren)
+            {
+                auto* box = dynamic_cast<YXDiagramModelObject*>(child);
+                if (!box || !box->m_modelObject)
+                    continue;
+                if (box->m_modelObject == reading)
+                    view->setReferencingModelObject(box);
+                if (box->m_modelObject == read)
+                    view->setReferencedModelObject(box);
+            }
+            return view->m_referencingModelObject && view->m_referencedModelObject;
+        };
+        return;
+    }
+    auto* relation = dynamic_cast<YXDiagramRelation*>(object);
+    if (!relation)
+        return;
+    relation->m_renameForeignKeyCallback = [this, relation](std::string name, std::string)
+    {
+        if (!m_delegate)
+            return;
+        if (obtainUseCaseDiagramFromSourceDiagram(this, YXUseCaseERView))
+            m_delegate->renameModelObjectInERDiagram(relation->m_modelObject, name);
+        else
+            m_delegate->renameForeignKey(relation->m_modelObject, name, true);
+    };
+    relation->m_obtainRelationByNameCallback = [this, relation](std::string schema, std::string table)
+    {
+        if (!m_dataProvider)
+            return false;
+        std::string name = relation->getName();
+        void* handle = m_dataProvider->obtainRelationByName(schema, table, name, &m_oldModelFileLookup);
+        if (!handle)
+            return false;
+        relation->m_modelObject = handle;
+        relation->modelObjectInit(m_dataProvider);
+        modifyDiagramObject(relation, true);
+        return true;
+    };
+    relation->m_resolveRelationEndsCallback = [this, relation]()
+    {
+        if (!m_dataProvider || !relation->m_modelObject)
+            return false;
+        void* referencing = m_dataProvider->obtainReferencingModelObject(relation->m_modelObject);
+        for (YXDiagramObject* child : m_rawChildren)
+        {
+            auto* box = dynamic_cast<YXDiagramModelObject*>(child);
+            if (!box || !box->m_modelObject)
+                continue;
+            if (box->m_modelObject == referencing)
+                relation->setReferencingModelObject(box);
+            if (m_dataProvider->isReferencedModelObject(box->m_modelObject, relation->m_modelObject))
+                relation->setReferencedModelObject(box);
+        }
+        return relation->m_referencingModelObject && relation->m_referencedModelObject;
+    };
+    relation->m_loadRelationCallback = [this, relation](YXDiagramObjectLoadInfo* info)
+    {
+        if (!m_dataProvider)
+            return false;
+        const std::string id = relation->m_refUUID;
+        void* handle = nullptr;
+        if (info && info->modelHandleByUUID)
+        {
+            const auto it = info->modelHandleByUUID->find(id);
+            if (it != info->modelHandleByUUID->end())
+                handle = it->second;
+        }
+        if (!handle)
+            handle = m_dataProvider->obtainModelObjectByUUID(id);
+        if (!handle)
+            return false;
+        std::vector<std::pair<int, YXDiagramObject*>> connections;
+        relation->obtainConnectorInfos(connections);
+        for (void* candidate : m_dataProvider->obtainRelationsByName(handle, relation->getName()))
+        {
+            if (info && std::find(info->reservedObjects.begin(), info->reservedObjects.end(), candidate) !=
+                            info->reservedObjects.end())
+                continue;
+            void* referencing = m_dataProvider->obtainReferencingModelObject(candidate);
+            if (!referencing)
+                continue;
+            const std::string referencingId = m_dataProvider->obtainModelObjectUUID(referencing);
+            const auto [referencedSchema, referencedName] =
+                m_dataProvider->obtainReferencedTableName(candidate);
+            for (const auto& [index, end] : connections)
+            {
+                auto* box = dynamic_cast<YXDiagramModelObject*>(end);
+                if (!box)
+                    continue;
+                const std::string stored = storedIdentifierOf(box, info, m_dataProvider);
+                if (stored == referencingId)
+                    relation->setReferencingModelObject(box);
+                if (void* endHandle = m_dataProvider->obtainModelObjectByUUID(stored))
+                {
+                    if (m_dataProvider->obtainModelObjectSchemaName(endHandle) == referencedSchema &&
+                        m_dataProvider->obtainModelObjectName(endHandle) == referencedName)
+                        relation->setReferencedModelObject(box);
+                }
+                if (relation->m_referencingModelObject && relation->m_referencedModelObject)
+                    break;
+            }
+            if (relation->m_referencingModelObject && relation->m_referencedModelObject)
+            {
+                relation->m_modelObject = candidate;
+                updateUsingModelObject(relation);
+                relation->modelObjectInit(m_dataProvider);
+                if (info)
+                    info->reservedObjects.push_back(candidate);
+                return true;
+            }
+        }
+        return false;
+    };
+}
