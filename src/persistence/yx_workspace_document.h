@@ -31,9 +31,9 @@ YX_EXPORT bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector
 ///   1. adds it to the workspace's context (RJContext::addDiagram) and gives it its delegate and data
 ///      provider;
 ///   2. initialises it with YXWorkspace::initDiagram, keeping the loaded paper and pages (the load already
-///      set the diagram's rectangle from them);
-///   3. runs its load completion (YXDiagram::onLoadCompleted with no paste), which binds model boxes to the
-///      host's objects, resolves connections and drops what cannot complete.
+///      set the diagram's rectangle from them).
+/// Model boxes keep the host identifiers they were saved with and lines the identifiers of the objects
+/// they were attached to; a later save writes both back unchanged.
 YX_EXPORT bool yxLoadWorkspaceDocument(YXWorkspace* workspace, std::string_view text,
                                        std::vector<YXDiagram*>& diagrams, std::string* errorMessage = nullptr,
                                        void* userData = nullptr);
