@@ -35,8 +35,6 @@ constexpr int kMinimumLineHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kDataTypeRoom = 28;
 constexpr int kMinimumFitSide = 100;
-constexpr int kAutoMinimum = 200;
-constexpr int kAutoMaximum = 480;
 constexpr double kCommentCap = 400.0;
 
 // The theme rows of the two kinds: (light, dark) Background and the Border of both themes.
@@ -628,29 +626,12 @@ RJSize YXDiagramFunction::obtainFitSize()
 
 RJSize YXDiagramFunction::obtainAutoSize()
 {
-    RJSize size = obtainFitSize();
-    if (m_isCompact)
-        return size;
-    size.width = std::clamp(size.width, kAutoMinimum, kAutoMaximum);
-    size.height = std::clamp(size.height, kAutoMinimum, kAutoMaximum);
-    return size;
+    return clampFitSizeToAutoSize(obtainFitSize());
 }
 
 RJRect YXDiagramFunction::obtainModelAssistantDisplayArea()
 {
-    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
-    if (!m_isCompact && getNotation() != Notation::Simple)
-        area.y += m_titleBarHeight;
-    return area;
-}
-
-void YXDiagramFunction::applyGlobalRect(const RJRect& rect)
-{
-    invalidate();
-    setGlobalRect(rect, false);
-    updatePositionInConnection();
-    repaint();
-    propertyChanged();
+    return obtainAssistantAreaBelowTitle(m_titleBarHeight);
 }
 
 void YXDiagramFunction::showAllParams()

@@ -153,7 +153,6 @@ private:
     void readModelData(IYXDataProvider* provider);
     void setMoreParamsCallback();
     void updateTextPropertyColor();
-    void applyGlobalRect(const RJRect& rect);
     // String `index` of parameter row `row`; empty when the host's row is shorter.
     const std::string& parameterString(size_t row, size_t index) const;
     void paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect);

@@ -144,6 +144,39 @@ RJRect YXDiagramModelObject::obtainModelAssistantDisplayArea()
     return m_isCompact ? m_compactRect : getBoundingRect();
 }
 
+RJSize YXDiagramModelObject::clampFitSizeToAutoSize(RJSize fit) const
+{
+    constexpr int kAutoMinimum = 200;
+    constexpr int kAutoMaximum = 480;
+    if (m_isCompact)
+        return fit;
+    fit.width = std::clamp(fit.width, kAutoMinimum, kAutoMaximum);
+    fit.height = std::clamp(fit.height, kAutoMinimum, kAutoMaximum);
+    return fit;
+}
+
+RJRect YXDiagramModelObject::obtainAssistantAreaBelowTitle(int titleBarHeight)
+{
+    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
+    if (!m_isCompact && getNotation() != YXDiagramNotation::Simple)
+        area.y += titleBarHeight;
+    return area;
+}
+
+void YXDiagramModelObject::applyGlobalRect(const RJRect& rect, bool relayout)
+{
+    invalidate();
+    setGlobalRect(rect, false);
+    if (relayout)
+    {
+        setRequireToVerifyLayout(true);
+        layout();
+    }
+    updatePositionInConnection();
+    repaint();
+    propertyChanged();
+}
+
 // ---- Unknown model object -----------------------------------------------------------------------------
 
 YXUnknownObject* YXDiagramModelObject::getUnknownObject() const

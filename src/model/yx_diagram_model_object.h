@@ -205,6 +205,15 @@ public:
 protected:
     /// Shows the marker: a question-mark child kept for the rest of the box's life.
     void addUnknownObject();
+    /// A box kind's automatic size from its fit size: the fit size in compact form, else each side held
+    /// to 200..480.
+    RJSize clampFitSizeToAutoSize(RJSize fit) const;
+    /// The assistant area of a box kind with a title bar of the given height: the base area, moved below
+    /// the title bar unless compact or in the Simple notation.
+    RJRect obtainAssistantAreaBelowTitle(int titleBarHeight);
+    /// Moves the box to `rect` (diagram coordinates) with its connections and tells the host of the
+    /// change; with `relayout` the rows are laid out at once (an editor opens on one right after).
+    void applyGlobalRect(const RJRect& rect, bool relayout = false);
 
     bool m_isCompact = false;
     /// Scale and rectangle of the compact picture, computed by the kinds' layouts in compact form.

@@ -311,10 +311,7 @@ YXDiagramTableField* YXDiagramTable::obtainActiveField()
 
 RJRect YXDiagramTable::obtainModelAssistantDisplayArea()
 {
-    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
-    if (!m_isCompact && getNotation() != YXDiagramNotation::Simple)
-        area.y += m_titleBarHeight;
-    return area;
+    return obtainAssistantAreaBelowTitle(m_titleBarHeight);
 }
 
 // ---- Names ----------------------------------------------------------------------------------------------

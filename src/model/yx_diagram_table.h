@@ -425,8 +425,6 @@ protected:
     RJRect insetUnlessClassic(RJRect rect);
     // The rows the diagram shows: every row, or only depth 0 while subfields are hidden.
     bool isShownByDiagram(const YXDiagramTableField* field) const;
-    // Sets the box's rectangle (diagram coordinates) and everything that follows from it.
-    void applyGlobalRect(const RJRect& rect, bool relayout);
     // Grows the box to `rect` as one undo step named `actionName` (nothing when it is the box's rectangle);
     // `relayout` places the rows at once.
     void growToRect(const RJRect& rect, const std::string& actionName, bool relayout);

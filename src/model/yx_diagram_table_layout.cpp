@@ -32,8 +32,6 @@ constexpr int kIconNameLimit = 38;
 constexpr int kCompactSide = 64;
 constexpr int kMinimumFitSide = 100;
 constexpr double kFitCommentCap = 400.0;
-constexpr int kAutoMinimum = 200;
-constexpr int kAutoMaximum = 480;
 const RJColor kWhite(255, 255, 255, 1.0);
 const RJColor kBlack(0, 0, 0, 1.0);
 const RJColor kColumnTextColor(153, 153, 153, 1.0);
@@ -279,12 +277,7 @@ RJSize YXDiagramTable::obtainFitSize()
 
 RJSize YXDiagramTable::obtainAutoSize()
 {
-    RJSize size = obtainFitSize();
-    if (m_isCompact)
-        return size;
-    size.width = std::clamp(size.width, kAutoMinimum, kAutoMaximum);
-    size.height = std::clamp(size.height, kAutoMinimum, kAutoMaximum);
-    return size;
+    return clampFitSizeToAutoSize(obtainFitSize());
 }
 
 // ---- Growing to show rows -------------------------------------------------------------------------------
@@ -307,21 +300,6 @@ RJRect YXDiagramTable::obtainRectToShowField(YXDiagramTableField* field)
     if (!m_layoutFields.empty() && m_layoutFields.back() == field && m_moreColumnsObject)
         rect.height -= m_moreColumnsObject->getRect().height;
     return adjustRect(rect, ConstraintCallback());
-}
-
-void YXDiagramTable::applyGlobalRect(const RJRect& rect, bool relayout)
-{
-    invalidate();
-    setGlobalRect(rect, false);
-    if (relayout)
-    {
-        // The editor opens on a row right after: it must be placed now.
-        setRequireToVerifyLayout(true);
-        layout();
-    }
-    updatePositionInConnection();
-    repaint();
-    propertyChanged();
 }
 
 void YXDiagramTable::expandAllFields()

@@ -41,8 +41,6 @@ constexpr int kRowPadding = 4;
 constexpr int kSecondTextRightGap = 6;
 constexpr int kCompactSide = 64;
 constexpr int kMinimumFitSide = 100;
-constexpr int kAutoMinimum = 200;
-constexpr int kAutoMaximum = 480;
 const std::vector<double> kDashes = {7.0, 3.0};
 constexpr double kDashPhase = 10.0;
 constexpr double kTitleFillAlpha = 0.4;
@@ -552,29 +550,12 @@ RJSize YXDiagramView::obtainFitSize()
 
 RJSize YXDiagramView::obtainAutoSize()
 {
-    RJSize size = obtainFitSize();
-    if (m_isCompact)
-        return size;
-    size.width = std::clamp(size.width, kAutoMinimum, kAutoMaximum);
-    size.height = std::clamp(size.height, kAutoMinimum, kAutoMaximum);
-    return size;
+    return clampFitSizeToAutoSize(obtainFitSize());
 }
 
 RJRect YXDiagramView::obtainModelAssistantDisplayArea()
 {
-    RJRect area = YXDiagramModelObject::obtainModelAssistantDisplayArea();
-    if (!m_isCompact && getNotation() != Notation::Simple)
-        area.y += m_titleBarHeight;
-    return area;
-}
-
-void YXDiagramView::applyGlobalRect(const RJRect& rect)
-{
-    invalidate();
-    setGlobalRect(rect, false);
-    updatePositionInConnection();
-    repaint();
-    propertyChanged();
+    return obtainAssistantAreaBelowTitle(m_titleBarHeight);
 }
 
 void YXDiagramView::expandAllFields()

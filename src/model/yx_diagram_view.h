@@ -157,7 +157,6 @@ private:
     void readModelData(IYXDataProvider* provider);
     void updateTextPropertyColor();
     void setMoreColumnsCallback();
-    void applyGlobalRect(const RJRect& rect);
     void paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect);
     void paintTitleBar(RJPainter* painter, bool printing, RJRect rect);
     void paintColumns(RJPainter* painter, bool printing, const RJRect& rect);
