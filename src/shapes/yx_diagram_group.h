@@ -222,8 +222,6 @@ public:
     bool customMouseLeaveResponder(RJEvent event) override;
     /// The base first; an event it does not let go on is offered to the members from the top-most down.
     bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag) override;
-    /// The base, then every member hears the group's highlight change.
-    void defaultHighlightChanged() override;
     /// The base, then every member.
     void resetHintWithTimer(RJEvent event) override;
     /// Hit tests go through the members (own coordinates).

@@ -128,14 +128,6 @@ bool YXDiagramGroup::onPresentDiagramEvent(RJEventResponderType type, RJEvent ev
         m_members, YXDiagramObject::onPresentDiagramEvent(type, event, flag), type, event, flag);
 }
 
-void YXDiagramGroup::defaultHighlightChanged()
-{
-    YXDiagramObject::defaultHighlightChanged();
-    // The members show the group's highlight as theirs (drawn around the group, not around each).
-    for (YXDiagramObject* member : m_members)
-        member->groupHighlightChanged(this);
-}
-
 void YXDiagramGroup::resetHintWithTimer(RJEvent event)
 {
     YXDiagramObject::resetHintWithTimer(event);
