@@ -238,6 +238,11 @@ public:
     bool includeInPrint(RJObject* object, RJControl* control);
     /// Whether `control` prints the selected objects only.
     bool printSelectedObjectsOnly(RJControl* control) const;
+    /// Gives `control` the print set of `page` (a copy of its objects; empty means all) and, when the page
+    /// shows only the selection, makes it a print-selection control. Done while the page paints.
+    void updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control);
+    /// Takes the control's print set and print-selection mark away.
+    void removePrintObjectConfig(RJControl* control);
     /// The model members, called by setupDiagramObjectCallback: the
     /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.

@@ -10,6 +10,7 @@
 #include <libyx/iyx_workspace_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/commands/yx_print_diagram.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
@@ -235,4 +236,19 @@ bool YXDiagram::includeInPrint(RJObject* object, RJControl* control)
 bool YXDiagram::printSelectedObjectsOnly(RJControl* control) const
 {
     return m_printSelectedOnlyControls.count(control) != 0;
+}
+
+void YXDiagram::updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control)
+{
+    if (!page)
+        return;
+    m_printObjectConfigs[control] = page->m_printObjects;
+    if (page->m_printSelectedObjectsOnly)
+        m_printSelectedOnlyControls.insert(control);
+}
+
+void YXDiagram::removePrintObjectConfig(RJControl* control)
+{
+    m_printObjectConfigs.erase(control);
+    m_printSelectedOnlyControls.erase(control);
 }
