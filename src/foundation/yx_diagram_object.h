@@ -495,8 +495,10 @@ public:
 
     // ---- 26. Origin updates --------------------------------------------------------------------------
 
-    void beginUpdateObjectOrigin() { updateIsMoving(true); }
-    void endUpdateObjectOrigin() { updateIsMoving(false); }
+    /// The object starts (begin) or ends (end) moving by a set rectangle (a property write, align,
+    /// distribute); a container passes the call to its members.
+    virtual void beginUpdateObjectOrigin() { updateIsMoving(true); }
+    virtual void endUpdateObjectOrigin() { updateIsMoving(false); }
     /// While an object (a moving container) is in the skip set, the object does not move itself.
     virtual void skipUpdateObjectOrigin(YXDiagramObject* object);
     virtual void resumeUpdateObjectOrigin(YXDiagramObject* object);

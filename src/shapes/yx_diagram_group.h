@@ -157,6 +157,9 @@ public:
     void prepareResizeByMouse() override;
     void prepareSetRectByKeyDown() override;
     void prepareOriginalRectInfo() override;
+    /// The base, then every member from the last to the first.
+    void beginUpdateObjectOrigin() override;
+    void endUpdateObjectOrigin() override;
     void skipUpdateObjectOrigin(YXDiagramObject* object) override;
     void resumeUpdateObjectOrigin(YXDiagramObject* object) override;
     /// While the group moves (or a connector moves it) its members do not move themselves.

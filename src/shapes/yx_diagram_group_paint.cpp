@@ -31,7 +31,8 @@ YXDiagramObject* YXDiagramGroup::memberAtPoint(const RJPoint& point)
 void YXDiagramGroup::onClick(RJEvent event)
 {
     YXDiagramObject::onClick(event);
-    YXDiagramObject* member = memberAtPoint(getTranslatedPointFromEvent(event));
+    // The click's point is already in the group's own coordinates.
+    YXDiagramObject* member = memberAtPoint(event.getMousePoint());
     if (!member)
         return;
     const bool exclusive = (event.getEventKeys() & RJEventKeyCommand) == 0;
