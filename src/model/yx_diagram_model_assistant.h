@@ -1,6 +1,7 @@
 #pragma once
 
-// The model assistant panel: the information panel shown over a model box while the pan key is held.
+// The model assistant panel: the information panel shown over a model box while the pan key is held,
+// with the host's name of the model object and one line per item the host supplies.
 
 #include <libyx/yx_export.h>
 
