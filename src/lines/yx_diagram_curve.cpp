@@ -8,8 +8,6 @@
 
 namespace
 {
-// A release inside this square counts as a click: the curve takes its default shape.
-constexpr int kClickExtent = 11;
 // t runs 0, 0.025, ... by repeated addition while t <= 1 (with a tolerance for the accumulated error):
 // 41 samples per segment, the last at t ~ 1.
 constexpr double kSampleStep = 0.025;
@@ -203,28 +201,6 @@ void YXDiagramCurve::_calculateControlAndEvaluatedPoints(std::vector<RJPoint> ve
             m_evaluatedPoints.push_back(bezierAt(segment, t));
 }
 
-void YXDiagramCurve::applyCurveBounds(RJPoint lo, RJPoint hi)
-{
-    for (RJPoint& p : m_vertices)
-        p = RJPoint(p.x - lo.x, p.y - lo.y);
-    handleSelectionHandles(m_vertices);
-    _calculateControlAndEvaluatedPoints(m_vertices);
-    RJDoublePoint segmentsLo;
-    RJDoublePoint segmentsHi;
-    calculateLineSegmentRects(segmentsLo, segmentsHi);
-    markLayoutWhenVertexChange();
-    RJRect rect = getRect();
-    rect.x += lo.x;
-    rect.y += lo.y;
-    rect.width = std::max(hi.x - lo.x, 1);
-    rect.height = std::max(hi.y - lo.y, 1);
-    invalidate();
-    setRect(rect);
-    updateEventDirtyRect(RJPoint(static_cast<int>(std::floor(segmentsLo.x)), static_cast<int>(std::floor(segmentsLo.y))),
-                         RJPoint(static_cast<int>(std::ceil(segmentsHi.x)), static_cast<int>(std::ceil(segmentsHi.y))));
-    invalidate();
-}
-
 void YXDiagramCurve::handleVerticesOrLineWidthChanged()
 {
     if (!isKnownCurveType(m_curveType))
@@ -248,8 +224,8 @@ void YXDiagramCurve::handleVerticesOrLineWidthChanged()
         markLayoutWhenVertexChange();
         return;
     }
-    RJPoint lo = m_vertices.front();
-    RJPoint hi = m_vertices.front();
+    RJPoint lo;
+    RJPoint hi;
     if (m_curveType == static_cast<int>(YXCurveType::CatmullRom))
     {
         // The curve overshoots its vertices: its samples decide the box, rounded outwards.
@@ -263,17 +239,18 @@ void YXDiagramCurve::handleVerticesOrLineWidthChanged()
         }
         lo = RJPoint(static_cast<int>(std::floor(sampledLo.x)), static_cast<int>(std::floor(sampledLo.y)));
         hi = RJPoint(static_cast<int>(std::ceil(sampledHi.x)), static_cast<int>(std::ceil(sampledHi.y)));
+        for (RJPoint& p : m_vertices)
+            p = RJPoint(p.x - lo.x, p.y - lo.y);
     }
     else
     {
         // A B-spline stays inside the hull of its vertices.
-        for (const RJPoint& p : m_vertices)
-        {
-            lo = RJPoint(std::min(lo.x, p.x), std::min(lo.y, p.y));
-            hi = RJPoint(std::max(hi.x, p.x), std::max(hi.y, p.y));
-        }
+        shiftToBoundingBox(m_vertices, lo, hi);
     }
-    applyCurveBounds(lo, hi);
+    // Undo steps and pastes may change the vertex count: the handles follow.
+    handleSelectionHandles(m_vertices);
+    _calculateControlAndEvaluatedPoints(m_vertices);
+    applyVertexBounds(lo, hi);
 }
 
 void YXDiagramCurve::adjustVerticesOrigin(RJPoint offset)
@@ -302,19 +279,6 @@ void YXDiagramCurve::createByMouse(const RJPoint& start, const RJPoint& current)
                 static_cast<int>(std::trunc(m_defaultFirstLength * (m.y - s.y) / m_defaultLastLength + s.y)));
     m_vertices = {s, m, c};
     handleVerticesOrLineWidthChanged();
-}
-
-void YXDiagramCurve::finalizeCreateByMouse(bool cancelled)
-{
-    const RJRect rect = getRect();
-    if (!cancelled && rect.width < kClickExtent && rect.height < kClickExtent)
-    {
-        m_vertices = m_defaultVertices;
-        handleVerticesOrLineWidthChanged();
-        setGlobalRect(adjustRect(getGlobalRect(false), nullptr), false);
-        invalidate();
-    }
-    updateIsCreating(false);
 }
 
 int YXDiagramCurve::getHandleIndexFromSegmentRectIndex(int index)

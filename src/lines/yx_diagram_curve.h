@@ -36,7 +36,8 @@ enum class YXCurveType : int32_t
 class YX_EXPORT YXDiagramCurve : public YXDiagramArrow
 {
 public:
-    /// Three vertices at (0, 0); default vertices (0, 0), (60, -60), (150, 90); no heads; Catmull-Rom.
+    /// Three vertices at (0, 0); default vertices (0, 0), (60, -60), (150, 90), which a click without a
+    /// drag makes (the line's finalizeCreateByMouse); no heads; Catmull-Rom.
     YXDiagramCurve();
     ~YXDiagramCurve() override;
 
@@ -62,8 +63,6 @@ public:
     /// Start, a middle vertex placed so that start, middle and current keep the proportions of the
     /// default vertices (turned and scaled, truncating), and current.
     void createByMouse(const RJPoint& start, const RJPoint& current) override;
-    /// A click (rectangle under 11 x 11, not cancelled) becomes the default curve.
-    void finalizeCreateByMouse(bool cancelled) override;
     /// Rebuilds the curve, shifts the vertices to the curve's box and sets the rectangle.
     void handleVerticesOrLineWidthChanged() override;
     /// The vertex index at which "Add Vertex" inserts for a hit on quadrilateral s - 1 of the sampled
@@ -105,7 +104,4 @@ private:
     void _calculateBspline(std::vector<RJPoint> points);
     void _addPointsToControlPoints(RJDoublePoint start, RJDoublePoint first, RJDoublePoint second,
                                    RJDoublePoint end);
-    // Shifts the vertices by -lo, moves the rectangle by lo with the size hi - lo (at least 1 x 1), and
-    // rebuilds the hit bands and repaint area from the shifted curve.
-    void applyCurveBounds(RJPoint lo, RJPoint hi);
 };
