@@ -7,7 +7,6 @@
 #include <set>
 #include <utility>
 
-#include <bh/bh_assert.h>
 #include <libyx/iyx_data_provider.h>
 #include <rj/rj_control.h>
 #include <rj/rj_use_case_diagram.h>
@@ -24,7 +23,6 @@ void YXDiagram::refreshModelAssistants()
 
 void YXDiagram::refreshModelAssistantsInControl(RJControl* control)
 {
-    bhAssert(control);
     if (!control)
         return;
     m_setting->m_isModelAssistantShown = true;
