@@ -280,6 +280,20 @@ TEST_F(CurveTest, PropertiesOfferTheTypeAndTakeOnlyItsTwoValues)
     EXPECT_EQ(curve->getEvaluatedPoints(), before);
 }
 
+TEST_F(CurveTest, ATypeChangeIsOneUndoStep)
+{
+    YXDiagramCurve* curve = addCurve(kWave);
+    const std::vector<RJDoublePoint> smooth = curve->getEvaluatedPoints();
+    curve->setPropertyValueInt(YXProperty::CurveType, kBSpline, true, false);
+    ASSERT_EQ(delegate()->m_steps.size(), 1u);
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(curve->m_curveType, kCatmullRom);
+    EXPECT_EQ(curve->getEvaluatedPoints(), smooth);
+    EXPECT_EQ(globalVertices(curve), kWave);
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(curve->m_curveType, kBSpline);
+}
+
 TEST_F(CurveTest, JoinsAreRoundAndHeadsSitOnTheCurveEnds)
 {
     YXDiagramCurve* curve = addCurve(kWave);
@@ -364,6 +378,7 @@ TEST_F(CurveTest, ABSplineSurvivesSaveAndLoad)
     std::string text;
     std::string error;
     ASSERT_TRUE(yxSaveWorkspaceDocument(m_host.m_workspace.get(), {m_diagram}, text, &error)) << error;
+    EXPECT_NE(text.find(R"("CurveCommon":{"CurveType":1})"), std::string::npos);
 
     std::vector<YXDiagram*> loaded;
     ASSERT_TRUE(yxLoadWorkspaceDocument(m_host.m_workspace.get(), text, loaded, &error)) << error;
