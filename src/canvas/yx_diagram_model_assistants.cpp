@@ -41,15 +41,15 @@ void YXDiagram::refreshModelAssistantsInControl(RJControl* control)
             boxes.emplace_back(box->obtainIndexPath(this), box);
     }
     // Paths compare element by element, a shorter one first on a tie.
-    std::sort(boxes.begin(), boxes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<YXDiagramModelObject*> ordered;
     for (const auto& entry : boxes)
         ordered.push_back(entry.second);
 
     std::function<RJRect(RJRect)> mapRect;
     if (auto* view = dynamic_cast<RJUseCaseDiagram*>(control->getActiveDiagram()))
-        mapRect = [view, control](RJRect rect) { return view->diagramSpaceToUseCaseDiagramSpace(control, rect); };
+        mapRect = [view, control](RJRect rect)
+        { return view->diagramSpaceToUseCaseDiagramSpace(control, rect); };
     IYXDataProvider* provider = m_dataProvider;
     auto selectRelated = [this, provider, shownHandles](void* item)
     {

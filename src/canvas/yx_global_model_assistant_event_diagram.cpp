@@ -52,7 +52,8 @@ void YXGlobalModelAssistantEventDiagram::endActions()
 void YXGlobalModelAssistantEventDiagram::showModelAssistants(std::vector<YXDiagramModelObject*> objects,
                                                              std::function<RJRect(RJRect)> mapRect,
                                                              IYXDataProvider* provider,
-                                                             std::function<void(void*)> callback, YXTheme theme)
+                                                             std::function<void(void*)> callback,
+                                                             YXTheme theme)
 {
     RJDiagram* target = getTargetDiagram();
     RJContext* context = target ? target->getContext() : nullptr;

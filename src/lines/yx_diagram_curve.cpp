@@ -45,7 +45,8 @@ RJDoublePoint bezierAt(const std::vector<RJDoublePoint>& c, double t)
 
 bool isKnownCurveType(int type)
 {
-    return type == static_cast<int>(YXCurveType::CatmullRom) || type == static_cast<int>(YXCurveType::BSpline);
+    return type == static_cast<int>(YXCurveType::CatmullRom) ||
+           type == static_cast<int>(YXCurveType::BSpline);
 }
 } // namespace
 
@@ -59,8 +60,10 @@ YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve)
     // Dot and cross product in integers, as the shape is given in whole units.
     const int dot = kDefaultMiddle.x * kDefaultLast.x + kDefaultMiddle.y * kDefaultLast.y;
     const int cross = kDefaultLast.x * kDefaultMiddle.y - kDefaultMiddle.x * kDefaultLast.y;
-    m_defaultFirstLength = std::sqrt(static_cast<double>(kDefaultMiddle.x * kDefaultMiddle.x + kDefaultMiddle.y * kDefaultMiddle.y));
-    m_defaultLastLength = std::sqrt(static_cast<double>(kDefaultLast.x * kDefaultLast.x + kDefaultLast.y * kDefaultLast.y));
+    m_defaultFirstLength = std::sqrt(
+        static_cast<double>(kDefaultMiddle.x * kDefaultMiddle.x + kDefaultMiddle.y * kDefaultMiddle.y));
+    m_defaultLastLength =
+        std::sqrt(static_cast<double>(kDefaultLast.x * kDefaultLast.x + kDefaultLast.y * kDefaultLast.y));
     m_defaultAngleCos = dot / (m_defaultFirstLength * m_defaultLastLength);
     m_defaultAngleSin = cross / (m_defaultFirstLength * m_defaultLastLength);
 }
@@ -310,5 +313,6 @@ void YXDiagramCurve::setupPaintLineStyle(RJPainter* painter, double width)
 
 void YXDiagramCurve::layoutArrowForPaint()
 {
-    layoutArrowsWithVertices(getVerticesForPaint(), std::vector<RJDoublePoint>(m_vertices.begin(), m_vertices.end()));
+    layoutArrowsWithVertices(getVerticesForPaint(),
+                             std::vector<RJDoublePoint>(m_vertices.begin(), m_vertices.end()));
 }

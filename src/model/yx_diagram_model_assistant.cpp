@@ -65,7 +65,10 @@ class AssistantLine : public RJLabel
 {
 public:
     using RJLabel::RJLabel;
-    bool shouldForwardEventToNeighbors(RJEvent event) override { return event.getType() != RJEventTypeMouseMoved; }
+    bool shouldForwardEventToNeighbors(RJEvent event) override
+    {
+        return event.getType() != RJEventTypeMouseMoved;
+    }
 };
 
 bool ignore(RJEvent)
@@ -95,11 +98,11 @@ YXDiagramModelAssistant::YXDiagramModelAssistant()
                                customMouseEnter(event, forward);
                                return false;
                            });
-    for (RJEventResponderType type :
-         {RJEventResponderTypeMouseDown, RJEventResponderTypeMouseUp, RJEventResponderTypeMouseLeave,
-          RJEventResponderTypeMouseWheel, RJEventResponderTypeMouseDoubleClick, RJEventResponderTypeMouseDragging,
-          RJEventResponderTypeMouseDrop, RJEventResponderTypeMouseDragEnter, RJEventResponderTypeMouseDragOver,
-          RJEventResponderTypeMouseDragLeave})
+    for (RJEventResponderType type : {RJEventResponderTypeMouseDown, RJEventResponderTypeMouseUp,
+                                      RJEventResponderTypeMouseLeave, RJEventResponderTypeMouseWheel,
+                                      RJEventResponderTypeMouseDoubleClick, RJEventResponderTypeMouseDragging,
+                                      RJEventResponderTypeMouseDrop, RJEventResponderTypeMouseDragEnter,
+                                      RJEventResponderTypeMouseDragOver, RJEventResponderTypeMouseDragLeave})
         registerEventResponder(type, ignore);
 }
 
@@ -133,7 +136,8 @@ void YXDiagramModelAssistant::customLayout()
     RJTextProperty titleProperty;
     titleProperty.textColor = m_textProperty.textColor;
     titleProperty.font.bold = true;
-    const int titleHeight = static_cast<int>(std::ceil(measurer->getTextSize(getName(), titleProperty).height + 2.0));
+    const int titleHeight =
+        static_cast<int>(std::ceil(measurer->getTextSize(getName(), titleProperty).height + 2.0));
     auto* title = new RJLabel(getName());
     title->setTextProperty(titleProperty);
     title->setRect(RJRect(kInset, kInset, width - 2 * kInset, titleHeight));
@@ -145,7 +149,8 @@ void YXDiagramModelAssistant::customLayout()
     {
         void* item = it->first;
         const std::string& text = it->second;
-        const int rowHeight = static_cast<int>(std::ceil(measurer->getTextSize(text, m_textProperty).height)) + kRowPadding;
+        const int rowHeight =
+            static_cast<int>(std::ceil(measurer->getTextSize(text, m_textProperty).height)) + kRowPadding;
         auto* line = new AssistantLine(text);
         line->setHighlightable(true);
         line->setRect(RJRect(kInset, y, width - 2 * kInset, rowHeight));

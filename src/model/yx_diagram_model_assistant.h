@@ -35,8 +35,8 @@ public:
     /// of obtainModelAssistantItems in the host's order, the handler, and the dark theme's colours
     /// ((11, 69, 91), white text). Called once, before the panel is placed and laid out. A null model
     /// object or provider leaves the panel empty.
-    virtual void init(void* modelObject, IYXDataProvider* dataProvider, std::function<void(void*)> itemHandler,
-                      YXTheme theme);
+    virtual void init(void* modelObject, IYXDataProvider* dataProvider,
+                      std::function<void(void*)> itemHandler, YXTheme theme);
 
     /// Rebuilds the labels: the title at (10, 10, W - 20, ceil(h + 2)), then the lines from the last item
     /// to the first, each ceil(h) + 10 high, W being the content width.

@@ -353,7 +353,8 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     if (auto* arrow = dynamic_cast<YXDiagramArrow*>(m_object))
         collection->addSavePropertyHandler("ArrowCommon", [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
     if (auto* curve = dynamic_cast<YXDiagramCurve*>(m_object))
-        collection->addSavePropertyHandler("CurveCommon", [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
+        collection->addSavePropertyHandler("CurveCommon",
+                                           [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
     if (auto* connector = dynamic_cast<YXDiagramConnector*>(m_object))
         collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
                                            { addConnectorCommon(value, connector); });

@@ -70,7 +70,8 @@ protected:
     }
 };
 
-const std::vector<RJPoint> kWave = {RJPoint(100, 300), RJPoint(200, 150), RJPoint(300, 350), RJPoint(420, 200)};
+const std::vector<RJPoint> kWave = {RJPoint(100, 300), RJPoint(200, 150), RJPoint(300, 350),
+                                    RJPoint(420, 200)};
 } // namespace
 
 TEST_F(CurveTest, StartsAsTheDefaultShapeWithoutHeads)
@@ -80,7 +81,8 @@ TEST_F(CurveTest, StartsAsTheDefaultShapeWithoutHeads)
     EXPECT_EQ(curve.customSerializeTypeID(), "YXDiagramCurve");
     EXPECT_EQ(curve.obtainDisplayTypeName(), "Curve");
     EXPECT_EQ(curve.m_vertices, (std::vector<RJPoint>{RJPoint(), RJPoint(), RJPoint()}));
-    EXPECT_EQ(curve.m_defaultVertices, (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(60, -60), RJPoint(150, 90)}));
+    EXPECT_EQ(curve.m_defaultVertices,
+              (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(60, -60), RJPoint(150, 90)}));
     EXPECT_EQ(curve.m_beginStyle, static_cast<int>(YXArrowStyle::None));
     EXPECT_EQ(curve.m_endStyle, static_cast<int>(YXArrowStyle::None));
     EXPECT_EQ(curve.m_curveType, kCatmullRom);
@@ -311,8 +313,8 @@ TEST_F(CurveTest, JoinsAreRoundAndHeadsSitOnTheCurveEnds)
     ASSERT_NE(lastJoin, nullptr);
     EXPECT_EQ(lastJoin->arguments.at(0), static_cast<double>(RJLineJoinRound));
     ASSERT_EQ(curve->getHeadPolygons().size(), 1u);
-    EXPECT_NEAR(distance(curve->getHeadPolygons().front().points.at(1), curve->getEvaluatedPoints().back()), 0.0,
-                1e-9);
+    EXPECT_NEAR(distance(curve->getHeadPolygons().front().points.at(1), curve->getEvaluatedPoints().back()),
+                0.0, 1e-9);
 }
 
 TEST_F(CurveTest, ADamagedCurveWithFewerThanTwoVerticesDrawsNothing)

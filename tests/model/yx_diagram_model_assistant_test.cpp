@@ -45,7 +45,8 @@ Names textsOf(const YXDiagramModelAssistant* panel)
 // The centre of a label in diagram space.
 RJPoint centreOf(const RJObject* object)
 {
-    const RJRect r = object->translateRectToDiagram(RJRect(0, 0, object->getRect().width, object->getRect().height));
+    const RJRect r =
+        object->translateRectToDiagram(RJRect(0, 0, object->getRect().width, object->getRect().height));
     return RJPoint(r.x + r.width / 2, r.y + r.height / 2);
 }
 
@@ -91,7 +92,8 @@ protected:
 
     void move(RJPoint point) { m_control.sendMouseEvent(RJEventTypeMouseMoved, m_control.at(point)); }
 
-    YXDiagramTable* m_orders = yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model, RJRect(40, 40, 300, 200));
+    YXDiagramTable* m_orders =
+        yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model, RJRect(40, 40, 300, 200));
     YXTestControl m_control{m_host.m_workspace.get(), m_diagram};
 };
 } // namespace
@@ -240,14 +242,17 @@ TEST_F(ModelAssistantTest, DarkThemeColoursThePanelAndItsText)
 
         // A rounded rectangle built clockwise from the top-right corner, filled with the panel colour.
         const std::vector<RJPaintRecord> records = paintRecords(&panel, {0});
-        auto arc = std::find_if(records.begin(), records.end(), [](const RJPaintRecord& r) { return r.operation == "addArc"; });
+        auto arc = std::find_if(records.begin(), records.end(),
+                                [](const RJPaintRecord& r) { return r.operation == "addArc"; });
         ASSERT_NE(arc, records.end());
         EXPECT_EQ(arc->arguments, (std::vector<double>{190, 10, 10, -90, 90}));
-        auto fill = std::find_if(records.begin(), records.end(), [](const RJPaintRecord& r) { return r.operation == "fill"; });
+        auto fill = std::find_if(records.begin(), records.end(),
+                                 [](const RJPaintRecord& r) { return r.operation == "fill"; });
         ASSERT_NE(fill, records.end());
         EXPECT_EQ(fill->color, row.panel);
         EXPECT_TRUE(std::any_of(records.begin(), records.end(),
-                                [](const RJPaintRecord& r) { return r.operation == "drawText" && r.text == "orders"; }));
+                                [](const RJPaintRecord& r)
+                                { return r.operation == "drawText" && r.text == "orders"; }));
     }
 }
 
