@@ -27,14 +27,14 @@ constexpr int kCascadeStep = 20;
 // width when the width was the limit, else the width from the height.
 RJSize keepAspectRatio(RJSize natural, RJSize corrected)
 {
-    const int heightForWidth =
-        natural.width == 0 ? 0
-                           : static_cast<int>(std::floor(static_cast<double>(natural.height) /
-                                                         natural.width * corrected.width));
-    const int widthForHeight =
-        natural.height == 0 ? 0
-                            : static_cast<int>(std::floor(static_cast<double>(natural.width) /
-                                                          natural.height * corrected.height));
+    const int heightForWidth = natural.width == 0
+                                   ? 0
+                                   : static_cast<int>(std::floor(static_cast<double>(natural.height) /
+                                                                 natural.width * corrected.width));
+    const int widthForHeight = natural.height == 0
+                                   ? 0
+                                   : static_cast<int>(std::floor(static_cast<double>(natural.width) /
+                                                                 natural.height * corrected.height));
     if (widthForHeight > corrected.width)
         corrected.height = heightForWidth;
     else if (heightForWidth > corrected.height)
@@ -50,7 +50,8 @@ void YXDiagram::setupImageCallbacks(YXDiagramObject* object)
         return;
     image->m_obtainImageFolderCallback = [this]()
     { return m_dataProvider ? m_dataProvider->obtainImageFolder() : std::string(); };
-    image->m_loadImageCallback = [this](std::string source, std::string& path, std::string& hashName) -> RJImage*
+    image->m_loadImageCallback = [this](std::string source, std::string& path,
+                                        std::string& hashName) -> RJImage*
     {
         YXWorkspace* workspace = getWorkspace();
         if (!workspace)
@@ -118,9 +119,10 @@ void YXDiagram::createDiagramImage(std::vector<const char*>* paths, RJPoint orig
         const RJRect shown = control->controlSpaceToDiagramSpace(control->getDisplayRect());
         const RJSize size = RJImage(sources.front()).getSize();
         const RJPoint centre(shown.x + shown.width / 2, shown.y + shown.height / 2);
-        origin = adjustObjectRect(RJRect(RJPoint(centre.x - size.width / 2, centre.y - size.height / 2), size),
-                                  nullptr, nullptr)
-                     .getOrigin();
+        origin =
+            adjustObjectRect(RJRect(RJPoint(centre.x - size.width / 2, centre.y - size.height / 2), size),
+                             nullptr, nullptr)
+                .getOrigin();
     }
 
     std::vector<YXDiagramObject*> pictures;
@@ -171,8 +173,8 @@ void YXDiagram::pasteImagesToDiagram(std::vector<const char*>* paths, bool atPas
         createDiagramImage(paths, m_pasteInfo->m_pastePoint, nullptr, true);
         return;
     }
-    const std::vector<RJControl*> controls = getContext() ? getContext()->getControlsWithDiagram(this, 0)
-                                                          : std::vector<RJControl*>();
+    const std::vector<RJControl*> controls =
+        getContext() ? getContext()->getControlsWithDiagram(this, 0) : std::vector<RJControl*>();
     if (controls.empty())
         return;
     createDiagramImage(paths, RJPoint(0, 0), controls.front(), true);

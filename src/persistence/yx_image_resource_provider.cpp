@@ -60,7 +60,8 @@ std::string YXImageResourceProvider_Folder::obtainResourceID(const std::string& 
     return {};
 }
 
-std::size_t YXImageResourceProvider_Folder::loadImageBufferFromResource(const std::string& name, char** buffer)
+std::size_t YXImageResourceProvider_Folder::loadImageBufferFromResource(const std::string& name,
+                                                                        char** buffer)
 {
     if (!buffer)
         return 0;

@@ -188,7 +188,8 @@ TEST_F(DiagramImagesTest, TheCFunctionPlacesThePathsAsOneStep)
     // (0, 0) lies in the padding: the first picture is moved into the content area, the next is not.
     const RJPoint content = m_diagram->obtainDiagramObjectBoundaryRect().getOrigin();
     ASSERT_LT(content.x, 20);
-    EXPECT_EQ(rectsOf(images()), (std::vector<RJRect>{RJRect(content, RJSize(100, 50)), RJRect(20, 20, 30, 30)}));
+    EXPECT_EQ(rectsOf(images()),
+              (std::vector<RJRect>{RJRect(content, RJSize(100, 50)), RJRect(20, 20, 30, 30)}));
     EXPECT_EQ(yxTestNames({images()[0], images()[1]}), (std::vector<std::string>{"a", "b"}));
 
     YXTestControl control(m_host.m_workspace.get(), m_diagram, RJSize(400, 300));
@@ -197,5 +198,6 @@ TEST_F(DiagramImagesTest, TheCFunctionPlacesThePathsAsOneStep)
     ASSERT_EQ(images().size(), 3u);
     EXPECT_EQ(images()[2]->getGlobalRect(false).getOrigin(),
               RJPoint(shown.x + shown.width / 2 - 50, shown.y + shown.height / 2 - 25));
-    EXPECT_EQ(delegate()->stepNames(), (std::vector<std::string>{"Add Diagram Object", "Add Diagram Object"}));
+    EXPECT_EQ(delegate()->stepNames(),
+              (std::vector<std::string>{"Add Diagram Object", "Add Diagram Object"}));
 }

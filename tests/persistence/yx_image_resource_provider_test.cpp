@@ -98,10 +98,8 @@ TEST_F(ImageResourceProviderTest, EveryFailureGivesNothingAndLeavesTheBuffer)
         const char* name;
     };
     const std::vector<Row> rows = {
-        {"lower case", "yx_table_field_index_bw"},
-        {"unknown name", "YX_SOMETHING"},
-        {"no file", "YX_TABLE_FIELD_INDEX"},
-        {"not a PNG", "YX_TABLE_FIELD_PRIMARY_KEY"},
+        {"lower case", "yx_table_field_index_bw"},     {"unknown name", "YX_SOMETHING"},
+        {"no file", "YX_TABLE_FIELD_INDEX"},           {"not a PNG", "YX_TABLE_FIELD_PRIMARY_KEY"},
         {"a folder", "YX_TABLE_FIELD_PRIMARY_KEY_BW"},
     };
     for (const Row& row : rows)

@@ -63,8 +63,8 @@ TEST_F(ContainerGestureTest, AGroupMovedByTheMouseIsOneStepThatUndoesEveryMember
     const std::string before = m_diagram->obtainJsonString();
     const std::vector<RJRect> rectsBefore = memberRects();
 
-    m_control->dragAlong(centre(m_members[1]), {offsetBy(centre(m_members[1]), 10, 5),
-                                                offsetBy(centre(m_members[1]), 33, 21)});
+    m_control->dragAlong(centre(m_members[1]),
+                         {offsetBy(centre(m_members[1]), 10, 5), offsetBy(centre(m_members[1]), 33, 21)});
     EXPECT_EQ(memberRects(), shifted(rectsBefore, 33, 21));
     EXPECT_EQ(group->getGlobalRect(false), RJRect(133, 121, 150, 130));
     EXPECT_EQ(steps(), std::vector<std::string>{"Move By Mouse"});
@@ -144,7 +144,8 @@ TEST_F(ContainerGestureTest, LockingAGroupLocksEveryMemberInOneStep)
 TEST_F(ContainerGestureTest, ALayerResizedByItsHandlesNeverMovesItsMembers)
 {
     m_members = {box("a", RJRect(320, 330, 40, 30)), box("b", RJRect(400, 360, 60, 40))};
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), m_members);
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), m_members);
     m_diagram->selectDiagramObjects({layer}, true, true);
     const std::vector<RJRect> rectsBefore = memberRects();
     struct Row
@@ -182,7 +183,8 @@ TEST_F(ContainerGestureTest, ALayerHoldingAGroupHoldingAnImageMovesAndUndoesExac
     YXDiagramImage* image = m_diagram->createImageFromPath(source, false, RJPoint(330, 340));
     ASSERT_NE(image->getImage(), nullptr);
     YXDiagramObject* other = box("other", RJRect(390, 350, 30, 30));
-    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "group", RJRect(0, 0, 10, 10), {image, other});
+    auto* group =
+        yxTestAddContainer<YXDiagramGroup>(m_diagram, "group", RJRect(0, 0, 10, 10), {image, other});
     auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {group});
     ASSERT_EQ(group->getParent(), layer);
     m_members = {image, other, group, layer};

@@ -77,7 +77,7 @@ TEST(Image, OpacityReadsBackWhatWasSet)
         int read;
     };
     // Whole percents read back as set; there is no range check.
-    const std::vector<Row> rows = {{70, 0.7, 70}, {29, 0.29, 29}, {57, 0.57, 57}, {58, 0.58, 58},
+    const std::vector<Row> rows = {{70, 0.7, 70}, {29, 0.29, 29},  {57, 0.57, 57},  {58, 0.58, 58},
                                    {0, 0.0, 0},   {100, 1.0, 100}, {150, 1.5, 150}, {-20, -0.2, -20}};
     for (const Row& row : rows)
     {
@@ -248,8 +248,8 @@ TEST_F(ImageTest, OlderModelFilePictures)
         bool picture;
     };
     const std::vector<Row> rows = {
-        {"mapped buffer", R"({"name":"i","x":1,"y":2,"width":30,"height":40,"opacity":0.5,"buffer":"old.png"})",
-         0.5, true},
+        {"mapped buffer",
+         R"({"name":"i","x":1,"y":2,"width":30,"height":40,"opacity":0.5,"buffer":"old.png"})", 0.5, true},
         {"whole-number opacity", R"({"opacity":1,"buffer":"old.png"})", 1.0, true},
         {"hostile buffer", R"({"buffer":"../old.png"})", 1.0, false},
         {"no buffer", R"({"opacity":0.3})", 0.3, false},
@@ -325,10 +325,10 @@ TEST_F(ImageTest, PaintsThePictureWithItsOpacityAndTheNavigatorVeil)
         const std::vector<RJPaintRecord> records = paintRecords(*image, {useCase});
         const std::vector<RJPaintRecord> draws = only(records, "drawImage");
         ASSERT_EQ(draws.size(), 1u);
-        EXPECT_EQ(draws[0].arguments, (std::vector<double>{static_cast<double>(content.x),
-                                                            static_cast<double>(content.y),
-                                                            static_cast<double>(content.width),
-                                                            static_cast<double>(content.height), 0.4}));
+        EXPECT_EQ(draws[0].arguments,
+                  (std::vector<double>{static_cast<double>(content.x), static_cast<double>(content.y),
+                                       static_cast<double>(content.width),
+                                       static_cast<double>(content.height), 0.4}));
         EXPECT_EQ(draws[0].text, image->getImagePath());
         EXPECT_TRUE(only(records, "fill").empty()) << "no veil while nothing is selected";
     }
