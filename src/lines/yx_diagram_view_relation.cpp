@@ -80,6 +80,19 @@ void YXDiagramViewRelation::setReferencedModelObject(YXDiagramModelObject* box)
     generateName();
 }
 
+void YXDiagramViewRelation::generateNames(const std::set<YXDiagramViewRelation*>& relations)
+{
+    // A copy: renaming must not depend on the set staying as it is.
+    const std::set<YXDiagramViewRelation*> copy = relations;
+    for (YXDiagramViewRelation* relation : copy)
+        relation->generateName();
+}
+
+bool YXDiagramViewRelation::supportOccupyNameRect()
+{
+    return getParent() != nullptr;
+}
+
 bool YXDiagramViewRelation::isRenamable()
 {
     return false;

@@ -443,7 +443,11 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                        [target](IBLJsonValue* value)
                                        {
                                            if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                           {
                                                readConnectorCommon(value, connector);
+                                               // The vertices were read before the axis: the path again.
+                                               connector->refreshConnectorInfo();
+                                           }
                                            return true;
                                        });
     collection->addLoadPropertyHandler("RelationCommon",
@@ -455,6 +459,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                readRelationFlags(value, relation);
                                                value->getString("RefUUID", relation->m_refUUID);
                                            }
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     collection->addLoadPropertyHandler("ViewRelationCommon",
@@ -463,6 +469,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
                                            if (relation && value->isObject())
                                                readRelationFlags(value, relation);
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     return collection;
