@@ -189,11 +189,12 @@ protected:
     YXUnknownObject* m_unknownIcon = nullptr;
 
 private:
+    template <class> friend struct YXBoxBoundFollowUps;
     int iconSide() const;
     void paintLinkIcon(RJPainter* painter, bool forPrint);
     // Both field lists and both cardinalities of the foreign key.
     void readForeignKey(IYXDataProvider* provider);
     // Enters the relation into its tables' sets, or takes it out.
-    void enterTableSets();
-    void leaveTableSets();
+    void enterBoxSets();
+    void leaveBoxSets();
 };

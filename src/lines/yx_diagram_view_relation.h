@@ -88,6 +88,7 @@ public:
         m_resolveViewRelationEndsCallback;
 
 private:
+    template <class> friend struct YXBoxBoundFollowUps;
     void enterBoxSets();
     void leaveBoxSets();
 };
