@@ -122,19 +122,13 @@ TEST_F(RelationTest, TheIconIsHitAndRepaintedAndAnUnresolvedRelationShowsTheMark
     YXUnknownObject* marker = relation->getUnknownIcon();
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->getRect(), relation->getIconRect());
-    RJControl control;
-    control.setUseCases({0});
     RJPaintRecorder recorder;
-    RJPaintConfig config;
-    config.setControl(&control);
-    config.setRecorder(&recorder);
-    relation->paint(&config, relation->getBoundingRect());
+    yxTestPaint(relation, recorder);
     EXPECT_FALSE(recorder.recordsOf(marker).empty());
     EXPECT_FALSE(strokedIn(recorder.recordsOf(relation), kLinkBlue));
     // Not in the overview.
     recorder.clear();
-    control.setUseCases({32});
-    relation->paint(&config, relation->getBoundingRect());
+    yxTestPaint(relation, recorder, {32});
     EXPECT_TRUE(recorder.recordsOf(marker).empty());
 }
 
