@@ -66,9 +66,13 @@ TEST_F(RelationTest, TheLinkIconStandsBeforeTheNameOnEitherSide)
         // The area sits outside the box at the first end, 5 from it.
         const RJPoint end = relation->m_vertices.front();
         if (row.leftColumn)
+        {
             EXPECT_EQ(rjMaxX(info), end.x - 5);
+        }
         else
+        {
             EXPECT_EQ(info.x, end.x + 5);
+        }
 
         const std::vector<RJPaintRecord> records = yxTestPaintRecords(relation);
         const auto drawn = std::find_if(records.begin(), records.end(),
