@@ -1,13 +1,11 @@
 // The per-object callbacks that the diagram installs when it adopts an object. The base members live in
 // one table per diagram that every object points to (each function gets the object it serves): coordinates
 // between the object and the diagram, notifications to the parent container and to the host, selection,
-// presentation and links. The members of images, groups and layers are installed per object.
+// presentation and links. The members of groups and layers are installed per object.
 
 #include <libyx/canvas/yx_diagram.h>
 
-#include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
-#include <libyx/iyx_workspace_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/commands/yx_print_diagram.h>
@@ -15,7 +13,6 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/shapes/yx_diagram_group.h>
-#include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <cmath>
@@ -179,33 +176,6 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
     setupImageCallbacks(object);
     setupLineCallbacks(object);
     setupContainerCallbacks(object);
-}
-
-void YXDiagram::setupImageCallbacks(YXDiagramObject* object)
-{
-    auto* image = dynamic_cast<YXDiagramImage*>(object);
-    if (!image)
-        return;
-    image->m_obtainImageFolderCallback = [this]()
-    { return m_dataProvider ? m_dataProvider->obtainImageFolder() : std::string(); };
-    // An empty source only looks up the picture the path already names.
-    image->m_loadImageCallback = [this](std::string source, std::string& path,
-                                        std::string& hashName) -> RJImage*
-    {
-        YXWorkspace* workspace = getWorkspace();
-        if (!workspace)
-            return nullptr;
-        if (IYXWorkspaceDelegate* delegate = workspace->getWorkspaceDelegate(); delegate && !source.empty())
-            delegate->loadImage(source, path, hashName);
-        return workspace->findHashImageMap(path);
-    };
-    // Without a workspace delegate there is nothing to map through: the path stays as it is.
-    image->m_mapImagePathCallback = [this](std::string path)
-    {
-        YXWorkspace* workspace = getWorkspace();
-        IYXWorkspaceDelegate* delegate = workspace ? workspace->getWorkspaceDelegate() : nullptr;
-        return delegate ? delegate->mapImagePath(path) : path;
-    };
 }
 
 void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
