@@ -311,6 +311,9 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
+        {"yx_diagramAutoLayout", "null diagram",
+         [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
+
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",
          [](Scene&) { EXPECT_EQ(yx_obtainMenuItemAtIndex(nullptr, 0), nullptr); }},
