@@ -2,6 +2,8 @@
 
 #include "yx_test_diagram_objects.h"
 
+#include <libyx/lines/yx_diagram_connector.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -37,6 +39,15 @@ YXDiagramRelation* YXTestLayoutScene::relation(YXDiagramTable* referencing, YXDi
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
     m_diagram->addDiagramObjects({line}, undo, redo, subjects);
+    return line;
+}
+
+YXDiagramLine* YXTestLayoutScene::connector(const std::string& name, YXDiagramObject* from, YXDiagramObject* to)
+{
+    auto* line = new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode);
+    yxTestAdopt(m_diagram, line, name, RJRect(0, 0, 1, 1));
+    line->setupConnectedPointsFromObjects(from, to);
+    line->connectObjectsMutually(from, to);
     return line;
 }
 

@@ -26,6 +26,8 @@ public:
     /// A foreign key of the model from `referencing` to `referenced` (the same table for a self
     /// reference) and its relation line, attached at both ends.
     YXDiagramRelation* relation(YXDiagramTable* referencing, YXDiagramTable* referenced);
+    /// An elbow connector attached at both ends (a plain connector, not a relation).
+    YXDiagramLine* connector(const std::string& name, YXDiagramObject* from, YXDiagramObject* to);
     /// A plain line with free ends (diagram coordinates).
     YXDiagramLine* freeLine(const std::string& name, RJPoint from, RJPoint to);
     /// A group of the top-level objects; a layer at the rectangle holding the top-level objects.

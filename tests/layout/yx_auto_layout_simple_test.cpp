@@ -176,6 +176,23 @@ std::vector<SceneRow> sceneRows()
              EXPECT_EQ(b["g1"]->getRect(), b.before["g1 in group"]) << "members keep their place in the group";
              EXPECT_EQ(b["group"]->getRect().getSize(), b.before["group"].getSize());
          }},
+        {"a connector into a group keeps the group and its partner together",
+         [](YXTestLayoutScene& s, Built& b)
+         {
+             YXDiagramTable* g1 = add(s, b, "g1", RJRect(300, 300, 120, 80));
+             YXDiagramTable* g2 = add(s, b, "g2", RJRect(500, 300, 120, 80));
+             b.objects["group"] = s.group("group", {g1, g2});
+             YXDiagramTable* partner = add(s, b, "partner", RJRect(400, 600, 120, 80));
+             b.objects["connector"] = s.connector("connector", partner, g2);
+             add(s, b, "alone", RJRect(20, 20, 120, 80));
+         },
+         [](YXTestLayoutScene&, Built& b)
+         {
+             EXPECT_EQ(offsetBetween(b["partner"], b["g2"]), RJPoint(100, -300));
+             auto* connector = static_cast<YXDiagramLine*>(b["connector"]);
+             EXPECT_EQ(connector->obtainConnectedObject(0), b["partner"]);
+             EXPECT_TRUE(touches(globalVertices(connector).back(), b["g2"]));
+         }},
         {"a layer with two unconnected tables is re-packed and fitted",
          [](YXTestLayoutScene& s, Built& b)
          {
