@@ -1,7 +1,8 @@
 #pragma once
 
-// Automatic layout of a diagram: one run of the planarization layout or the simple packing layout over
-// the diagram's boxes and lines, and what both share (settings, the state record, grid helpers).
+// Private to the library: automatic layout of a diagram, one run of the planarization layout or the
+// simple packing layout over the diagram's boxes and lines, and what both share (settings, the state
+// record, grid helpers). Hosts reach it through YXDiagram::autoLayoutObjects.
 
 #include <memory>
 #include <vector>

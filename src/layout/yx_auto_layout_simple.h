@@ -1,8 +1,9 @@
 #pragma once
 
-// The simple packing layout: rigid units of connected objects (with their groups and the layers that
-// move as one piece) packed in rows, the content of the other layers re-packed inside them, and short
-// straight paths and loops for the lines between moved objects.
+// Private to the library's automatic layout. The simple packing layout: rigid units of connected
+// objects (with their groups and the layers that move as one piece) packed in rows, the content of the
+// other layers re-packed inside them, and short straight paths and loops for the lines between moved
+// objects.
 
 #include <deque>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-// One node of the tree of containers a layout builds before a run: the root stands for the whole
-// diagram, every other node for one layer.
+// Private to the library's automatic layout: one node of the tree of containers a layout builds before
+// a run; the root stands for the whole diagram, every other node for one layer.
 
 #include <vector>
 
