@@ -806,6 +806,7 @@ public:
     using AutoLayoutFactory = std::function<std::unique_ptr<YXAutoLayout>(YXDiagram*, YXAutoLayoutKind)>;
     /// Replaces how layout objects are made (an empty factory restores the library's own).
     void setAutoLayoutFactory(AutoLayoutFactory factory) { m_autoLayoutFactory = std::move(factory); }
+
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
     // provider answers isTable, else a view for isView, else a function box for isFunction). A handle of

@@ -108,55 +108,21 @@ void YXAutoLayoutSimple::collectLayoutObjects()
             if (!seen.count(entry))
                 queue.push_back(entry);
         }
-        while (!queue.empty())
-        {
-            YXDiagramObject* x = queue.front();
-            queue.pop_front();
-            for (YXDiagramObject* c : connectionPlus(x))
+        walkLayerConnections(
+            queue, seen,
+            [&](YXDiagramObject* line, YXDiagramObject* attached)
             {
-                if (seen.count(c))
-                    continue;
-                YXDiagramLine* line = asLine(c);
-                if (!line)
-                {
-                    if (c != x)
-                        queue.push_back(c);
-                }
-                else
-                {
-                    YXDiagramObject* begin = beginOf(line);
-                    YXDiagramObject* end = endOf(line);
-                    if ((begin != nullptr) != (end != nullptr))
-                    {
-                        YXDiagramObject* attached = begin ? begin : end;
-                        const bool inside = groupOf(c) && groupOf(c) == groupOf(attached) && layerOf(c) &&
-                                            layerOf(c) == layerOf(attached);
-                        if (!inside)
-                        {
-                            if (layerOf(c) == layer)
-                                members.erase(c);
-                            if (layerOf(attached) == layer)
-                                members.erase(attached);
-                        }
-                    }
-                    else if (begin && end)
-                    {
-                        YXDiagramLayer* own = layerOf(c);
-                        const bool keep =
-                            !c->isLocked() &&
-                            ((groupOf(c) && groupOf(c) == groupOf(begin) && groupOf(c) == groupOf(end)) || !own ||
-                             (own == layerOf(begin) && own == layerOf(end)));
-                        if (!keep)
-                        {
-                            merge(own);
-                            merge(layerOf(begin));
-                            merge(layerOf(end));
-                        }
-                    }
-                }
-                seen.insert(c);
-            }
-        }
+                if (layerOf(line) == layer)
+                    members.erase(line);
+                if (layerOf(attached) == layer)
+                    members.erase(attached);
+            },
+            [&](YXDiagramLayer* own, YXDiagramLayer* beginLayer, YXDiagramLayer* endLayer)
+            {
+                merge(own);
+                merge(beginLayer);
+                merge(endLayer);
+            });
         if (!whole[layer])
             m_layerObjects[layer] = std::vector<YXDiagramObject*>(members.begin(), members.end());
         finished.insert(layer);

@@ -89,53 +89,19 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
                     queue.push_back(member);
             },
             false);
-        while (!queue.empty())
-        {
-            YXDiagramObject* x = queue.front();
-            queue.pop_front();
-            for (YXDiagramObject* c : connectionPlus(x))
+        walkLayerConnections(
+            queue, seen,
+            [&](YXDiagramObject* line, YXDiagramObject* attached)
             {
-                if (seen.count(c))
-                    continue;
-                YXDiagramLine* line = asLine(c);
-                if (!line)
-                {
-                    if (c != x)
-                        queue.push_back(c);
-                }
-                else
-                {
-                    YXDiagramObject* begin = beginOf(line);
-                    YXDiagramObject* end = endOf(line);
-                    if ((begin != nullptr) != (end != nullptr))
-                    {
-                        YXDiagramObject* attached = begin ? begin : end;
-                        const bool inside = groupOf(c) && groupOf(c) == groupOf(attached) && layerOf(c) &&
-                                            layerOf(c) == layerOf(attached);
-                        if (!inside)
-                        {
-                            mark(layerOf(c));
-                            mark(layerOf(attached));
-                        }
-                    }
-                    else if (begin && end)
-                    {
-                        YXDiagramLayer* own = layerOf(c);
-                        const bool keep =
-                            !c->isLocked() &&
-                            ((groupOf(c) && groupOf(c) == groupOf(begin) && groupOf(c) == groupOf(end)) || !own ||
-                             (own == layerOf(begin) && own == layerOf(end)));
-                        if (!keep)
-                        {
-                            mark(own);
-                            mark(layerOf(begin));
-                            mark(layerOf(end));
-                        }
-                    }
-                }
-                seen.insert(c);
-            }
-        }
+                mark(layerOf(line));
+                mark(layerOf(attached));
+            },
+            [&](YXDiagramLayer* own, YXDiagramLayer* beginLayer, YXDiagramLayer* endLayer)
+            {
+                mark(own);
+                mark(beginLayer);
+                mark(endLayer);
+            });
         finished.insert(lay);
     }
 

@@ -34,10 +34,13 @@ bool YXAutoLayoutSimple::layoutCluster(bool flag, YXOGDFCluster* cluster)
     return true;
 }
 
-void YXAutoLayoutSimple::pushLayerMembers(YXDiagramLayer* layer, std::deque<YXDiagramObject*>& queue,
-                                          YXDiagramObject* except, std::unordered_set<YXDiagramObject*> seen)
+namespace
 {
-    layer->forEachRawChildren(
+// Appends the container's direct members, in member order, that are neither `except` nor seen.
+void pushMembers(YXDiagramObject* container, std::deque<YXDiagramObject*>& queue, YXDiagramObject* except,
+                 const std::unordered_set<YXDiagramObject*>& seen)
+{
+    container->forEachRawChildren(
         [&](YXDiagramObject* member)
         {
             if (member && member != except && !seen.count(member))
@@ -45,17 +48,18 @@ void YXAutoLayoutSimple::pushLayerMembers(YXDiagramLayer* layer, std::deque<YXDi
         },
         false);
 }
+} // namespace
+
+void YXAutoLayoutSimple::pushLayerMembers(YXDiagramLayer* layer, std::deque<YXDiagramObject*>& queue,
+                                          YXDiagramObject* except, std::unordered_set<YXDiagramObject*> seen)
+{
+    pushMembers(layer, queue, except, seen);
+}
 
 void YXAutoLayoutSimple::pushGroupMembers(YXDiagramGroup* group, std::deque<YXDiagramObject*>& queue,
                                           YXDiagramObject* except, std::unordered_set<YXDiagramObject*> seen)
 {
-    group->forEachRawChildren(
-        [&](YXDiagramObject* member)
-        {
-            if (member && member != except && !seen.count(member))
-                queue.push_back(member);
-        },
-        false);
+    pushMembers(group, queue, except, seen);
 }
 
 bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
