@@ -54,21 +54,27 @@ void YXAutoLayout::obtainDiagramAndObjectInfo(YXDiagramSizeInfo& sizeInfo,
         YXDiagramObject* object = m_diagram->obtainObjectListObject(nullptr, i, false);
         if (!object)
             continue;
-        RJObject* layer = yxObtainParentOfType<YXDiagramLayer>(object);
-        recordObject(object, objectRects, lineVertices, layer ? layer : m_diagram);
-        if (auto* asLayer = dynamic_cast<YXDiagramLayer*>(object))
-        {
-            asLayer->forEachRawChildren(
-                [&](YXDiagramObject* member)
-                {
-                    if (!member)
-                        return;
-                    RJObject* memberLayer = yxObtainParentOfType<YXDiagramLayer>(member);
-                    recordObject(member, objectRects, lineVertices, memberLayer ? memberLayer : m_diagram);
-                },
-                false);
-        }
+        recordWithMembers(object, objectRects, lineVertices);
     }
+}
+
+void YXAutoLayout::recordWithMembers(YXDiagramObject* object, std::vector<YXDiagramObjectSetRectInfo>& objectRects,
+                                     std::vector<YXDiagramLineSetVerticesInfo>& lineVertices)
+{
+    RJObject* layer = yxObtainParentOfType<YXDiagramLayer>(object);
+    recordObject(object, objectRects, lineVertices, layer ? layer : m_diagram);
+    const YXDiagramObjectType type = object->getObjectType();
+    if (type != YXDiagramObjectType::Layer && type != YXDiagramObjectType::Group)
+        return;
+    // Members of groups too: a layout of a selection redraws the lines inside groups, and undo has to
+    // give them back their own vertices.
+    object->forEachRawChildren(
+        [&](YXDiagramObject* member)
+        {
+            if (member)
+                recordWithMembers(member, objectRects, lineVertices);
+        },
+        false);
 }
 
 int YXAutoLayout::separationForSpacing(int spacing)

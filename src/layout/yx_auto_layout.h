@@ -31,9 +31,9 @@ public:
     /// Whether the object is a model box (table, view or function); false for null.
     virtual bool isAutoLayoutObject(YXDiagramObject* object);
     /// The diagram's state: its rectangle and page counts, then, for the top-level objects (front-most
-    /// first, null entries skipped) and after each layer its direct members, one line record per line
-    /// (vertices in diagram coordinates) and one rectangle record per other object (its own rectangle).
-    /// Members of groups are not recorded. Changes nothing.
+    /// first, null entries skipped) and after each layer or group its members (depth first), one line
+    /// record per line (vertices in diagram coordinates) and one rectangle record per other object (its
+    /// own rectangle; the container is the nearest layer, else the diagram). Changes nothing.
     virtual void obtainDiagramAndObjectInfo(YXDiagramSizeInfo& sizeInfo,
                                             std::vector<YXDiagramObjectSetRectInfo>& objectRects,
                                             std::vector<YXDiagramLineSetVerticesInfo>& lineVertices);
@@ -68,6 +68,8 @@ protected:
     int m_subgraphRuns = 50;
 
 private:
+    void recordWithMembers(YXDiagramObject* object, std::vector<YXDiagramObjectSetRectInfo>& objectRects,
+                           std::vector<YXDiagramLineSetVerticesInfo>& lineVertices);
     void recordObject(YXDiagramObject* object, std::vector<YXDiagramObjectSetRectInfo>& objectRects,
                       std::vector<YXDiagramLineSetVerticesInfo>& lineVertices, RJObject* container);
 };

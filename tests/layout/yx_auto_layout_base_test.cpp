@@ -80,7 +80,7 @@ TEST(AutoLayoutBase, SpreadingLinesThatShareAPath)
     }
 }
 
-TEST(AutoLayoutBase, TheStateRecordsTopLevelObjectsAndLayerMembersButNotGroupMembers)
+TEST(AutoLayoutBase, TheStateRecordsTopLevelObjectsAndTheMembersOfLayersAndGroups)
 {
     YXTestHost host;
     YXTestLayoutScene scene(host);
@@ -110,15 +110,17 @@ TEST(AutoLayoutBase, TheStateRecordsTopLevelObjectsAndLayerMembersButNotGroupMem
     std::vector<YXDiagramObject*> recorded;
     for (const auto& record : rects)
         recorded.push_back(record.object);
-    // Front-most first; the layer's member right after the layer.
-    EXPECT_EQ(recorded, (std::vector<YXDiagramObject*>{group, layer, inLayer}));
-    EXPECT_EQ(rects[2].rect, RJRect(20, 20, 100, 60)) << "in the layer's coordinates";
-    EXPECT_EQ(rects[2].container, layer);
+    // Front-most first; each container's members right after it.
+    EXPECT_EQ(recorded, (std::vector<YXDiagramObject*>{group, g1, g2, layer, inLayer}));
+    EXPECT_EQ(rects[4].rect, RJRect(20, 20, 100, 60)) << "in the layer's coordinates";
+    EXPECT_EQ(rects[4].container, layer);
+    EXPECT_EQ(rects[1].rect, g1->getRect()) << "in the group's coordinates";
+    EXPECT_EQ(rects[1].container, diagram);
     EXPECT_EQ(rects[0].container, diagram);
     EXPECT_EQ(rects[0].other, nullptr);
     EXPECT_FALSE(rects[0].flag);
 
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].line, connector);
     EXPECT_EQ(lines[0].vertices.front(), RJPoint(20, 600)) << "in diagram coordinates";
     EXPECT_EQ(lines[0].startAxis, static_cast<int>(YXAxis::Vertical));
@@ -127,6 +129,8 @@ TEST(AutoLayoutBase, TheStateRecordsTopLevelObjectsAndLayerMembersButNotGroupMem
     EXPECT_EQ(lines[1].vertices, (std::vector<RJPoint>{RJPoint(10, 500), RJPoint(90, 540)}));
     EXPECT_EQ(lines[1].startAxis, 0);
     EXPECT_EQ(lines[1].vertexMode, 0);
+    EXPECT_EQ(lines[2].line, inGroup);
+    EXPECT_EQ(lines[2].vertices, (std::vector<RJPoint>{RJPoint(520, 100), RJPoint(700, 100)}));
 
     // Every line, also inside groups and layers, depth first.
     std::vector<YXDiagramObject*> all;

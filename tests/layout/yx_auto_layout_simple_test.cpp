@@ -298,15 +298,22 @@ std::vector<SceneRow> sceneRows()
          [](YXTestLayoutScene& s, Built& b)
          {
              YXDiagramTable* g1 = add(s, b, "g1", RJRect(300, 300, 120, 80));
-             YXDiagramTable* g2 = add(s, b, "g2", RJRect(600, 300, 120, 80));
+             YXDiagramTable* g2 = add(s, b, "g2", RJRect(600, 420, 120, 80));
              YXDiagramRelation* inner = relate(s, b, g1, g2);
+             // A path of its own, which the layout replaces by a straight one.
+             inner->m_vertexMode = YXConnectorVertexMode::FixControl;
+             inner->assignVertices(inner->getObjectPointsByGlobalPoints(
+                                       std::vector<RJPoint>{RJPoint(420, 340), RJPoint(470, 340), RJPoint(470, 460),
+                                                            RJPoint(600, 460)},
+                                       false),
+                                   false);
              b.objects["group"] = s.group("group", {g1, g2, inner});
              add(s, b, "t", RJRect(20, 20, 120, 80));
              s.m_diagram->selectDiagramObject(b["group"], true, true, false);
          },
          [](YXTestLayoutScene&, Built& b)
          {
-             EXPECT_EQ(offsetBetween(b["g1"], b["g2"]), RJPoint(300, 0));
+             EXPECT_EQ(offsetBetween(b["g1"], b["g2"]), RJPoint(300, 120));
              EXPECT_EQ(b["t"]->getRect(), b.before["t"]);
          }},
         {"a layer's table related to a top-level table",
