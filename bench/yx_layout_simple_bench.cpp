@@ -58,7 +58,7 @@ void BM_SimpleLayout2000Tables(benchmark::State& state)
     }
     state.counters["relations"] = static_cast<double>(schema.schema.relations.size());
 }
-BENCHMARK(BM_SimpleLayout2000Tables)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SimpleLayout2000Tables)->Unit(benchmark::kMillisecond);
 
 void BM_RowPackerOnly2000Boxes(benchmark::State& state)
 {

@@ -329,6 +329,25 @@ std::vector<SceneRow> sceneRows()
              EXPECT_TRUE(rjContainsRect(b["layer"]->getRect(), b["inside"]->getGlobalRect(false)));
              EXPECT_EQ(b["layer"]->getRect().x % 10, 0);
          }},
+        {"a selection in a seeded schema",
+         [](YXTestLayoutScene& s, Built& b)
+         {
+             YXTestSchemaOptions options;
+             options.tables = 30;
+             options.seed = 11;
+             options.layers = true;
+             options.groups = true;
+             options.selfRelations = true;
+             const YXTestSchema schema = yxTestGenerateSchema(s, options);
+             b.relations = schema.relations;
+             // Tables in and out of the layer and a group: selected units are packed at their corner,
+             // where they may cover objects left out of the selection.
+             for (size_t i = 0; i < schema.tables.size(); i += 3)
+                 s.m_diagram->selectDiagramObject(schema.tables[i], false, true, false);
+             s.m_diagram->selectDiagramObject(schema.groups[0], false, true, false);
+         },
+         [](YXTestLayoutScene& s, Built&) { EXPECT_FALSE(s.m_diagram->getSelectedObjects().empty()); }, 1, false,
+         false},
         {"an empty diagram", [](YXTestLayoutScene&, Built&) {}, [](YXTestLayoutScene&, Built&) {}},
         {"only self references",
          [](YXTestLayoutScene& s, Built& b)
