@@ -1,7 +1,7 @@
 #pragma once
 
 // Private to the library's automatic layout. The simple packing layout: rigid units of connected
-// objects (with their groups and the layers that move as one piece) packed in rows, the content of the
+// objects (with their groups and the layers that move as one box) packed in rows, the content of the
 // other layers re-packed inside them, and short straight paths and loops for the lines between moved
 // objects.
 
