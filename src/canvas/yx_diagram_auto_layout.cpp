@@ -63,7 +63,6 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
     {
         // The previous layout object is gone completely before the next one is made.
         layout.reset();
-        threw = false;
         try
         {
             layout = m_autoLayoutFactory ? m_autoLayoutFactory(this, kind) : yxCreateAutoLayout(this, kind);
@@ -92,7 +91,7 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
             succeeded = attempt(YXAutoLayoutKind::Simple);
         if (!succeeded && threw && recorded)
         {
-            // Nothing stays half moved by a layout that ended by an exception.
+            // Nothing stays half moved by a layout that ended by an exception when none succeeded.
             layout.reset();
             applyDiagramLayout(before.size, before.objects, before.lines);
             handleSelectionChanged();
