@@ -134,6 +134,8 @@ TEST_F(AutoLayoutEntryTest, WhichLayoutRunsAndWhatUndoRestores)
         {"planarization not allowed", false, true, Outcome::Succeed, true, Outcome::Succeed, {Kind::Simple}, true, 1},
         {"both fail", true, true, Outcome::Fail, true, Outcome::Fail, {Kind::Planarization, Kind::Simple}, false, 0},
         {"no layout at all", true, false, Outcome::Succeed, false, Outcome::Succeed, {}, false, 0},
+        {"planarization throws and there is no simple layout", true, true, Outcome::Throw, false, Outcome::Succeed,
+         {Kind::Planarization}, false, 0},
     };
     for (const Case& c : cases)
     {
@@ -165,6 +167,8 @@ TEST_F(AutoLayoutEntryTest, WhichLayoutRunsAndWhatUndoRestores)
         EXPECT_EQ(runs, c.runs);
         EXPECT_EQ(caseLayouts.m_alive, 0);
         ASSERT_EQ(static_cast<int>(caseScene.m_delegate->m_steps.size()), c.steps);
+        if (c.planarization == Outcome::Throw && !c.result)
+            EXPECT_EQ(caseScene.m_diagram->obtainJsonString(), before) << "taken back";
         if (c.steps == 1)
         {
             EXPECT_EQ(caseScene.m_delegate->m_steps[0].name, "Auto Layout");
