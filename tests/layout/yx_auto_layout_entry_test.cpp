@@ -168,7 +168,9 @@ TEST_F(AutoLayoutEntryTest, WhichLayoutRunsAndWhatUndoRestores)
         EXPECT_EQ(caseLayouts.m_alive, 0);
         ASSERT_EQ(static_cast<int>(caseScene.m_delegate->m_steps.size()), c.steps);
         if (c.planarization == Outcome::Throw && !c.result)
+        {
             EXPECT_EQ(caseScene.m_diagram->obtainJsonString(), before) << "taken back";
+        }
         if (c.steps == 1)
         {
             EXPECT_EQ(caseScene.m_delegate->m_steps[0].name, "Auto Layout");
