@@ -5,6 +5,7 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
+#include <libyx/yx_c_interface.h>
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/lines/yx_diagram_relation.h>
@@ -331,4 +332,24 @@ TEST_F(ModelObjectsTest, TheHostsPlacementIsOneStepAndKeepsThePlacingMode)
     m_diagram->addNewModelObjectsWithOrigin(RJPoint(100, 100));
     EXPECT_EQ(delegate()->stepNames(), (Names{"Add model objects", "Add model objects"}));
     EXPECT_EQ(m_diagram->getRawChildren()[0]->getRect().getOrigin(), RJPoint(100, 100));
+}
+
+TEST_F(ModelObjectsTest, TheCFunctionsPlaceThroughTheControlAndTellWhatIsShown)
+{
+    YXTestModelObject* a = m_model.addTable("s", "a");
+    YXTestModelObject* b = m_model.addTable("s", "b");
+    m_model.queueNewModelObject(a);
+    YXTestControl control(m_host.m_workspace.get(), m_diagram);
+    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModePlaceModelObjects));
+    const RJControlPoint point = control.at(RJPoint(120, 140));
+    yx_diagramAddNewModelObjects(m_diagram, &control, point.x, point.y);
+    ASSERT_EQ(topLevel(), Names{"a"});
+    EXPECT_EQ(m_diagram->getRawChildren()[0]->getRect().getOrigin(), RJPoint(120, 140));
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(m_diagram, a));
+    EXPECT_FALSE(yx_diagramIsUsingModelObject(m_diagram, b));
+
+    m_model.queueNewModelObject(b);
+    yx_diagramAddNewModelObjectsWithAutoPosition(m_diagram, &control);
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(m_diagram, b));
+    EXPECT_EQ(delegate()->stepNames(), (Names{"Add model objects", "Add model objects"}));
 }

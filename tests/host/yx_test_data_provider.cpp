@@ -615,10 +615,11 @@ int YXTestDataProvider::obtainFieldContainerIndex(void* field)
     return static_cast<int>(found - table->fields.begin());
 }
 
-std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void*)
+std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void* replacedHandle)
 {
     m_calls.push_back("obtainDocumentsToRefresh");
-    return {};
+    auto found = m_documentsToRefresh.find(replacedHandle);
+    return found == m_documentsToRefresh.end() ? std::vector<void*>() : found->second;
 }
 
 void* YXTestDataProvider::obtainTableByName(const std::string& schema, const std::string& name)

@@ -223,6 +223,8 @@ public:
     std::vector<std::unique_ptr<YXTestField>> m_fields;
     std::vector<std::unique_ptr<YXTestForeignKey>> m_foreignKeys;
     std::vector<YXTestModelObject*> m_newModelObjects;
+    /// Answer of obtainDocumentsToRefresh per replaced handle (none when absent).
+    std::map<void*, std::vector<void*>> m_documentsToRefresh;
     /// Whether creating operations succeed (false answers null, as a host that refuses).
     bool m_acceptCreation = true;
     std::string m_imageFolder = "/tmp/yx-test-images/";
