@@ -8,9 +8,12 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_unknown_object.h>
 #include <libyx/lines/yx_diagram_line.h>
+#include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+
+#include <bh/bh_json.h>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +188,32 @@ TEST_F(LoadCompletionTest, ALoadOnADiagramWithoutHostStillFreesWhatItDrops)
     m_diagram->completeLoadWithKind(2);
     EXPECT_EQ(topLevel(), Names{"kept"});
     EXPECT_EQ(m_diagram->findObjectByUUID("u-placeholder"), nullptr);
+}
+
+TEST_F(LoadCompletionTest, AnOlderModelFileGetsTheRelationLinesOfItsTables)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    YXTestModelObject* customers = m_model.addTable("s", "customers");
+    YXTestForeignKey* key = m_model.addForeignKey("fk", orders, customers, {"customer_id"}, {"id"});
+    // The file names the two tables but no relation between them; one table lies in a layer.
+    BLJson json(R"({
+        "name": "old", "paperWidth": 2, "paperHeight": 1,
+        "shapes": [
+            {"type": "table", "name": "orders", "schemaName": "s", "tableName": "orders",
+             "x": 40, "y": 40, "width": 200, "height": 200},
+            {"type": "table", "name": "customers", "schemaName": "s", "tableName": "customers",
+             "x": 600, "y": 40, "width": 200, "height": 200}
+        ],
+        "layers": [{"name": "layer", "x": 20, "y": 20, "width": 300, "height": 300}]})");
+    const size_t stepsBefore = delegate()->m_steps.size();
+    ASSERT_TRUE(m_diagram->loadOldModelFileFromJson(&json));
+    std::vector<YXDiagramRelation*> lines;
+    for (YXDiagramObject* object : m_diagram->getRawChildren())
+        if (auto* line = dynamic_cast<YXDiagramRelation*>(object))
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->m_modelObject, static_cast<void*>(key));
+    EXPECT_TRUE(m_diagram->isUsingModelObject(key));
+    EXPECT_EQ(lines[0]->m_referencedModelObject->m_modelObject, static_cast<void*>(customers));
+    EXPECT_EQ(delegate()->m_steps.size(), stepsBefore);
 }
