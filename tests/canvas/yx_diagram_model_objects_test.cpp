@@ -353,3 +353,98 @@ TEST_F(ModelObjectsTest, TheCFunctionsPlaceThroughTheControlAndTellWhatIsShown)
     EXPECT_TRUE(yx_diagramIsUsingModelObject(m_diagram, b));
     EXPECT_EQ(delegate()->stepNames(), (Names{"Add model objects", "Add model objects"}));
 }
+
+// ---- Related objects, selection and the garbage bin ----
+
+TEST_F(ModelObjectsTest, RelatedObjectsArriveAroundTheirBoxesAndUndoSelectsTheGivenObjectsAgain)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    YXTestModelObject* customers = m_model.addTable("s", "customers");
+    YXTestModelObject* items = m_model.addTable("s", "items");
+    YXTestModelObject* used = m_model.addTable("s", "used");
+    YXTestModelObject* view = m_model.addView("s", "v", {used});
+    m_model.addForeignKey("orders_customers", orders, customers, {"customer_id"}, {"id"});
+    m_model.addForeignKey("items_orders", items, orders, {"order_id"}, {"id"});
+    auto* ordersBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders, RJRect(300, 300, 200, 200));
+    auto* viewBox = yxTestAddModelBox<YXDiagramView>(m_diagram, view, RJRect(700, 100, 200, 200));
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    m_diagram->selectDiagramObjects({label}, true, true);
+
+    m_diagram->addRelatedModelObjects({ordersBox, viewBox, label});
+    ASSERT_EQ(delegate()->stepNames(), Names{"Add related objects"});
+    for (YXTestModelObject* related : {customers, items, used})
+        EXPECT_TRUE(m_diagram->isUsingModelObject(related)) << related->name;
+    // Two lines to the orders box, one view relation.
+    EXPECT_EQ(relations().size(), 2u);
+    // The command's objects are selected after undo and after redo, whatever was selected before.
+    m_diagram->deselectAllObjects(false);
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_FALSE(m_diagram->isUsingModelObject(customers));
+    EXPECT_TRUE(relations().empty());
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{ordersBox, viewBox, label}));
+    m_diagram->deselectAllObjects(false);
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_TRUE(m_diagram->isUsingModelObject(used));
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{ordersBox, viewBox, label}));
+
+    // Everything related is shown already: no step.
+    m_diagram->addRelatedModelObjects({ordersBox});
+    EXPECT_EQ(delegate()->stepNames(), Names{"Add related objects"});
+}
+
+TEST_F(ModelObjectsTest, TheSelectionsModelHandlesNameEveryOtherObjectAsNull)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    auto* box = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders);
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    YXDiagramObject* other = yxTestAddObject(m_diagram, "other", RJRect(40, 10, 20, 20));
+    m_diagram->selectDiagramObjects({box, label, other}, true, true);
+    EXPECT_EQ(m_diagram->obtainSelectedObjectsModelObject(), (std::set<void*>{orders, nullptr}));
+    m_diagram->selectDiagramObjects({box}, true, true);
+    EXPECT_EQ(m_diagram->obtainSelectedObjectsModelObject(), std::set<void*>{orders});
+}
+
+TEST_F(ModelObjectsTest, TheHostMovesObjectsIntoTheGarbageBinAndBack)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    auto* box = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders);
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    m_diagram->selectDiagramObjects({box}, true, true);
+    m_diagram->transferObjectBetweenDiagramAndGarbage(true, {box});
+    EXPECT_EQ(topLevel(), Names{"label"});
+    EXPECT_TRUE(m_host.m_workspace->isInGarbageBin(box));
+    EXPECT_FALSE(m_diagram->isUsingModelObject(orders));
+    EXPECT_TRUE(m_diagram->getSelectedObjects().empty());
+    m_diagram->transferObjectBetweenDiagramAndGarbage(false, {box});
+    EXPECT_EQ(topLevel(), (Names{"label", "orders"}));
+    EXPECT_FALSE(m_host.m_workspace->isInGarbageBin(box));
+    EXPECT_TRUE(m_diagram->isUsingModelObject(orders));
+    (void)label;
+}
+
+TEST_F(ModelObjectsTest, ABoxIsConvertedOnlyWhenItsModelObjectChangedKind)
+{
+    YXTestModelObject* table = m_model.addTable("s", "t");
+    auto* tableBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, table);
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "the kind still fits";
+    table->kind = YXTestModelObject::Kind::Function;
+    tableBox->setColor(RJColor(10, 20, 30, 1.0));
+    tableBox->setInProportionsFlag(true);
+    std::unique_ptr<YXDiagramModelObject> converted(m_diagram->convertModelObject(tableBox));
+    ASSERT_TRUE(dynamic_cast<YXDiagramFunction*>(converted.get()));
+    EXPECT_EQ(converted->getColor(), RJColor(10, 20, 30, 1.0));
+    EXPECT_TRUE(converted->isInProportions());
+    EXPECT_EQ(converted->getRect(), tableBox->getRect());
+    EXPECT_EQ(converted->getObjectUUID(), tableBox->getObjectUUID());
+    EXPECT_EQ(m_diagram->findObjectByUUID(tableBox->getObjectUUID()), converted.get());
+    // Unregistered again before it goes, as a caller that drops it would.
+    m_diagram->modifyDiagramObject(converted.get(), false);
+    m_diagram->modifyDiagramObject(tableBox, true);
+
+    int foreign = 0;
+    tableBox->m_modelObject = &foreign;
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "a handle of no kind";
+    m_diagram->setDataProvider(nullptr);
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "no data provider";
+    tableBox->m_modelObject = table;
+}
