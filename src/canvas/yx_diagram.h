@@ -842,6 +842,9 @@ public:
     /// Shows the model assistants for the model boxes the control shows, in the diagram's tree order.
     /// A null control is refused.
     void refreshModelAssistantsInControl(RJControl* control);
+    /// The shown model boxes that lie in what the control shows, in the diagram's tree order (an empty
+    /// list for a null control).
+    std::vector<YXDiagramObject*> obtainModelBoxesInControl(RJControl* control);
     /// The rectangle (diagram coordinates) corrected for an object that has no place yet: inside the
     /// content rectangle, on the grid when the workspace snaps.
     RJRect adjustRect(RJRect rect);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -248,4 +249,7 @@ private:
                                   const std::string& name);
     void chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo);
     int m_nextNumber = 1;
+    // Positions of the records by handle, for large models (checked on use; see asObject).
+    mutable std::unordered_map<const void*, size_t> m_objectIndex;
+    mutable std::unordered_map<const void*, size_t> m_foreignKeyIndex;
 };
