@@ -472,3 +472,19 @@ TEST_F(ModelObjectsTest, TheModelAssistantsAreForTheBoxesInViewInTreeOrder)
     m_diagram->refreshModelAssistantsInControl(&control);
     EXPECT_TRUE(m_diagram->obtainDiagramSetting()->m_isModelAssistantShown);
 }
+
+TEST_F(ModelObjectsTest, ABatchBoxKeepsTheIdentifierItWasSetUpWith)
+{
+    // A batch sets its boxes up before it adds them, and adding sets them up again.
+    YXDiagramObject* object = yxTestAddObject(m_diagram, "object", RJRect(10, 10, 20, 20));
+    const std::string uuid = object->getObjectUUID();
+    m_diagram->setupDiagramObject(object, false);
+    EXPECT_EQ(object->getObjectUUID(), uuid);
+    EXPECT_EQ(m_diagram->findObjectByUUID(uuid), object);
+    // Another object with the same identifier still gets a new one.
+    auto* twin = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    twin->setObjectUUID(uuid);
+    yxTestAdopt(m_diagram, twin, "twin", RJRect(40, 10, 20, 20));
+    EXPECT_NE(twin->getObjectUUID(), uuid);
+    EXPECT_EQ(m_diagram->findObjectByUUID(uuid), object);
+}
