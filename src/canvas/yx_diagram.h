@@ -846,9 +846,6 @@ public:
     /// Pressing a panel's line selects exactly the objects bound to what the provider relates to the
     /// line's item among the shown handles. A null control is refused.
     void refreshModelAssistantsInControl(RJControl* control);
-    /// The shown model boxes that lie in what the control shows, in the diagram's tree order (an empty
-    /// list for a null control).
-    std::vector<YXDiagramObject*> obtainModelBoxesInControl(RJControl* control);
     /// The rectangle (diagram coordinates) corrected for an object that has no place yet: inside the
     /// content rectangle, on the grid when the workspace snaps.
     RJRect adjustRect(RJRect rect);

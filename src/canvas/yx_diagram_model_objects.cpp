@@ -420,31 +420,3 @@ std::set<void*> YXDiagram::obtainSelectedObjectsModelObject()
     return handles;
 }
 
-// ---- Model assistants ----
-
-std::vector<YXDiagramObject*> YXDiagram::obtainModelBoxesInControl(RJControl* control)
-{
-    if (!control)
-        return {};
-    const RJRect area = control->controlSpaceToDiagramSpace(control->getDisplayRect());
-    std::set<YXDiagramObject*> inView;
-    for (const auto& [handle, model] : m_usingModelObjects)
-        if (auto* box = dynamic_cast<YXDiagramModelObject*>(model); box && isObjectOnDiagram(box))
-            if (box->inRect(translateRectToChild(area, box)))
-                inView.insert(box);
-    return getOrderedDiagramObjects(inView, true);
-}
-
-void YXDiagram::refreshModelAssistantsInControl(RJControl* control)
-{
-    // A null control is the caller's mistake; nothing changes.
-    if (!control)
-        return;
-    m_setting->m_isModelAssistantShown = true;
-    for (YXDiagramObject* box : obtainModelBoxesInControl(control))
-    {
-        box->setRequireToVerifyLayout(true);
-        box->invalidate();
-    }
-    flushDirtyRect();
-}

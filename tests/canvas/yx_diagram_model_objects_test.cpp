@@ -449,30 +449,6 @@ TEST_F(ModelObjectsTest, ABoxIsConvertedOnlyWhenItsModelObjectChangedKind)
     tableBox->m_modelObject = table;
 }
 
-TEST_F(ModelObjectsTest, TheModelAssistantsAreForTheBoxesInViewInTreeOrder)
-{
-    m_diagram->setPagesDimension(4, 4);
-    YXTestControl control(m_host.m_workspace.get(), m_diagram, RJSize(800, 600));
-    const RJRect shown = control.controlSpaceToDiagramSpace(control.getDisplayRect());
-    auto* front = yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model.addTable("s", "front"),
-                                                    RJRect(shown.x + 300, shown.y + 20, 200, 200));
-    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(shown.x, shown.y, 250, 250), {});
-    auto* inLayer = yxTestAddModelBox<YXDiagramView>(m_diagram, m_model.addView("s", "inside"),
-                                                     RJRect(shown.x + 20, shown.y + 20, 200, 200));
-    std::function<void()> undo, redo;
-    std::unordered_set<void*> subjects;
-    m_diagram->reorderDiagramObjects({inLayer}, layer, -1, false, undo, redo, subjects);
-    yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model.addTable("s", "far"),
-                                      RJRect(shown.x + shown.width + 500, shown.y, 200, 200));
-
-    EXPECT_EQ(m_diagram->obtainModelBoxesInControl(&control), (std::vector<YXDiagramObject*>{front, inLayer}));
-    EXPECT_TRUE(m_diagram->obtainModelBoxesInControl(nullptr).empty());
-    m_diagram->refreshModelAssistantsInControl(nullptr);
-    EXPECT_FALSE(m_diagram->obtainDiagramSetting()->m_isModelAssistantShown);
-    m_diagram->refreshModelAssistantsInControl(&control);
-    EXPECT_TRUE(m_diagram->obtainDiagramSetting()->m_isModelAssistantShown);
-}
-
 TEST_F(ModelObjectsTest, ABatchBoxKeepsTheIdentifierItWasSetUpWith)
 {
     // A batch sets its boxes up before it adds them, and adding sets them up again.
