@@ -2,8 +2,7 @@
 // objects and connections, a box whose model object changed kind is swapped in place, and what asks to
 // be dropped is freed and no longer found by its identifier.
 
-#include "yx_test_diagram_objects.h"
-#include "yx_test_host.h"
+#include "yx_model_diagram_fixture.h"
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_unknown_object.h>
@@ -23,14 +22,9 @@ namespace
 {
 using Names = std::vector<std::string>;
 
-class LoadCompletionTest : public ::testing::Test
+class LoadCompletionTest : public YXModelDiagramTest
 {
 protected:
-    YXTestHost m_host;
-    YXTestDataProvider& m_model = m_host.m_dataProvider;
-    YXDiagram* m_diagram = m_host.createDiagram();
-    YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
-    Names topLevel() { return yxTestNames(m_diagram->getRawChildren()); }
 
     // An object as a load leaves it: its identifier from the file, placed without being bound.
     template <class T> T* loaded(T* object, const std::string& name, RJRect rect, const std::string& uuid)
@@ -207,10 +201,7 @@ TEST_F(LoadCompletionTest, AnOlderModelFileGetsTheRelationLinesOfItsTables)
         "layers": [{"name": "layer", "x": 20, "y": 20, "width": 300, "height": 300}]})");
     const size_t stepsBefore = delegate()->m_steps.size();
     ASSERT_TRUE(m_diagram->loadOldModelFileFromJson(&json));
-    std::vector<YXDiagramRelation*> lines;
-    for (YXDiagramObject* object : m_diagram->getRawChildren())
-        if (auto* line = dynamic_cast<YXDiagramRelation*>(object))
-            lines.push_back(line);
+    const std::vector<YXDiagramRelation*> lines = relations();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->m_modelObject, static_cast<void*>(key));
     EXPECT_TRUE(m_diagram->isUsingModelObject(key));

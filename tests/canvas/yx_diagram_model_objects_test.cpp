@@ -2,8 +2,7 @@
 // host's model objects, binding a loaded box to the host's model object and converting a box whose
 // model object changed kind.
 
-#include "yx_test_diagram_objects.h"
-#include "yx_test_host.h"
+#include "yx_model_diagram_fixture.h"
 
 #include <libyx/yx_c_interface.h>
 #include <libyx/canvas/yx_diagram_mode.h>
@@ -22,22 +21,9 @@ namespace
 {
 using Names = std::vector<std::string>;
 
-class ModelObjectsTest : public ::testing::Test
+class ModelObjectsTest : public YXModelDiagramTest
 {
 protected:
-    YXTestHost m_host;
-    YXTestDataProvider& m_model = m_host.m_dataProvider;
-    YXDiagram* m_diagram = m_host.createDiagram();
-    YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
-    Names topLevel() { return yxTestNames(m_diagram->getRawChildren()); }
-    std::vector<YXDiagramRelation*> relations()
-    {
-        std::vector<YXDiagramRelation*> lines;
-        for (YXDiagramObject* object : m_diagram->getRawChildren())
-            if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
-                lines.push_back(relation);
-        return lines;
-    }
     // A box made by a creation mode, with the host's creation closures counting their runs.
     void addFromMode(YXDiagramModelObject* box, void* handle, RJPoint point)
     {
