@@ -3,6 +3,7 @@
 // be dropped is freed and no longer found by its identifier.
 
 #include "yx_model_diagram_fixture.h"
+#include "yx_test_model_binding.h"
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_unknown_object.h>
@@ -25,7 +26,6 @@ using Names = std::vector<std::string>;
 class LoadCompletionTest : public YXModelDiagramTest
 {
 protected:
-
     // An object as a load leaves it: its identifier from the file, placed without being bound.
     template <class T> T* loaded(T* object, const std::string& name, RJRect rect, const std::string& uuid)
     {
@@ -33,7 +33,7 @@ protected:
         object->setName(name);
         object->setObjectUUID(uuid);
         m_diagram->loadDiagramObject(object);
-        bindLikeTheDiagram(object);
+        yxTestBindModelBoxes(m_diagram, object);
         return object;
     }
     // A box read from a file keeps the host's identifier of its model object.
@@ -43,23 +43,6 @@ protected:
         box->m_refUUID = reference;
         return loaded(box, name, RJRect(20 + 250 * static_cast<int>(m_diagram->getRawChildren().size()), 20, 200, 200),
                       uuid);
-    }
-    // The binding members of model boxes, where the diagram has not installed its own.
-    void bindLikeTheDiagram(YXDiagramObject* object)
-    {
-        auto bind = [this](YXDiagramObject* candidate)
-        {
-            auto* box = dynamic_cast<YXDiagramModelObject*>(candidate);
-            if (!box)
-                return;
-            if (!box->m_loadCallback)
-                box->m_loadCallback = [this, box](YXDiagramObjectLoadInfo* info)
-                { return m_diagram->loadModelObject(box, info); };
-            if (!box->m_convertModelObjectCallback)
-                box->m_convertModelObjectCallback = [this, box]() { return m_diagram->convertModelObject(box); };
-        };
-        bind(object);
-        object->forEachRawChildren(bind, true);
     }
 };
 } // namespace
