@@ -450,3 +450,31 @@ TEST_F(ModelObjectsTest, ABatchBoxKeepsTheIdentifierItWasSetUpWith)
     EXPECT_NE(twin->getObjectUUID(), uuid);
     EXPECT_EQ(m_diagram->findObjectByUUID(uuid), object);
 }
+
+TEST_F(ModelObjectsTest, AnImportPlacesTheHandlesInReverseFromTheCorner)
+{
+    yxTestAddObject(m_diagram, "existing", RJRect(600, 400, 20, 20));
+    YXTestModelObject* a = m_model.addTable("s", "a");
+    YXTestModelObject* b = m_model.addTable("s", "b");
+    YXTestModelObject* c = m_model.addView("s", "c");
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    m_diagram->importModelObjects({a, b, c}, false, false, undo, redo, subjects);
+    ASSERT_EQ(topLevel(), (Names{"existing", "c", "b", "a"}));
+    // Centred on (0, 0), (30, 30), (60, 60), then kept inside the content rectangle.
+    const RJRect content = m_diagram->obtainDiagramObjectBoundaryRect();
+    const std::vector<YXDiagramObject*>& objects = m_diagram->getRawChildren();
+    for (size_t i = 1; i < objects.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const RJRect rect = objects[i]->getRect();
+        EXPECT_TRUE(rjContainsRect(content, rect));
+        const int step = 30 * static_cast<int>(i - 1);
+        EXPECT_EQ(rect.x, std::max(content.x, step - rect.width / 2));
+    }
+    ASSERT_TRUE(undo && redo);
+    undo();
+    EXPECT_EQ(topLevel(), Names{"existing"});
+    EXPECT_TRUE(delegate()->m_steps.empty()) << "the caller registers the step";
+}
