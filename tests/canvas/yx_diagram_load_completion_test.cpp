@@ -191,3 +191,26 @@ TEST_F(LoadCompletionTest, AnOlderModelFileGetsTheRelationLinesOfItsTables)
     EXPECT_EQ(lines[0]->m_referencedModelObject->m_modelObject, static_cast<void*>(customers));
     EXPECT_EQ(delegate()->m_steps.size(), stepsBefore);
 }
+
+TEST_F(LoadCompletionTest, ALayerMemberWhoseModelObjectChangedKindIsReplacedInTheLayer)
+{
+    YXTestModelObject* changed = m_model.addView("s", "was_a_table");
+    YXDiagramObject* first = loaded(new YXDiagramObject(YXDiagramObjectType::Rectangle), "first",
+                                    RJRect(30, 30, 20, 20), "u-first");
+    auto* box = loadedBox<YXDiagramTable>("was_a_table", changed->uuid, "u-box");
+    box->setRect(RJRect(60, 30, 200, 200));
+    YXDiagramObject* last = loaded(new YXDiagramObject(YXDiagramObjectType::Rectangle), "last",
+                                   RJRect(300, 30, 20, 20), "u-last");
+    auto* layer = loaded(new YXDiagramLayer(), "layer", RJRect(10, 10, 500, 400), "u-layer");
+    std::function<void()> undo, redo;
+    std::unordered_set<void*> subjects;
+    m_diagram->reorderDiagramObjects({first, box, last}, layer, -1, false, undo, redo, subjects);
+
+    m_diagram->onLoadCompleted(false);
+    EXPECT_EQ(yxTestMemberNames(layer), (Names{"first", "was_a_table", "last"}));
+    auto* view = dynamic_cast<YXDiagramView*>(m_diagram->findObjectByUUID("u-box"));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getParent(), layer);
+    EXPECT_EQ(view->m_modelObject, static_cast<void*>(changed));
+    EXPECT_EQ(delegate()->m_lastModelHandles, std::vector<void*>{changed});
+}
