@@ -1,5 +1,5 @@
 // The automatic layout of placed model boxes: what a batch of the host's model objects lays out, and
-// with which setting.
+// with which setting. Both use the diagram's own spacing and level.
 
 #include <libyx/canvas/yx_diagram.h>
 
@@ -15,9 +15,25 @@ void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& bo
     for (YXDiagramObject* box : boxes)
         box->obtainAllObjectsInConnection(selection);
     selectDiagramObjects(std::vector<YXDiagramObject*>(selection.begin(), selection.end()), true, true);
-    (void)undo;
-    (void)redo;
-    (void)subjects;
+    YXDiagramAutoLayoutSetting setting;
+    setting.resizeDiagram = true;
+    setting.resetObjectSizes = true;
+    setting.spacing = m_layoutSpacing;
+    setting.level = m_layoutLevel;
+    setting.objectsSelected = true;
+    autoLayoutObjects(setting, true, false, undo, redo, subjects);
 }
 
-void YXDiagram::layoutWholeDiagramWithoutUndo() {}
+void YXDiagram::layoutWholeDiagramWithoutUndo()
+{
+    YXDiagramAutoLayoutSetting setting;
+    setting.resizeDiagram = true;
+    setting.resetObjectSizes = true;
+    setting.spacing = m_layoutSpacing;
+    setting.level = m_layoutLevel;
+    setting.objectsSelected = false;
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    autoLayoutObjects(setting, false, false, undo, redo, subjects);
+}
