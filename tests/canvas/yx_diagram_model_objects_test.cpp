@@ -3,6 +3,7 @@
 // model object changed kind.
 
 #include "yx_model_diagram_fixture.h"
+#include "yx_test_scripted_layout.h"
 
 #include <libyx/yx_c_interface.h>
 #include <libyx/canvas/yx_diagram_mode.h>
@@ -24,6 +25,14 @@ using Names = std::vector<std::string>;
 class ModelObjectsTest : public YXModelDiagramTest
 {
 protected:
+    // Placements lay out what they placed: here a layout that keeps every rectangle, so that where the
+    // boxes were put can be seen.
+    ModelObjectsTest()
+    {
+        m_layouts.m_scripts[YXAutoLayoutKind::Simple] = {};
+        m_diagram->setAutoLayoutFactory(m_layouts.factory());
+    }
+    YXTestScriptedLayouts m_layouts;
     // A box made by a creation mode, with the host's creation closures counting their runs.
     void addFromMode(YXDiagramModelObject* box, void* handle, RJPoint point)
     {
