@@ -7,6 +7,21 @@
 
 #include <set>
 
+namespace
+{
+// The diagram grows to hold the result and every box takes its automatic size first.
+YXDiagramAutoLayoutSetting placementSetting(int spacing, int level, bool objectsSelected)
+{
+    YXDiagramAutoLayoutSetting setting;
+    setting.resizeDiagram = true;
+    setting.resetObjectSizes = true;
+    setting.spacing = spacing;
+    setting.level = level;
+    setting.objectsSelected = objectsSelected;
+    return setting;
+}
+} // namespace
+
 void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& boxes, std::function<void()>& undo,
                                          std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
@@ -15,25 +30,13 @@ void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& bo
     for (YXDiagramObject* box : boxes)
         box->obtainAllObjectsInConnection(selection);
     selectDiagramObjects(std::vector<YXDiagramObject*>(selection.begin(), selection.end()), true, true);
-    YXDiagramAutoLayoutSetting setting;
-    setting.resizeDiagram = true;
-    setting.resetObjectSizes = true;
-    setting.spacing = m_layoutSpacing;
-    setting.level = m_layoutLevel;
-    setting.objectsSelected = true;
-    autoLayoutObjects(setting, true, false, undo, redo, subjects);
+    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, true), true, false, undo, redo, subjects);
 }
 
 void YXDiagram::layoutWholeDiagramWithoutUndo()
 {
-    YXDiagramAutoLayoutSetting setting;
-    setting.resizeDiagram = true;
-    setting.resetObjectSizes = true;
-    setting.spacing = m_layoutSpacing;
-    setting.level = m_layoutLevel;
-    setting.objectsSelected = false;
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
-    autoLayoutObjects(setting, false, false, undo, redo, subjects);
+    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, false), false, false, undo, redo, subjects);
 }
