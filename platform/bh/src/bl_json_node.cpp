@@ -96,16 +96,21 @@ template <typename T> void growIfFull(BLJsonArena* arena, T*& array, uint32_t co
 
 bool blJsonRepairUtf8(std::string_view s, std::string& out)
 {
-    // Most texts are ASCII: skip eight bytes at a time while no byte has its high bit set.
+    // Most text is ASCII: skip eight bytes at a time while no byte has its high bit set, also between the
+    // multi-byte sequences of a mostly ASCII text.
     size_t i = 0;
-    for (uint64_t word; i + 8 <= s.size(); i += 8)
-    {
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-    }
     while (i < s.size())
     {
+        for (uint64_t word; i + 8 <= s.size(); i += 8)
+        {
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+        }
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+            ++i;
+        if (i == s.size())
+            break;
         const size_t n = utf8SequenceLength(s, i);
         if (n == 0)
             break;
@@ -192,10 +197,12 @@ uint32_t BLJsonNode::memberIndex(std::string_view key) const
     if (m_kind != Kind::Object)
         return m_count;
     const Member* members = m_value.members;
+    // The first byte decides most mismatches of keys of one length before a call to memcmp.
     for (uint32_t i = 0; i < m_count; ++i)
     {
         if (members[i].keyLength == key.size() &&
-            (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
+            (key.empty() ||
+             (members[i].key[0] == key[0] && std::memcmp(members[i].key, key.data(), key.size()) == 0)))
             return i;
     }
     return m_count;
