@@ -186,7 +186,10 @@ private:
         if (count < 2)
             return count;
         auto sameKey = [](const BLJsonNode::Member& a, const BLJsonNode::Member& b)
-        { return a.keyLength == b.keyLength && std::memcmp(a.key, b.key, a.keyLength) == 0; };
+        {
+            return a.keyLength == b.keyLength &&
+                   (a.keyLength == 0 || (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
+        };
         size_t kept = 0;
         if (count <= 32)
         {

@@ -34,6 +34,9 @@ void BLJsonArena::clear()
     m_cursor = nullptr;
     m_end = nullptr;
     m_nextChunkSize = 1024;
+    m_keys = nullptr;
+    m_keySlots = 0;
+    m_keyCount = 0;
 }
 
 void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
@@ -80,4 +83,44 @@ const char* BLJsonArena::copyString(std::string_view s)
         std::memcpy(p, s.data(), s.size());
     p[s.size()] = '\0';
     return p;
+}
+
+const char* BLJsonArena::copyKey(std::string_view key)
+{
+    if (key.size() > kMaxKeyLength || (m_keyCount >= kMaxKeys && m_keySlots))
+        return copyString(key);
+    uint32_t hash = 2166136261u;
+    for (char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    if ((m_keyCount + 1) * 2 > m_keySlots)
+    {
+        // The table lives in the arena too: the old one is simply left behind.
+        const size_t slots = m_keySlots ? m_keySlots * 2 : 64;
+        Key* keys = static_cast<Key*>(allocate(sizeof(Key) * slots, alignof(Key)));
+        for (size_t i = 0; i < slots; ++i)
+            keys[i] = Key();
+        for (size_t i = 0; i < m_keySlots; ++i)
+            if (m_keys[i].text)
+            {
+                size_t j = m_keys[i].hash & (slots - 1);
+                while (keys[j].text)
+                    j = (j + 1) & (slots - 1);
+                keys[j] = m_keys[i];
+            }
+        m_keys = keys;
+        m_keySlots = slots;
+    }
+    const size_t mask = m_keySlots - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask)
+    {
+        Key& slot = m_keys[i];
+        if (!slot.text)
+        {
+            slot = {copyString(key), static_cast<uint32_t>(key.size()), hash};
+            ++m_keyCount;
+            return slot.text;
+        }
+        if (slot.hash == hash && slot.length == key.size() && std::memcmp(slot.text, key.data(), key.size()) == 0)
+            return slot.text;
+    }
 }
