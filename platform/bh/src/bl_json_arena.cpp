@@ -8,6 +8,31 @@
 namespace
 {
 constexpr size_t kMaxChunkSize = size_t(1) << 16;
+// Full-size chunks a thread keeps for its next documents, at most 16 MB: a large document is built and
+// dropped again and again (every save, every undo snapshot), and memory handed back to the system would
+// come back page fault by page fault.
+constexpr size_t kMaxPooledChunks = 256;
+
+struct ChunkPool
+{
+    void* head = nullptr;
+    size_t count = 0;
+    ~ChunkPool()
+    {
+        while (head)
+        {
+            void* next = *static_cast<void**>(head);
+            std::free(head);
+            head = next;
+        }
+    }
+};
+
+ChunkPool& chunkPool()
+{
+    thread_local ChunkPool pool;
+    return pool;
+}
 
 inline char* alignUp(char* p, size_t alignment)
 {
@@ -24,10 +49,18 @@ BLJsonArena::~BLJsonArena()
 void BLJsonArena::clear()
 {
     Chunk* chunk = m_chunks;
+    ChunkPool& pool = chunkPool();
     while (chunk)
     {
         Chunk* next = chunk->next;
-        std::free(chunk);
+        if (chunk->size == kMaxChunkSize && pool.count < kMaxPooledChunks)
+        {
+            *reinterpret_cast<void**>(chunk) = pool.head;
+            pool.head = chunk;
+            ++pool.count;
+        }
+        else
+            std::free(chunk);
         chunk = next;
     }
     m_chunks = nullptr;
@@ -50,6 +83,7 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
         Chunk* big = static_cast<Chunk*>(std::malloc(header + needed));
         if (!big)
             throw std::bad_alloc();
+        big->size = needed;
         if (m_chunks)
         {
             big->next = m_chunks->next;
@@ -62,9 +96,19 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
         }
         return alignUp(reinterpret_cast<char*>(big) + header, alignment);
     }
-    Chunk* chunk = static_cast<Chunk*>(std::malloc(header + m_nextChunkSize));
+    Chunk* chunk = nullptr;
+    ChunkPool& pool = chunkPool();
+    if (m_nextChunkSize == kMaxChunkSize && pool.head)
+    {
+        chunk = static_cast<Chunk*>(pool.head);
+        pool.head = *static_cast<void**>(pool.head);
+        --pool.count;
+    }
+    else
+        chunk = static_cast<Chunk*>(std::malloc(header + m_nextChunkSize));
     if (!chunk)
         throw std::bad_alloc();
+    chunk->size = m_nextChunkSize;
     chunk->next = m_chunks;
     m_chunks = chunk;
     m_cursor = reinterpret_cast<char*>(chunk) + header;

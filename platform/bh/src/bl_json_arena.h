@@ -29,6 +29,7 @@ private:
     struct Chunk
     {
         Chunk* next;
+        size_t size; // usable bytes after the header
     };
 
     void* allocateSlow(size_t size, size_t alignment);
