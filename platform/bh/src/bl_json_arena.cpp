@@ -133,9 +133,30 @@ const char* BLJsonArena::copyKey(std::string_view key)
 {
     if (key.size() > kMaxKeyLength || (m_keyCount >= kMaxKeys && m_keySlots))
         return copyString(key);
-    uint32_t hash = 2166136261u;
-    for (char c : key)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    // Eight bytes at a time: keys are short, and a byte-wise hash would cost more than the copy it saves.
+    uint64_t h = key.size() * 0x9E3779B97F4A7C15ull;
+    size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, key.data() + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    if (i < key.size())
+    {
+        // The last eight bytes (overlapping the previous word) or the few bytes of a short key, without
+        // a variable-length copy.
+        uint64_t word = 0;
+        if (key.size() >= 8)
+            std::memcpy(&word, key.data() + key.size() - 8, 8);
+        else
+            for (size_t k = 0; k < key.size(); ++k)
+                word |= uint64_t(static_cast<unsigned char>(key[k])) << (8 * k);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    const uint32_t hash = static_cast<uint32_t>(h ^ (h >> 32));
     if ((m_keyCount + 1) * 2 > m_keySlots)
     {
         // The table lives in the arena too: the old one is simply left behind.
