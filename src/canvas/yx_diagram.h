@@ -29,6 +29,7 @@ class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
+class YXDiagramImage;
 class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramModelObject;
@@ -727,6 +728,9 @@ public:
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
     void hideModelAssistantDiagram();
+    /// While the overlay is registered: the panels for the default control (none without one), see
+    /// refreshModelAssistantsInControl.
+    void refreshModelAssistants();
 
     // ---- Mouse hooks and auto-scroll ----
     // The framework's hooks: objects under the mouse take part only in the default mode. The press and
@@ -774,6 +778,26 @@ public:
     /// inside. When nothing moved the layer gets its old rectangle back and nothing is registered.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
+
+    // ---- Pictures ----
+    /// The image's callable members: the host's image folder (the data provider's, "" without one), the
+    /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
+    /// cache answers the picture) and the older-file path mapping (the path itself without a delegate).
+    void setupImageCallbacks(YXDiagramObject* object);
+    /// A new image of the picture at `path` (a host path, opened as given), set up for this diagram and
+    /// added: named freely with `autoName`, else after the file name without folder and extension; placed
+    /// at `origin` (diagram coordinates) in the picture's natural size as the diagram corrects it, with
+    /// the picture's aspect ratio kept (an unreadable file gives an image without picture). No undo step.
+    YXDiagramImage* createImageFromPath(std::string path, bool autoName, RJPoint origin);
+    /// One image per path, the first at `origin` (or, with a control, centred in what the control shows),
+    /// each next one 20 right and 20 down; the new images are selected and, with a delegate, are one step
+    /// "Add Diagram Object". Nothing for a null or empty list; null entries are skipped.
+    void createDiagramImage(std::vector<const char*>* paths, RJPoint origin, RJControl* control, bool autoName);
+    /// createDiagramImage with free names: at the last right-click paste point with `atPastePoint`, else
+    /// centred in the first editing control that shows the diagram (nothing when there is none).
+    virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
+    /// Where consecutive pastes go (never null).
+    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
 
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
@@ -840,7 +864,8 @@ public:
     /// object.
     std::set<void*> obtainSelectedObjectsModelObject();
     /// Shows the model assistants for the model boxes the control shows, in the diagram's tree order.
-    /// A null control is refused.
+    /// Pressing a panel's line selects exactly the objects bound to what the provider relates to the
+    /// line's item among the shown handles. A null control is refused.
     void refreshModelAssistantsInControl(RJControl* control);
     /// The rectangle (diagram coordinates) corrected for an object that has no place yet: inside the
     /// content rectangle, on the grid when the workspace snaps.
