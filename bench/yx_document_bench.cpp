@@ -150,7 +150,7 @@ void BM_DocumentSave(benchmark::State& state)
     }
 }
 
-void BM_DocumentLoad(benchmark::State& state)
+void loadDocuments(benchmark::State& state)
 {
     Document& doc = document();
     for (auto _ : state)
@@ -162,6 +162,11 @@ void BM_DocumentLoad(benchmark::State& state)
         for (YXDiagram* diagram : diagrams)
             delete diagram;
     }
+}
+
+void BM_DocumentLoad(benchmark::State& state)
+{
+    loadDocuments(state);
 }
 
 // Text measured at a fixed cost: the same load without Pango shows what measuring text costs it.
@@ -177,17 +182,8 @@ public:
 
 void BM_DocumentLoadFixedMetricText(benchmark::State& state)
 {
-    Document& doc = document();
     std::unique_ptr<RJTextService> previous = rjSetTextService(std::make_unique<FixedMetricTextService>());
-    for (auto _ : state)
-    {
-        YXWorkspace workspace;
-        workspace.setWorkspaceDelegate(&doc.delegate);
-        std::vector<YXDiagram*> diagrams;
-        benchmark::DoNotOptimize(yxLoadWorkspaceDocument(&workspace, doc.text, diagrams, nullptr));
-        for (YXDiagram* diagram : diagrams)
-            delete diagram;
-    }
+    loadDocuments(state);
     rjSetTextService(std::move(previous));
 }
 
