@@ -197,6 +197,19 @@ YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* 
 
 YX_C_END
 
+/* ---- Automatic layout ---- */
+YX_C_BEGIN
+
+/** Lays out the selection, or the whole diagram when nothing is selected, as one undo step "Auto Layout":
+ *  the planarization layout when the workspace allows it, else the simple packing layout. resizeDiagram
+ *  fits the page grid to the result afterwards, resetObjectSizes first gives the model boxes their
+ *  automatic size; spacing and level are kept by the diagram for later layouts. False when no layout
+ *  succeeded (nothing is registered) and for a null diagram. */
+YX_EXPORT bool yx_diagramAutoLayout(YXDiagram* diagram, bool resizeDiagram, bool resetObjectSizes, int32_t spacing,
+                                    int32_t level);
+
+YX_C_END
+
 /* ---- Menus ----
  * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
  * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal. */

@@ -326,6 +326,8 @@ const std::vector<Refusal>& refusals()
              const char* paths[] = {"/nowhere/a.png"};
              yx_diagramCreateDiagramImage(s.a, paths, 1, &s.otherControl);
          }},
+        {"yx_diagramAutoLayout", "null diagram",
+         [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
 
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",
