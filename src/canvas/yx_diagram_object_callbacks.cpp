@@ -111,6 +111,7 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
     };
     setupConnectionCallbacks(object);
     setupInteractionCallbacks(object);
+    setupInplaceEditCallbacks(object);
     if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
