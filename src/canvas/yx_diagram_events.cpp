@@ -9,6 +9,7 @@
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 
+#include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_diagram_mode.h>
@@ -40,13 +41,6 @@ using ClosureList = std::vector<std::function<void()>>;
 bool leftButton(const RJEvent& event)
 {
     return event.containsEventKey(RJEventKeyLeftMouse);
-}
-
-void runAll(const ClosureList& list)
-{
-    for (const auto& function : list)
-        if (function)
-            function();
 }
 } // namespace
 

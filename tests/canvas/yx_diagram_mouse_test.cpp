@@ -64,7 +64,8 @@ protected:
     {
         ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeRelation));
         moveTo(from);
-        m_control->dragAlong(from, {offsetBy(from, 0, 5), RJPoint(330, 300), to});
+        // The end picks its row as it moves over the table: the last drag stays at the target.
+        m_control->dragAlong(from, {offsetBy(from, 0, 5), RJPoint(330, 300), to, to});
     }
     std::vector<YXDiagramRelation*> relations()
     {
@@ -166,6 +167,8 @@ TEST_F(DiagramMouseTest, LabelAndNoteAreMadeAtThePressAndOpenTheirEditor)
         ASSERT_TRUE(m_diagram->switchMode(mode));
         m_control->press(RJPoint(200, 150));
         m_control->release(RJPoint(200, 150));
+        // The editor opens on the control's next turn.
+        rjAdvanceTime(0);
         YXDiagramObject* object = m_diagram->getRawChildren().back();
         EXPECT_EQ(object->getGlobalRect(false).x, 200);
         EXPECT_EQ(object->getGlobalRect(false).y, 150);
@@ -257,20 +260,16 @@ TEST_F(DiagramMouseTest, ARelationTheHostCannotMakeLeavesNothingAndEndsEveryMode
     struct Row
     {
         const char* label;
-        std::function<void(DiagramMouseTest&)> setup;
-        std::function<RJPoint(DiagramMouseTest&)> end;
+        bool hostRefuses;
+        std::function<RJPoint()> end;
     };
     const Row rows[] = {
-        {"released over empty canvas", [](DiagramMouseTest&) {},
-         [](DiagramMouseTest&) { return RJPoint(330, 400); }},
-        {"the host makes no foreign key (null handle)",
-         [](DiagramMouseTest& t) { t.m_host.m_dataProvider.m_acceptCreation = false; },
-         [](DiagramMouseTest& t) { return rowCentre(t.m_t2, 1); }},
-        {"the host makes no field for the reversed relation",
-         [](DiagramMouseTest& t) { t.m_host.m_dataProvider.m_acceptCreation = false; },
-         [](DiagramMouseTest& t)
+        {"released over empty canvas", false, []() { return RJPoint(330, 400); }},
+        {"the host makes no foreign key (null handle)", true, [this]() { return rowCentre(m_t2, 1); }},
+        {"the host makes no field for the reversed relation", true,
+         [this]()
          {
-             const RJRect t2 = t.m_t2->getGlobalRect(false);
+             const RJRect t2 = m_t2->getGlobalRect(false);
              return RJPoint(t2.x + t2.width / 2, t2.y + 8);
          }},
     };
@@ -278,6 +277,7 @@ TEST_F(DiagramMouseTest, ARelationTheHostCannotMakeLeavesNothingAndEndsEveryMode
     {
         SCOPED_TRACE(row.label);
         m_host.m_dataProvider.m_acceptCreation = true;
+        m_diagram->cleanLastConnectOverObject();
         while (!m_diagram->getRawChildren().empty())
         {
             YXDiagramObject* object = m_diagram->getRawChildren().back();
@@ -285,12 +285,12 @@ TEST_F(DiagramMouseTest, ARelationTheHostCannotMakeLeavesNothingAndEndsEveryMode
             delete object;
         }
         addTwoTables();
-        row.setup(*this);
+        m_host.m_dataProvider.m_acceptCreation = !row.hostRefuses;
         const std::string before = m_diagram->obtainJsonString();
         delegate()->m_steps.clear();
-        m_diagram->activateDiagramMode(YXDiagramModeHand);
+        m_diagram->activateDiagramMode(YXNewObjectTypeRectangle);
         takeModeMessages();
-        drawRelation(rowCentre(m_t1, 0), row.end(*this));
+        drawRelation(rowCentre(m_t1, 0), row.end());
 
         EXPECT_TRUE(relations().empty());
         EXPECT_TRUE(steps().empty());
@@ -299,7 +299,7 @@ TEST_F(DiagramMouseTest, ARelationTheHostCannotMakeLeavesNothingAndEndsEveryMode
         EXPECT_TRUE(m_t1->m_referencingRelations.empty());
         EXPECT_TRUE(m_t2->m_referencedRelations.empty());
         const Messages messages = takeModeMessages();
-        EXPECT_EQ(std::count(messages.begin(), messages.end(), std::make_pair(kExit, 32ul)), 1);
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), std::make_pair(kExit, 70ul)), 1);
         EXPECT_EQ(std::count(messages.begin(), messages.end(), std::make_pair(kExit, 35ul)), 1);
         EXPECT_EQ(m_diagram->obtainJsonString(), before);
     }
