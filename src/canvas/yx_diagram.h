@@ -31,7 +31,9 @@ class RJControl;
 class RJTimer;
 class YXDiagramLayer;
 class YXDiagramLine;
+class YXDiagramModelObject;
 class YXDiagramObject;
+class YXDiagramRelation;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
 class YXModelObject;
@@ -44,6 +46,7 @@ class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
 class RJPainter;
 class YXDiagramRelation;
+struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
 struct YXShowInplaceEditInfo;
 enum class YXInplaceEditUpdateTextActionType : int32_t;
@@ -826,6 +829,143 @@ public:
     bool includeInPrint(RJObject* object, RJControl* control) const;
     /// Whether the presentation shows the object: all objects unless a presentation set was recorded.
     bool includeInPresent(RJObject* object) const;
+    // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
+    // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
+    // provider answers isTable, else a view for isView, else a function box for isFunction). A handle of
+    // none of the three kinds, and a handle the diagram shows already, gets no box.
+
+    /// The box a creation mode made at the pressed point (diagram coordinates): set up, bound to
+    /// `modelHandle` and initialised from the data provider, given its default size at `point` (corrected
+    /// by adjustRect), selected without deselecting the rest, added, and given its relation lines. With a
+    /// delegate it then joins the layer or group it belongs to and one step "Add Diagram Model Object"
+    /// is registered, the extra closures (the host's creation) inside it. Without a delegate the box stays
+    /// and nothing is registered. Nothing for a null box; a null handle leaves the box unbound.
+    void addDiagramModelObject(YXDiagramModelObject* box, void* modelHandle, RJPoint point,
+                               const std::function<void()>& extraUndo, const std::function<void()>& extraRedo,
+                               const std::unordered_set<void*>& extraSubjects);
+    /// Places a batch of the host's model objects, one box per handle not shown yet (a handle repeated in
+    /// the batch counts once), from `origin` in steps of (30, 30), each box at its fit size. With `centre`
+    /// each box is centred on its point and moved on by the step while it would cover a top-level object
+    /// completely. Then the boxes are added, get their relation lines, go to the front, and with `layout`
+    /// they and what they connect to are laid out. `undo` and `redo` are replaced by the whole change;
+    /// when no box was made (or there is no data provider) nothing happens and they keep what they held.
+    void addNewModelObjects(const std::vector<void*>& modelHandles, RJPoint origin, bool centre, bool layout,
+                            std::function<void()>& undo, std::function<void()>& redo,
+                            std::unordered_set<void*>& subjects);
+    /// The host's pending model objects placed from `point` (diagram coordinates) while the placing mode
+    /// is active; one step "Add model objects" with a delegate. The mode stays active.
+    void addNewModelObjectsWithOrigin(RJPoint point);
+    /// As addNewModelObjectsWithOrigin, centred on the middle of what the control shows. A null control is
+    /// refused (nothing happens).
+    void addNewModelObjectsWithAutoPosition(RJControl* control);
+    /// The placing mode's placement of the host's pending model objects (addNewModelObjects with a layout).
+    /// False, with nothing done, when the placing mode is not active, when an event is given without the
+    /// left button, or without a data provider. With an event the placing mode then ends (message 1), also
+    /// when the host had nothing pending. Fills `undo` and `redo`; registers nothing.
+    bool autoAddNewModelObjects(RJPoint origin, bool centred, RJEvent* event, std::function<void()>& undo,
+                                std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// Places model objects for the host (in reverse order, centred from (0, 0)) and lays them out when
+    /// `layoutImported`, or when the diagram had objects and `layoutWhenNotEmpty`. Into an empty diagram
+    /// without `layoutImported` the whole diagram is laid out afterwards, outside the undo closures. With
+    /// `layoutWhenNotEmpty` but not `layoutImported` nothing stays selected.
+    void importModelObjects(const std::vector<void*>& modelHandles, bool layoutImported, bool layoutWhenNotEmpty,
+                            std::function<void()>& undo, std::function<void()>& redo,
+                            std::unordered_set<void*>& subjects);
+    /// For each table or view box among the objects, the model objects the host relates to it, placed
+    /// centred from the box's top-left corner; one step "Add related objects" (with a delegate) whose undo
+    /// and redo select exactly the given objects again.
+    void addRelatedModelObjects(std::set<YXDiagramObject*> objects);
+    /// Binds a loaded or pasted model object to the host's model object named by its stored reference
+    /// (through the record's handle map when it has one, else the data provider). A handle the diagram
+    /// shows already is replaced by the provider's duplicate, so that two boxes never share one. False
+    /// without a data provider or when no handle results; otherwise the object is bound, recorded as
+    /// shown and initialised.
+    bool loadModelObject(YXModelObject* modelObject, YXDiagramObjectLoadInfo* loadInfo);
+    /// A new box of the kind the host now reports for the box's model object, carrying the box's name,
+    /// rectangle, lock, proportions, handle, display mode, colour and bold flag; set up and registered on
+    /// this diagram but not placed (the caller puts it where the old one was). Null without a data
+    /// provider, when the kind still fits, or when the handle is of none of the three kinds.
+    YXDiagramModelObject* convertModelObject(YXDiagramModelObject* box);
+    /// Moves diagram objects into the workspace's garbage bin, or out of it back onto the diagram.
+    void transferObjectBetweenDiagramAndGarbage(bool toGarbage, std::vector<void*> objects);
+    /// The host's list of pending model objects changed.
+    void modelObjectsToAddChanged();
+    /// The model handles of the selected objects; null stands for every selected object that is no model
+    /// object.
+    std::set<void*> obtainSelectedObjectsModelObject();
+    /// Shows the model assistants for the model boxes the control shows, in the diagram's tree order.
+    /// A null control is refused.
+    void refreshModelAssistantsInControl(RJControl* control);
+    /// The rectangle (diagram coordinates) corrected for an object that has no place yet: inside the
+    /// content rectangle, on the grid when the workspace snaps.
+    RJRect adjustRect(RJRect rect);
+
+    // ---- Keeping in step with the host's model ----
+    // The host tells the diagram which of its model objects changed; only handles the diagram shows
+    // concern it, found through the map of shown handles. Each ends with a repaint and, where said, the
+    // delegate's modelObjectsChanged.
+
+    /// The boxes of the handles re-read their schema names; the selection is reported again and the host
+    /// hears modelObjectsChanged (also when no handle was shown).
+    void modelObjectSchemaChanged(const std::vector<void*>& modelHandles);
+    /// The boxes re-read dimensional and Data Vault modelling; visibilityChanged first when a table box
+    /// was among them, then modelObjectsChanged.
+    void modelObjectModelingMethodChanged(const std::vector<void*>& modelHandles);
+    /// The object of the handle re-reads its name; its parent joins `subjects`. Nothing at all for a handle
+    /// the diagram does not show.
+    void modelObjectRenamed(void* modelHandle, std::unordered_set<void*>& subjects);
+    /// (old, new) pairs: the objects showing an old handle move over to the new one and re-read
+    /// everything; for an old handle not shown, the table boxes of the host's documents to refresh re-read
+    /// their fields. visibilityChanged when a table's modelling or a routine's kind changed, then
+    /// modelObjectsChanged; nothing at all when no pair concerned the diagram. Relation lines are not
+    /// managed here (manageRelationsAfterObjectsChangedInDiagram).
+    void modelObjectReplaced(std::vector<std::pair<void*, void*>> replacements);
+    /// The objects of the handles leave the diagram with what depends on them (forced, nothing handed to
+    /// the host for deletion). When the removal produced both closures the host hears modelObjectsChanged
+    /// now, and `undo` and `redo` become the removal's closures followed by modelObjectsChanged.
+    void modelObjectRemoved(const std::vector<void*>& modelHandles, std::function<void()>& undo,
+                            std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// The relation lines of the foreign-key handles re-read both cardinalities; the host is not told.
+    void modelRelationCardinalityChanged(const std::vector<void*>& relationHandles);
+
+    // ---- Relation management ----
+    // Foreign-key lines and view relations follow the host's model: for the model boxes of a run the
+    // diagram keeps, replaces or removes each outgoing foreign-key line and creates the lines the host's
+    // keys and view dependencies call for between boxes on the diagram, in ascending handle order, both
+    // ways. Nothing is registered: the closures go to the caller.
+
+    /// Brings the relation lines of the objects' model boxes (a container contributes the boxes among its
+    /// members at any depth) in step with the host. When anything changed, `undo` and `redo` are replaced
+    /// by the whole change; otherwise they keep what they held.
+    void manageRelationsFromDiagramObjects(const std::vector<YXDiagramObject*>& objects,
+                                           std::function<void()>& undo, std::function<void()>& redo,
+                                           std::unordered_set<void*>& subjects);
+    /// After the host changed model objects the diagram shows ((old, new) handle pairs): the relation
+    /// lines of the objects showing the new handles are managed.
+    void manageRelationsAfterObjectsChangedInDiagram(const std::vector<std::pair<void*, void*>>& changes,
+                                                     std::function<void()>& undo, std::function<void()>& redo,
+                                                     std::unordered_set<void*>& subjects);
+    /// Planning for one table box: each outgoing foreign-key line is kept, goes to `removing`, or is
+    /// paired with the host's key that replaces it in `replacing`. Other boxes add nothing.
+    void obtainReplacingRelations(YXDiagramModelObject* box, std::vector<YXDiagramLine*>& removing,
+                                  std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    /// Planning for one box: the view relations and foreign-key lines to create (new lines, not yet on the
+    /// diagram) and the view relations to remove. True when any of the three lists is not empty.
+    bool obtainCreatingAndRemovingRelations(YXDiagramModelObject* box, std::vector<YXDiagramLine*>& creating,
+                                            std::vector<YXDiagramLine*>& removing,
+                                            std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    /// Attaches the line's first vertex to `source` and its last to `target` (both sides record the
+    /// connection); nothing for a line of fewer than two vertices or a null argument. No undo.
+    void connectConnectorToSourceAndTarget(YXDiagramLine* line, YXDiagramObject* source, YXDiagramObject* target);
+
+    // ---- Load completion ----
+    /// Finishes the diagram after its objects were loaded (`isPaste` false) or pasted: each top-level
+    /// object binds its model handle and its connections, a box whose model object changed kind is
+    /// replaced in place, and what asks to be dropped leaves the diagram, its UUID entry and memory.
+    /// Tells the host the model objects now shown; registers no undo step.
+    void onLoadCompleted(bool isPaste);
+    /// As onLoadCompleted with the record's load kind: 0 a load, 1 a paste, 2 a paste that converts.
+    void completeLoadWithKind(int32_t loadKind);
 
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
@@ -837,6 +977,8 @@ private:
     // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a
     // label or note made at the press; the edit posted after a creation; the end of a release.
     YXDiagramObject* findConnectTarget(RJPoint point);
+    // The press of a model-box mode (tables, view, functions): true when one of them is active.
+    bool placeModelBoxByMouse(const RJEvent& event);
     void startDrawingByMouse(YXDiagramObject* object);
     void createTextObjectByMouse(YXDiagramObject* object, int mode, const RJEvent& event);
     void postCreationEdit(YXDiagramObject* object, const RJEvent& event, bool freshBeforeEdit);
@@ -855,6 +997,27 @@ private:
                              const RJRect& rect);
     // Painting helpers: one object in the pass when it meets the dirty rectangle.
     void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
+    // Model objects and relation management.
+    // A new unbound box of the kind the data provider reports for the handle; null for none of the three.
+    YXDiagramModelObject* createModelBoxOfHandle(void* handle);
+    // Whether the box already is of the kind the data provider reports for its handle (true when the
+    // handle is of none of the three kinds: nothing to convert to).
+    bool isModelBoxOfReportedKind(YXDiagramModelObject* box);
+    // The planning state of one relation-management run (shown boxes, the foreign keys read so far).
+    struct RelationPlanning;
+    RelationPlanning startRelationPlanning();
+    void planReplacingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
+                                std::vector<YXDiagramLine*>& removing,
+                                std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    bool planCreatingAndRemovingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
+                                          std::vector<YXDiagramLine*>& creating, std::vector<YXDiagramLine*>& removing,
+                                          std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    // The layout of placed model boxes and what they connect to (selected first); fills the closures when
+    // a layout ran.
+    void layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& boxes, std::function<void()>& undo,
+                                  std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    // The layout of the whole diagram without undo (an import into an empty diagram).
+    void layoutWholeDiagramWithoutUndo();
 
     // The callable members of an object that the input handling and the geometric services answer.
     void setupInteractionCallbacks(YXDiagramObject* object);

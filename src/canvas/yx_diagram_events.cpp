@@ -16,7 +16,9 @@
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
@@ -174,6 +176,66 @@ void YXDiagram::createTextObjectByMouse(YXDiagramObject* object, int mode, const
     postCreationEdit(object, event, false);
 }
 
+bool YXDiagram::placeModelBoxByMouse(const RJEvent& event)
+{
+    int mode = 0;
+    for (int table = YXDiagramModeDimensionTable; table <= YXDiagramModeReferenceTable && !mode; ++table)
+        if (containDiagramMode(table))
+            mode = table;
+    if (!mode)
+        for (int other : {YXDiagramModeTable, YXDiagramModeView, YXDiagramModeFunctionB, YXDiagramModeFunctionA})
+            if (containDiagramMode(other))
+            {
+                mode = other;
+                break;
+            }
+    if (!mode)
+        return false;
+    if (!leftButton(event))
+        return true;
+    deselectAllObjects(true);
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    subjects.max_load_factor(1.0f);
+    void* handle = nullptr;
+    if (IYXDataProvider* provider = m_dataProvider)
+    {
+        if (mode >= YXDiagramModeDimensionTable && mode <= YXDiagramModeOutriggerTable)
+            handle = provider->createModelDimensionalTable(mode - YXDiagramModeDimensionTable + 1, undo, redo,
+                                                           subjects);
+        else if (mode >= YXDiagramModeHubTable && mode <= YXDiagramModeReferenceTable)
+            handle =
+                provider->createModelDataVaultTable(mode - YXDiagramModeHubTable + 1, undo, redo, subjects);
+        else if (mode == YXDiagramModeTable)
+            handle = provider->createModelTable(undo, redo, subjects);
+        else if (mode == YXDiagramModeView)
+            handle = provider->createModelView(undo, redo, subjects);
+        else if (mode == YXDiagramModeFunctionB)
+            handle = provider->createModelFunctionForMode43(undo, redo, subjects);
+        else
+            handle = provider->createModelFunctionForMode42(undo, redo, subjects);
+    }
+    if (handle)
+    {
+        YXDiagramModelObject* box = nullptr;
+        if (mode == YXDiagramModeView)
+            box = new YXDiagramView();
+        else if (mode == YXDiagramModeFunctionA || mode == YXDiagramModeFunctionB)
+            box = new YXDiagramFunction();
+        else
+            box = new YXDiagramTable();
+        addDiagramModelObject(box, handle, m_mouseDownPoint, undo, redo, subjects);
+        postCreationEdit(box, event, false);
+    }
+    // With or without a box the mode ends.
+    deactivateDiagramMode(mode);
+    refreshCursorByCurrentMode(event.getControl());
+    if (YXWorkspace* workspace = getWorkspace())
+        workspace->doYXCallback(YXMessage::ExitDiagramMode, static_cast<unsigned long>(mode), 0);
+    return true;
+}
+
 bool YXDiagram::customMouseDownResponder(RJEvent event)
 {
     RJControl* control = event.getControl();
@@ -199,6 +261,21 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         changeCursor(kCursorPanGrab, control);
         m_dragReferencePoint = m_mouseDownPoint;
         return false;
+    }
+    if (placeModelBoxByMouse(event))
+        return false;
+    {
+        std::function<void()> undo;
+        std::function<void()> redo;
+        std::unordered_set<void*> subjects;
+        subjects.max_load_factor(1.0f);
+        if (autoAddNewModelObjects(m_mouseDownPoint, false, &event, undo, redo, subjects))
+        {
+            if (undo && redo && m_delegate)
+                m_delegate->registerUndoAction(undo, redo, "Add model objects", subjects);
+            refreshCursorByCurrentMode(control);
+            return false;
+        }
     }
     if (containDiagramMode(YXDiagramModeLabel))
     {

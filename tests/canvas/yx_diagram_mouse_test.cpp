@@ -9,6 +9,7 @@
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_model_object.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/shapes/yx_diagram_label.h>
@@ -181,7 +182,7 @@ TEST_F(DiagramMouseTest, LabelAndNoteAreMadeAtThePressAndOpenTheirEditor)
     }
 }
 
-TEST_F(DiagramMouseTest, ARightPressInATableModeWithoutProviderLeavesTheModeALeftPressEndsIt)
+TEST_F(DiagramMouseTest, ARightPressInTheLabelModeMakesNothing)
 {
     m_diagram->setDataProvider(nullptr);
     ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeLabel));
@@ -419,4 +420,72 @@ TEST_F(DiagramMouseTest, ThePostedEditOfAnObjectUndoneMeanwhileDoesNotRun)
     rjAdvanceTime(0);
     EXPECT_TRUE(m_host.m_callbacks.messagesOf(YXMessage::ShowInplaceEdit).empty());
     EXPECT_EQ(m_diagram->getFreshInplaceObject(), nullptr);
+}
+
+TEST_F(DiagramMouseTest, AModelBoxModeAsksTheHostAndPlacesItsBoxAtThePress)
+{
+    struct Row
+    {
+        int mode;
+        const char* creation;
+    };
+    const Row rows[] = {
+        {YXDiagramModeTable, "createModelTable"},
+        {YXDiagramModeFactTable, "createModelDimensionalTable"},
+        {YXDiagramModeSatelliteTable, "createModelDataVaultTable"},
+        {YXDiagramModeView, "createModelView"},
+        {YXDiagramModeFunctionA, "createModelFunctionForMode42"},
+        {YXDiagramModeFunctionB, "createModelFunctionForMode43"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.creation);
+        delegate()->m_steps.clear();
+        const size_t before = m_diagram->getRawChildren().size();
+        ASSERT_TRUE(m_diagram->switchMode(row.mode));
+        takeModeMessages();
+        m_control->press(RJPoint(300, 200));
+        m_control->release(RJPoint(300, 200));
+        EXPECT_EQ(m_host.m_dataProvider.callCount(row.creation), 1);
+        ASSERT_EQ(m_diagram->getRawChildren().size(), before + 1);
+        auto* box = dynamic_cast<YXDiagramModelObject*>(m_diagram->getRawChildren().back());
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->m_modelObject, nullptr);
+        EXPECT_EQ(box->getGlobalRect(false).x, 300);
+        EXPECT_EQ(steps(), std::vector<std::string>{"Add Diagram Model Object"});
+        EXPECT_EQ(takeModeMessages(), (Messages{{kExit, static_cast<unsigned long>(row.mode)}}));
+    }
+}
+
+TEST_F(DiagramMouseTest, AModelBoxModeWithoutAnswerEndsWithoutABox)
+{
+    struct Row
+    {
+        const char* label;
+        bool provider;
+        int mode;
+    };
+    const Row rows[] = {
+        {"no data provider", false, YXDiagramModeTable},
+        {"the host makes no table", true, YXDiagramModeTable},
+        {"nothing pending to place", true, YXDiagramModePlaceModelObjects},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        m_diagram->setDataProvider(row.provider ? &m_host.m_dataProvider : nullptr);
+        m_host.m_dataProvider.m_acceptCreation = false;
+        m_diagram->activateDiagramMode(row.mode);
+        takeModeMessages();
+        // A right press leaves the mode as it is.
+        m_control->sendMouseEvent(RJEventTypeRightMouseDown, m_control->at(RJPoint(300, 200)));
+        m_control->sendMouseEvent(RJEventTypeRightMouseUp, m_control->at(RJPoint(300, 200)));
+        EXPECT_TRUE(m_diagram->containDiagramMode(row.mode));
+        m_control->press(RJPoint(300, 200));
+        m_control->release(RJPoint(300, 200));
+        EXPECT_TRUE(m_diagram->getRawChildren().empty());
+        EXPECT_TRUE(steps().empty());
+        EXPECT_EQ(takeModeMessages(), (Messages{{kExit, static_cast<unsigned long>(row.mode)}}));
+        EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
+    }
 }
