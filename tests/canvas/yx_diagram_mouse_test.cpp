@@ -489,3 +489,33 @@ TEST_F(DiagramMouseTest, AModelBoxModeWithoutAnswerEndsWithoutABox)
         EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
     }
 }
+
+TEST_F(DiagramMouseTest, InTheERViewTheHostMakesTheForeignKeyAndTheLineGoes)
+{
+    addTwoTables();
+    m_control->activateUseCase(YXUseCaseERView);
+    const RJRect t2 = m_t2->getGlobalRect(false);
+    // Reversed: from T1's key to T2 without a field; the referenced field is the start's.
+    drawRelation(rowCentre(m_t1, 0), RJPoint(t2.x + t2.width / 2, t2.y + 8));
+    ASSERT_EQ(delegate()->m_erForeignKeys.size(), 1u);
+    EXPECT_EQ(delegate()->m_erForeignKeys.front(),
+              std::make_tuple(static_cast<void*>(m_model2), std::string(), std::string("T1"), std::string("id")));
+    EXPECT_TRUE(relations().empty());
+    EXPECT_EQ(m_host.m_dataProvider.callCount("createModelRelation"), 0);
+    EXPECT_TRUE(steps().empty());
+    EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
+}
+
+TEST_F(DiagramMouseTest, ALineUndoneWhileItsStartIsAttachedLeavesNothingDangling)
+{
+    YXDiagramObject* from = box("from", RJRect(100, 100, 80, 60));
+    ASSERT_TRUE(m_diagram->switchMode(YXNewObjectTypeArrow));
+    m_control->dragAlong(RJPoint(178, 130), {RJPoint(250, 140), RJPoint(320, 200)});
+    ASSERT_TRUE(delegate()->undo());
+    // The box moves and is removed while the undone line waits in the garbage bin; freeing everything at
+    // the end of the test must not reach a freed object.
+    m_control->dragAlong(centre(from), {offsetBy(centre(from), 30, 30)});
+    m_diagram->selectDiagramObject(from, true, true, true);
+    m_diagram->removeSelectedObjectsFromDiagramOnly();
+    EXPECT_TRUE(m_diagram->getRawChildren().empty());
+}
