@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,25 +117,58 @@ public:
             const RJRect r = table->getGlobalRect(false);
             if (!rjIntersectsRect(r, m_area))
                 continue;
-            cairo_rectangle(cr, r.x + 0.5, r.y + 0.5, r.width - 1, r.height - 1);
+            // The box: a rounded rectangle, filled, its inside clipped for the title band and the rows.
+            const double radius = 4.0;
+            const auto roundedBox = [&]()
+            {
+                cairo_new_path(cr);
+                cairo_arc(cr, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
+                cairo_arc(cr, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
+                cairo_arc(cr, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
+                cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
+                cairo_close_path(cr);
+            };
+            cairo_save(cr);
+            roundedBox();
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_fill_preserve(cr);
-            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
-            cairo_stroke(cr);
-            cairo_move_to(cr, r.x, r.y + 24.5);
-            cairo_line_to(cr, r.x + r.width, r.y + 24.5);
-            cairo_stroke(cr);
+            cairo_clip(cr);
+            cairo_pattern_t* title = cairo_pattern_create_linear(r.x, r.y, r.x, r.y + 24);
+            cairo_pattern_add_color_stop_rgb(title, 0, 0.85, 0.9, 0.97);
+            cairo_pattern_add_color_stop_rgb(title, 1, 0.75, 0.82, 0.93);
+            cairo_rectangle(cr, r.x, r.y, r.width, 24);
+            cairo_set_source(cr, title);
+            cairo_fill(cr);
+            cairo_pattern_destroy(title);
             cairo_set_source_rgb(cr, 0, 0, 0);
             pango_layout_set_text(layout, table->getName().c_str(), -1);
             cairo_move_to(cr, r.x + 8, r.y + 4);
             pango_cairo_show_layout(cr, layout);
             for (int f = 0; f < kFields; ++f)
             {
-                const std::string row = "column_" + std::to_string(f) + (f % 2 ? "  varchar(40)" : "  integer");
-                pango_layout_set_text(layout, row.c_str(), -1);
-                cairo_move_to(cr, r.x + 8, r.y + 30 + f * kRowHeight);
+                const double y = r.y + 30 + f * kRowHeight;
+                if (f == 0)
+                {
+                    // The key mark of the first row.
+                    cairo_new_path(cr);
+                    cairo_arc(cr, r.x + 10, y + 7, 3, 0, 2 * M_PI);
+                    cairo_rel_line_to(cr, 6, 0);
+                    cairo_rel_line_to(cr, 0, 3);
+                    cairo_stroke(cr);
+                }
+                const std::string name = "column_" + std::to_string(f);
+                pango_layout_set_text(layout, name.c_str(), -1);
+                cairo_move_to(cr, r.x + 24, y);
+                pango_cairo_show_layout(cr, layout);
+                pango_layout_set_text(layout, f % 2 ? "varchar(40)" : "integer", -1);
+                cairo_move_to(cr, r.x + 100, y);
                 pango_cairo_show_layout(cr, layout);
             }
+            cairo_restore(cr);
+            roundedBox();
+            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
         }
         pango_font_description_free(font);
         g_object_unref(layout);
