@@ -731,6 +731,9 @@ public:
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
     void hideModelAssistantDiagram();
+    /// While the overlay is registered: the panels for the default control (none without one), see
+    /// refreshModelAssistantsInControl.
+    void refreshModelAssistants();
 
     // ---- Mouse hooks and auto-scroll ----
     // The framework's hooks: objects under the mouse take part only in the default mode. The press and
@@ -894,7 +897,8 @@ public:
     /// object.
     std::set<void*> obtainSelectedObjectsModelObject();
     /// Shows the model assistants for the model boxes the control shows, in the diagram's tree order.
-    /// A null control is refused.
+    /// Pressing a panel's line selects exactly the objects bound to what the provider relates to the
+    /// line's item among the shown handles. A null control is refused.
     void refreshModelAssistantsInControl(RJControl* control);
     /// The rectangle (diagram coordinates) corrected for an object that has no place yet: inside the
     /// content rectangle, on the grid when the workspace snaps.

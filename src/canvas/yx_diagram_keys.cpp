@@ -459,8 +459,7 @@ void YXDiagram::showModelAssistantDiagram()
     if (!overlay || isGlobalEventDiagramRegistered(overlay))
         return;
     registerGlobalEventDiagram(overlay);
-    // The assistants' panels themselves come with the model boxes' assistant; the overlay that takes
-    // their events is in place.
+    refreshModelAssistants();
     repaint();
 }
 

@@ -142,6 +142,14 @@ void addConnectorCommon(IBLJsonValue* value, YXDiagramConnector* connector)
                               YXAxis::Horizontal);
 }
 
+// The curve's type as its number (the type has no name strings). Older readers keep the group as an
+// unknown one; without it a saved B-spline would load as a Catmull-Rom curve.
+void addCurveCommon(IBLJsonValue* value, YXDiagramCurve* curve)
+{
+    value->setObject();
+    value->obtainMember("CurveType")->setInt(curve->m_curveType);
+}
+
 // ---- Readers of the groups ----
 
 void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDoubleConverter* converter)
@@ -261,6 +269,18 @@ void readConnectorCommon(const IBLJsonValue* value, YXDiagramConnector* connecto
         connector->m_startAxis = axis;
 }
 
+void readCurveCommon(const IBLJsonValue* value, YXDiagramCurve* curve)
+{
+    int type = curve->m_curveType;
+    if (!value->isObject() || !value->getInt("CurveType", type))
+        return;
+    // Only the two conversions; any other number keeps the type.
+    if (type != static_cast<int>(YXCurveType::CatmullRom) && type != static_cast<int>(YXCurveType::BSpline))
+        return;
+    curve->m_curveType = type;
+    curve->handleVerticesOrLineWidthChanged();
+}
+
 // The flags that relations and view relations share.
 template <typename Relation> void readRelationFlags(const IBLJsonValue* value, Relation* relation)
 {
@@ -332,6 +352,9 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                            { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
     if (auto* arrow = dynamic_cast<YXDiagramArrow*>(m_object))
         collection->addSavePropertyHandler("ArrowCommon", [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
+    if (auto* curve = dynamic_cast<YXDiagramCurve*>(m_object))
+        collection->addSavePropertyHandler("CurveCommon",
+                                           [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
     if (auto* connector = dynamic_cast<YXDiagramConnector*>(m_object))
         collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
                                            { addConnectorCommon(value, connector); });
@@ -439,11 +462,23 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                readArrowCommon(value, arrow);
                                            return arrow != nullptr;
                                        });
+    collection->addLoadPropertyHandler("CurveCommon",
+                                       [target](IBLJsonValue* value)
+                                       {
+                                           auto* curve = dynamic_cast<YXDiagramCurve*>(target);
+                                           if (curve)
+                                               readCurveCommon(value, curve);
+                                           return curve != nullptr;
+                                       });
     collection->addLoadPropertyHandler("ConnectorCommon",
                                        [target](IBLJsonValue* value)
                                        {
                                            if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                           {
                                                readConnectorCommon(value, connector);
+                                               // The vertices were read before the axis: the path again.
+                                               connector->refreshConnectorInfo();
+                                           }
                                            return true;
                                        });
     collection->addLoadPropertyHandler("RelationCommon",
@@ -455,6 +490,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                readRelationFlags(value, relation);
                                                value->getString("RefUUID", relation->m_refUUID);
                                            }
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     collection->addLoadPropertyHandler("ViewRelationCommon",
@@ -463,6 +500,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
                                            if (relation && value->isObject())
                                                readRelationFlags(value, relation);
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     return collection;

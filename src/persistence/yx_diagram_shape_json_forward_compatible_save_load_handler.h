@@ -17,14 +17,14 @@ struct RJPoint;
 
 /// Saves a pictured shape or a line of the line family ("YXDiagramShape_" and its object type's name):
 /// one "17.0.0000" block with a group per class level ("ShapeCommon"; or "LineCommon", "ArrowCommon",
-/// "ConnectorCommon", "RelationCommon", "ViewRelationCommon").
+/// "CurveCommon", "ConnectorCommon", "RelationCommon", "ViewRelationCommon").
 class YX_EXPORT YXDiagramShapeJsonForwardCompatibleSaveHandler : public YXLeafObjectJsonForwardCompatibleSaveHandler
 {
 public:
     using YXLeafObjectJsonForwardCompatibleSaveHandler::YXLeafObjectJsonForwardCompatibleSaveHandler;
 
     std::string obtainJsonSchema() override;
-    /// The shared templates, the six groups' templates, then the shape template itself.
+    /// The shared templates, the seven groups' templates, then the shape template itself.
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;

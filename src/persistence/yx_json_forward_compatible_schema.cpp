@@ -122,6 +122,7 @@ const std::string& yxObtainShapeJsonSchema()
     static const std::string text = compact((std::string("[") + kMetaBlock + R"(,
         {"_VERSION_": "17.0.0000", "ShapeCommon": "_REUSE_TEMPLATE_YXShapeCommon",
          "LineCommon": "_REUSE_TEMPLATE_YXLineCommon", "ArrowCommon": "_REUSE_TEMPLATE_YXArrowCommon",
+         "CurveCommon": "_REUSE_TEMPLATE_YXCurveCommon",
          "ConnectorCommon": "_REUSE_TEMPLATE_YXConnectorCommon", "RelationCommon": "_REUSE_TEMPLATE_YXRelationCommon",
          "ViewRelationCommon": "_REUSE_TEMPLATE_YXViewRelationCommon",
          "_INTERNAL_": {"_TYPE_DEFINITION_": {}, "_TEMPLATE_DEFINITION_": {}}}])")
@@ -153,6 +154,7 @@ const std::vector<std::string>& yxObtainShapeReusableJsonSchemas()
         groupTemplate(R"({"_REUSE_TYPE_ArrowStyle": ["None", "Normal", "Open", "Stealth", "Diamond", "Oval"]})",
                       R"({"_REUSE_TEMPLATE_YXArrowCommon": {"BeginStyle": "_REUSE_TYPE_ArrowStyle",
                           "EndStyle": "_REUSE_TYPE_ArrowStyle"}})"),
+        groupTemplate("{}", R"({"_REUSE_TEMPLATE_YXCurveCommon": {"CurveType": 0}})"),
         groupTemplate(R"({"_REUSE_TYPE_ConnectorType": ["Elbow", "Curved"],
                           "_REUSE_TYPE_ConnectorVertexMode": ["AutoArrange", "FixControl"],
                           "_REUSE_TYPE_ConnectorStartAxis": ["Unknown", "Vertical", "Horizontal"]})",

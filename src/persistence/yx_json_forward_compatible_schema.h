@@ -25,10 +25,10 @@ const std::vector<std::string>& yxObtainWorkspaceReusableJsonSchemas();
 const std::vector<std::string>& yxObtainSharedReusableJsonSchemas();
 /// The model boxes' template: meta block, "17.0.0000" (plain colour) and "17.0.0001" (theme colour) blocks.
 const std::string& yxObtainModelObjectJsonSchema();
-/// The shapes' and lines' template: meta block and one block of six groups.
+/// The shapes' and lines' template: meta block and one block of seven groups.
 const std::string& yxObtainShapeJsonSchema();
-/// The shared templates, the six groups' templates (ShapeCommon, LineCommon, ArrowCommon, ConnectorCommon,
-/// RelationCommon, ViewRelationCommon), then the shape template itself.
+/// The shared templates, the seven groups' templates (ShapeCommon, LineCommon, ArrowCommon, CurveCommon,
+/// ConnectorCommon, RelationCommon, ViewRelationCommon), then the shape template itself.
 const std::vector<std::string>& yxObtainShapeReusableJsonSchemas();
 /// The templates of images, notes and labels: meta block and one "17.0.0000" block.
 const std::string& yxObtainImageJsonSchema();

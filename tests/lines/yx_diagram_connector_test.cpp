@@ -390,6 +390,11 @@ TEST_F(ConnectorTest, MemberWiseJsonByNameAndHostileInput)
         if (row.ok)
         {
             EXPECT_EQ(read.m_vertices, connector->m_vertices) << "read without routing";
+            // The path is made from them with the stored axis, which is read first.
+            if (row.axis == YXAxis::Vertical)
+            {
+                EXPECT_EQ(read.m_orthogonalVertices, connector->m_orthogonalVertices);
+            }
         }
     }
 }
