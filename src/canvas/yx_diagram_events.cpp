@@ -13,6 +13,7 @@
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_diagram_mode.h>
+#include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_relation.h>
@@ -63,8 +64,14 @@ YXDiagramObject* YXDiagram::findConnectTarget(RJPoint point)
 
 bool YXDiagram::customMouseMoveResponder(RJEvent event)
 {
-    refreshCursorByCurrentMode(event.getControl());
     const RJPoint point = event.getMousePoint();
+    // Over a model-assistant panel the panel chose the cursor (the overlay sees the move first).
+    if (YXGlobalModelAssistantEventDiagram* overlay = m_modelAssistantEventDiagram.get();
+        overlay && isGlobalEventDiagramRegistered(overlay))
+        for (RJObject* panel : overlay->getChildren())
+            if (panel->isVisible() && rjPointInRect(point, panel->getRect()))
+                return false;
+    refreshCursorByCurrentMode(event.getControl());
     bool drawsLine = false;
     for (int mode = YXNewObjectTypeLine; mode <= YXNewObjectTypeCurvedConnector; ++mode)
         drawsLine = drawsLine || containDiagramMode(mode);
