@@ -22,21 +22,11 @@
 
 namespace
 {
-using Messages = std::vector<std::pair<YXMessage, unsigned long>>;
+using Messages = YXTestModeMessages;
 
 class DiagramMouseTest : public DiagramGestureTest
 {
 protected:
-    // The mode messages (0 and 1) since the last call, as (message, mode).
-    Messages takeModeMessages()
-    {
-        Messages messages;
-        for (const YXTestMessage& message : m_host.m_callbacks.m_messages)
-            if (message.message == YXMessage::EnterDiagramMode || message.message == YXMessage::ExitDiagramMode)
-                messages.emplace_back(message.message, message.argument1);
-        m_host.m_callbacks.m_messages.clear();
-        return messages;
-    }
     void moveTo(RJPoint point) { m_control->sendMouseEvent(RJEventTypeMouseMoved, m_control->at(point)); }
 
     // Two tables of the host's model, each with two fields, shown side by side.

@@ -31,25 +31,25 @@ RJHintDelegate::~RJHintDelegate()
     hideHint();
 }
 
-void RJHintDelegate::hideHintsOfControl(const RJControl* control)
+void RJHintDelegate::hideHintsWhere(const std::function<bool(const RJHintDelegate&)>& shownFor)
 {
-    if (!control)
-        return;
     // A copy: hiding changes the set.
     const std::set<RJHintDelegate*> shown = shownHints();
     for (RJHintDelegate* hint : shown)
-        if (hint->m_control == control)
+        if (shownFor(*hint))
             hint->hideHint();
+}
+
+void RJHintDelegate::hideHintsOfControl(const RJControl* control)
+{
+    if (control)
+        hideHintsWhere([control](const RJHintDelegate& hint) { return hint.m_control == control; });
 }
 
 void RJHintDelegate::hideHintsOfContext(const RJContext* context)
 {
-    if (!context)
-        return;
-    const std::set<RJHintDelegate*> shown = shownHints();
-    for (RJHintDelegate* hint : shown)
-        if (hint->m_context == context)
-            hint->hideHint();
+    if (context)
+        hideHintsWhere([context](const RJHintDelegate& hint) { return hint.m_context == context; });
 }
 
 void RJHintDelegate::setHintVisible(const RJPoint& point, RJEvent* event, RJHintInfo* info)

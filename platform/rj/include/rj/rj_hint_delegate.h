@@ -3,6 +3,8 @@
 #include <rj/rj_event.h>
 #include <rj/rj_hint_info.h>
 
+#include <functional>
+
 class RJObject;
 class RJContext;
 
@@ -35,6 +37,8 @@ public:
     RJPoint getShownHintPoint() const { return m_shownPoint; }
 
 private:
+    static void hideHintsWhere(const std::function<bool(const RJHintDelegate&)>& shownFor);
+
     RJObject* m_owner = nullptr;
     /// Kept as reported at show time: only passed on to the observer, never dereferenced.
     RJControl* m_control = nullptr;
