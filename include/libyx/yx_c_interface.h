@@ -197,6 +197,19 @@ YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* 
 
 YX_C_END
 
+/* ---- Automatic layout ---- */
+YX_C_BEGIN
+
+/** Lays out the selection, or the whole diagram when nothing is selected, as one undo step "Auto Layout":
+ *  the planarization layout when the workspace allows it, else the simple packing layout. resizeDiagram
+ *  fits the page grid to the result afterwards, resetObjectSizes first gives the model boxes their
+ *  automatic size; spacing and level are kept by the diagram for later layouts. False when no layout
+ *  succeeded (nothing is registered) and for a null diagram. */
+YX_EXPORT bool yx_diagramAutoLayout(YXDiagram* diagram, bool resizeDiagram, bool resetObjectSizes, int32_t spacing,
+                                    int32_t level);
+
+YX_C_END
+
 /* ---- Menus ----
  * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
  * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal. */
@@ -242,5 +255,18 @@ YX_EXPORT void yx_diagramInplaceEditNavigateNext(YXDiagram* diagram);
  *  presentation view, else the diagram) goes back to Ratio, except while a zoom mode is being applied.
  *  `control` must be a control of the diagram's workspace. */
 YX_EXPORT void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* control, bool keep);
+
+YX_C_END
+
+/* ---- Pictures ---- */
+YX_C_BEGIN
+
+/** One picture object per path (host paths, opened as given; a null path is skipped; an unreadable file
+ *  gives an object without picture), named after its file, the first one centred in what `control`
+ *  shows (null: at the diagram's origin) and each next one 20 right and 20 down; they are selected and
+ *  are one undoable step "Add Diagram Object". `paths` holds `count` entries and may be null only when
+ *  `count` is 0; the control must be one the diagram's workspace may show. */
+YX_EXPORT void yx_diagramCreateDiagramImage(YXDiagram* diagram, const char* const* paths, size_t count,
+                                           RJControl* control);
 
 YX_C_END

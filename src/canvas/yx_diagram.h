@@ -18,6 +18,7 @@
 #include <rj/rj_diagram.h>
 #include <rj/rj_types.h>
 
+#include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
@@ -29,6 +30,8 @@ class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
+class YXDiagramImage;
+class YXAutoLayout;
 class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramModelObject;
@@ -832,6 +835,55 @@ public:
     bool includeInPrint(RJObject* object, RJControl* control) const;
     /// Whether the presentation shows the object: all objects unless a presentation set was recorded.
     bool includeInPresent(RJObject* object) const;
+    // ---- Pictures ----
+    /// The image's callable members: the host's image folder (the data provider's, "" without one), the
+    /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
+    /// cache answers the picture) and the older-file path mapping (the path itself without a delegate).
+    void setupImageCallbacks(YXDiagramObject* object);
+    /// A new image of the picture at `path` (a host path, opened as given), set up for this diagram and
+    /// added: named freely with `autoName`, else after the file name without folder and extension; placed
+    /// at `origin` (diagram coordinates) in the picture's natural size as the diagram corrects it, with
+    /// the picture's aspect ratio kept (an unreadable file gives an image without picture). No undo step.
+    YXDiagramImage* createImageFromPath(std::string path, bool autoName, RJPoint origin);
+    /// One image per path, the first at `origin` (or, with a control, centred in what the control shows),
+    /// each next one 20 right and 20 down; the new images are selected and, with a delegate, are one step
+    /// "Add Diagram Object". Nothing for a null or empty list; null entries are skipped.
+    void createDiagramImage(std::vector<const char*>* paths, RJPoint origin, RJControl* control, bool autoName);
+    /// createDiagramImage with free names: at the last right-click paste point with `atPastePoint`, else
+    /// centred in the first editing control that shows the diagram (nothing when there is none).
+    virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
+    /// Where consecutive pastes go (never null).
+    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
+    // ---- Automatic layout ----
+    /// Lays out the diagram, or the selection with `setting.objectsSelected`: the planarization layout
+    /// when the workspace allows it, else (or when it fails) the simple packing layout. With
+    /// `recordUndo` the diagram keeps the setting's spacing and level first (every layout reads them
+    /// from the diagram), the state before is recorded once, and a successful run fills `undo`, `redo`
+    /// and `subjects` with one "Auto Layout" step (handed to the delegate with `registerStep`); with
+    /// `resizeDiagram` the page grid is then recomputed to just hold every object. No exception leaves
+    /// the call: a layout that throws has failed, and when the last one throws the state before is put
+    /// back. False when every layout failed (the caller's closures are then untouched).
+    bool autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recordUndo, bool registerStep,
+                           std::function<void()>& undo, std::function<void()>& redo,
+                           std::unordered_set<void*>& subjects);
+    /// Puts a recorded layout state back: the page counts (the recorded rectangle is not used), each
+    /// object's rectangle, each line's vertices (a connector's vertex mode and start axis first).
+    void applyDiagramLayout(YXDiagramSizeInfo sizeInfo, std::vector<YXDiagramObjectSetRectInfo> objectRects,
+                            std::vector<YXDiagramLineSetVerticesInfo> lineVertices);
+    /// The planarization layout's overrides: DebugProperty2, DebugProperty3, then the thousands,
+    /// hundreds, tens and units digits of DebugProperty5 (truncating, so a negative value gives
+    /// non-positive digits).
+    std::vector<int> autoLayoutSettingDebug() const;
+    /// Recomputes the page counts from nothing so that the grid just holds every object (it can shrink
+    /// as well as grow; each count stays within 1..100) and applies them; `undo` and `redo` set the old
+    /// and the new counts, and the diagram joins `subjects`.
+    void adjustDiagramSizeToContainAllDiagramObjects(std::function<void()>& undo, std::function<void()>& redo,
+                                                     std::unordered_set<void*>& subjects);
+    /// Makes the layout object of one run; null when that layout is not available.
+    using AutoLayoutFactory = std::function<std::unique_ptr<YXAutoLayout>(YXDiagram*, YXAutoLayoutKind)>;
+    /// Replaces how layout objects are made (an empty factory restores the library's own).
+    void setAutoLayoutFactory(AutoLayoutFactory factory) { m_autoLayoutFactory = std::move(factory); }
+
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
     // provider answers isTable, else a view for isView, else a function box for isFunction). A handle of
@@ -1182,6 +1234,9 @@ private:
     int32_t m_layoutSpacing = 1;
     int32_t m_layoutLevel = 3;
     int32_t m_debugProperties[5] = {0, 0, 0, 0, 1011};
+
+    // Automatic layout: how layout objects are made (empty: the library's own layouts).
+    AutoLayoutFactory m_autoLayoutFactory;
 
     // Name labels.
     std::vector<RJRect> m_occupiedSpaces;

@@ -339,7 +339,10 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         for (const char* path : offered)
             if (path)
                 paths.emplace_back(path);
-        (void)paths; // IMAGES-WIRE
+        std::vector<const char*> copies;
+        for (const std::string& path : paths)
+            copies.push_back(path.c_str());
+        createDiagramImage(&copies, event.getMousePoint(), nullptr, false);
         endMode(YXDiagramModeImage);
         return false;
     }

@@ -118,4 +118,5 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         { selectDiagramObject(member, exclusive, selected, notify); };
     setupModelObjectCallbacks(object);
     setupRelationCallbacks(object);
+    setupImageCallbacks(object);
 }

@@ -232,7 +232,7 @@ public:
     bool inSelectionRect(RJRect rect) override;
     /// The base dirty rectangle grown by half the border width.
     RJRect customDirtyRect() override;
-    /// The base, then every member.
+    /// Lays the group out, then the base, then every member.
     void invalidate() override;
     /// The base, then each member's frame layout.
     void layoutSelectionFrame() override;

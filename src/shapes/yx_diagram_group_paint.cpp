@@ -188,6 +188,8 @@ RJRect YXDiagramGroup::customDirtyRect()
 
 void YXDiagramGroup::invalidate()
 {
+    // As a layer: the container is laid out first, so that the area repainted is the current one.
+    layout();
     YXDiagramObject::invalidate();
     for (YXDiagramObject* member : m_members)
         member->invalidate();

@@ -361,6 +361,23 @@ const std::vector<Refusal>& refusals()
              EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
              s.a->setZoomMode(YXDiagramZoomMode::Ratio);
          }},
+        {"yx_diagramCreateDiagramImage", "null diagram",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(nullptr, paths, 1, &s.control);
+         }},
+        {"yx_diagramCreateDiagramImage", "null paths with a count",
+         [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 2, &s.control); }},
+        {"yx_diagramCreateDiagramImage", "no paths", [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 0, nullptr); }},
+        {"yx_diagramCreateDiagramImage", "control of another workspace",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(s.a, paths, 1, &s.otherControl);
+         }},
+        {"yx_diagramAutoLayout", "null diagram",
+         [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
 
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",

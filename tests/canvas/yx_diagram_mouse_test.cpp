@@ -382,16 +382,49 @@ TEST_F(DiagramMouseTest, TheHandPansByTheDragAndTheWheelResetsTheZoomMode)
     EXPECT_EQ(m_diagram->getZoomMode(), YXDiagramZoomMode::Ratio);
 }
 
-TEST_F(DiagramMouseTest, TheImageModeAsksTheHostForPathsAndEnds)
+TEST_F(DiagramMouseTest, TheImageModePlacesTheHostsPicturesAsOneStepAndEnds)
 {
-    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeImage));
-    takeModeMessages();
-    m_control->press(RJPoint(100, 100));
-    const std::vector<YXTestMessage> asked = m_host.m_callbacks.messagesOf(YXMessage::RequestInsertImagePaths);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked.front().argument2, 1u);
-    EXPECT_EQ(takeModeMessages(), (Messages{{kExit, 38}}));
-    EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
+    struct Row
+    {
+        const char* label;
+        std::vector<std::string> paths;
+    };
+    // Files that do not exist still make picture objects (without a picture).
+    const Row rows[] = {
+        {"three pictures", {"/nonexistent/a.png", "/nonexistent/b.png", "/nonexistent/c.png"}},
+        {"the host offers none", {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        delegate()->m_steps.clear();
+        m_host.m_callbacks.m_pathsToOffer = row.paths;
+        ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeImage));
+        takeModeMessages();
+        m_control->press(RJPoint(100, 100));
+        m_control->release(RJPoint(100, 100));
+        const std::vector<YXTestMessage> asked = m_host.m_callbacks.messagesOf(YXMessage::RequestInsertImagePaths);
+        EXPECT_EQ(takeModeMessages(), (Messages{{kExit, 38}}));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front().argument2, 1u);
+        EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
+        ASSERT_EQ(m_diagram->getRawChildren().size(), row.paths.size());
+        for (size_t i = 0; i < row.paths.size(); ++i)
+        {
+            YXDiagramObject* picture = m_diagram->getRawChildren()[i];
+            EXPECT_EQ(picture->getGlobalRect(false).x, 100 + 20 * static_cast<int>(i));
+            EXPECT_EQ(picture->getGlobalRect(false).y, 100 + 20 * static_cast<int>(i));
+            EXPECT_TRUE(picture->getSelected());
+        }
+        if (row.paths.empty())
+        {
+            EXPECT_TRUE(steps().empty());
+            continue;
+        }
+        EXPECT_EQ(steps(), std::vector<std::string>{"Add Diagram Object"});
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_TRUE(m_diagram->getRawChildren().empty());
+    }
 }
 
 TEST_F(DiagramMouseTest, ThePostedEditOfAnObjectUndoneMeanwhileDoesNotRun)
