@@ -728,8 +728,9 @@ public:
     /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
     void stopKeyDownObjectsSetRect(bool cancel);
     bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
-    /// Abandons the object being drawn: it lets go of what its start attached to, leaves the diagram and
-    /// is freed (no undo step refers to it).
+    /// Abandons the object being drawn: it is finalized as cancelled, leaves the diagram and lets go of what
+    /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
+    /// ends (what the responder still does with it comes first), at the latest with the diagram.
     void cleanCreatingObject();
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
