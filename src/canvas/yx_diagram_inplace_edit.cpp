@@ -13,16 +13,17 @@
 
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <memory>
 #include <utility>
 
-void YXDiagram::setupInplaceEditCallbacks(YXDiagramObject* object)
+void YXDiagram::fillInplaceEditCallbacks(YXDiagramObjectCallbacks& table)
 {
-    object->m_showInplaceEditCallback = [this, object](YXShowInplaceEditInfo& info, RJControl* control,
-                                                       const RJRect& rect)
+    table.m_showInplaceEditCallback = [this](YXDiagramObject* object, YXShowInplaceEditInfo& info,
+                                             RJControl* control, const RJRect& rect)
     { postShowInplaceEdit(object, info, control, rect); };
-    object->m_hideInplaceEditCallback = [this](bool notifyHost) { hideInplaceEdit(notifyHost); };
+    table.m_hideInplaceEditCallback = [this](YXDiagramObject*, bool notifyHost) { hideInplaceEdit(notifyHost); };
 }
 
 void YXDiagram::postShowInplaceEdit(YXDiagramObject* object, YXShowInplaceEditInfo& info, RJControl* control,
