@@ -251,6 +251,29 @@ YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
 
 YX_C_END
 
+/* ---- In-place editing and the zoom mode ----
+ * While the host's editor (message 2) is open, the host asks for the rectangle the typed text needs,
+ * moves to the previous or next item and finally hands the text back; with no editor open these calls
+ * do nothing. */
+YX_C_BEGIN
+
+/** The editor rectangle (control coordinates) that `text` needs: the four values are read as the
+ *  host's current rectangle and replaced when the edited object needs another; left as they are when no
+ *  editor is open or the object keeps them. Refused when any of the four pointers is null. */
+YX_EXPORT void yx_diagramInplaceEditObtainControlRect(YXDiagram* diagram, const char* text, int* x, int* y,
+                                                     int* width, int* height);
+/** Ends the edit with the text as typed: action 2 cancels, any other value applies the text. */
+YX_EXPORT void yx_diagramInplaceEditUpdateText(YXDiagram* diagram, const char* text, int32_t action);
+/** Moves the editor to the previous or next editable item of the edited object (table fields). */
+YX_EXPORT void yx_diagramInplaceEditNavigatePrevious(YXDiagram* diagram);
+YX_EXPORT void yx_diagramInplaceEditNavigateNext(YXDiagram* diagram);
+/** After a manual zoom in `control`: unless `keep`, the zoom mode of what the control shows (the
+ *  presentation view, else the diagram) goes back to Ratio, except while a zoom mode is being applied.
+ *  `control` must be a control of the diagram's workspace. */
+YX_EXPORT void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* control, bool keep);
+
+YX_C_END
+
 /* ---- Pictures ---- */
 YX_C_BEGIN
 

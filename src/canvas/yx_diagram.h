@@ -48,8 +48,12 @@ class YXERDiagram;
 class YXWorkspace;
 class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
+class RJPainter;
+class YXDiagramRelation;
 struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
+struct YXShowInplaceEditInfo;
+enum class YXInplaceEditUpdateTextActionType : int32_t;
 struct YXMenuContext;
 
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
@@ -738,8 +742,9 @@ public:
     /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
     void stopKeyDownObjectsSetRect(bool cancel);
     bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
-    /// Abandons the object being drawn: it lets go of what its start attached to, leaves the diagram and
-    /// is freed (no undo step refers to it).
+    /// Abandons the object being drawn: it is finalized as cancelled, leaves the diagram and lets go of what
+    /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
+    /// ends (what the responder still does with it comes first), at the latest with the diagram.
     void cleanCreatingObject();
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
@@ -795,6 +800,56 @@ public:
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
+    // ---- Mouse input on the canvas (the responders above) ----
+    // With no mode active the canvas runs the rubber band; the hand and the temporary pan move the view;
+    // the creation modes make one object each: at the press (labels, notes, pictures, the host's model
+    // boxes) or by a drag (lines, shapes, layers, relations), each as one step "Add Diagram Object".
+    /// Hides the highlight of the object that a line or relation being drawn points at.
+    void cleanLastConnectOverObject();
+    /// Unless `keep`, or while the zoom mode is being applied, the zoom mode becomes Ratio.
+    void resetDiagramZoomMode(bool keep);
+    bool isCreatingByMouse() const { return m_isCreating; }
+    /// The object being drawn; null when none.
+    YXDiagramObject* getCreatingObject() const { return m_creatingObject; }
+    YXDiagramObject* getConnectOverObject() const { return m_connectOverObject; }
+    bool isBandSelecting() const { return m_isBandSelecting; }
+
+    // ---- In-place editing (the host's editor over an object) ----
+    /// Message 2 with the record (valid during the call only); the object is the one being edited and
+    /// leaves out the text under the editor; repaints.
+    void showInplaceEdit(YXShowInplaceEditInfo& info, YXDiagramObject* object);
+    /// Message 3 when `notifyHost`; no object is edited afterwards.
+    void hideInplaceEdit(bool notifyHost);
+    /// The editor rectangle (control coordinates) that `text` needs; the values stay as the host gave them
+    /// when no object is edited, the object keeps them, or no editing control shows the diagram.
+    void inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height);
+    /// Hands the host's text (as typed) and verdict to the edited object; the first edit of an object just
+    /// created makes no undo step of its own. Nothing when no object is edited.
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action);
+    /// The edited object moves its editor to the previous or next item; nothing when none is edited.
+    void inplaceEditNavigatePrevious();
+    void inplaceEditNavigateNext();
+    YXDiagramObject* getInplaceEditedObject() const { return m_inplaceEditedObject; }
+    YXDiagramObject* getFreshInplaceObject() const { return m_freshInplaceObject; }
+    /// Fills the show and hide members of the in-place editor into the objects' callback table. The show
+    /// is deferred until the event that asked for it is handled, and runs only while object and diagram
+    /// still live and the object is on the diagram.
+    void fillInplaceEditCallbacks(YXDiagramObjectCallbacks& table);
+
+    // ---- Painting ----
+    /// Paints the diagram for the control of the pass: printed pages only their objects; the canvas its
+    /// background, grid, page borders, objects, the dim overlay while an object is edited in place or the
+    /// filter is active, frames and the rubber band; the navigator and the ER view their own subsets.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// Lines every `cell` across `rect` (diagram coordinates) from rect.x - 0.5 and rect.y - 0.5 (half a
+    /// unit so that a 1-unit line covers whole device pixels). With `innerOnly` the lines are dashed
+    /// {5, 3} and the outer frame is left out.
+    void paintGridLines(RJPainter* painter, RJDoubleRect rect, RJDoubleSize cell, RJColor colour, bool innerOnly);
+    /// Whether a print or export through `control` takes the object: all objects unless the control
+    /// prints a recorded set.
+    bool includeInPrint(RJObject* object, RJControl* control) const;
+    /// Whether the presentation shows the object: all objects unless a presentation set was recorded.
+    bool includeInPresent(RJObject* object) const;
     // ---- Pictures ----
     /// The image's callable members: the host's image folder (the data provider's, "" without one), the
     /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
@@ -990,6 +1045,29 @@ protected:
     void afterApplyTheme() override;
 
 private:
+    // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a
+    // label or note made at the press; the edit posted after a creation; the end of a release.
+    YXDiagramObject* findConnectTarget(RJPoint point);
+    // The press of a model-box mode (tables, view, functions): true when one of them is active.
+    bool placeModelBoxByMouse(const RJEvent& event);
+    void startDrawingByMouse(YXDiagramObject* object);
+    void createTextObjectByMouse(YXDiagramObject* object, int mode, const RJEvent& event);
+    void postCreationEdit(YXDiagramObject* object, const RJEvent& event, bool freshBeforeEdit);
+    bool applyRelationRules(YXDiagramRelation* relation, const RJEvent& event,
+                            std::vector<std::function<void()>>& undoList,
+                            std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void finishDrawingByMouse(const RJEvent& event, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void refuseDrawingByMouse(RJControl* control, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList);
+    // Frees the drawings abandoned since the last call (run at the end of every responder, once nothing
+    // of the event uses them any more).
+    void releaseAbandonedDrawings();
+    // The deferred show of the in-place editor (member 26).
+    void postShowInplaceEdit(YXDiagramObject* object, YXShowInplaceEditInfo& info, RJControl* control,
+                             const RJRect& rect);
+    // Painting helpers: one object in the pass when it meets the dirty rectangle.
+    void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
     // Model objects and relation management.
     // A new unbound box of the kind the data provider reports for the handle; null for none of the three.
     YXDiagramModelObject* createModelBoxOfHandle(void* handle);
@@ -1126,6 +1204,8 @@ private:
     std::function<void()> m_endConnectionUndo;
     std::function<void()> m_endConnectionRedo;
     YXDiagramObject* m_connectOverObject = nullptr;
+    // Drawings abandoned during the current responder; freed at its end.
+    std::vector<std::unique_ptr<YXDiagramObject>> m_abandonedDrawings;
 
     // In-place editing.
     YXDiagramObject* m_freshInplaceObject = nullptr;
