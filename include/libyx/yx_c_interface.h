@@ -221,3 +221,17 @@ YX_EXPORT void yx_runMenuItemAction(YXMenuItem* item);
 YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
 
 YX_C_END
+
+/* ---- Clipboard ----
+ * The host answers IYXDiagramDelegate::pasteFromClipboard with one of these. */
+YX_C_BEGIN
+
+/// Pastes a payload of `length` bytes that a copy handed to the host; nothing for null or a length of 0 or less.
+YX_EXPORT void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint);
+/// Pastes the text as one new label; nothing for null or an empty text.
+YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text, bool atClickedPoint);
+/// *out = a new C string (free it with yx_freeString) with the path where the host is to write a pasted
+/// picture "Image." + extension; nothing for a null argument.
+YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
+
+YX_C_END

@@ -46,6 +46,7 @@ class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
 struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
+struct YXModelObjectCopyPasteInfo;
 struct YXMenuContext;
 
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
@@ -576,8 +577,7 @@ public:
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
-    /// Copies the selection for the clipboard. This version keeps no clipboard: nothing is copied, so
-    /// cut only removes.
+    /// Copies the selection for the host's clipboard (see the clipboard block below).
     virtual void copyDiagramObject();
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
@@ -916,6 +916,54 @@ public:
     void onLoadCompleted(bool isPaste);
     /// As onLoadCompleted with the record's load kind: 0 a load, 1 a paste, 2 a paste that converts.
     void completeLoadWithKind(int32_t loadKind);
+
+    // ---- Clipboard: copy, cut and paste ----
+    /// The placement record of consecutive pastes (never null).
+    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
+    /// The data provider's path for the selection picture; empty without a provider.
+    virtual std::string obtainCopyImagePath();
+    /// Writes a PNG of the selected objects (their containers showing only them) covering the union of
+    /// their copy-image rectangles; true when the file was written.
+    bool saveSelectedObjectsAsSnapshot(const std::string& path);
+    /// The paste of a copy: the host turns the payload into a temporary diagram; the wanted objects move
+    /// over unlocked, bind to the model, get fresh identifiers, are placed (a repeated paste of the same
+    /// payload steps by (10, 20)) and selected, their relations are repaired and completed and the page
+    /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
+    /// nothing.
+    virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+    /// Fills the diagram with every object of the payload for a conversion (locks kept, no placement, no
+    /// undo step); true when the diagram then has objects.
+    virtual bool pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects);
+    /// One new label holding the text, at the clicked point or centred in the control; "Add Diagram Object".
+    virtual void pasteTextAsDiagramObject(const char* text, bool atClickedPoint);
+    /// The payload as `length` bytes (embedded zero bytes kept); nothing for a length of 0 or less.
+    virtual void pasteDiagramObjectsToDiagram(void* data, int length, bool atClickedPoint);
+    /// pasteTextAsDiagramObject for a non-empty C string; nothing for null or "".
+    virtual void pasteTextToDiagram(const char* text, bool atClickedPoint);
+    /// The data provider's path for a pasted picture "Image." + extension; empty without a provider.
+    virtual std::string obtainPasteImagePath(std::string extension);
+    /// Empties this diagram and hands out the objects the filter accepts (all without a filter), lifted
+    /// to the top level; with `unlock` they come out unlocked. Objects not handed out are deleted.
+    virtual void exportChildren(std::vector<YXDiagramObject*>& out, std::function<bool(YXDiagramObject*)> filter,
+                                bool unlock);
+    /// Fresh identifiers for every object of the diagram; the identifier map follows.
+    virtual void resetChildrenUUIDs();
+    /// Gives the pasted object's model boxes (itself and its descendants) that have no load hook yet one
+    /// that binds them through loadModelObject.
+    void installPastedModelBoxLoading(YXDiagramObject* object);
+    /// Fresh identifiers for the objects and their descendants only; the identifier map follows.
+    void renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects);
+    /// Page counts that just hold all objects from the content origin (the grid can shrink); the closures
+    /// restore the old and the new counts.
+    void adjustDiagramSizeToContainAllDiagramObjects(std::function<void()>& undo, std::function<void()>& redo,
+                                                     std::unordered_set<void*>& subjects);
+    /// After a paste: re-targets the foreign keys of pasted tables that the host duplicated or renamed to
+    /// the pasted tables, re-binds the drawn relation boxes and hands each pasted table and view its change
+    /// list through the delegate's pasteModelRelations.
+    void manageModelRelationsAfterDiagramObjectPasted(const std::vector<YXDiagramObject*>& newObjects,
+                                                      std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos,
+                                                      std::function<void()>& undo, std::function<void()>& redo,
+                                                      std::unordered_set<void*>& subjects);
 
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.

@@ -333,6 +333,33 @@ const std::vector<Refusal>& refusals()
         {"yx_runMenuDismissalAction", "null menu", [](Scene&) { yx_runMenuDismissalAction(nullptr); }},
         {"yx_runMenuDismissalAction", "a menu without a dismissal",
          [](Scene& s) { yx_runMenuDismissalAction(s.a->getMenuContext()); }},
+        // Clipboard.
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null diagram",
+         [](Scene&) { yx_diagramPasteDiagramObjectsToDiagram(nullptr, (void*)"x", 1, false); }},
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null data or no length",
+         [](Scene& s)
+         {
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, nullptr, 5, false);
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, (void*)"x", 0, false);
+             EXPECT_EQ(s.host.m_dataProvider.callCount("pasteModelObjects"), 0);
+         }},
+        {"yx_diagramPasteTextToDiagram", "null diagram", [](Scene&) { yx_diagramPasteTextToDiagram(nullptr, "t", false); }},
+        {"yx_diagramPasteTextToDiagram", "null or empty text",
+         [](Scene& s)
+         {
+             yx_diagramPasteTextToDiagram(s.a, nullptr, false);
+             yx_diagramPasteTextToDiagram(s.a, "", false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
+         }},
+        {"yx_diagramObtainPasteImagePath", "null diagram, extension or output",
+         [](Scene& s)
+         {
+             char* out = nullptr;
+             yx_diagramObtainPasteImagePath(nullptr, "png", &out);
+             yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
+             yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
+             EXPECT_EQ(out, nullptr);
+         }},
     };
     return rows;
 }

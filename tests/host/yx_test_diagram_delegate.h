@@ -3,6 +3,7 @@
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -98,6 +99,12 @@ public:
 
     std::vector<YXTestUndoStep> m_steps;
     std::vector<std::string> m_calls;
+    /// The last setClipboardData, and every pasteModelRelations (handle, change list) in call order.
+    std::string m_clipboardPayload;
+    std::string m_clipboardText;
+    std::vector<std::string> m_clipboardPictures;
+    std::vector<std::pair<void*, std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>>>
+        m_pastedRelations;
     /// Every showMessage call as (key, text).
     std::vector<std::pair<std::string, std::string>> m_messages;
     /// Arguments of the latest selectionChanged: the four counts.

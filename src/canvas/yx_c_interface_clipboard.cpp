@@ -1,0 +1,24 @@
+// The C functions of pasting, printing and the zoom menu: each checks its pointers and calls one method.
+
+#include <libyx/yx_c_interface.h>
+
+#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/yx_diagram.h>
+
+extern "C" void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint)
+{
+    if (diagram)
+        diagram->pasteDiagramObjectsToDiagram(data, length, atClickedPoint);
+}
+
+extern "C" void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text, bool atClickedPoint)
+{
+    if (diagram)
+        diagram->pasteTextToDiagram(text, atClickedPoint);
+}
+
+extern "C" void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out)
+{
+    if (diagram && extension && out)
+        *out = yxCreateCString(diagram->obtainPasteImagePath(extension));
+}
