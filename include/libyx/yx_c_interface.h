@@ -235,3 +235,18 @@ YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text
 YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
 
 YX_C_END
+
+/* ---- Printing and export ----
+ * Each answers whether the output was written; false for a null diagram or path and for a failed write. */
+YX_C_BEGIN
+
+/// Prints every page of the diagram's page grid (row-major) through the context's print run.
+YX_EXPORT bool yx_diagramPrint(YXDiagram* diagram);
+/// Writes every page into one PDF file.
+YX_EXPORT bool yx_diagramPrintPDF(YXDiagram* diagram, const char* path);
+/// Write the whole page area (empty pages included) into one image file.
+YX_EXPORT bool yx_diagramPrintPNG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path);
+
+YX_C_END

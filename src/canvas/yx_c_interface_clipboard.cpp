@@ -22,3 +22,28 @@ extern "C" void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* e
     if (diagram && extension && out)
         *out = yxCreateCString(diagram->obtainPasteImagePath(extension));
 }
+
+extern "C" bool yx_diagramPrint(YXDiagram* diagram)
+{
+    return diagram && diagram->print();
+}
+
+extern "C" bool yx_diagramPrintPDF(YXDiagram* diagram, const char* path)
+{
+    return diagram && path && diagram->printPDF(path);
+}
+
+extern "C" bool yx_diagramPrintPNG(YXDiagram* diagram, const char* path)
+{
+    return diagram && path && diagram->printPNG(path);
+}
+
+extern "C" bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path)
+{
+    return diagram && path && diagram->printJPG(path);
+}
+
+extern "C" bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path)
+{
+    return diagram && path && diagram->printSVG(path);
+}

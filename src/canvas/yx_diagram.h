@@ -965,6 +965,34 @@ public:
                                                       std::function<void()>& undo, std::function<void()>& redo,
                                                       std::unordered_set<void*>& subjects);
 
+    // ---- Printing and export ----
+    // The print and export operations answer whether the framework wrote the output (the host can then
+    // tell a failed write from a written file).
+    /// Every page of the grid (row-major, at least 1 x 1) through the context's print run.
+    bool print();
+    /// Every page into one PDF file.
+    bool printPDF(const std::string& path);
+    /// The whole page area (the content rectangle, empty pages included) into one image file.
+    bool printPNG(const std::string& path);
+    bool printJPG(const std::string& path);
+    bool printSVG(const std::string& path);
+    /// A square of the diagram where the objects are densest (side 500 / zoom, within 500..2000), into a
+    /// width x height image.
+    bool printSnapshot(int width, int height, const std::string& path);
+    /// The whole content rectangle into an image no larger than it.
+    bool printPreview(int width, int height, const std::string& path);
+    /// Whether the object is painted on the control: true unless a print run restricts the control to a set
+    /// of objects that lacks it.
+    bool includeInPrint(RJObject* object, RJControl* control);
+    /// Whether a print run paints only the selection on the control.
+    bool printSelectedObjectsOnly(RJControl* control);
+    /// Installs the print diagram's object set and selection flag for the control; removed again after the
+    /// paint.
+    void updatePrintObjectConfig(YXPrintDiagram* printDiagram, RJControl* control);
+    void removePrintObjectConfig(RJControl* control);
+    /// The snapshot's square (diagram coordinates) for the side the default control's zoom gives.
+    RJRect obtainSnapshotRect();
+
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;

@@ -360,6 +360,16 @@ const std::vector<Refusal>& refusals()
              yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
              EXPECT_EQ(out, nullptr);
          }},
+        // Printing and export.
+        {"yx_diagramPrint", "null diagram", [](Scene&) { EXPECT_FALSE(yx_diagramPrint(nullptr)); }},
+        {"yx_diagramPrintPDF", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPDF(nullptr, "x.pdf") || yx_diagramPrintPDF(s.a, nullptr)); }},
+        {"yx_diagramPrintPNG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPNG(nullptr, "x.png") || yx_diagramPrintPNG(s.a, nullptr)); }},
+        {"yx_diagramPrintJPG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintJPG(nullptr, "x.jpg") || yx_diagramPrintJPG(s.a, nullptr)); }},
+        {"yx_diagramPrintSVG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintSVG(nullptr, "x.svg") || yx_diagramPrintSVG(s.a, nullptr)); }},
     };
     return rows;
 }
