@@ -250,3 +250,13 @@ YX_EXPORT bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path);
 YX_EXPORT bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path);
 
 YX_C_END
+
+/* ---- Zoom menu ---- */
+YX_C_BEGIN
+
+/// Builds the zoom menu ("Fill", "Fit", "10%" ... "200%") of what the control shows: the presentation's
+/// when the control shows the diagram's presentation, else the diagram's; returns that menu context. Without
+/// a control showing the diagram no preset is checked. Null for a null diagram.
+YX_EXPORT YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control);
+
+YX_C_END

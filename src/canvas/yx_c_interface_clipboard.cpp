@@ -4,6 +4,9 @@
 
 #include <libyx/canvas/yx_c_string.h>
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/commands/yx_present_diagram.h>
+
+#include <rj/rj_control.h>
 
 extern "C" void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint)
 {
@@ -46,4 +49,17 @@ extern "C" bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path)
 extern "C" bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path)
 {
     return diagram && path && diagram->printSVG(path);
+}
+
+extern "C" YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control)
+{
+    if (!diagram)
+        return nullptr;
+    if (auto* presentation = control ? dynamic_cast<YXPresentDiagram*>(control->getActiveDiagram()) : nullptr)
+    {
+        presentation->constructZoomMenu(nullptr, nullptr, nullptr);
+        return presentation->getMenuContext();
+    }
+    diagram->constructZoomMenu(nullptr, nullptr, nullptr);
+    return diagram->getMenuContext();
 }

@@ -993,6 +993,22 @@ public:
     /// The snapshot's square (diagram coordinates) for the side the default control's zoom gives.
     RJRect obtainSnapshotRect();
 
+    // ---- Zoom menu and modes ----
+    /// Rebuilds the diagram's menu context as the zoom menu: "Fill", "Fit", then the presets "10%" to
+    /// "200%" (checked in Ratio mode when the default control's scale equals the preset exactly; none
+    /// without a default control). Shown with kind 32 when an event is given; the object arguments are
+    /// not used.
+    void constructZoomMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Sets the editing view's mode and applies it to the default control.
+    void setDiagramZoomMode(YXDiagramZoomMode mode);
+    /// The mode a presentation of this diagram starts in (its last presentation's mode).
+    YXDiagramZoomMode getPresentZoomMode() const { return m_presentZoomMode; }
+    void setPresentZoomMode(YXDiagramZoomMode mode) { m_presentZoomMode = mode; }
+
+private:
+    YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
+
+public:
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;

@@ -370,6 +370,8 @@ const std::vector<Refusal>& refusals()
          [](Scene& s) { EXPECT_FALSE(yx_diagramPrintJPG(nullptr, "x.jpg") || yx_diagramPrintJPG(s.a, nullptr)); }},
         {"yx_diagramPrintSVG", "null diagram or path",
          [](Scene& s) { EXPECT_FALSE(yx_diagramPrintSVG(nullptr, "x.svg") || yx_diagramPrintSVG(s.a, nullptr)); }},
+        {"yx_diagramObtainZoomMenuContext", "null diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainZoomMenuContext(nullptr, &s.control), nullptr); }},
     };
     return rows;
 }
