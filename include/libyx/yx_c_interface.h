@@ -197,6 +197,19 @@ YX_EXPORT int32_t yx_diagramObjectConnectorObtainConnectorType(YXDiagramObject* 
 
 YX_C_END
 
+/* ---- Automatic layout ---- */
+YX_C_BEGIN
+
+/** Lays out the selection, or the whole diagram when nothing is selected, as one undo step "Auto Layout":
+ *  the planarization layout when the workspace allows it, else the simple packing layout. resizeDiagram
+ *  fits the page grid to the result afterwards, resetObjectSizes first gives the model boxes their
+ *  automatic size; spacing and level are kept by the diagram for later layouts. False when no layout
+ *  succeeded (nothing is registered) and for a null diagram. */
+YX_EXPORT bool yx_diagramAutoLayout(YXDiagram* diagram, bool resizeDiagram, bool resetObjectSizes, int32_t spacing,
+                                    int32_t level);
+
+YX_C_END
+
 /* ---- Menus ----
  * The host reads a menu that a diagram built (its entries stay valid until the diagram builds its next
  * menu) and runs the chosen entry or, when the menu closes without a choice, its dismissal. */
@@ -233,6 +246,10 @@ YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text
 /// *out = a new C string (free it with yx_freeString) with the path where the host is to write a pasted
 /// picture "Image." + extension; nothing for a null argument.
 YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
+/// Pastes one picture object per path (`count` entries; `paths` may be null only when `count` is 0) at the
+/// clicked point, or in the first control showing the diagram; nothing without either.
+YX_EXPORT void yx_diagramPasteImagesToDiagram(YXDiagram* diagram, const char* const* paths, size_t count,
+                                             bool atClickedPoint);
 
 YX_C_END
 
@@ -258,5 +275,18 @@ YX_C_BEGIN
 /// when the control shows the diagram's presentation, else the diagram's; returns that menu context. Without
 /// a control showing the diagram no preset is checked. Null for a null diagram.
 YX_EXPORT YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control);
+
+YX_C_END
+
+/* ---- Pictures ---- */
+YX_C_BEGIN
+
+/** One picture object per path (host paths, opened as given; a null path is skipped; an unreadable file
+ *  gives an object without picture), named after its file, the first one centred in what `control`
+ *  shows (null: at the diagram's origin) and each next one 20 right and 20 down; they are selected and
+ *  are one undoable step "Add Diagram Object". `paths` holds `count` entries and may be null only when
+ *  `count` is 0; the control must be one the diagram's workspace may show. */
+YX_EXPORT void yx_diagramCreateDiagramImage(YXDiagram* diagram, const char* const* paths, size_t count,
+                                           RJControl* control);
 
 YX_C_END

@@ -8,6 +8,8 @@
 
 #include <rj/rj_control.h>
 
+#include <vector>
+
 extern "C" void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint)
 {
     if (diagram)
@@ -24,6 +26,17 @@ extern "C" void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* e
 {
     if (diagram && extension && out)
         *out = yxCreateCString(diagram->obtainPasteImagePath(extension));
+}
+
+extern "C" void yx_diagramPasteImagesToDiagram(YXDiagram* diagram, const char* const* paths, size_t count,
+                                               bool atClickedPoint)
+{
+    if (!diagram || (!paths && count != 0))
+        return;
+    std::vector<const char*> list;
+    if (paths)
+        list.assign(paths, paths + count);
+    diagram->pasteImagesToDiagram(&list, atClickedPoint);
 }
 
 extern "C" bool yx_diagramPrint(YXDiagram* diagram)

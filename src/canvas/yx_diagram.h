@@ -18,6 +18,7 @@
 #include <rj/rj_diagram.h>
 #include <rj/rj_types.h>
 
+#include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
@@ -29,10 +30,13 @@ class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
+class YXDiagramImage;
+class YXAutoLayout;
 class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramModelObject;
 class YXDiagramObject;
+struct YXDiagramObjectCallbacks;
 class YXDiagramRelation;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
@@ -227,12 +231,22 @@ public:
     /// Adds the names of every framework descendant of `root`; `skip` (a direct child) is named but not
     /// entered.
     void insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip);
-    /// Installs the object's callable members whose diagram services exist: default control, name and
-    /// property notifications, the save/load subject, the coordinate conversions between the object and
-    /// the diagram (the flag measures from the content origin), the parent container's child
-    /// notifications, selection, and a group's member selection. Members left empty fall back to the
-    /// object's fixed answers.
+    /// Points the object to the diagram's shared table of base callable members (a group to the one whose
+    /// highlight member reaches the group's members) and installs the members of its class: model part,
+    /// box, table, relation, image, line, view relation, group and layer. Installation replaces what the
+    /// object had. Members whose diagram service is not built (the context menu, the in-place editor)
+    /// stay empty and fall back to the object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// Whether `object` is painted on `control`: true when the control has no print set or an empty one,
+    /// else whether the object is in it. A missing set is created empty (which means all).
+    bool includeInPrint(RJObject* object, RJControl* control);
+    /// Whether `control` prints the selected objects only.
+    bool printSelectedObjectsOnly(RJControl* control) const;
+    /// Gives `control` the print set of `page` (a copy of its objects; empty means all) and, when the page
+    /// shows only the selection, makes it a print-selection control. Done while the page paints.
+    void updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control);
+    /// Takes the control's print set and print-selection mark away.
+    void removePrintObjectConfig(RJControl* control);
     /// The model members, called by setupDiagramObjectCallback: the
     /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
@@ -254,8 +268,11 @@ public:
     /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
     /// every other object's rectangle.
     void collectLineObstacles(YXDiagramLine* line);
-    /// Installs the connection members (34-39, 41) of an object and the four members of a line.
-    void setupConnectionCallbacks(YXDiagramObject* object);
+    /// Fills the connection members (34-39, 41) of the diagram's shared callback table.
+    void fillConnectionCallbacks(YXDiagramObjectCallbacks& table);
+    /// Installs the four members of a line: obstacles, connecting an end, point conversions to and from
+    /// another object.
+    void setupLineCallbacks(YXDiagramObject* object);
 
     // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
@@ -778,6 +795,55 @@ public:
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
+    // ---- Pictures ----
+    /// The image's callable members: the host's image folder (the data provider's, "" without one), the
+    /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
+    /// cache answers the picture) and the older-file path mapping (the path itself without a delegate).
+    void setupImageCallbacks(YXDiagramObject* object);
+    /// A new image of the picture at `path` (a host path, opened as given), set up for this diagram and
+    /// added: named freely with `autoName`, else after the file name without folder and extension; placed
+    /// at `origin` (diagram coordinates) in the picture's natural size as the diagram corrects it, with
+    /// the picture's aspect ratio kept (an unreadable file gives an image without picture). No undo step.
+    YXDiagramImage* createImageFromPath(std::string path, bool autoName, RJPoint origin);
+    /// One image per path, the first at `origin` (or, with a control, centred in what the control shows),
+    /// each next one 20 right and 20 down; the new images are selected and, with a delegate, are one step
+    /// "Add Diagram Object". Nothing for a null or empty list; null entries are skipped.
+    void createDiagramImage(std::vector<const char*>* paths, RJPoint origin, RJControl* control, bool autoName);
+    /// createDiagramImage with free names: at the last right-click paste point with `atPastePoint`, else
+    /// centred in the first editing control that shows the diagram (nothing when there is none).
+    virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
+    /// Where consecutive pastes go (never null).
+    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
+    // ---- Automatic layout ----
+    /// Lays out the diagram, or the selection with `setting.objectsSelected`: the planarization layout
+    /// when the workspace allows it, else (or when it fails) the simple packing layout. With
+    /// `recordUndo` the diagram keeps the setting's spacing and level first (every layout reads them
+    /// from the diagram), the state before is recorded once, and a successful run fills `undo`, `redo`
+    /// and `subjects` with one "Auto Layout" step (handed to the delegate with `registerStep`); with
+    /// `resizeDiagram` the page grid is then recomputed to just hold every object. No exception leaves
+    /// the call: a layout that throws has failed, and when the last one throws the state before is put
+    /// back. False when every layout failed (the caller's closures are then untouched).
+    bool autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recordUndo, bool registerStep,
+                           std::function<void()>& undo, std::function<void()>& redo,
+                           std::unordered_set<void*>& subjects);
+    /// Puts a recorded layout state back: the page counts (the recorded rectangle is not used), each
+    /// object's rectangle, each line's vertices (a connector's vertex mode and start axis first).
+    void applyDiagramLayout(YXDiagramSizeInfo sizeInfo, std::vector<YXDiagramObjectSetRectInfo> objectRects,
+                            std::vector<YXDiagramLineSetVerticesInfo> lineVertices);
+    /// The planarization layout's overrides: DebugProperty2, DebugProperty3, then the thousands,
+    /// hundreds, tens and units digits of DebugProperty5 (truncating, so a negative value gives
+    /// non-positive digits).
+    std::vector<int> autoLayoutSettingDebug() const;
+    /// Recomputes the page counts from nothing so that the grid just holds every object (it can shrink
+    /// as well as grow; each count stays within 1..100) and applies them; `undo` and `redo` set the old
+    /// and the new counts, and the diagram joins `subjects`.
+    void adjustDiagramSizeToContainAllDiagramObjects(std::function<void()>& undo, std::function<void()>& redo,
+                                                     std::unordered_set<void*>& subjects);
+    /// Makes the layout object of one run; null when that layout is not available.
+    using AutoLayoutFactory = std::function<std::unique_ptr<YXAutoLayout>(YXDiagram*, YXAutoLayoutKind)>;
+    /// Replaces how layout objects are made (an empty factory restores the library's own).
+    void setAutoLayoutFactory(AutoLayoutFactory factory) { m_autoLayoutFactory = std::move(factory); }
+
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
     // provider answers isTable, else a view for isView, else a function box for isFunction). A handle of
@@ -918,8 +984,6 @@ public:
     void completeLoadWithKind(int32_t loadKind);
 
     // ---- Clipboard: copy, cut and paste ----
-    /// The placement record of consecutive pastes (never null).
-    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
     /// The data provider's path for the selection picture; empty without a provider.
     virtual std::string obtainCopyImagePath();
     /// Writes a PNG of the selected objects (their containers showing only them) covering the union of
@@ -953,10 +1017,6 @@ public:
     void installPastedModelBoxLoading(YXDiagramObject* object);
     /// Fresh identifiers for the objects and their descendants only; the identifier map follows.
     void renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects);
-    /// Page counts that just hold all objects from the content origin (the grid can shrink); the closures
-    /// restore the old and the new counts.
-    void adjustDiagramSizeToContainAllDiagramObjects(std::function<void()>& undo, std::function<void()>& redo,
-                                                     std::unordered_set<void*>& subjects);
     /// After a paste: re-targets the foreign keys of pasted tables that the host duplicated or renamed to
     /// the pasted tables, re-binds the drawn relation boxes and hands each pasted table and view its change
     /// list through the delegate's pasteModelRelations.
@@ -981,15 +1041,6 @@ public:
     bool printSnapshot(int width, int height, const std::string& path);
     /// The whole content rectangle into an image no larger than it.
     bool printPreview(int width, int height, const std::string& path);
-    /// Whether the object is painted on the control: true unless a print run restricts the control to a set
-    /// of objects that lacks it.
-    bool includeInPrint(RJObject* object, RJControl* control);
-    /// Whether a print run paints only the selection on the control.
-    bool printSelectedObjectsOnly(RJControl* control);
-    /// Installs the print diagram's object set and selection flag for the control; removed again after the
-    /// paint.
-    void updatePrintObjectConfig(YXPrintDiagram* printDiagram, RJControl* control);
-    void removePrintObjectConfig(RJControl* control);
     /// The snapshot's square (diagram coordinates) for the side the default control's zoom gives.
     RJRect obtainSnapshotRect();
 
@@ -1038,8 +1089,8 @@ private:
     // The layout of the whole diagram without undo (an import into an empty diagram).
     void layoutWholeDiagramWithoutUndo();
 
-    // The callable members of an object that the input handling and the geometric services answer.
-    void setupInteractionCallbacks(YXDiagramObject* object);
+    // The callable members that the input handling and the geometric services answer.
+    void fillInteractionCallbacks(YXDiagramObjectCallbacks& table);
     // One tick of the auto-scroll timer for the control.
     void autoScrollTimerFired(RJControl* control);
     // The key bindings of the dispatch steps; true when the key was handled.
@@ -1196,9 +1247,20 @@ private:
     int32_t m_layoutLevel = 3;
     int32_t m_debugProperties[5] = {0, 0, 0, 0, 1011};
 
+    // Automatic layout: how layout objects are made (empty: the library's own layouts).
+    AutoLayoutFactory m_autoLayoutFactory;
+
     // Name labels.
     std::vector<RJRect> m_occupiedSpaces;
     std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
+
+    // The callable members every adopted object shares (made on first use): the base table and the
+    // groups' copy with their own highlight member.
+    std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
+    // The members of groups and layers (member selection, printing).
+    void setupContainerCallbacks(YXDiagramObject* object);
 
     std::function<void()> m_nameChangedCallback;
     std::function<void()> m_objectsMovedCallback;

@@ -428,27 +428,6 @@ void YXDiagram::resetChildrenUUIDs()
     renewObjectUUIDs(m_rawChildren);
 }
 
-void YXDiagram::adjustDiagramSizeToContainAllDiagramObjects(Closure& undo, Closure& redo,
-                                                            std::unordered_set<void*>& subjects)
-{
-    const RJSize oldPages = m_pagesSize;
-    RJSize newPages(0, 0);
-    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_paperSize, newPages);
-    m_pagesSize = newPages;
-    setRectByPaperAndPages();
-    undo = [this, oldPages]()
-    {
-        m_pagesSize = oldPages;
-        setRectByPaperAndPages();
-    };
-    redo = [this, newPages]()
-    {
-        m_pagesSize = newPages;
-        setRectByPaperAndPages();
-    };
-    subjects.insert(static_cast<YXDiagram*>(this));
-}
-
 void YXDiagram::pasteTextToDiagram(const char* text, bool atClickedPoint)
 {
     if (text && text[0] != '\0')

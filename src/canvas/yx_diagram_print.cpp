@@ -192,31 +192,3 @@ bool YXDiagram::printPreview(int width, int height, const std::string& path)
     const RJRect content = getContentRect();
     return context->printSnapshot(this, std::min(content.width, width), std::min(content.height, height), path);
 }
-
-bool YXDiagram::includeInPrint(RJObject* object, RJControl* control)
-{
-    auto found = m_printObjectConfigs.find(control);
-    if (found == m_printObjectConfigs.end() || found->second.empty())
-        return true;
-    return found->second.count(object) != 0;
-}
-
-bool YXDiagram::printSelectedObjectsOnly(RJControl* control)
-{
-    return m_printSelectedOnlyControls.count(control) != 0;
-}
-
-void YXDiagram::updatePrintObjectConfig(YXPrintDiagram* printDiagram, RJControl* control)
-{
-    if (!printDiagram)
-        return;
-    m_printObjectConfigs[control] = printDiagram->m_printObjects;
-    if (printDiagram->m_printSelectedObjectsOnly)
-        m_printSelectedOnlyControls.insert(control);
-}
-
-void YXDiagram::removePrintObjectConfig(RJControl* control)
-{
-    m_printObjectConfigs.erase(control);
-    m_printSelectedOnlyControls.erase(control);
-}

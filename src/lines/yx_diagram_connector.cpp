@@ -406,8 +406,9 @@ void YXDiagramConnector::refreshConnectorInfo()
 
 void YXDiagramConnector::assignVertices(const std::vector<RJPoint>& points, bool isPath)
 {
+    // An old-version polyline takes the points as they are.
     const std::vector<RJPoint> vertices =
-        isPath && points.size() >= 2 ? orthogonalToVertices(points) : points;
+        isPath && points.size() >= 2 && !m_oldVersion ? orthogonalToVertices(points) : points;
     disableRecalculatePathEvent();
     YXDiagramArrow::assignVertices(vertices, isPath);
     enableRecalculatePathEvent();

@@ -74,6 +74,9 @@ bool YXDiagramConnector::supportAdjustVertices()
 void YXDiagramConnector::setSelectionHandleIndexInfo(YXDiagramSelectionHandle* handle, const int& index)
 {
     YXDiagramArrow::setSelectionHandleIndexInfo(handle, index);
+    // In old-version mode the handles are a polyline's: no control handles.
+    if (m_oldVersion)
+        return;
     const int count = static_cast<int>(m_vertices.size());
     handle->setControlHandle(index >= 1 && index <= count - 2);
     handle->setControlLocked(m_vertexMode != YXConnectorVertexMode::AutoArrange);
@@ -84,12 +87,19 @@ void YXDiagramConnector::setSelectionHandleIndexInfo(YXDiagramSelectionHandle* h
 void YXDiagramConnector::layoutSelectionHandles(double lineWidth, RJSize size)
 {
     YXDiagramArrow::layoutSelectionHandles(lineWidth, size);
+    if (m_oldVersion)
+        return;
     for (YXDiagramSelectionHandle* handle : m_selectionHandles)
         handle->setControlLocked(m_vertexMode != YXConnectorVertexMode::AutoArrange);
 }
 
 void YXDiagramConnector::refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event)
 {
+    if (m_oldVersion)
+    {
+        YXDiagramArrow::refreshCursorBySelectionHandleIndex(index, event);
+        return;
+    }
     const int count = static_cast<int>(m_vertices.size());
     int cursor = kCursorEnd;
     if (index >= 1 && index <= count - 2)

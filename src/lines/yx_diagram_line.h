@@ -236,6 +236,9 @@ public:
     YXPosition calculateInfoPosition(YXLineNamePosition namePosition, YXDirection& side);
     RJRect obtainAdjustedInfoRects(RJRect rect, YXPosition position);
     RJSize obtainNameRectSize(const std::string& name);
+    /// The gap between the name box and the object at its end: 5.
+    static constexpr int kNamePadding = 5;
+    int obtainNameRectPadding() const { return kNamePadding; }
     virtual RJSize obtainInfoRectsMinimumSize();
     virtual RJRect obtainNameRectFromInfoRects(RJRect rect);
     virtual RJRect obtainInfoRects();

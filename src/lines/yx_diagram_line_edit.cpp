@@ -708,7 +708,7 @@ void YXDiagramLine::initEdit(RJControl* control)
 
 void YXDiagramLine::inplaceEditObtainRect(std::string text, RJRect& rect)
 {
-    rect = m_infoRects;
+    rect = obtainNameRectFromInfoRects(m_infoRects);
     rect.width = obtainNameRectSize(text).width;
 }
 

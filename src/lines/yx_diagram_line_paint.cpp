@@ -20,7 +20,6 @@ namespace
 {
 constexpr double kHighlightExtra = 6.0;
 constexpr double kRepaintFactor = 4.6;
-constexpr int kNamePadding = 5;
 constexpr int kCornerWidening = 20;
 constexpr int kDebugAreaSide = 5000;
 constexpr double kDebugNodeRadius = 3.0;
@@ -638,7 +637,9 @@ void YXDiagramLine::paintInfoRects(RJPainter* painter, bool forPrint)
             !forPrint && getCurrentTheme() == YXTheme::Dark ? RJColor(255, 255, 255, 1.0) : RJColor(0, 0, 0, 1.0);
     else if (forPrint && isUsingThemeColor(YXProperty::ObjectFontColor))
         property.textColor = obtainPrintColor(YXThemeColorType::Text);
-    m_nameDrawTextResult = painter->drawText(getName(), property, m_nameDrawTextResult, RJDoubleRect(m_infoRects));
+    // The name's own part of the info area (a relation's icon stands before it).
+    m_nameDrawTextResult = painter->drawText(getName(), property, m_nameDrawTextResult,
+                                             RJDoubleRect(obtainNameRectFromInfoRects(m_infoRects)));
 }
 
 void YXDiagramLine::setupPaintLineStyle(RJPainter* painter, double width)

@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/foundation/yx_unknown_object.h>
 #include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_box_bound_follow_ups.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -324,7 +325,7 @@ bool YXDiagramRelation::requireConnectedObjectFullyConnectable()
     return true;
 }
 
-void YXDiagramRelation::enterTableSets()
+void YXDiagramRelation::enterBoxSets()
 {
     if (YXDiagramTable* table = asTable(m_referencingModelObject))
         table->m_referencingRelations.insert(this);
@@ -332,7 +333,7 @@ void YXDiagramRelation::enterTableSets()
         table->m_referencedRelations.insert(this);
 }
 
-void YXDiagramRelation::leaveTableSets()
+void YXDiagramRelation::leaveBoxSets()
 {
     if (YXDiagramTable* table = asTable(m_referencingModelObject))
         table->m_referencingRelations.erase(this);
@@ -343,58 +344,14 @@ void YXDiagramRelation::leaveTableSets()
 void YXDiagramRelation::followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
     YXDiagramConnector::followUpAfterAddDiagramObject(undo, redo);
-    if (!m_referencingModelObject || !m_referencedModelObject)
-        return;
-    YXDiagramModelObject* referencing = m_referencingModelObject;
-    YXDiagramModelObject* referenced = m_referencedModelObject;
-    setupConnectedPointsFromObjects(referencing, referenced);
-    connectObjectsMutually(referencing, referenced);
-    enterTableSets();
-    handleVerticesOrLineWidthChanged();
-    undo.push_back(
-        [this]
-        {
-            UndoClosureList ignoredUndo;
-            UndoClosureList ignoredRedo;
-            disconnectAll(ignoredUndo, ignoredRedo);
-            leaveTableSets();
-            m_referencingModelObject = nullptr;
-            m_referencedModelObject = nullptr;
-        });
-    redo.push_back(
-        [this, referencing, referenced]
-        {
-            connectObjectsMutually(referencing, referenced);
-            setReferencingModelObject(referencing);
-            setReferencedModelObject(referenced);
-            enterTableSets();
-        });
+    YXBoxBoundFollowUps<YXDiagramRelation>::afterAdd(this, undo, redo);
 }
 
 void YXDiagramRelation::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
     YXDiagramConnector::cleanUpAfterRemoveDiagramObject(undo, redo);
-    YXDiagramModelObject* referencing = m_referencingModelObject;
-    YXDiagramModelObject* referenced = m_referencedModelObject;
-    leaveTableSets();
-    m_referencingModelObject = nullptr;
-    m_referencedModelObject = nullptr;
-    if (!asTable(referencing) || !asTable(referenced))
-        return;
-    undo.push_back(
-        [this, referencing, referenced]
-        {
-            m_referencingModelObject = referencing;
-            m_referencedModelObject = referenced;
-            enterTableSets();
-        });
-    redo.push_back(
-        [this]
-        {
-            leaveTableSets();
-            m_referencingModelObject = nullptr;
-            m_referencedModelObject = nullptr;
-        });
+    const bool tables = asTable(m_referencingModelObject) && asTable(m_referencedModelObject);
+    YXBoxBoundFollowUps<YXDiagramRelation>::afterRemove(this, tables, undo, redo);
 }
 
 bool YXDiagramRelation::onLoadCompleted(YXDiagramObjectLoadInfo* info)
@@ -414,7 +371,7 @@ bool YXDiagramRelation::onLoadCompleted(YXDiagramObjectLoadInfo* info)
             setRequireToVerifyLayout(true);
         }
     }
-    enterTableSets();
+    enterBoxSets();
     if (m_unknownIcon)
     {
         std::vector<std::pair<int, YXDiagramObject*>> connections;
@@ -440,7 +397,7 @@ bool YXDiagramRelation::loadOldModelFileFromJson(IBLJsonValue* value)
         return false;
     if (!m_resolveRelationEndsCallback || !m_resolveRelationEndsCallback())
         return false;
-    enterTableSets();
+    enterBoxSets();
     if (m_referencingModelObject)
         connectObjectForLoadOldModel(m_referencingModelObject, 0);
     if (m_referencedModelObject)

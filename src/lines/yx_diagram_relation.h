@@ -105,6 +105,36 @@ public:
     bool selectionHandleMouseDownResponder(YXDiagramSelectionHandle* handle, RJEvent event) override;
     void layoutArrowForPaint() override;
 
+    // ---- Info area: the link icon before the name ----
+    /// Measures the icon's scale ("Wp" at size 14, or at the own size from 14 up while the name shows), then
+    /// lays out the name and the icon.
+    void layoutInfoRectsHelper() override;
+    /// The icon's square before the name box (left of it in the left column).
+    virtual RJRect layoutIconRect(RJRect nameRect);
+    /// The name box, moved right past the icon except in the left column.
+    RJRect layoutNameRect(std::string name) override;
+    RJSize obtainInfoRectsMinimumSize() override;
+    /// The name's part of the info area: right of the icon.
+    RJRect obtainNameRectFromInfoRects(RJRect rect) override;
+    /// The name box and the icon together.
+    RJRect obtainInfoRects() override;
+    /// The icon moves to the area's origin; an unresolved relation's marker takes its place.
+    void setInfoRects(RJRect rect) override;
+    /// Not while the relation is drawn or moved.
+    bool canPaintNameRect() override;
+    /// A relation on a diagram claims room for its name so that names do not overlap.
+    bool supportOccupyNameRect() override;
+    /// The line or the icon.
+    bool inRect(const RJRect& rect) override;
+    bool ptInRect(const RJPoint& point) override;
+    RJRect obtainCopyImageRect() override;
+    /// Also the question-mark marker of an unresolved relation (not in the navigator).
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// The name, then the link icon.
+    void paintInfoRects(RJPainter* painter, bool forPrint) override;
+    RJRect getIconRect() const { return m_iconRect; }
+    double getInfoScale() const { return m_infoScale; }
+
     // ---- Cardinality marks ----
     /// The base layout, then the paint flags and the marks of both ends.
     void customLayout() override;
@@ -139,6 +169,9 @@ public:
     std::array<bool, 2> m_paintCardinality{true, true};
     std::array<RJRect, 2> m_cardinalityRects;
     std::array<std::string, 2> m_fieldCreatingForeignKey;
+    /// The link icon's square in the info area, and its scale (a measured text height / 13).
+    RJRect m_iconRect;
+    double m_infoScale = 1.0;
     /// Set by the canvas while the relation is drawn, once the pointer left the start box.
     bool m_leftStartObject = false;
 
@@ -156,9 +189,12 @@ protected:
     YXUnknownObject* m_unknownIcon = nullptr;
 
 private:
+    template <class> friend struct YXBoxBoundFollowUps;
+    int iconSide() const;
+    void paintLinkIcon(RJPainter* painter, bool forPrint);
     // Both field lists and both cardinalities of the foreign key.
     void readForeignKey(IYXDataProvider* provider);
     // Enters the relation into its tables' sets, or takes it out.
-    void enterTableSets();
-    void leaveTableSets();
+    void enterBoxSets();
+    void leaveBoxSets();
 };

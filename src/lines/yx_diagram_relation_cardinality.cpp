@@ -282,7 +282,7 @@ void YXDiagramRelation::customLayout()
 
 RJRect YXDiagramRelation::customDirtyRect()
 {
-    RJRect rect = YXDiagramConnector::customDirtyRect();
+    RJRect rect = rjUnionRect(YXDiagramConnector::customDirtyRect(), m_iconRect);
     for (const RJRect& mark : m_cardinalityRects)
     {
         if (mark.width > 0 && mark.height > 0)
@@ -306,8 +306,12 @@ void YXDiagramRelation::paintLine(RJPainter* painter, bool forPrint, RJColor col
 
 void YXDiagramRelation::paintHighlight(RJPainter* painter)
 {
+    if (!painter)
+        return;
+    if (!isCreating() && !isMoving())
+        paintLinkIcon(painter, false);
     YXDiagramConnector::paintHighlight(painter);
-    if (!painter || !getHighlighted())
+    if (!getHighlighted())
         return;
     for (int end = 0; end < 2; ++end)
     {

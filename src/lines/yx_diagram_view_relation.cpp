@@ -12,6 +12,7 @@
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/lines/yx_box_bound_follow_ups.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
 #include <libyx/model/yx_model_support.h>
@@ -78,6 +79,19 @@ void YXDiagramViewRelation::setReferencedModelObject(YXDiagramModelObject* box)
 {
     m_referencedModelObject = box;
     generateName();
+}
+
+void YXDiagramViewRelation::generateNames(const std::set<YXDiagramViewRelation*>& relations)
+{
+    // A copy: renaming must not depend on the set staying as it is.
+    const std::set<YXDiagramViewRelation*> copy = relations;
+    for (YXDiagramViewRelation* relation : copy)
+        relation->generateName();
+}
+
+bool YXDiagramViewRelation::supportOccupyNameRect()
+{
+    return getParent() != nullptr;
 }
 
 bool YXDiagramViewRelation::isRenamable()
@@ -222,58 +236,14 @@ void YXDiagramViewRelation::leaveBoxSets()
 void YXDiagramViewRelation::followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
     YXDiagramConnector::followUpAfterAddDiagramObject(undo, redo);
-    if (!m_referencingModelObject || !m_referencedModelObject)
-        return;
-    YXDiagramModelObject* reading = m_referencingModelObject;
-    YXDiagramModelObject* read = m_referencedModelObject;
-    setupConnectedPointsFromObjects(reading, read);
-    connectObjectsMutually(reading, read);
-    enterBoxSets();
-    handleVerticesOrLineWidthChanged();
-    undo.push_back(
-        [this]
-        {
-            UndoClosureList ignoredUndo;
-            UndoClosureList ignoredRedo;
-            disconnectAll(ignoredUndo, ignoredRedo);
-            leaveBoxSets();
-            m_referencingModelObject = nullptr;
-            m_referencedModelObject = nullptr;
-        });
-    redo.push_back(
-        [this, reading, read]
-        {
-            connectObjectsMutually(reading, read);
-            setReferencingModelObject(reading);
-            setReferencedModelObject(read);
-            enterBoxSets();
-        });
+    YXBoxBoundFollowUps<YXDiagramViewRelation>::afterAdd(this, undo, redo);
 }
 
 void YXDiagramViewRelation::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
     YXDiagramConnector::cleanUpAfterRemoveDiagramObject(undo, redo);
-    YXDiagramModelObject* reading = m_referencingModelObject;
-    YXDiagramModelObject* read = m_referencedModelObject;
-    leaveBoxSets();
-    m_referencingModelObject = nullptr;
-    m_referencedModelObject = nullptr;
-    if (!reading || !read)
-        return;
-    undo.push_back(
-        [this, reading, read]
-        {
-            m_referencingModelObject = reading;
-            m_referencedModelObject = read;
-            enterBoxSets();
-        });
-    redo.push_back(
-        [this]
-        {
-            leaveBoxSets();
-            m_referencingModelObject = nullptr;
-            m_referencedModelObject = nullptr;
-        });
+    const bool bothEnds = m_referencingModelObject && m_referencedModelObject;
+    YXBoxBoundFollowUps<YXDiagramViewRelation>::afterRemove(this, bothEnds, undo, redo);
 }
 
 bool YXDiagramViewRelation::onLoadCompleted(YXDiagramObjectLoadInfo* info)

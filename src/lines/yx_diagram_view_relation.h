@@ -34,6 +34,8 @@ public:
     /// With both boxes set the name is "VR_" + reading name + "_" + read name, whatever text is given.
     void setName(const std::string& name) override;
     virtual void generateName();
+    /// Each of them rebuilds its name (after a box at one of their ends was renamed).
+    static void generateNames(const std::set<YXDiagramViewRelation*>& relations);
     virtual void setReferencingModelObject(YXDiagramModelObject* box);
     virtual void setReferencedModelObject(YXDiagramModelObject* box);
     bool isRenamable() override;
@@ -69,6 +71,9 @@ public:
     /// The line's keys, then "sourceSchemaName", "sourceViewName", "targetSchemaName", "targetObjectName".
     bool loadOldModelFileFromJson(IBLJsonValue* value) override;
 
+    /// A view relation on a diagram claims room for its name so that names do not overlap.
+    bool supportOccupyNameRect() override;
+
     // ---- Old-version mode (the connector's, switched on) ----
     bool supportsOldVersion() override;
     /// Hidden, the handles take no press.
@@ -83,6 +88,7 @@ public:
         m_resolveViewRelationEndsCallback;
 
 private:
+    template <class> friend struct YXBoxBoundFollowUps;
     void enterBoxSets();
     void leaveBoxSets();
 };

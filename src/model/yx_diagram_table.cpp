@@ -682,6 +682,12 @@ RJRect YXDiagramTable::customDirtyRect()
 
 // ---- Relations and removal ------------------------------------------------------------------------------
 
+void YXDiagramTable::setName(const std::string& name)
+{
+    YXDiagramModelObject::setName(name);
+    YXDiagramViewRelation::generateNames(m_referencedViewRelations);
+}
+
 bool YXDiagramTable::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith, std::set<YXDiagramObject*>&)
 {
     removeWith.insert(m_referencingRelations.begin(), m_referencingRelations.end());

@@ -164,6 +164,8 @@ public:
 
     // ---- Relations and removal ----
 
+    /// The model box's rename; the view relations that read this table take the new name.
+    void setName(const std::string& name) override;
     /// True; every relation and view relation of the sets goes with the table.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
                            std::set<YXDiagramObject*>& keep) override;

@@ -315,6 +315,8 @@ void YXDiagramView::inplaceEditNavigateNext()
 void YXDiagramView::setName(const std::string& name)
 {
     YXDiagramModelObject::setName(name);
+    YXDiagramViewRelation::generateNames(m_referencingViewRelations);
+    YXDiagramViewRelation::generateNames(m_referencedViewRelations);
 }
 
 bool YXDiagramView::connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point)

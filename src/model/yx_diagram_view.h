@@ -97,8 +97,7 @@ public:
 
     // ---- Relations and removal ----
 
-    /// The model box's rename of the box. (The view relations' own names follow once they can be
-    /// generated.)
+    /// The model box's rename of the box; the names of the view relations of both sets follow.
     void setName(const std::string& name) override;
     /// An attached view relation that is not being drawn cannot be pulled off.
     bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point) override;

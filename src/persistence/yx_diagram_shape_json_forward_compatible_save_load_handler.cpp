@@ -474,7 +474,11 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                        [target](IBLJsonValue* value)
                                        {
                                            if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                           {
                                                readConnectorCommon(value, connector);
+                                               // The vertices were read before the axis: the path again.
+                                               connector->refreshConnectorInfo();
+                                           }
                                            return true;
                                        });
     collection->addLoadPropertyHandler("RelationCommon",
@@ -486,6 +490,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                readRelationFlags(value, relation);
                                                value->getString("RefUUID", relation->m_refUUID);
                                            }
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     collection->addLoadPropertyHandler("ViewRelationCommon",
@@ -494,6 +500,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
                                            if (relation && value->isObject())
                                                readRelationFlags(value, relation);
+                                           if (relation)
+                                               relation->refreshConnectorInfo();
                                            return true;
                                        });
     return collection;

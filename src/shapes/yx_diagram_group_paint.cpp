@@ -31,7 +31,8 @@ YXDiagramObject* YXDiagramGroup::memberAtPoint(const RJPoint& point)
 void YXDiagramGroup::onClick(RJEvent event)
 {
     YXDiagramObject::onClick(event);
-    YXDiagramObject* member = memberAtPoint(getTranslatedPointFromEvent(event));
+    // The click's point is already in the group's own coordinates.
+    YXDiagramObject* member = memberAtPoint(event.getMousePoint());
     if (!member)
         return;
     const bool exclusive = (event.getEventKeys() & RJEventKeyCommand) == 0;
@@ -128,14 +129,6 @@ bool YXDiagramGroup::onPresentDiagramEvent(RJEventResponderType type, RJEvent ev
         m_members, YXDiagramObject::onPresentDiagramEvent(type, event, flag), type, event, flag);
 }
 
-void YXDiagramGroup::defaultHighlightChanged()
-{
-    YXDiagramObject::defaultHighlightChanged();
-    // The members show the group's highlight as theirs (drawn around the group, not around each).
-    for (YXDiagramObject* member : m_members)
-        member->groupHighlightChanged(this);
-}
-
 void YXDiagramGroup::resetHintWithTimer(RJEvent event)
 {
     YXDiagramObject::resetHintWithTimer(event);
@@ -188,6 +181,8 @@ RJRect YXDiagramGroup::customDirtyRect()
 
 void YXDiagramGroup::invalidate()
 {
+    // As a layer: the container is laid out first, so that the area repainted is the current one.
+    layout();
     YXDiagramObject::invalidate();
     for (YXDiagramObject* member : m_members)
         member->invalidate();

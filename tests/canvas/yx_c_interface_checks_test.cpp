@@ -311,6 +311,24 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
+        {"yx_diagramCreateDiagramImage", "null diagram",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(nullptr, paths, 1, &s.control);
+         }},
+        {"yx_diagramCreateDiagramImage", "null paths with a count",
+         [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 2, &s.control); }},
+        {"yx_diagramCreateDiagramImage", "no paths", [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 0, nullptr); }},
+        {"yx_diagramCreateDiagramImage", "control of another workspace",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(s.a, paths, 1, &s.otherControl);
+         }},
+        {"yx_diagramAutoLayout", "null diagram",
+         [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
+
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",
          [](Scene&) { EXPECT_EQ(yx_obtainMenuItemAtIndex(nullptr, 0), nullptr); }},
@@ -359,6 +377,14 @@ const std::vector<Refusal>& refusals()
              yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
              yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
              EXPECT_EQ(out, nullptr);
+         }},
+        {"yx_diagramPasteImagesToDiagram", "null diagram, or null paths with a count",
+         [](Scene& s)
+         {
+             const char* path = "/nonexistent.png";
+             yx_diagramPasteImagesToDiagram(nullptr, &path, 1, false);
+             yx_diagramPasteImagesToDiagram(s.a, nullptr, 2, false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
          }},
         // Printing and export.
         {"yx_diagramPrint", "null diagram", [](Scene&) { EXPECT_FALSE(yx_diagramPrint(nullptr)); }},

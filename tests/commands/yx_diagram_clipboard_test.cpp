@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 
@@ -80,7 +81,7 @@ protected:
     YXDiagram* diagram = host.createDiagram();
     YXTestDiagramDelegate* delegate = host.delegateOf(diagram);
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("yx-clipboard-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                   ("yx-clipboard-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ClipboardTest, ShapesCopyAsAPictureOfTheirUnion)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -84,7 +85,7 @@ protected:
     YXTestHost host;
     YXDiagram* diagram = host.createDiagram();
     std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("yx-print-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                   ("yx-print-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(PrintTest, ThePdfHoldsOnePagePerCellOfTheGrid)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 std::string YXTestWorkspaceDelegate::obtainImageFolder()
 {
@@ -31,6 +33,9 @@ void YXTestWorkspaceDelegate::loadImage(const std::string& source, std::string& 
     std::string name = source.substr(source.find_last_of('/') + 1);
     path = m_imageFolder + name;
     hashName = name;
+    std::error_code error;
+    if (m_copyLoadedImages && std::filesystem::is_regular_file(source, error))
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing, error);
 }
 
 bool YXTestWorkspaceDelegate::isObjectModified(IBKJsonForwardCompatible*, const std::string&)
@@ -42,7 +47,8 @@ bool YXTestWorkspaceDelegate::isObjectModified(IBKJsonForwardCompatible*, const 
 std::string YXTestWorkspaceDelegate::mapImagePath(std::string record)
 {
     m_calls.push_back("mapImagePath");
-    return record;
+    const auto it = m_mappedImagePaths.find(record);
+    return it == m_mappedImagePaths.end() ? record : it->second;
 }
 
 bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object)

@@ -2,6 +2,7 @@
 
 #include <libyx/iyx_workspace_delegate.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     std::vector<std::string> m_scriptedUUIDs;
     /// Folder answered by obtainImageFolder (ends with a separator).
     std::string m_imageFolder = "/tmp/yx-test-images/";
+    /// When set, loadImage copies the chosen file into m_imageFolder (as a real host stores it).
+    bool m_copyLoadedImages = false;
     /// Answer of isObjectModified and shouldSaveObject.
     bool m_objectsModified = true;
     bool m_saveObjects = true;
@@ -31,6 +34,8 @@ public:
     std::set<IBKJsonForwardCompatible*> m_refusedObjects;
     /// Answer of isContextOfThisWorkspace.
     bool m_isContextOfThisWorkspace = true;
+    /// Answers of mapImagePath by record; a record not listed is answered unchanged.
+    std::map<std::string, std::string> m_mappedImagePaths;
 
     /// Names of the operations called, in call order.
     std::vector<std::string> m_calls;

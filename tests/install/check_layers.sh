@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Includes point down the floors of the library (geometry < foundation < model, lines, shapes < canvas <
 # persistence, commands, layout): no file of src/ includes a header of a higher floor. The canvas's .cpp
-# files may name the use-case views and the object factory above them, as the workspace's view factory
-# and snapshot replay do; their headers only forward-declare.
+# files may name the use-case views, the object factory and the layouts above them, as the workspace's
+# view factory, snapshot replay and the diagram's layout entry do; their headers only forward-declare.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
 src="$1"
@@ -29,7 +29,7 @@ while IFS= read -r file; do
     if (( theirs <= own )); then
       continue
     fi
-    if [[ "$area" == canvas && "$file" == *.cpp && ( "$included" == commands || "$included" == persistence ) ]]; then
+    if [[ "$area" == canvas && "$file" == *.cpp && ( "$included" == commands || "$included" == persistence || "$included" == layout ) ]]; then
       continue
     fi
     echo "$relative includes a header of $included, a higher floor"

@@ -1,6 +1,8 @@
 #include "yx_relation_test_support.h"
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/model/yx_diagram_table_field.h>
 
 #include <bh/bh_json.h>
@@ -286,4 +288,32 @@ TEST_F(RelationTest, ALoadWithTwoSameNamedForeignKeysGivesEachRelationItsOwn)
     // The stored identifier survives member-wise JSON.
     BLJson json(loaded[0]->obtainJsonString());
     EXPECT_EQ(json.getString("m_refUUID", std::string()), m_orders->uuid);
+}
+
+TEST_F(RelationTest, AnOldVersionRelationIsEditedAndPlacedAsAPolyline)
+{
+    YXDiagramRelation* relation = addRelation(addTable(m_orders, RJRect(0, 0, 160, 120)),
+                                              addTable(m_customers, RJRect(400, 200, 160, 120)));
+    relation->m_oldVersion = true;
+    // A laid-out path is kept point for point, as a polyline's vertices.
+    const Points path{{160, 60}, {280, 60}, {280, 260}, {400, 260}};
+    relation->assignVertices(relation->obtainLocalVertices(path), true);
+    EXPECT_EQ(globalVertices(relation), path);
+    m_diagram->selectDiagramObject(relation, true, true, true);
+    int cursor = -1;
+    relation->obtainOwnCallbacks().m_changeCursorCallback = [&cursor](YXDiagramObject*, int c, RJControl*)
+    { cursor = c; };
+    RJEvent event;
+    for (int i = 0; i < 4; ++i)
+    {
+        relation->refreshCursorBySelectionHandleIndex(i, event);
+        EXPECT_EQ(cursor, 32) << "handle " << i << ": a vertex, not a segment control";
+    }
+    ASSERT_EQ(relation->getSelectionHandles().size(), 4u);
+    EXPECT_FALSE(relation->getSelectionHandles()[1]->isControlHandle());
+
+    // Routed again, the same points become the ends and controls of an orthogonal path.
+    relation->m_oldVersion = false;
+    relation->assignVertices(relation->obtainLocalVertices(path), true);
+    EXPECT_EQ(globalVertices(relation), (Points{{160, 60}, {280, 160}, {400, 260}}));
 }

@@ -106,3 +106,24 @@ TEST_F(ViewRelationTest, LeavesWithEitherBoxAndComesBackOnUndo)
         EXPECT_EQ(relation->obtainConnectedObject(0), view);
     }
 }
+
+TEST_F(ViewRelationTest, TheNameFollowsARenamedBoxAndClaimsItsRoom)
+{
+    YXDiagramView* view = addView(RJRect(0, 0, 160, 120));
+    YXDiagramTable* orders = addTable(m_orders, RJRect(400, 0, 160, 120));
+    YXDiagramViewRelation* relation = addViewRelation(view, orders);
+    ASSERT_EQ(relation->getName(), "VR_recent_orders_orders");
+    // The host renames the view, then the table it reads.
+    view->updateModelObjectName("late_orders");
+    EXPECT_EQ(relation->getName(), "VR_late_orders_orders");
+    orders->updateModelObjectName("orders_2024");
+    EXPECT_EQ(relation->getName(), "VR_late_orders_orders_2024");
+
+    // On a diagram its shown name takes room in the diagram's book of names; off a diagram it claims none.
+    relation->m_showName = true;
+    relation->setRequireToVerifyLayout(true);
+    relation->layout();
+    EXPECT_TRUE(relation->obtainIsObjectNameRectOccupied());
+    YXDiagramViewRelation loose;
+    EXPECT_FALSE(loose.supportOccupyNameRect());
+}

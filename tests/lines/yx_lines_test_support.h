@@ -17,18 +17,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-/// The operations an object painted in one pass for a control with the given use cases.
-inline std::vector<RJPaintRecord> yxTestPaintRecords(RJObject* object, std::vector<int> useCases = {0})
+/// Records one paint pass of the object (and of what it paints) for a control with the given use cases.
+inline void yxTestPaint(RJObject* object, RJPaintRecorder& recorder, std::vector<int> useCases = {0})
 {
     RJControl control;
     control.setUseCases(useCases);
-    RJPaintRecorder recorder;
     RJPaintConfig config;
     config.setControl(&control);
     config.setRecorder(&recorder);
     object->paint(&config, object->getBoundingRect());
+}
+
+/// The operations an object painted in one pass for a control with the given use cases.
+inline std::vector<RJPaintRecord> yxTestPaintRecords(RJObject* object, std::vector<int> useCases = {0})
+{
+    RJPaintRecorder recorder;
+    yxTestPaint(object, recorder, std::move(useCases));
     return recorder.recordsOf(object);
 }
 

@@ -13,12 +13,24 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace
 {
 constexpr int kWidth = 620;
 constexpr int kHeight = 200;
+
+bool isDarkInk(int r, int g, int b)
+{
+    return r + g + b < 3 * 200;
+}
+
+// The blue-grey (153, 186, 212) of the UML and IDEF1X texts, also where it fades into white.
+bool isLabelInk(int r, int, int b)
+{
+    return b - r > 12;
+}
 
 class RelationPngTest : public RelationTest
 {
@@ -38,8 +50,10 @@ protected:
             std::filesystem::remove_all(m_folder);
     }
 
-    // Paints the objects on white, writes the picture and answers whether the rectangle holds dark ink.
-    bool paintAndLook(const std::vector<YXDiagramObject*>& objects, const std::string& name, RJRect look)
+    // Paints the objects on white, writes the picture and answers whether the rectangle holds ink of the
+    // kind (dark by default).
+    bool paintAndLook(const std::vector<YXDiagramObject*>& objects, const std::string& name, RJRect look,
+                      const std::function<bool(int, int, int)>& isInk = isDarkInk)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(surface);
@@ -64,9 +78,8 @@ protected:
             for (int x = look.x; x < look.x + look.width && !ink; ++x)
             {
                 const auto word = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-                const int sum =
-                    static_cast<int>(((word >> 16) & 0xff) + ((word >> 8) & 0xff) + (word & 0xff));
-                ink = sum < 3 * 200;
+                ink = isInk(static_cast<int>((word >> 16) & 0xff), static_cast<int>((word >> 8) & 0xff),
+                            static_cast<int>(word & 0xff));
             }
         cairo_surface_destroy(surface);
         return ink;
@@ -110,4 +123,40 @@ TEST_F(RelationPngTest, OnePicturePerNotation)
         EXPECT_EQ(paintAndLook({orders, customers, relation}, std::string("relation_") + row.label, look),
                   row.marked);
     }
+}
+
+TEST_F(RelationPngTest, AMarkNeverCoversTheName)
+{
+    // In UML the multiplicity at the referencing end stands where the name box is: the name stays
+    // readable, the mark is left out under it (as the line is).
+    YXDiagramTable* orders = addTable(m_orders, RJRect(20, 40, 160, 120));
+    YXDiagramTable* customers = addTable(m_customers, RJRect(420, 40, 160, 120));
+    YXDiagramRelation* relation = addRelation(orders, customers);
+    m_fk->referencingCardinality = 5;
+    relation->modelRelationCardinalityChanged(&m_provider);
+    m_diagram->obtainDiagramSetting()->m_notation = YXDiagramNotation::UML;
+    relation->m_showName = true;
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>{orders, customers, relation})
+    {
+        object->setRequireToVerifyLayout(true);
+        object->layout();
+    }
+    const RJRect global = relation->getGlobalRect(false);
+    const RJRect name = relation->obtainNameRectFromInfoRects(relation->getInfoRects());
+    const YXCardinalityDrawInfo& mark = relation->m_cardinalityDrawInfos[0];
+    ASSERT_EQ(mark.label, "0..*");
+    ASSERT_EQ(mark.commands.size(), 1u);
+    const RJPoint end = relation->m_vertices.front();
+    const RJRect label(end.x + static_cast<int>(mark.commands[0].values[0]),
+                       end.y + static_cast<int>(mark.commands[0].values[1]),
+                       static_cast<int>(mark.commands[0].values[2]), static_cast<int>(mark.commands[0].values[3]));
+    const RJRect overlap = rjIntersectionRect(label, name);
+    ASSERT_GT(overlap.width, 0) << "the fixture puts the label under the name";
+    ASSERT_GT(overlap.height, 0);
+    const RJRect look(global.x + overlap.x, global.y + overlap.y, overlap.width, overlap.height);
+    EXPECT_FALSE(paintAndLook({orders, customers, relation}, "relation_uml_name", look, isLabelInk));
+    // The other end's "1" shows.
+    const RJPoint other = relation->obtainGlobalVertices(relation->m_vertices).back();
+    EXPECT_TRUE(paintAndLook({orders, customers, relation}, "relation_uml_name", RJRect(other.x - 26, other.y - 22, 24, 18),
+                             isLabelInk));
 }

@@ -415,7 +415,13 @@ TEST(YXObjectFiles, StoredValuesReadAsTheirKindsDecide)
          { EXPECT_EQ(dynamic_cast<YXDiagramConnector*>(o)->m_startAxis, YXAxis::Horizontal); }},
         {"start axis Vertical", makeConnector, [](IBLJsonValue*) {},
          [](YXDiagramObject* o)
-         { EXPECT_EQ(dynamic_cast<YXDiagramConnector*>(o)->m_startAxis, YXAxis::Vertical); }},
+         {
+             auto* connector = dynamic_cast<YXDiagramConnector*>(o);
+             EXPECT_EQ(connector->m_startAxis, YXAxis::Vertical);
+             // The path is made again with the axis read after the vertices: down first, then across.
+             EXPECT_EQ(connector->obtainGlobalVertices(connector->m_orthogonalVertices),
+                       (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(0, 50), RJPoint(100, 50)}));
+         }},
         {"display mode Compact", makeTable, [](IBLJsonValue* b) { b->obtainMember("DisplayMode")->setString("Compact"); },
          [](YXDiagramObject* o)
          { EXPECT_EQ(dynamic_cast<YXDiagramTable*>(o)->m_displayMode, YXModelObjectDisplayMode::Compact); }},

@@ -1,0 +1,214 @@
+// The diagram's side of the automatic layout: choosing and running the layout, fitting the page grid,
+// the "Auto Layout" undo step and putting a recorded state back.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <libyx/iyx_diagram_delegate.h>
+
+#include <libyx/canvas/yx_diagram_page_limits.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/layout/yx_auto_layout.h>
+#include <libyx/lines/yx_diagram_connector.h>
+#include <libyx/lines/yx_diagram_line.h>
+
+#include <utility>
+
+namespace
+{
+// The recorded state of the diagram before or after a run.
+struct LayoutState
+{
+    YXDiagramSizeInfo size;
+    std::vector<YXDiagramObjectSetRectInfo> objects;
+    std::vector<YXDiagramLineSetVerticesInfo> lines;
+};
+
+void addRecordSubjects(const LayoutState& state, std::unordered_set<void*>& subjects)
+{
+    for (const YXDiagramObjectSetRectInfo& record : state.objects)
+    {
+        if (!record.object)
+            continue;
+        subjects.insert(record.object);
+        record.object->obtainMoveInConnectionSubjects(subjects);
+    }
+    for (const YXDiagramLineSetVerticesInfo& record : state.lines)
+    {
+        if (!record.line)
+            continue;
+        subjects.insert(record.line);
+        record.line->obtainMoveInConnectionSubjects(subjects);
+    }
+}
+} // namespace
+
+bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recordUndo, bool registerStep,
+                                  std::function<void()>& undo, std::function<void()>& redo,
+                                  std::unordered_set<void*>& subjects)
+{
+    if (recordUndo)
+    {
+        m_layoutSpacing = setting.spacing;
+        m_layoutLevel = setting.level;
+    }
+    // The state before is recorded once, before the first run: undo after a failed planarization run and
+    // the simple layout goes back to where everything was, and a run that throws is taken back.
+    LayoutState before;
+    bool recorded = false;
+    std::unique_ptr<YXAutoLayout> layout;
+    bool threw = false;
+    bool succeeded = false;
+    auto attempt = [&](YXAutoLayoutKind kind)
+    {
+        // The previous layout object is gone completely before the next one is made.
+        layout.reset();
+        try
+        {
+            layout = m_autoLayoutFactory ? m_autoLayoutFactory(this, kind) : yxCreateAutoLayout(this, kind);
+            if (!layout)
+                return false;
+            if (!recorded)
+            {
+                layout->obtainDiagramAndObjectInfo(before.size, before.objects, before.lines);
+                recorded = true;
+            }
+            return layout->autoLayout(setting.resizeDiagram, setting.resetObjectSizes, m_layoutSpacing,
+                                      m_layoutLevel, setting.objectsSelected);
+        }
+        catch (...)
+        {
+            threw = true;
+            return false;
+        }
+    };
+    try
+    {
+        YXWorkspace* workspace = obtainWorkspace();
+        if (workspace && workspace->getIsAutoLayoutEnabled())
+            succeeded = attempt(YXAutoLayoutKind::Planarization);
+        if (!succeeded)
+            succeeded = attempt(YXAutoLayoutKind::Simple);
+        if (!succeeded && threw && recorded)
+        {
+            // Nothing stays half moved by a layout that ended by an exception when none succeeded.
+            layout.reset();
+            applyDiagramLayout(before.size, before.objects, before.lines);
+            handleSelectionChanged();
+            flushDirtyRect();
+        }
+
+        if (!recordUndo)
+        {
+            layout.reset();
+            if (setting.resizeDiagram)
+            {
+                std::function<void()> pageUndo;
+                std::function<void()> pageRedo;
+                std::unordered_set<void*> pageSubjects;
+                adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, pageSubjects);
+            }
+            return succeeded;
+        }
+        if (!succeeded)
+            return false;
+
+        std::function<void()> pageUndo;
+        std::function<void()> pageRedo;
+        if (setting.resizeDiagram)
+        {
+            std::unordered_set<void*> pageSubjects;
+            adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, pageSubjects);
+        }
+        LayoutState after;
+        layout->obtainDiagramAndObjectInfo(after.size, after.objects, after.lines);
+        layout.reset();
+        handleSelectionChanged();
+        flushDirtyRect();
+
+        subjects.insert(static_cast<YXDiagram*>(this));
+        addRecordSubjects(before, subjects);
+        undo = [this, before, pageUndo]()
+        {
+            applyDiagramLayout(before.size, before.objects, before.lines);
+            if (pageUndo)
+                pageUndo();
+            handleSelectionChanged();
+            flushDirtyRect();
+        };
+        redo = [this, after = std::move(after), pageRedo]()
+        {
+            applyDiagramLayout(after.size, after.objects, after.lines);
+            if (pageRedo)
+                pageRedo();
+            handleSelectionChanged();
+            flushDirtyRect();
+        };
+        if (registerStep && m_delegate)
+            m_delegate->registerUndoAction(undo, redo, "Auto Layout", subjects);
+        return true;
+    }
+    catch (...)
+    {
+        // Out of memory while recording: the host's call still returns.
+        return false;
+    }
+}
+
+void YXDiagram::applyDiagramLayout(YXDiagramSizeInfo sizeInfo, std::vector<YXDiagramObjectSetRectInfo> objectRects,
+                                   std::vector<YXDiagramLineSetVerticesInfo> lineVertices)
+{
+    m_pagesSize = sizeInfo.pages;
+    setRectByPaperAndPages();
+    for (const YXDiagramObjectSetRectInfo& record : objectRects)
+    {
+        if (!record.object)
+            continue;
+        record.object->invalidate();
+        record.object->setRect(record.rect);
+        record.object->invalidate();
+    }
+    for (const YXDiagramLineSetVerticesInfo& record : lineVertices)
+    {
+        auto* line = dynamic_cast<YXDiagramLine*>(record.line);
+        if (!line)
+            continue;
+        if (auto* connector = dynamic_cast<YXDiagramConnector*>(line))
+        {
+            connector->m_vertexMode = static_cast<YXConnectorVertexMode>(record.vertexMode);
+            connector->m_startAxis = static_cast<YXAxis>(record.startAxis);
+        }
+        line->assignVertices(line->getObjectPointsByGlobalPoints(record.vertices, false), false);
+    }
+}
+
+std::vector<int> YXDiagram::autoLayoutSettingDebug() const
+{
+    const int digits = m_debugProperties[4];
+    return {m_debugProperties[1], m_debugProperties[2], digits / 1000 % 10, digits / 100 % 10, digits / 10 % 10,
+            digits % 10};
+}
+
+void YXDiagram::adjustDiagramSizeToContainAllDiagramObjects(std::function<void()>& undo,
+                                                            std::function<void()>& redo,
+                                                            std::unordered_set<void*>& subjects)
+{
+    const RJSize old = m_pagesSize;
+    // From nothing: the grid that just holds every object, smaller than before when objects moved in.
+    RJSize fitted(0, 0);
+    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_paperSize, fitted);
+    fitted = RJSize(yx_page_limits::clampPages(fitted.width), yx_page_limits::clampPages(fitted.height));
+    m_pagesSize = fitted;
+    setRectByPaperAndPages();
+    undo = [this, old]()
+    {
+        m_pagesSize = old;
+        setRectByPaperAndPages();
+    };
+    redo = [this, fitted]()
+    {
+        m_pagesSize = fitted;
+        setRectByPaperAndPages();
+    };
+    subjects.insert(static_cast<YXDiagram*>(this));
+}

@@ -1,0 +1,15 @@
+#include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_auto_layout_simple.h>
+
+std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayoutKind kind)
+{
+    switch (kind)
+    {
+    case YXAutoLayoutKind::Simple:
+        return std::make_unique<YXAutoLayoutSimple>(diagram);
+    case YXAutoLayoutKind::Planarization:
+        // Not part of this build yet: the entry falls back to the simple layout.
+        return nullptr;
+    }
+    return nullptr;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// Private to the simple layout's source files: the terms its stages share (enclosing layer and group,
+// a line's begin and end objects, an object's connection).
+
+#include <deque>
+#include <set>
+#include <unordered_set>
+
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/layout/yx_auto_layout.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+namespace yx_simple_layout
+{
+inline YXDiagramLayer* layerOf(YXDiagramObject* object)
+{
+    return yxObtainParentOfType<YXDiagramLayer>(object);
+}
+
+inline YXDiagramGroup* groupOf(YXDiagramObject* object)
+{
+    return yxObtainParentOfType<YXDiagramGroup>(object);
+}
+
+inline YXDiagramLine* asLine(YXDiagramObject* object)
+{
+    return dynamic_cast<YXDiagramLine*>(object);
+}
+
+inline YXDiagramObject* beginOf(YXDiagramLine* line)
+{
+    return line->obtainConnectedObject(0);
+}
+
+inline YXDiagramObject* endOf(YXDiagramLine* line)
+{
+    return line->obtainConnectedObject(line->obtainConnectorLastIndex());
+}
+
+inline bool isAttachedAtBothEnds(YXDiagramObject* object)
+{
+    YXDiagramLine* line = asLine(object);
+    return line && beginOf(line) && endOf(line);
+}
+
+/// The objects an object is joined to, and the object itself, in ascending pointer order: for a line
+/// the objects at its ends (an object in a group stands as the group when the line lies outside every
+/// group); for any other object its lines (a group: its members' lines from outside the group).
+inline std::set<YXDiagramObject*> connectionPlus(YXDiagramObject* object)
+{
+    std::set<YXDiagramObject*> connection;
+    object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
+    connection.insert(object);
+    return connection;
+}
+
+inline bool isEmptyConnection(YXDiagramObject* object)
+{
+    std::set<YXDiagramObject*> connection;
+    object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
+    return connection.empty();
+}
+/// The walk over the connections of a layer's members that decides whether the layer is tied to its
+/// outside: objects are followed, and each line met for the first time is judged. `loose(line, end)` is
+/// called for a line attached at one end only that does not lie with that end in one group and layer;
+/// `tied(lineLayer, beginLayer, endLayer)` for a line attached at both ends that is locked, or that
+/// lies in a layer and crosses it without staying in one group (each layer may be null).
+template <class Loose, class Tied>
+void walkLayerConnections(std::deque<YXDiagramObject*>& queue, std::unordered_set<YXDiagramObject*>& seen,
+                          Loose loose, Tied tied)
+{
+    while (!queue.empty())
+    {
+        YXDiagramObject* x = queue.front();
+        queue.pop_front();
+        for (YXDiagramObject* c : connectionPlus(x))
+        {
+            if (seen.count(c))
+                continue;
+            YXDiagramLine* line = asLine(c);
+            if (!line)
+            {
+                if (c != x)
+                    queue.push_back(c);
+            }
+            else
+            {
+                YXDiagramObject* begin = beginOf(line);
+                YXDiagramObject* end = endOf(line);
+                if ((begin != nullptr) != (end != nullptr))
+                {
+                    YXDiagramObject* attached = begin ? begin : end;
+                    const bool inside = groupOf(c) && groupOf(c) == groupOf(attached) && layerOf(c) &&
+                                        layerOf(c) == layerOf(attached);
+                    if (!inside)
+                        loose(c, attached);
+                }
+                else if (begin && end)
+                {
+                    YXDiagramLayer* own = layerOf(c);
+                    const bool keep =
+                        !c->isLocked() &&
+                        ((groupOf(c) && groupOf(c) == groupOf(begin) && groupOf(c) == groupOf(end)) || !own ||
+                         (own == layerOf(begin) && own == layerOf(end)));
+                    if (!keep)
+                        tied(own, layerOf(begin), layerOf(end));
+                }
+            }
+            seen.insert(c);
+        }
+    }
+}
+} // namespace yx_simple_layout

@@ -1,0 +1,169 @@
+#include "yx_test_layout_scene.h"
+
+#include "yx_test_diagram_objects.h"
+
+#include <libyx/lines/yx_diagram_connector.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <unordered_set>
+
+YXTestLayoutScene::YXTestLayoutScene(YXTestHost& host)
+    : m_host(host), m_diagram(host.createDiagram()), m_delegate(host.delegateOf(m_diagram))
+{
+}
+
+YXDiagramTable* YXTestLayoutScene::table(const std::string& name, RJRect rect)
+{
+    YXTestModelObject* model = m_host.m_dataProvider.addTable("s", name);
+    m_host.m_dataProvider.addField(model, "id", "int", true);
+    auto* box = yxTestAddTable(m_diagram, name, rect, model);
+    box->setRect(rect);
+    return box;
+}
+
+YXDiagramRelation* YXTestLayoutScene::relation(YXDiagramTable* referencing, YXDiagramTable* referenced)
+{
+    auto* from = static_cast<YXTestModelObject*>(referencing->m_modelObject);
+    auto* to = static_cast<YXTestModelObject*>(referenced->m_modelObject);
+    YXTestForeignKey* key = m_host.m_dataProvider.addForeignKey(
+        "fk_" + referencing->getName() + "_" + std::to_string(m_host.m_dataProvider.m_foreignKeys.size()), from, to,
+        {"id"}, {"id"});
+    auto* line = new YXDiagramRelation(referencing, referenced);
+    m_diagram->setupDiagramObject(line, false);
+    line->m_modelObject = key;
+    line->setName(key->name);
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    m_diagram->addDiagramObjects({line}, undo, redo, subjects);
+    return line;
+}
+
+YXDiagramLine* YXTestLayoutScene::connector(const std::string& name, YXDiagramObject* from, YXDiagramObject* to)
+{
+    auto* line = new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode);
+    yxTestAdopt(m_diagram, line, name, RJRect(0, 0, 1, 1));
+    line->setupConnectedPointsFromObjects(from, to);
+    line->connectObjectsMutually(from, to);
+    return line;
+}
+
+YXDiagramLine* YXTestLayoutScene::freeLine(const std::string& name, RJPoint from, RJPoint to)
+{
+    auto* line = new YXDiagramLine();
+    yxTestAdopt(m_diagram, line, name, RJRect(0, 0, 1, 1));
+    line->assignVertices(line->getObjectPointsByGlobalPoints(std::vector<RJPoint>{from, to}, false), false);
+    return line;
+}
+
+YXDiagramGroup* YXTestLayoutScene::group(const std::string& name, const std::vector<YXDiagramObject*>& members)
+{
+    RJRect united;
+    for (YXDiagramObject* member : members)
+        united = rjUnionRect(united, member->getGlobalRect(false));
+    return yxTestAddContainer<YXDiagramGroup>(m_diagram, name, united, members);
+}
+
+YXDiagramLayer* YXTestLayoutScene::layer(const std::string& name, RJRect rect,
+                                         const std::vector<YXDiagramObject*>& members)
+{
+    return yxTestAddContainer<YXDiagramLayer>(m_diagram, name, rect, members);
+}
+
+void YXTestLayoutScene::lock(YXDiagramObject* object)
+{
+    object->setLockedFlag(true);
+}
+
+YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOptions& options)
+{
+    YXTestSchema schema;
+    std::mt19937 random(options.seed);
+    const int n = std::max(options.tables, 0);
+    const int components = std::max(1, std::min(options.components, std::max(n, 1)));
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n)))));
+    // Component c holds the tables c, c + components, ...; a component's tables sit in neighbouring cells.
+    std::vector<std::vector<YXDiagramTable*>> byComponent(components);
+    for (int i = 0; i < n; ++i)
+    {
+        const int component = i % components;
+        const int slot = component * ((n + components - 1) / components) + i / components;
+        const RJRect rect(20 + slot % columns * 200, 20 + slot / columns * 140, 120, 80);
+        YXDiagramTable* box = scene.table("t" + std::to_string(i), rect);
+        schema.tables.push_back(box);
+        byComponent[component].push_back(box);
+    }
+
+    if (options.layers)
+    {
+        // The first component (when it is not the only one) lies in a layer.
+        for (int c = 0; c < std::min(1, components - 1); ++c)
+        {
+            if (byComponent[c].empty())
+                continue;
+            RJRect united;
+            std::vector<YXDiagramObject*> members(byComponent[c].begin(), byComponent[c].end());
+            for (YXDiagramObject* member : members)
+                united = rjUnionRect(united, member->getGlobalRect(false));
+            schema.layers.push_back(scene.layer("layer" + std::to_string(c), rjInflateRect(united, 20, 40), members));
+        }
+    }
+    std::unordered_set<YXDiagramTable*> grouped;
+    if (options.groups)
+    {
+        // Two neighbouring tables of the last component form a group.
+        auto& last = byComponent[components - 1];
+        for (size_t i = 0; i + 1 < last.size() && schema.groups.size() < 2; i += 3)
+        {
+            schema.groups.push_back(scene.group("group" + std::to_string(i), {last[i], last[i + 1]}));
+            grouped.insert(last[i]);
+            grouped.insert(last[i + 1]);
+        }
+    }
+
+    const int wanted = static_cast<int>(std::lround(options.relationsPerTable * n));
+    int made = 0;
+    for (auto& tables : byComponent)
+    {
+        for (size_t i = 1; i < tables.size(); ++i)
+        {
+            std::uniform_int_distribution<size_t> pick(0, i - 1);
+            schema.relations.push_back(scene.relation(tables[i], tables[pick(random)]));
+            ++made;
+        }
+    }
+    for (int attempt = 0; made < wanted && attempt < 4 * wanted; ++attempt)
+    {
+        auto& tables = byComponent[std::uniform_int_distribution<int>(0, components - 1)(random)];
+        if (tables.size() < 2)
+            continue;
+        std::uniform_int_distribution<size_t> pick(0, tables.size() - 1);
+        YXDiagramTable* from = tables[pick(random)];
+        YXDiagramTable* to = tables[pick(random)];
+        if (from == to)
+            continue;
+        schema.relations.push_back(scene.relation(from, to));
+        ++made;
+    }
+    if (options.selfRelations)
+    {
+        for (int i = 0; i < n; i += 7)
+            schema.relations.push_back(scene.relation(schema.tables[i], schema.tables[i]));
+    }
+    if (options.locks)
+    {
+        // Tables outside groups and layers, one in about ten.
+        for (int i = 3; i < n; i += 11)
+        {
+            YXDiagramTable* box = schema.tables[i];
+            if (grouped.count(box) || box->getParent() != scene.m_diagram)
+                continue;
+            scene.lock(box);
+            schema.locked.push_back(box);
+        }
+    }
+    return schema;
+}

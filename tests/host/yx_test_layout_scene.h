@@ -1,0 +1,71 @@
+#pragma once
+
+// Scenes for automatic-layout tests and benchmarks: boxes at given rectangles bound to tables of the test
+// host's model, relations through the model's foreign keys, free lines, groups, layers and locks; and a
+// seeded generator of whole schemas built from them.
+
+#include "yx_test_host.h"
+
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <string>
+#include <vector>
+
+/// Builds one diagram of the host, object by object, the way the canvas adopts objects.
+class YXTestLayoutScene
+{
+public:
+    explicit YXTestLayoutScene(YXTestHost& host);
+
+    /// A table of the model (one key field "id") and its box at the rectangle.
+    YXDiagramTable* table(const std::string& name, RJRect rect);
+    /// A foreign key of the model from `referencing` to `referenced` (the same table for a self
+    /// reference) and its relation line, attached at both ends.
+    YXDiagramRelation* relation(YXDiagramTable* referencing, YXDiagramTable* referenced);
+    /// An elbow connector attached at both ends (a plain connector, not a relation).
+    YXDiagramLine* connector(const std::string& name, YXDiagramObject* from, YXDiagramObject* to);
+    /// A plain line with free ends (diagram coordinates).
+    YXDiagramLine* freeLine(const std::string& name, RJPoint from, RJPoint to);
+    /// A group of the top-level objects; a layer at the rectangle holding the top-level objects.
+    YXDiagramGroup* group(const std::string& name, const std::vector<YXDiagramObject*>& members);
+    YXDiagramLayer* layer(const std::string& name, RJRect rect, const std::vector<YXDiagramObject*>& members);
+    void lock(YXDiagramObject* object);
+
+    YXTestHost& m_host;
+    YXDiagram* m_diagram;
+    YXTestDiagramDelegate* m_delegate;
+};
+
+/// What the schema generator makes.
+struct YXTestSchemaOptions
+{
+    int tables = 20;
+    unsigned seed = 1;
+    /// Groups of tables joined by relations; relations never join two components.
+    int components = 4;
+    /// About this many relations per table (a spanning tree per component, then random extra ones).
+    double relationsPerTable = 1.5;
+    bool layers = false;
+    bool groups = false;
+    bool locks = false;
+    bool selfRelations = false;
+};
+
+struct YXTestSchema
+{
+    std::vector<YXDiagramTable*> tables;
+    std::vector<YXDiagramRelation*> relations;
+    std::vector<YXDiagramGroup*> groups;
+    std::vector<YXDiagramLayer*> layers;
+    std::vector<YXDiagramObject*> locked;
+};
+
+/// A schema of `options.tables` tables (120 x 80, in a grid of cells 200 x 140, so that they start
+/// apart) with relations inside components; optionally one layer per component of the first ones,
+/// groups of two neighbouring tables, locked tables and self references. The same seed gives the
+/// same schema.
+YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOptions& options);
