@@ -53,6 +53,18 @@ void recordCopyPasteInfos(YXDiagramObject* object, IYXDataProvider* provider,
     if (auto found = hostInfos.find(box->m_refUUID); found != hostInfos.end())
         infos[box] = found->second;
 }
+// Each replacement goes just before the box it replaces (the k-th one k places further, as the earlier
+// ones moved the list on); then the failed, replaced and dropped objects leave for the garbage bin.
+void placeReplacementsAndRemove(YXDiagram& diagram, const std::vector<std::pair<int, YXDiagramObject*>>& converted,
+                                const std::set<YXDiagramObject*>& removal)
+{
+    for (size_t k = 0; k < converted.size(); ++k)
+        diagram.insertDiagramObject(converted[k].second, converted[k].first + static_cast<int>(k), false, false);
+    Closure undo;
+    Closure redo;
+    std::unordered_set<void*> scratch;
+    diagram.removeRelatedObjectsFromDiagram(removal, false, true, undo, redo, scratch);
+}
 } // namespace
 
 void YXDiagram::installPastedModelBoxLoading(YXDiagramObject* object)
@@ -150,14 +162,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     if (partlyFailed)
         if (RJControl* control = obtainDefaultControl())
             control->beep();
-    for (size_t k = 0; k < converted.size(); ++k)
-        insertDiagramObject(converted[k].second, converted[k].first + static_cast<int>(k), false, false);
-    {
-        Closure undo;
-        Closure redo;
-        std::unordered_set<void*> scratch;
-        removeRelatedObjectsFromDiagram(removal, false, true, undo, redo, scratch);
-    }
+    placeReplacementsAndRemove(*this, converted, removal);
 
     // 12, then 11: only the pasted objects get fresh identifiers (the originals keep theirs, and the map
     // of identifiers in use follows).
@@ -324,14 +329,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
         else
             removal.insert(info.objectsToDrop.begin(), info.objectsToDrop.end());
     }
-    for (size_t k = 0; k < converted.size(); ++k)
-        insertDiagramObject(converted[k].second, converted[k].first + static_cast<int>(k), false, false);
-    {
-        Closure removalUndo;
-        Closure removalRedo;
-        std::unordered_set<void*> scratch;
-        removeRelatedObjectsFromDiagram(removal, false, true, removalUndo, removalRedo, scratch);
-    }
+    placeReplacementsAndRemove(*this, converted, removal);
     resetChildrenUUIDs();
 
     const YXDiagramSetting& from = *temporary->m_setting;

@@ -12,7 +12,6 @@
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 #include <rj/rj_localize.h>
-#include <rj/rj_message_right_click_param.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,16 +19,6 @@
 namespace
 {
 constexpr int kPresentationUseCase = 33;
-constexpr int kZoomMenuKind = 32;
-
-void showMenu(RJEvent* event, YXMenuContext* menu)
-{
-    if (!event || !event->getControl())
-        return;
-    RJMessageRightClickParam param(*event, menu);
-    param.kind = kZoomMenuKind;
-    event->getControl()->notifyRightClickMenu(param, RJPoint());
-}
 
 RJPoint centreOf(RJControl* control)
 {
@@ -100,27 +89,14 @@ void YXPresentDiagram::setZoomMode(YXDiagramZoomMode mode)
 
 void YXPresentDiagram::constructZoomMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    YXMenuContext* menu = m_menuContext.get();
-    menu->clear();
-    RJControl* control = obtainPresentControl();
-    const YXDiagramZoomMode mode = m_zoomMode;
-    auto choose = [this](YXDiagramZoomMode chosen, double ratio)
-    {
-        return [this, chosen, ratio]()
-        {
-            if (chosen == YXDiagramZoomMode::Ratio)
-                m_zoomRatio = ratio;
-            setZoomMode(chosen);
-        };
-    };
-    menu->addItem(new YXMenuItem(rjLocalizeString("Fill"), 0, 0, mode == YXDiagramZoomMode::Fill, true, 0,
-                                 choose(YXDiagramZoomMode::Fill, 0)));
-    menu->addItem(new YXMenuItem(rjLocalizeString("Fit"), 0, 0, mode == YXDiagramZoomMode::Fit, true, 0,
-                                 choose(YXDiagramZoomMode::Fit, 0)));
-    for (const YXZoomPreset& preset : yxZoomPresets())
-        menu->addItem(new YXMenuItem(preset.title, 0, 0, yxIsZoomPresetChecked(preset, mode, control), true, 0,
-                                     choose(YXDiagramZoomMode::Ratio, preset.ratio)));
-    showMenu(event, menu);
+    yxBuildZoomMenu(m_menuContext.get(), m_zoomMode, obtainPresentControl(),
+                    [this](YXDiagramZoomMode chosen, double ratio)
+                    {
+                        if (chosen == YXDiagramZoomMode::Ratio)
+                            m_zoomRatio = ratio;
+                        setZoomMode(chosen);
+                    });
+    yxShowZoomMenu(event, m_menuContext.get());
 }
 
 void YXPresentDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
@@ -149,5 +125,5 @@ void YXPresentDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObje
                                      if (exit)
                                          exit();
                                  }));
-    showMenu(event, menu);
+    yxShowZoomMenu(event, menu);
 }
