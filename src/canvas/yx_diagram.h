@@ -1012,9 +1012,6 @@ public:
                                 bool unlock);
     /// Fresh identifiers for every object of the diagram; the identifier map follows.
     virtual void resetChildrenUUIDs();
-    /// Gives the pasted object's model boxes (itself and its descendants) that have no load hook yet one
-    /// that binds them through loadModelObject.
-    void installPastedModelBoxLoading(YXDiagramObject* object);
     /// Fresh identifiers for the objects and their descendants only; the identifier map follows.
     void renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects);
     /// After a paste: re-targets the foreign keys of pasted tables that the host duplicated or renamed to

@@ -67,20 +67,6 @@ void placeReplacementsAndRemove(YXDiagram& diagram, const std::vector<std::pair<
 }
 } // namespace
 
-void YXDiagram::installPastedModelBoxLoading(YXDiagramObject* object)
-{
-    // A model box binds through this diagram's model lookup (the paste's handle map first); a box whose
-    // load hook is installed already keeps its own.
-    auto install = [this](YXDiagramObject* candidate)
-    {
-        auto* box = dynamic_cast<YXDiagramModelObject*>(candidate);
-        if (box && !box->m_loadCallback)
-            box->m_loadCallback = [this, box](YXDiagramObjectLoadInfo* info) { return loadModelObject(box, info); };
-    };
-    install(object);
-    object->forEachRawChildren(install, true);
-}
-
 void YXDiagram::pasteDiagramObjectsToDiagram(void* data, int length, bool atClickedPoint)
 {
     if (!data || length <= 0)
@@ -135,7 +121,6 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
         YXDiagramObject* object = exported[i];
         recordCopyPasteInfos(object, m_dataProvider, hostInfos, infos);
         loadDiagramObject(object);
-        installPastedModelBoxLoading(object);
         YXDiagramObjectLoadInfo info;
         info.modelHandleByUUID = &modelHandles;
         info.objectByUUID = &lookup;
@@ -314,7 +299,6 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
             continue;
         }
         loadDiagramObject(object);
-        installPastedModelBoxLoading(object);
         YXDiagramObjectLoadInfo info;
         info.modelHandleByUUID = &modelObjects;
         info.objectByUUID = &lookup;
