@@ -6,6 +6,7 @@
 #include "yx_test_layout_scene.h"
 
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/foundation/yx_diagram_unknown_object.h>
 #include <libyx/layout/yx_auto_layout_planarization.h>
 #include <libyx/lines/yx_diagram_connector.h>
 
@@ -391,9 +392,11 @@ TEST(PlanarizationInput, EdgesAndSideLists)
              // Added nodes belong to the root cluster.
              EXPECT_TRUE(in.layout.getNodeCluster() == std::vector<int>({0, 0}));
          }},
-        {"a locked line is in no table, even between free boxes",
+        {"a placeholder object and a table tied to it by a locked line are fixed, never nodes",
          [](Scene& s)
          {
+             s.named["unknown"] = yxTestAdopt(s.scene.m_diagram, new YXDiagramUnknownObject(), "unknown",
+                                              RJRect(900, 20, 50, 50));
              s.table("a", RJRect(20, 20, 100, 60));
              s.table("b", RJRect(300, 20, 100, 60));
              s.relation("ab", "a", "b");
@@ -401,7 +404,10 @@ TEST(PlanarizationInput, EdgesAndSideLists)
          },
          [](Input& in)
          {
-             EXPECT_TRUE(in.edges().empty());
+             EXPECT_EQ(sortedNames(in.layout.getLockedObjects()), Names({"a", "ab", "b", "unknown"}));
+             EXPECT_EQ(in.layout.getLockedLineCount(), 1);
+             EXPECT_EQ(in.nodeLists(), NameLists({{"(null)"}}));
+             // The locked line is in no table.
              EXPECT_TRUE(in.layout.getOutsideLines().empty());
              EXPECT_TRUE(in.layout.getInnerLines().empty());
          }},
@@ -534,7 +540,15 @@ TEST(PlanarizationInput, ClustersWholeLayersAndComponents)
          [](Input& in)
          {
              EXPECT_TRUE(in.hasClusters);
-             EXPECT_EQ(in.layout.getClusterRoot().m_children.size(), 2u);
+             const auto& children = in.layout.getClusterRoot().m_children;
+             ASSERT_EQ(children.size(), 2u);
+             EXPECT_EQ(in.layout.getClusterRoot().m_id, 0);
+             EXPECT_EQ(children[0]->m_id, 1);
+             EXPECT_EQ(children[1]->m_id, 2);
+             // OGDF's cluster i stands for the layer of cluster id i.
+             EXPECT_EQ(in.layout.getClusters(),
+                       Objects({nullptr, children[0]->m_object, children[1]->m_object}));
+             EXPECT_EQ(in.layout.ogdfClusterOfNode(in.node("a")), in.s["A"] == children[0]->m_object ? 1 : 2);
              EXPECT_EQ(in.layout.ogdfClusterCount(), 3);
              EXPECT_EQ(in.edges().size(), 3u);
              EXPECT_EQ(in.layout.getIsClusterClosed(), std::vector<bool>({true, false, false}));
