@@ -32,6 +32,7 @@
 #include <libyx/yx_c_interface.h>
 #include <libyx/yx_show_inplace_edit_info.h>
 #include <libyx/yx_copy_object.h>
+#include <libyx/yx_image_resource_provider.h>
 
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>

@@ -234,3 +234,16 @@ YX_EXPORT void yx_runMenuItemAction(YXMenuItem* item);
 YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
 
 YX_C_END
+
+/* ---- Pictures ---- */
+YX_C_BEGIN
+
+/** One picture object per path (host paths, opened as given; a null path is skipped; an unreadable file
+ *  gives an object without picture), named after its file, the first one centred in what `control`
+ *  shows (null: at the diagram's origin) and each next one 20 right and 20 down; they are selected and
+ *  are one undoable step "Add Diagram Object". `paths` holds `count` entries and may be null only when
+ *  `count` is 0; the control must be one the diagram's workspace may show. */
+YX_EXPORT void yx_diagramCreateDiagramImage(YXDiagram* diagram, const char* const* paths, size_t count,
+                                           RJControl* control);
+
+YX_C_END

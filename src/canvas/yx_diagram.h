@@ -30,6 +30,7 @@ class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
+class YXDiagramImage;
 class YXAutoLayout;
 class YXDiagramLayer;
 class YXDiagramLine;
@@ -780,6 +781,25 @@ public:
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
+    // ---- Pictures ----
+    /// The image's callable members: the host's image folder (the data provider's, "" without one), the
+    /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
+    /// cache answers the picture) and the older-file path mapping (the path itself without a delegate).
+    void setupImageCallbacks(YXDiagramObject* object);
+    /// A new image of the picture at `path` (a host path, opened as given), set up for this diagram and
+    /// added: named freely with `autoName`, else after the file name without folder and extension; placed
+    /// at `origin` (diagram coordinates) in the picture's natural size as the diagram corrects it, with
+    /// the picture's aspect ratio kept (an unreadable file gives an image without picture). No undo step.
+    YXDiagramImage* createImageFromPath(std::string path, bool autoName, RJPoint origin);
+    /// One image per path, the first at `origin` (or, with a control, centred in what the control shows),
+    /// each next one 20 right and 20 down; the new images are selected and, with a delegate, are one step
+    /// "Add Diagram Object". Nothing for a null or empty list; null entries are skipped.
+    void createDiagramImage(std::vector<const char*>* paths, RJPoint origin, RJControl* control, bool autoName);
+    /// createDiagramImage with free names: at the last right-click paste point with `atPastePoint`, else
+    /// centred in the first editing control that shows the diagram (nothing when there is none).
+    virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
+    /// Where consecutive pastes go (never null).
+    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
     // ---- Automatic layout ----
     /// Lays out the diagram, or the selection with `setting.objectsSelected`: the planarization layout
     /// when the workspace allows it, else (or when it fails) the simple packing layout. With

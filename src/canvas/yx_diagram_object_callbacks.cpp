@@ -117,4 +117,5 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         { selectDiagramObject(member, exclusive, selected, notify); };
     setupModelObjectCallbacks(object);
     setupRelationCallbacks(object);
+    setupImageCallbacks(object);
 }

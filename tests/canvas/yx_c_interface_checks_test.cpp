@@ -311,6 +311,21 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
+        {"yx_diagramCreateDiagramImage", "null diagram",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(nullptr, paths, 1, &s.control);
+         }},
+        {"yx_diagramCreateDiagramImage", "null paths with a count",
+         [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 2, &s.control); }},
+        {"yx_diagramCreateDiagramImage", "no paths", [](Scene& s) { yx_diagramCreateDiagramImage(s.a, nullptr, 0, nullptr); }},
+        {"yx_diagramCreateDiagramImage", "control of another workspace",
+         [](Scene& s)
+         {
+             const char* paths[] = {"/nowhere/a.png"};
+             yx_diagramCreateDiagramImage(s.a, paths, 1, &s.otherControl);
+         }},
         {"yx_diagramAutoLayout", "null diagram",
          [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 std::string YXTestWorkspaceDelegate::obtainImageFolder()
 {
@@ -30,6 +32,9 @@ void YXTestWorkspaceDelegate::loadImage(const std::string& source, std::string& 
     std::string name = source.substr(source.find_last_of('/') + 1);
     path = m_imageFolder + name;
     hashName = name;
+    std::error_code error;
+    if (m_copyLoadedImages && std::filesystem::is_regular_file(source, error))
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing, error);
 }
 
 bool YXTestWorkspaceDelegate::isObjectModified(IBKJsonForwardCompatible*, const std::string&)

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> m_scriptedUUIDs;
     /// Folder answered by obtainImageFolder (ends with a separator).
     std::string m_imageFolder = "/tmp/yx-test-images/";
+    /// When set, loadImage copies the chosen file into m_imageFolder (as a real host stores it).
+    bool m_copyLoadedImages = false;
     /// Answer of isObjectModified and shouldSaveObject.
     bool m_objectsModified = true;
     bool m_saveObjects = true;
