@@ -192,7 +192,9 @@ public:
 
     /// Runs the OGDF layout of the current input as the runs configure it: the clustered planarization
     /// over the cluster attributes when the input has clusters, else the plain one over the attributes.
-    /// OGDF's exceptions are not caught here.
+    /// OGDF's exceptions are not caught here. The module set-up lives in two source files of its own,
+    /// yxCallPlanarizationLayoutUML and yxCallClusterPlanarizationLayout (their OGDF headers cannot share
+    /// one translation unit); nothing outside this layout calls them.
     void callOGDFLayout();
 
 private:
