@@ -78,7 +78,11 @@ void YXAutoLayoutPlanarization::resetLayoutInput()
     m_nodeCluster.clear();
     m_clusterNodes.clear();
     m_isClusterClosed.clear();
+    m_nodeIndexBuilt = false;
     m_nodeIndexCache.clear();
+    m_layerNodeIndexCache.clear();
+    m_edgeListIndex = ListIndex();
+    m_selfLoopListIndex = ListIndex();
     detachOGDFComponentTables();
     m_clusterRoot.clear();
 }

@@ -275,6 +275,19 @@ private:
     std::vector<bool> m_isClusterClosed;
     YXOGDFCluster m_clusterRoot;
     bool m_hasClusters = false;
-    /// objectNodeIndex answers of the current node set; emptied whenever a node is added.
+    /// objectNodeIndex answers for the current nodes, built in one pass on first use and dropped
+    /// whenever a node is added: the first node of each member and of each direct member of a member
+    /// group or layer; and, for layers, the first node with a member inside the layer.
+    bool m_nodeIndexBuilt = false;
     std::unordered_map<YXDiagramObject*, int> m_nodeIndexCache;
+    std::unordered_map<YXDiagramObject*, int> m_layerNodeIndexCache;
+    /// edgeLinesIndex answers: per table (edges, self-loops) the first list of each unordered pair of
+    /// nodes, for the lists known so far; emptied when the tables are regrouped or reset.
+    struct ListIndex
+    {
+        size_t known = 0;
+        std::map<std::pair<int, int>, int> byNodes;
+    };
+    ListIndex m_edgeListIndex;
+    ListIndex m_selfLoopListIndex;
 };

@@ -136,20 +136,21 @@ void YXAutoLayoutPlanarization::setOGDFInputEdge(YXDiagramObject* object)
 
 int YXAutoLayoutPlanarization::edgeLinesIndex(YXDiagramObject* begin, YXDiagramObject* end, bool selfLoop)
 {
+    // The lists are matched by the nodes of their first line, in either direction, first list first;
+    // each unordered pair of nodes is looked up once instead of scanning every list per line.
     const std::vector<Lines>& lists = selfLoop ? m_selfLoopLines : m_edgeLines;
-    const int nb = objectNodeIndex(begin);
-    const int ne = objectNodeIndex(end);
-    for (size_t k = 0; k < lists.size(); ++k)
+    ListIndex& index = selfLoop ? m_selfLoopListIndex : m_edgeListIndex;
+    auto key = [](int a, int b) { return std::make_pair(std::min(a, b), std::max(a, b)); };
+    for (; index.known < lists.size(); ++index.known)
     {
-        YXDiagramLine* first = lists[k].empty() ? nullptr : asLine(lists[k].front());
-        if (!first)
-            continue;
-        const int fb = objectNodeIndex(beginOf(first));
-        const int fe = objectNodeIndex(endOf(first));
-        if ((fb == nb && fe == ne) || (fe == nb && fb == ne))
-            return static_cast<int>(k);
+        const Lines& list = lists[index.known];
+        YXDiagramLine* first = list.empty() ? nullptr : asLine(list.front());
+        if (first)
+            index.byNodes.emplace(key(objectNodeIndex(beginOf(first)), objectNodeIndex(endOf(first))),
+                                  static_cast<int>(index.known));
     }
-    return -1;
+    auto found = index.byNodes.find(key(objectNodeIndex(begin), objectNodeIndex(end)));
+    return found == index.byNodes.end() ? -1 : found->second;
 }
 
 void YXAutoLayoutPlanarization::addEdgeLine(YXDiagramObject* object,
@@ -216,6 +217,7 @@ void YXAutoLayoutPlanarization::finishEdgeTables()
         m_edgeLinesByEnds[k] = splitByEndPairs(m_edgeLines[k]);
     }
     groupPerBeginObject(m_selfLoopLines);
+    m_selfLoopListIndex = ListIndex();
     groupLinesByEndObjects(m_outsideLines);
     groupLinesByEndObjects(m_innerLines);
     groupPerBeginObject(m_excludedSelfLoopLines);

@@ -163,33 +163,35 @@ int YXAutoLayoutPlanarization::objectNodeIndex(YXDiagramObject* object)
 {
     if (!object)
         return -1;
-    auto cached = m_nodeIndexCache.find(object);
-    if (cached != m_nodeIndexCache.end())
-        return cached->second;
-    int found = -1;
-    const bool isLayer = object->getObjectType() == YXDiagramObjectType::Layer;
-    for (size_t k = 0; k < m_nodeObjects.size() && found < 0; ++k)
+    if (!m_nodeIndexBuilt)
     {
-        for (YXDiagramObject* member : m_nodeObjects[k])
+        // Nodes in ascending order, so the first node that matches keeps its entry.
+        for (size_t k = 0; k < m_nodeObjects.size(); ++k)
         {
-            if (!member)
-                continue;
-            bool match = false;
-            if (isLayer)
-                match = layerOf(member) == object;
-            else if (member == object)
-                match = true;
-            else if (member->getObjectType() == YXDiagramObjectType::Layer ||
-                     member->getObjectType() == YXDiagramObjectType::Group)
-                member->forEachRawChildren([&](YXDiagramObject* child) { match = match || child == object; },
-                                           false);
-            if (match)
+            const int node = static_cast<int>(k);
+            for (YXDiagramObject* member : m_nodeObjects[k])
             {
-                found = static_cast<int>(k);
-                break;
+                if (!member)
+                    continue;
+                m_nodeIndexCache.emplace(member, node);
+                if (YXDiagramLayer* layer = layerOf(member))
+                    m_layerNodeIndexCache.emplace(layer, node);
+                const YXDiagramObjectType type = member->getObjectType();
+                if (type == YXDiagramObjectType::Layer || type == YXDiagramObjectType::Group)
+                    member->forEachRawChildren(
+                        [&](YXDiagramObject* child)
+                        {
+                            if (child)
+                                m_nodeIndexCache.emplace(child, node);
+                        },
+                        false);
             }
         }
+        m_nodeIndexBuilt = true;
     }
-    m_nodeIndexCache.emplace(object, found);
-    return found;
+    // A layer counts only through the members inside it: a whole layer's own node does not answer.
+    const auto& answers =
+        object->getObjectType() == YXDiagramObjectType::Layer ? m_layerNodeIndexCache : m_nodeIndexCache;
+    auto found = answers.find(object);
+    return found == answers.end() ? -1 : found->second;
 }

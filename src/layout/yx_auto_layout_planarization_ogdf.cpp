@@ -129,7 +129,9 @@ int YXAutoLayoutPlanarization::addOGDFNode(const RJRect& box)
     g.graphAttributes->height(v) = box.height;
     g.graphAttributes->x(v) = box.x + box.width / 2;
     g.graphAttributes->y(v) = box.y + box.height / 2;
+    m_nodeIndexBuilt = false;
     m_nodeIndexCache.clear();
+    m_layerNodeIndexCache.clear();
     return v->index();
 }
 
