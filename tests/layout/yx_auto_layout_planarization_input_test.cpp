@@ -690,6 +690,28 @@ TEST(PlanarizationInput, LayerRunHasTheLayersMembersOnly)
     EXPECT_TRUE(layout.getEdgeLines().empty());
 }
 
+TEST(PlanarizationInput, LayerRunKeepsOutLoopsOfGroupMembersItDoesNotList)
+{
+    // The layer's run lists the group, not its member y: a loop drawn on y from outside every layer
+    // stays out of the layout; one on the listed group stays in.
+    Scene s;
+    s.table("x", RJRect(20, 20, 100, 60));
+    s.table("y", RJRect(20, 220, 100, 60));
+    s.group("g", {"x", "y"});
+    s.layer("L", RJRect(0, 0, 200, 320), {"g"});
+    s.relation("yy", "y", "y");
+    s.select({"x"});
+    YXAutoLayoutPlanarization layout(s.scene.m_diagram);
+    layout.autoLayout(false, false, 1, 3, true);
+    auto* layer = static_cast<YXDiagramLayer*>(s["L"]);
+    EXPECT_EQ(sortedNames(layout.getLayerObjects().at(layer)), Names({"g"}));
+    ASSERT_TRUE(layout.setOGDFLayerInput(layer));
+    checkInvariants(layout);
+    EXPECT_EQ(sortedLists(layout.getNodeObjects()), NameLists({{"g"}}));
+    EXPECT_EQ(sortedLists(layout.getExcludedSelfLoopLines()), NameLists({{"yy"}}));
+    EXPECT_TRUE(layout.getSelfLoopLines().empty());
+}
+
 TEST(PlanarizationInput, GroupLinesByEndObjectsKeepsEachDirectionsOrder)
 {
     Scene s;
