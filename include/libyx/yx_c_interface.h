@@ -162,6 +162,22 @@ YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
 
 YX_C_END
 
+/* ---- Diagram: the host's model objects ----
+   The placing functions place the host's pending model objects (IYXDataProvider::obtainNewModelObjects)
+   while the placing mode is active, as one undoable step "Add model objects"; the mode stays active. The
+   control must be one that may show the workspace's diagrams. */
+YX_C_BEGIN
+
+/** Places the pending model objects from the control point (x, y), one box after another. */
+YX_EXPORT void yx_diagramAddNewModelObjects(YXDiagram* diagram, RJControl* control, int32_t x, int32_t y);
+/** Places the pending model objects centred on the middle of what the control shows. */
+YX_EXPORT void yx_diagramAddNewModelObjectsWithAutoPosition(YXDiagram* diagram, RJControl* control);
+/** Whether the diagram shows the host's model object (a box or a relation line bound to the handle);
+ *  false for a null diagram or handle. */
+YX_EXPORT bool yx_diagramIsUsingModelObject(YXDiagram* diagram, void* modelHandle);
+
+YX_C_END
+
 /* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
    A null object, or an object that is not of the kind asked about, gives false or 0. */
 YX_C_BEGIN

@@ -36,6 +36,7 @@ class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramModelObject;
 class YXDiagramObject;
+struct YXDiagramObjectCallbacks;
 class YXDiagramRelation;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
@@ -229,12 +230,22 @@ public:
     /// Adds the names of every framework descendant of `root`; `skip` (a direct child) is named but not
     /// entered.
     void insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip);
-    /// Installs the object's callable members whose diagram services exist: default control, name and
-    /// property notifications, the save/load subject, the coordinate conversions between the object and
-    /// the diagram (the flag measures from the content origin), the parent container's child
-    /// notifications, selection, and a group's member selection. Members left empty fall back to the
-    /// object's fixed answers.
+    /// Points the object to the diagram's shared table of base callable members (a group to the one whose
+    /// highlight member reaches the group's members) and installs the members of its class: model part,
+    /// box, table, relation, image, line, view relation, group and layer. Installation replaces what the
+    /// object had. Members whose diagram service is not built (the context menu, the in-place editor)
+    /// stay empty and fall back to the object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// Whether `object` is painted on `control`: true when the control has no print set or an empty one,
+    /// else whether the object is in it. A missing set is created empty (which means all).
+    bool includeInPrint(RJObject* object, RJControl* control);
+    /// Whether `control` prints the selected objects only.
+    bool printSelectedObjectsOnly(RJControl* control) const;
+    /// Gives `control` the print set of `page` (a copy of its objects; empty means all) and, when the page
+    /// shows only the selection, makes it a print-selection control. Done while the page paints.
+    void updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control);
+    /// Takes the control's print set and print-selection mark away.
+    void removePrintObjectConfig(RJControl* control);
     /// The model members, called by setupDiagramObjectCallback: the
     /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
@@ -256,8 +267,11 @@ public:
     /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
     /// every other object's rectangle.
     void collectLineObstacles(YXDiagramLine* line);
-    /// Installs the connection members (34-39, 41) of an object and the four members of a line.
-    void setupConnectionCallbacks(YXDiagramObject* object);
+    /// Fills the connection members (34-39, 41) of the diagram's shared callback table.
+    void fillConnectionCallbacks(YXDiagramObjectCallbacks& table);
+    /// Installs the four members of a line: obstacles, connecting an end, point conversions to and from
+    /// another object.
+    void setupLineCallbacks(YXDiagramObject* object);
 
     // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
@@ -998,8 +1012,8 @@ private:
     // The layout of the whole diagram without undo (an import into an empty diagram).
     void layoutWholeDiagramWithoutUndo();
 
-    // The callable members of an object that the input handling and the geometric services answer.
-    void setupInteractionCallbacks(YXDiagramObject* object);
+    // The callable members that the input handling and the geometric services answer.
+    void fillInteractionCallbacks(YXDiagramObjectCallbacks& table);
     // One tick of the auto-scroll timer for the control.
     void autoScrollTimerFired(RJControl* control);
     // The key bindings of the dispatch steps; true when the key was handled.
@@ -1162,6 +1176,14 @@ private:
     // Name labels.
     std::vector<RJRect> m_occupiedSpaces;
     std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
+
+    // The callable members every adopted object shares (made on first use): the base table and the
+    // groups' copy with their own highlight member.
+    std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
+    // The members of groups and layers (member selection, printing).
+    void setupContainerCallbacks(YXDiagramObject* object);
 
     std::function<void()> m_nameChangedCallback;
     std::function<void()> m_objectsMovedCallback;

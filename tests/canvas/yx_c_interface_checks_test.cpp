@@ -53,6 +53,13 @@ struct Scene
     YXWorkspace* workspace() { return host.m_workspace.get(); }
 };
 
+// The placing mode active on diagram a, with a table of the host waiting to be placed.
+void readyToPlace(Scene& s)
+{
+    s.host.m_dataProvider.queueNewModelObject(s.host.m_dataProvider.addTable("s", "pending"));
+    s.a->switchMode(34);
+}
+
 // What a refused call must leave as it was.
 struct State
 {
@@ -298,6 +305,48 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_EQ(yx_diagramObjectDimensionalRole(nullptr), 0); }},
         {"yx_diagramObjectDimensionalRole", "not a table box",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectDimensionalRole(s.a1), 0); }},
+        // The placing functions: the placing mode is active and the host has a table pending, so a call
+        // that got through would place a box.
+        {"yx_diagramAddNewModelObjects", "null diagram",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(nullptr, &s.control, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjects", "null control",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(s.a, nullptr, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjects", "control of another workspace",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(s.a, &s.otherControl, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "null diagram",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(nullptr, &s.control);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "null control",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(s.a, nullptr);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "control of another workspace",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(s.a, &s.otherControl);
+         }},
+        {"yx_diagramIsUsingModelObject", "null diagram",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramIsUsingModelObject(nullptr, &s.flag)); }},
+        {"yx_diagramIsUsingModelObject", "null handle",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramIsUsingModelObject(s.a, nullptr)); }},
         {"yx_diagramObjectDataVaultComponent", "null object",
          [](Scene&) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(nullptr), 0); }},
         {"yx_diagramObjectDataVaultComponent", "not a table box",
