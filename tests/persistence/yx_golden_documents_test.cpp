@@ -77,15 +77,16 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 // model, as a host loading its own file would have it.
 struct GoldenModel
 {
-    YXTestModelObject* tables[3] = {};
+    // The fourth table is shown inside a group (a diagram shows each model object once).
+    YXTestModelObject* tables[4] = {};
     YXTestModelObject* view = nullptr;
     YXTestModelObject* functions[2] = {};
     std::vector<YXTestForeignKey*> keys;
 
     explicit GoldenModel(YXTestDataProvider& provider)
     {
-        const char* names[] = {"customers", "orders", "items"};
-        for (int i = 0; i < 3; ++i)
+        const char* names[] = {"customers", "orders", "items", "archive"};
+        for (int i = 0; i < 4; ++i)
         {
             tables[i] = provider.addTable("public", names[i]);
             tables[i]->uuid = std::string("table-") + names[i];
@@ -242,12 +243,7 @@ void buildEverything(GoldenHost& golden, YXDiagram* diagram, bool second)
     orders->markUsingThemeColor(YXProperty::ObjectColor, false);
     auto* view = addBox<YXDiagramView>(diagram, m.view, RJRect(1200, 0, 200, 200), YXModelObjectDisplayMode::Compact);
     addBox<YXDiagramFunction>(diagram, m.functions[0], RJRect(1600, 0, 200, 200));
-    // A routine's kind is the host's, not the file's: until a loaded box is bound to its model object a
-    // procedure in theme colours shows the function's, so this one keeps a colour of its own.
-    auto* procedure = addBox<YXDiagramFunction>(diagram, m.functions[1], RJRect(2000, 0, 200, 200),
-                                                YXModelObjectDisplayMode::Standard);
-    procedure->setColor(RJColor(200, 230, 190));
-    procedure->markUsingThemeColor(YXProperty::ObjectColor, false);
+    addBox<YXDiagramFunction>(diagram, m.functions[1], RJRect(2000, 0, 200, 200), YXModelObjectDisplayMode::Standard);
     YXDiagramTable* boxes[] = {customers, orders, items};
     for (int c = 0; c < 6; ++c)
         addRelation(golden, diagram, "fk_" + std::to_string(c), boxes[c % 3], boxes[(c + 1) % 3], c);
@@ -290,7 +286,7 @@ void buildEverything(GoldenHost& golden, YXDiagram* diagram, bool second)
     layer->setTitlePosition(YXPosition::BottomCenter);
     layer->setColor(RJColor(10, 200, 30));
     // A second layer with a group of a table box and a line.
-    auto* lone = addBox<YXDiagramTable>(diagram, m.tables[2], RJRect(1000, 1400, 200, 200));
+    auto* lone = addBox<YXDiagramTable>(diagram, m.tables[3], RJRect(1000, 1400, 200, 200));
     auto* arrow = addLine(diagram, new YXDiagramArrow(), "grouped arrow",
                           {RJPoint(1250, 1400), RJPoint(1300, 1500), RJPoint(1250, 1600)});
     auto* grouped = yxTestAddContainer<YXDiagramGroup>(diagram, "group with box", RJRect(990, 1390, 320, 220),
@@ -467,8 +463,8 @@ std::vector<std::string> fixtureNames()
     return names;
 }
 
-// Loads the text into a new golden host, registers the diagrams as the host does after a load and saves
-// them again.
+// Loads the text into a new golden host, registers and completes the diagrams as the host does after a
+// load (yx_workspace_document.h) and saves them again.
 struct Reloaded
 {
     GoldenHost golden;
@@ -482,7 +478,10 @@ std::unique_ptr<Reloaded> reload(const std::string& text)
     std::string error;
     EXPECT_TRUE(reloaded->golden.host.load(text, reloaded->diagrams, &error)) << error;
     for (YXDiagram* diagram : reloaded->diagrams)
+    {
         reloaded->golden.host.registerLoadedDiagram(diagram);
+        diagram->onLoadCompleted(false);
+    }
     reloaded->text = reloaded->golden.host.save(reloaded->diagrams);
     return reloaded;
 }
@@ -619,4 +618,30 @@ TEST(YXGoldenDocuments, KnownPartsOfANewerDocumentLoadAsWithoutTheAdditions)
             EXPECT_EQ(loaded, known);
         }
     }
+}
+// The host's sequence after a load binds every box again: a procedure in theme colours, whose kind only
+// the host knows, gets its own colours back and saves as it was saved.
+TEST(YXGoldenDocuments, TheHostSequenceAfterALoadBindsEveryBox)
+{
+    std::unique_ptr<Reloaded> reloaded = reload(readFile(goldenPath("everything")));
+    const GoldenModel& model = reloaded->golden.model;
+    std::map<std::string, void*> handles = {{"customers", model.tables[0]}, {"orders", model.tables[1]},
+                                            {"items", model.tables[2]},     {"archive", model.tables[3]},
+                                            {"report", model.view},
+                                            {"total", model.functions[0]},  {"refresh", model.functions[1]}};
+    int boxes = 0;
+    for (YXDiagramObject* object : yxTestObjectsBottomUp(reloaded->diagrams.at(0)))
+        if (auto* box = dynamic_cast<YXDiagramModelObject*>(object))
+        {
+            SCOPED_TRACE(box->getName());
+            ++boxes;
+            EXPECT_EQ(box->m_modelObject, handles[box->getName()]);
+            EXPECT_EQ(box->getUnknownObject(), nullptr);
+        }
+    // The fourth table's box sits in a group.
+    EXPECT_EQ(boxes, 6);
+    auto* procedure = dynamic_cast<YXDiagramFunction*>(yxTestObjectsBottomUp(reloaded->diagrams[0])[5]);
+    ASSERT_NE(procedure, nullptr);
+    EXPECT_TRUE(procedure->isUsingThemeColor(YXProperty::ObjectColor));
+    EXPECT_EQ(procedure->getColor(), RJColor(232, 255, 229));
 }
