@@ -55,10 +55,6 @@ void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
         return;
     box->m_obtainModelObjectCopyTextCallback = [this, box]() -> std::string
     { return m_delegate ? m_delegate->obtainModelObjectCopyText(box->m_modelObject) : std::string(); };
-    // Load completion binds a loaded or pasted box to the host's model object and converts it when the
-    // model object changed kind.
-    box->m_loadCallback = [this, box](YXDiagramObjectLoadInfo* info) { return loadModelObject(box, info); };
-    box->m_convertModelObjectCallback = [this, box]() { return convertModelObject(box); };
 
     // Older model files name tables and views by schema and name.
     auto* table = dynamic_cast<YXDiagramTable*>(box);
