@@ -251,6 +251,72 @@ YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
 
 YX_C_END
 
+/* ---- In-place editing and the zoom mode ----
+ * While the host's editor (message 2) is open, the host asks for the rectangle the typed text needs,
+ * moves to the previous or next item and finally hands the text back; with no editor open these calls
+ * do nothing. */
+YX_C_BEGIN
+
+/** The editor rectangle (control coordinates) that `text` needs: the four values are read as the
+ *  host's current rectangle and replaced when the edited object needs another; left as they are when no
+ *  editor is open or the object keeps them. Refused when any of the four pointers is null. */
+YX_EXPORT void yx_diagramInplaceEditObtainControlRect(YXDiagram* diagram, const char* text, int* x, int* y,
+                                                     int* width, int* height);
+/** Ends the edit with the text as typed: action 2 cancels, any other value applies the text. */
+YX_EXPORT void yx_diagramInplaceEditUpdateText(YXDiagram* diagram, const char* text, int32_t action);
+/** Moves the editor to the previous or next editable item of the edited object (table fields). */
+YX_EXPORT void yx_diagramInplaceEditNavigatePrevious(YXDiagram* diagram);
+YX_EXPORT void yx_diagramInplaceEditNavigateNext(YXDiagram* diagram);
+/** After a manual zoom in `control`: unless `keep`, the zoom mode of what the control shows (the
+ *  presentation view, else the diagram) goes back to Ratio, except while a zoom mode is being applied.
+ *  `control` must be a control of the diagram's workspace. */
+YX_EXPORT void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* control, bool keep);
+
+YX_C_END
+
+/* ---- Clipboard ----
+ * The host answers IYXDiagramDelegate::pasteFromClipboard with one of these. */
+YX_C_BEGIN
+
+/// Pastes a payload of `length` bytes that a copy handed to the host; nothing for null or a length of 0 or less.
+YX_EXPORT void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint);
+/// Pastes the text as one new label; nothing for null or an empty text.
+YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text, bool atClickedPoint);
+/// *out = a new C string (free it with yx_freeString) with the path where the host is to write a pasted
+/// picture "Image." + extension; nothing for a null argument.
+YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
+/// Pastes one picture object per path (`count` entries; `paths` may be null only when `count` is 0) at the
+/// clicked point, or in the first control showing the diagram; nothing without either.
+YX_EXPORT void yx_diagramPasteImagesToDiagram(YXDiagram* diagram, const char* const* paths, size_t count,
+                                             bool atClickedPoint);
+
+YX_C_END
+
+/* ---- Printing and export ----
+ * Each answers whether the output was written; false for a null diagram or path and for a failed write. */
+YX_C_BEGIN
+
+/// Prints every page of the diagram's page grid (row-major) through the context's print run.
+YX_EXPORT bool yx_diagramPrint(YXDiagram* diagram);
+/// Writes every page into one PDF file.
+YX_EXPORT bool yx_diagramPrintPDF(YXDiagram* diagram, const char* path);
+/// Write the whole page area (empty pages included) into one image file.
+YX_EXPORT bool yx_diagramPrintPNG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path);
+
+YX_C_END
+
+/* ---- Zoom menu ---- */
+YX_C_BEGIN
+
+/// Builds the zoom menu ("Fill", "Fit", "10%" ... "200%") of what the control shows: the presentation's
+/// when the control shows the diagram's presentation, else the diagram's; returns that menu context. Without
+/// a control showing the diagram no preset is checked. Null for a null diagram.
+YX_EXPORT YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control);
+
+YX_C_END
+
 /* ---- Pictures ---- */
 YX_C_BEGIN
 

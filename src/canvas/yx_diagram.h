@@ -48,8 +48,13 @@ class YXERDiagram;
 class YXWorkspace;
 class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
+class RJPainter;
+class YXDiagramRelation;
 struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
+struct YXShowInplaceEditInfo;
+enum class YXInplaceEditUpdateTextActionType : int32_t;
+struct YXModelObjectCopyPasteInfo;
 struct YXMenuContext;
 
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
@@ -593,8 +598,7 @@ public:
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
-    /// Copies the selection for the clipboard. This version keeps no clipboard: nothing is copied, so
-    /// cut only removes.
+    /// Copies the selection for the host's clipboard (see the clipboard block below).
     virtual void copyDiagramObject();
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
@@ -738,8 +742,9 @@ public:
     /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
     void stopKeyDownObjectsSetRect(bool cancel);
     bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
-    /// Abandons the object being drawn: it lets go of what its start attached to, leaves the diagram and
-    /// is freed (no undo step refers to it).
+    /// Abandons the object being drawn: it is finalized as cancelled, leaves the diagram and lets go of what
+    /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
+    /// ends (what the responder still does with it comes first), at the latest with the diagram.
     void cleanCreatingObject();
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
@@ -795,6 +800,56 @@ public:
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
+    // ---- Mouse input on the canvas (the responders above) ----
+    // With no mode active the canvas runs the rubber band; the hand and the temporary pan move the view;
+    // the creation modes make one object each: at the press (labels, notes, pictures, the host's model
+    // boxes) or by a drag (lines, shapes, layers, relations), each as one step "Add Diagram Object".
+    /// Hides the highlight of the object that a line or relation being drawn points at.
+    void cleanLastConnectOverObject();
+    /// Unless `keep`, or while the zoom mode is being applied, the zoom mode becomes Ratio.
+    void resetDiagramZoomMode(bool keep);
+    bool isCreatingByMouse() const { return m_isCreating; }
+    /// The object being drawn; null when none.
+    YXDiagramObject* getCreatingObject() const { return m_creatingObject; }
+    YXDiagramObject* getConnectOverObject() const { return m_connectOverObject; }
+    bool isBandSelecting() const { return m_isBandSelecting; }
+
+    // ---- In-place editing (the host's editor over an object) ----
+    /// Message 2 with the record (valid during the call only); the object is the one being edited and
+    /// leaves out the text under the editor; repaints.
+    void showInplaceEdit(YXShowInplaceEditInfo& info, YXDiagramObject* object);
+    /// Message 3 when `notifyHost`; no object is edited afterwards.
+    void hideInplaceEdit(bool notifyHost);
+    /// The editor rectangle (control coordinates) that `text` needs; the values stay as the host gave them
+    /// when no object is edited, the object keeps them, or no editing control shows the diagram.
+    void inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height);
+    /// Hands the host's text (as typed) and verdict to the edited object; the first edit of an object just
+    /// created makes no undo step of its own. Nothing when no object is edited.
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action);
+    /// The edited object moves its editor to the previous or next item; nothing when none is edited.
+    void inplaceEditNavigatePrevious();
+    void inplaceEditNavigateNext();
+    YXDiagramObject* getInplaceEditedObject() const { return m_inplaceEditedObject; }
+    YXDiagramObject* getFreshInplaceObject() const { return m_freshInplaceObject; }
+    /// Fills the show and hide members of the in-place editor into the objects' callback table. The show
+    /// is deferred until the event that asked for it is handled, and runs only while object and diagram
+    /// still live and the object is on the diagram.
+    void fillInplaceEditCallbacks(YXDiagramObjectCallbacks& table);
+
+    // ---- Painting ----
+    /// Paints the diagram for the control of the pass: printed pages only their objects; the canvas its
+    /// background, grid, page borders, objects, the dim overlay while an object is edited in place or the
+    /// filter is active, frames and the rubber band; the navigator and the ER view their own subsets.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// Lines every `cell` across `rect` (diagram coordinates) from rect.x - 0.5 and rect.y - 0.5 (half a
+    /// unit so that a 1-unit line covers whole device pixels). With `innerOnly` the lines are dashed
+    /// {5, 3} and the outer frame is left out.
+    void paintGridLines(RJPainter* painter, RJDoubleRect rect, RJDoubleSize cell, RJColor colour, bool innerOnly);
+    /// Whether a print or export through `control` takes the object: all objects unless the control
+    /// prints a recorded set.
+    bool includeInPrint(RJObject* object, RJControl* control) const;
+    /// Whether the presentation shows the object: all objects unless a presentation set was recorded.
+    bool includeInPresent(RJObject* object) const;
     // ---- Pictures ----
     /// The image's callable members: the host's image folder (the data provider's, "" without one), the
     /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
@@ -983,6 +1038,80 @@ public:
     /// As onLoadCompleted with the record's load kind: 0 a load, 1 a paste, 2 a paste that converts.
     void completeLoadWithKind(int32_t loadKind);
 
+    // ---- Clipboard: copy, cut and paste ----
+    /// The data provider's path for the selection picture; empty without a provider.
+    virtual std::string obtainCopyImagePath();
+    /// Writes a PNG of the selected objects (their containers showing only them) covering the union of
+    /// their copy-image rectangles; true when the file was written.
+    bool saveSelectedObjectsAsSnapshot(const std::string& path);
+    /// The paste of a copy: the host turns the payload into a temporary diagram; the wanted objects move
+    /// over unlocked, bind to the model, get fresh identifiers, are placed (a repeated paste of the same
+    /// payload steps by (10, 20)) and selected, their relations are repaired and completed and the page
+    /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
+    /// nothing.
+    virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+    /// Fills the diagram with every object of the payload for a conversion (locks kept, no placement, no
+    /// undo step); true when the diagram then has objects.
+    virtual bool pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects);
+    /// One new label holding the text, at the clicked point or centred in the control; "Add Diagram Object".
+    virtual void pasteTextAsDiagramObject(const char* text, bool atClickedPoint);
+    /// The payload as `length` bytes (embedded zero bytes kept); nothing for a length of 0 or less.
+    virtual void pasteDiagramObjectsToDiagram(void* data, int length, bool atClickedPoint);
+    /// pasteTextAsDiagramObject for a non-empty C string; nothing for null or "".
+    virtual void pasteTextToDiagram(const char* text, bool atClickedPoint);
+    /// The data provider's path for a pasted picture "Image." + extension; empty without a provider.
+    virtual std::string obtainPasteImagePath(std::string extension);
+    /// Empties this diagram and hands out the objects the filter accepts (all without a filter), lifted
+    /// to the top level; with `unlock` they come out unlocked. Objects not handed out are deleted.
+    virtual void exportChildren(std::vector<YXDiagramObject*>& out, std::function<bool(YXDiagramObject*)> filter,
+                                bool unlock);
+    /// Fresh identifiers for every object of the diagram; the identifier map follows.
+    virtual void resetChildrenUUIDs();
+    /// Fresh identifiers for the objects and their descendants only; the identifier map follows.
+    void renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects);
+    /// After a paste: re-targets the foreign keys of pasted tables that the host duplicated or renamed to
+    /// the pasted tables, re-binds the drawn relation boxes and hands each pasted table and view its change
+    /// list through the delegate's pasteModelRelations.
+    void manageModelRelationsAfterDiagramObjectPasted(const std::vector<YXDiagramObject*>& newObjects,
+                                                      std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos,
+                                                      std::function<void()>& undo, std::function<void()>& redo,
+                                                      std::unordered_set<void*>& subjects);
+
+    // ---- Printing and export ----
+    // The print and export operations answer whether the framework wrote the output (the host can then
+    // tell a failed write from a written file).
+    /// Every page of the grid (row-major, at least 1 x 1) through the context's print run.
+    bool print();
+    /// Every page into one PDF file.
+    bool printPDF(const std::string& path);
+    /// The whole page area (the content rectangle, empty pages included) into one image file.
+    bool printPNG(const std::string& path);
+    bool printJPG(const std::string& path);
+    bool printSVG(const std::string& path);
+    /// A square of the diagram where the objects are densest (side 500 / zoom, within 500..2000), into a
+    /// width x height image.
+    bool printSnapshot(int width, int height, const std::string& path);
+    /// The whole content rectangle into an image no larger than it.
+    bool printPreview(int width, int height, const std::string& path);
+    /// The snapshot's square (diagram coordinates) for the side the default control's zoom gives.
+    RJRect obtainSnapshotRect();
+
+    // ---- Zoom menu and modes ----
+    /// Rebuilds the diagram's menu context as the zoom menu: "Fill", "Fit", then the presets "10%" to
+    /// "200%" (checked in Ratio mode when the default control's scale equals the preset exactly; none
+    /// without a default control). Shown with kind 32 when an event is given; the object arguments are
+    /// not used.
+    void constructZoomMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Sets the editing view's mode and applies it to the default control.
+    void setDiagramZoomMode(YXDiagramZoomMode mode);
+    /// The mode a presentation of this diagram starts in (its last presentation's mode).
+    YXDiagramZoomMode getPresentZoomMode() const { return m_presentZoomMode; }
+    void setPresentZoomMode(YXDiagramZoomMode mode) { m_presentZoomMode = mode; }
+
+private:
+    YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
+
+public:
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;
@@ -990,6 +1119,29 @@ protected:
     void afterApplyTheme() override;
 
 private:
+    // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a
+    // label or note made at the press; the edit posted after a creation; the end of a release.
+    YXDiagramObject* findConnectTarget(RJPoint point);
+    // The press of a model-box mode (tables, view, functions): true when one of them is active.
+    bool placeModelBoxByMouse(const RJEvent& event);
+    void startDrawingByMouse(YXDiagramObject* object);
+    void createTextObjectByMouse(YXDiagramObject* object, int mode, const RJEvent& event);
+    void postCreationEdit(YXDiagramObject* object, const RJEvent& event, bool freshBeforeEdit);
+    bool applyRelationRules(YXDiagramRelation* relation, const RJEvent& event,
+                            std::vector<std::function<void()>>& undoList,
+                            std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void finishDrawingByMouse(const RJEvent& event, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void refuseDrawingByMouse(RJControl* control, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList);
+    // Frees the drawings abandoned since the last call (run at the end of every responder, once nothing
+    // of the event uses them any more).
+    void releaseAbandonedDrawings();
+    // The deferred show of the in-place editor (member 26).
+    void postShowInplaceEdit(YXDiagramObject* object, YXShowInplaceEditInfo& info, RJControl* control,
+                             const RJRect& rect);
+    // Painting helpers: one object in the pass when it meets the dirty rectangle.
+    void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
     // Model objects and relation management.
     // A new unbound box of the kind the data provider reports for the handle; null for none of the three.
     YXDiagramModelObject* createModelBoxOfHandle(void* handle);
@@ -1126,6 +1278,8 @@ private:
     std::function<void()> m_endConnectionUndo;
     std::function<void()> m_endConnectionRedo;
     YXDiagramObject* m_connectOverObject = nullptr;
+    // Drawings abandoned during the current responder; freed at its end.
+    std::vector<std::unique_ptr<YXDiagramObject>> m_abandonedDrawings;
 
     // In-place editing.
     YXDiagramObject* m_freshInplaceObject = nullptr;

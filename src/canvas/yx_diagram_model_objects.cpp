@@ -316,6 +316,10 @@ bool YXDiagram::loadModelObject(YXModelObject* modelObject, YXDiagramObjectLoadI
     if (!m_dataProvider || !modelObject)
         return false;
     const std::string& reference = modelObject->m_refUUID;
+    // An element the diagram bound itself (added for a host model object, never saved) has no stored
+    // reference: a completion run over the whole diagram keeps its binding.
+    if (reference.empty() && modelObject->m_modelObject)
+        return true;
     void* handle = nullptr;
     if (loadInfo && loadInfo->modelHandleByUUID)
     {

@@ -139,6 +139,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
             workspace->doYXCallback(YXMessage::OpenURL, reinterpret_cast<unsigned long>(url.c_str()), 0);
     };
     fillInteractionCallbacks(*table);
+    fillInplaceEditCallbacks(*table);
     fillConnectionCallbacks(*table);
     return table;
 }

@@ -360,6 +360,56 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
+        {"yx_diagramInplaceEditObtainControlRect", "null diagram",
+         [](Scene&)
+         {
+             int x = 1, y = 2, w = 3, h = 4;
+             yx_diagramInplaceEditObtainControlRect(nullptr, "text", &x, &y, &w, &h);
+             EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({1, 2, 3, 4}));
+         }},
+        {"yx_diagramInplaceEditObtainControlRect", "null output",
+         [](Scene& s)
+         {
+             int x = 1, y = 2, w = 3;
+             yx_diagramInplaceEditObtainControlRect(s.a, "text", &x, &y, &w, nullptr);
+             EXPECT_EQ(std::vector<int>({x, y, w}), std::vector<int>({1, 2, 3}));
+         }},
+        {"yx_diagramInplaceEditObtainControlRect", "no editor open",
+         [](Scene& s)
+         {
+             int x = 1, y = 2, w = 3, h = 4;
+             yx_diagramInplaceEditObtainControlRect(s.a, "a much longer text than before", &x, &y, &w, &h);
+             EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({1, 2, 3, 4}));
+         }},
+        {"yx_diagramInplaceEditUpdateText", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditUpdateText(nullptr, "x", 0); }},
+        {"yx_diagramInplaceEditUpdateText", "no editor open",
+         [](Scene& s) { yx_diagramInplaceEditUpdateText(s.a, "renamed", 0); }},
+        {"yx_diagramInplaceEditNavigatePrevious", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditNavigatePrevious(nullptr); }},
+        {"yx_diagramInplaceEditNavigatePrevious", "no editor open",
+         [](Scene& s) { yx_diagramInplaceEditNavigatePrevious(s.a); }},
+        {"yx_diagramInplaceEditNavigateNext", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditNavigateNext(nullptr); }},
+        {"yx_diagramInplaceEditNavigateNext", "no editor open", [](Scene& s) { yx_diagramInplaceEditNavigateNext(s.a); }},
+        {"yx_diagramResetDiagramZoomMode", "null diagram",
+         [](Scene& s) { yx_diagramResetDiagramZoomMode(nullptr, &s.control, false); }},
+        {"yx_diagramResetDiagramZoomMode", "null control",
+         [](Scene& s)
+         {
+             s.a->setZoomMode(YXDiagramZoomMode::Fit);
+             yx_diagramResetDiagramZoomMode(s.a, nullptr, false);
+             EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+             s.a->setZoomMode(YXDiagramZoomMode::Ratio);
+         }},
+        {"yx_diagramResetDiagramZoomMode", "a control of another workspace",
+         [](Scene& s)
+         {
+             s.a->setZoomMode(YXDiagramZoomMode::Fit);
+             yx_diagramResetDiagramZoomMode(s.a, &s.otherControl, false);
+             EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+             s.a->setZoomMode(YXDiagramZoomMode::Ratio);
+         }},
         {"yx_diagramCreateDiagramImage", "null diagram",
          [](Scene& s)
          {
@@ -400,6 +450,53 @@ const std::vector<Refusal>& refusals()
         {"yx_runMenuDismissalAction", "null menu", [](Scene&) { yx_runMenuDismissalAction(nullptr); }},
         {"yx_runMenuDismissalAction", "a menu without a dismissal",
          [](Scene& s) { yx_runMenuDismissalAction(s.a->getMenuContext()); }},
+        // Clipboard.
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null diagram",
+         [](Scene&) { yx_diagramPasteDiagramObjectsToDiagram(nullptr, (void*)"x", 1, false); }},
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null data or no length",
+         [](Scene& s)
+         {
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, nullptr, 5, false);
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, (void*)"x", 0, false);
+             EXPECT_EQ(s.host.m_dataProvider.callCount("pasteModelObjects"), 0);
+         }},
+        {"yx_diagramPasteTextToDiagram", "null diagram", [](Scene&) { yx_diagramPasteTextToDiagram(nullptr, "t", false); }},
+        {"yx_diagramPasteTextToDiagram", "null or empty text",
+         [](Scene& s)
+         {
+             yx_diagramPasteTextToDiagram(s.a, nullptr, false);
+             yx_diagramPasteTextToDiagram(s.a, "", false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
+         }},
+        {"yx_diagramObtainPasteImagePath", "null diagram, extension or output",
+         [](Scene& s)
+         {
+             char* out = nullptr;
+             yx_diagramObtainPasteImagePath(nullptr, "png", &out);
+             yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
+             yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
+             EXPECT_EQ(out, nullptr);
+         }},
+        {"yx_diagramPasteImagesToDiagram", "null diagram, or null paths with a count",
+         [](Scene& s)
+         {
+             const char* path = "/nonexistent.png";
+             yx_diagramPasteImagesToDiagram(nullptr, &path, 1, false);
+             yx_diagramPasteImagesToDiagram(s.a, nullptr, 2, false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
+         }},
+        // Printing and export.
+        {"yx_diagramPrint", "null diagram", [](Scene&) { EXPECT_FALSE(yx_diagramPrint(nullptr)); }},
+        {"yx_diagramPrintPDF", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPDF(nullptr, "x.pdf") || yx_diagramPrintPDF(s.a, nullptr)); }},
+        {"yx_diagramPrintPNG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPNG(nullptr, "x.png") || yx_diagramPrintPNG(s.a, nullptr)); }},
+        {"yx_diagramPrintJPG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintJPG(nullptr, "x.jpg") || yx_diagramPrintJPG(s.a, nullptr)); }},
+        {"yx_diagramPrintSVG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintSVG(nullptr, "x.svg") || yx_diagramPrintSVG(s.a, nullptr)); }},
+        {"yx_diagramObtainZoomMenuContext", "null diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainZoomMenuContext(nullptr, &s.control), nullptr); }},
     };
     return rows;
 }
@@ -474,6 +571,11 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     EXPECT_EQ(fresh.getContext(), s.workspace());
     s.a->setNavigator(nullptr);
     s.workspace()->setActiveDiagram(&fresh, nullptr);
+    s.a->setZoomMode(YXDiagramZoomMode::Fit);
+    yx_diagramResetDiagramZoomMode(s.a, &s.control, true);
+    EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+    yx_diagramResetDiagramZoomMode(s.a, &s.control, false);
+    EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Ratio);
 }
 
 TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)

@@ -176,10 +176,12 @@ bool YXTestDiagramDelegate::updateModelField(void* field, const std::string& nam
     return m_acceptFieldUpdates;
 }
 
-void YXTestDiagramDelegate::createForeignKeyInERDiagram(void*, const std::string&, const std::string&,
-                                                        const std::string&)
+void YXTestDiagramDelegate::createForeignKeyInERDiagram(void* referencingTable, const std::string& referencingField,
+                                                        const std::string& referencedTableName,
+                                                        const std::string& referencedField)
 {
     m_calls.push_back("createForeignKeyInERDiagram");
+    m_erForeignKeys.emplace_back(referencingTable, referencingField, referencedTableName, referencedField);
 }
 
 void YXTestDiagramDelegate::removeForeignKeys(const std::vector<void*>& relationHandles,
@@ -207,10 +209,11 @@ void YXTestDiagramDelegate::setRelationCardinality(const std::vector<void*>& rel
 }
 
 void YXTestDiagramDelegate::pasteModelRelations(
-    void*, const std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>&,
+    void* modelHandle, const std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>& changes,
     std::function<void()>&, std::function<void()>&, std::unordered_set<void*>&)
 {
     m_calls.push_back("pasteModelRelations");
+    m_pastedRelations.emplace_back(modelHandle, changes);
 }
 
 void YXTestDiagramDelegate::activateFind()
@@ -218,10 +221,13 @@ void YXTestDiagramDelegate::activateFind()
     m_calls.push_back("activateFind");
 }
 
-void YXTestDiagramDelegate::setClipboardData(const std::string&, const std::string&,
-                                             const std::vector<std::string>&)
+void YXTestDiagramDelegate::setClipboardData(const std::string& payload, const std::string& text,
+                                             const std::vector<std::string>& picturePaths)
 {
     m_calls.push_back("setClipboardData");
+    m_clipboardPayload = payload;
+    m_clipboardText = text;
+    m_clipboardPictures = picturePaths;
 }
 
 void YXTestDiagramDelegate::pasteFromClipboard(bool)

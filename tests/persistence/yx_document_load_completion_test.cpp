@@ -4,7 +4,6 @@
 
 #include "yx_persistence_test_support.h"
 #include "yx_test_diagram_objects.h"
-#include "yx_test_model_binding.h"
 
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
@@ -49,7 +48,6 @@ TEST(YXDocumentLoadCompletion, ALoadedDiagramBindsItsBoxesAndLinesAgain)
     ASSERT_TRUE(host.load(text, loaded));
     YXDiagram* copy = loaded[0];
     host.registerLoadedDiagram(copy);
-    yxTestBindModelBoxes(copy);
     copy->onLoadCompleted(false);
 
     const std::vector<YXDiagramTable*> boxes = objectsOf<YXDiagramTable>(copy);
