@@ -19,6 +19,7 @@
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
+#include <libyx/persistence/yx_json_forward_compatible_values.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
@@ -419,11 +420,7 @@ std::string makeNewer(const std::string& golden)
         {
             IBLJsonValue* entry = list->appendElement();
             entry->setString("Name", name);
-            IBLJsonValue* rect = entry->setObject("Rect");
-            rect->setInt("X", 5);
-            rect->setInt("Y", 6);
-            rect->setInt("Width", 70);
-            rect->setInt("Height", 80);
+            addRJRectToJson_17_0_0000(entry->setObject("Rect"), RJRect(5, 6, 70, 80));
             entry->setBool("InProportions", false);
             entry->setBool("IsLocked", true);
             entry->setString("RefUUID", uuid);
