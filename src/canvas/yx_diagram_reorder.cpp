@@ -246,9 +246,22 @@ void ReorderRun::updateFrameworkTree()
         RJObject* oldParent = m_oldParents[i];
         if (!oldParent && target)
         {
+            // An object that came from nowhere (a new group) goes to the garbage bin when undone, so that
+            // the workspace frees it once no step brings it back.
             target->addChild(object);
-            m_putIn.add([target, object]() { target->removeChild(object); },
-                        [target, object]() { target->addChild(object); });
+            m_putIn.add(
+                [diagram, target, object]()
+                {
+                    target->removeChild(object);
+                    if (YXWorkspace* workspace = diagram->getWorkspace())
+                        workspace->addToGarbageBin(object);
+                },
+                [diagram, target, object]()
+                {
+                    if (YXWorkspace* workspace = diagram->getWorkspace())
+                        workspace->removeFromGarbageBin(object);
+                    target->addChild(object);
+                });
         }
         else if (oldParent && !target)
         {

@@ -223,10 +223,14 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             wrapper->setTitle(rjLocalizeString("Incompatible Item"));
             toPlace = wrapper;
         }
-        toPlace->setName(reference.name);
-        toPlace->setRect(reference.rect);
-        toPlace->setLockedFlag(reference.locked);
-        toPlace->setInProportionsFlag(reference.inProportions);
+        // The wrapped object takes the entry too: it writes its own record back, under the entry's name.
+        for (YXDiagramObject* target : {child, toPlace})
+        {
+            target->setName(reference.name);
+            target->setRect(reference.rect);
+            target->setLockedFlag(reference.locked);
+            target->setInProportionsFlag(reference.inProportions);
+        }
         place(toPlace);
     }
 

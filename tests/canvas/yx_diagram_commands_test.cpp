@@ -2,7 +2,15 @@
 #include "yx_test_host.h"
 
 #include <libyx/canvas/yx_diagram_alignment.h>
+#include <libyx/canvas/yx_diagram_auto_layout_info.h>
+#include <libyx/canvas/yx_diagram_mode.h>
+#include <libyx/lines/yx_diagram_line.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/shapes/yx_diagram_note.h>
+#include <libyx/yx_show_inplace_edit_info.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,130 @@ void selectThreeBoxes(YXTestHost&, YXDiagram* diagram)
     for (int i = 0; i < 3; ++i)
         boxes.push_back(yxTestAddObject(diagram, "box" + std::to_string(i), RJRect(100 + 45 * i, ys[i], 20, 20)));
     diagram->selectDiagramObjects(boxes, true, true);
+}
+
+// The object of that name, at any depth.
+YXDiagramObject* named(YXDiagramObject* parent, size_t count, const std::function<YXDiagramObject*(size_t)>& child,
+                       const std::string& name)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        YXDiagramObject* object = child(i);
+        if (object->getName() == name)
+            return object;
+        if (YXDiagramObject* inner = named(object, object->obtainObjectListChildrenCount(),
+                                           [object](size_t j) { return object->obtainObjectListChild(j); }, name))
+            return inner;
+    }
+    (void)parent;
+    return nullptr;
+}
+
+YXDiagramObject* named(YXDiagram* diagram, const std::string& name)
+{
+    return named(nullptr, size_t(diagram->obtainObjectListCount(nullptr, false)),
+                 [diagram](size_t i) { return diagram->obtainObjectListObject(nullptr, int(i), false); }, name);
+}
+
+void selectNamed(YXDiagram* diagram, const std::string& name)
+{
+    diagram->selectDiagramObjects({named(diagram, name)}, true, true);
+}
+
+void threeBoxesFirstSelected(YXTestHost& host, YXDiagram* diagram)
+{
+    selectThreeBoxes(host, diagram);
+    selectNamed(diagram, "box0");
+}
+
+void threeBoxesLastSelected(YXTestHost& host, YXDiagram* diagram)
+{
+    selectThreeBoxes(host, diagram);
+    selectNamed(diagram, "box2");
+}
+
+void selectedGroupOfThree(YXTestHost& host, YXDiagram* diagram)
+{
+    selectThreeBoxes(host, diagram);
+    std::vector<YXDiagramObject*> boxes = {named(diagram, "box0"), named(diagram, "box1"), named(diagram, "box2")};
+    auto* group = yxTestAddContainer<YXDiagramGroup>(diagram, "group", RJRect(95, 95, 140, 70), boxes);
+    diagram->selectDiagramObjects({group}, true, true);
+}
+
+void boxBesideALayer(YXTestHost&, YXDiagram* diagram)
+{
+    yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(300, 300, 200, 200), {});
+    yxTestAddObject(diagram, "box", RJRect(100, 100, 40, 40));
+}
+
+// A line of three vertices attached to two boxes, selected.
+void selectedConnectedLine(YXTestHost&, YXDiagram* diagram)
+{
+    YXDiagramObject* a = yxTestAddObject(diagram, "a", RJRect(100, 100, 40, 40));
+    YXDiagramObject* b = yxTestAddObject(diagram, "b", RJRect(300, 100, 40, 40));
+    auto* line = yxTestAdopt(diagram, new YXDiagramLine(), "line", RJRect(140, 100, 160, 40));
+    line->assignVertices({RJPoint(140, 120), RJPoint(220, 140), RJPoint(300, 120)}, false);
+    diagram->connectConnectorToSourceAndTarget(line, a, b);
+    line->layout();
+    diagram->selectDiagramObjects({line}, true, true);
+}
+
+YXDiagramLine* theLine(YXDiagram* diagram)
+{
+    return dynamic_cast<YXDiagramLine*>(named(diagram, "line"));
+}
+
+// A table box too short for its ten fields.
+void shortTable(YXTestHost& host, YXDiagram* diagram)
+{
+    YXTestModelObject* model = host.m_dataProvider.addTable("s", "wide");
+    for (int i = 0; i < 10; ++i)
+        host.m_dataProvider.addField(model, "f" + std::to_string(i), "int");
+    auto* table = yxTestAddModelBox<YXDiagramTable>(diagram, model, RJRect(40, 40, 200, 90));
+    table->setName("wide");
+    // Standard display: a compact box shows no rows to expand.
+    table->m_displayMode = YXModelObjectDisplayMode::Standard;
+    table->layout();
+}
+
+// A function box too short for its ten parameters.
+void shortFunction(YXTestHost& host, YXDiagram* diagram)
+{
+    YXTestModelObject* model = host.m_dataProvider.addFunction("s", "total", 1);
+    for (int i = 0; i < 10; ++i)
+        model->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
+    yxTestAddModelBox<YXDiagramFunction>(diagram, model, RJRect(40, 40, 200, 140))->setName("total");
+}
+
+// A shown table whose host relates a second table to it.
+void tableWithARelatedOne(YXTestHost& host, YXDiagram* diagram)
+{
+    YXTestModelObject* orders = host.m_dataProvider.addTable("s", "orders");
+    YXTestModelObject* customers = host.m_dataProvider.addTable("s", "customers");
+    host.m_dataProvider.addField(orders, "customer", "int");
+    host.m_dataProvider.addField(customers, "id", "int", true);
+    host.m_dataProvider.addForeignKey("fk", orders, customers, {"customer"}, {"id"});
+    yxTestAddModelBox<YXDiagramTable>(diagram, orders, RJRect(40, 40, 200, 120))->setName("orders");
+}
+
+void placingModeWithATablePending(YXTestHost& host, YXDiagram* diagram)
+{
+    host.m_dataProvider.queueNewModelObject(host.m_dataProvider.addTable("s", "pending"));
+    ASSERT_TRUE(diagram->switchMode(YXDiagramModePlaceModelObjects));
+}
+
+// The connected line after box b moved away without taking the line along.
+void lineLeftBehind(YXTestHost& host, YXDiagram* diagram)
+{
+    selectedConnectedLine(host, diagram);
+    named(diagram, "b")->setRect(RJRect(300, 400, 40, 40));
+}
+
+void noteBeingEdited(YXTestHost&, YXDiagram* diagram)
+{
+    auto* note = yxTestAdopt(diagram, new YXDiagramNote(), "note", RJRect(100, 100, 150, 100));
+    note->assignText("before");
+    note->inplaceEditRename(nullptr);
 }
 
 void selectTableOfTheModel(YXTestHost& host, YXDiagram* diagram)
@@ -36,6 +168,8 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
         const char* name;
         std::function<void(YXTestHost&, YXDiagram*)> prepare;
         std::function<void(YXDiagram*)> command;
+        // The object the step names as its subject; null for the diagram.
+        const char* subject = nullptr;
     };
     const Row rows[] = {
         {"Remove Selected Objects", selectThreeBoxes,
@@ -63,6 +197,70 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
         {"Object Action", [](YXTestHost&, YXDiagram*) {},
          [](YXDiagram* diagram)
          { diagram->setPropertyValueInt(YXProperty::DiagramPaperType, int(YXDiagramPaperType::B4), true, false); }},
+        {"Group Objects", selectThreeBoxes, [](YXDiagram* diagram) { diagram->groupSelectedObjects(); }},
+        {"Ungroup Objects", selectedGroupOfThree, [](YXDiagram* diagram) { diagram->ungroupSelectedObjects(); }},
+        {"Reorder Selected Objects", threeBoxesFirstSelected,
+         [](YXDiagram* diagram) { diagram->bringSelectedObjectsToFront(); }},
+        {"Reorder Selected Objects", threeBoxesLastSelected,
+         [](YXDiagram* diagram) { diagram->sendSelectedObjectsToBack(); }},
+        {"Reorder Diagram Objects", threeBoxesLastSelected,
+         [](YXDiagram* diagram) { diagram->updateSelectedObjectsZOrder(nullptr, -1); }},
+        {"Add Objects To Layer", boxBesideALayer,
+         [](YXDiagram* diagram)
+         { diagram->addObjectsToLayer({named(diagram, "box")}, named(diagram, "layer"), -1, RJSize(400, 400), {}, {}); }},
+        {"Set As Connector", selectedConnectedLine,
+         [](YXDiagram* diagram) { diagram->setSelectedObjectAsConnector(false); }, "line"},
+        {"Show Database Name", [](YXTestHost&, YXDiagram*) {},
+         [](YXDiagram* diagram) { diagram->setShowDatabaseName(true); }},
+        {"Set Rect By Key Down", selectThreeBoxes,
+         [](YXDiagram* diagram)
+         {
+             diagram->keyDownObjectsSetRect(RJRect(0, 5, 0, 0), nullptr);
+             diagram->stopKeyDownObjectsSetRect(false);
+         }},
+        {"Add Vertex", selectedConnectedLine,
+         [](YXDiagram* diagram)
+         {
+             // The middle of the first segment, wherever the attachment put the ends.
+             YXDiagramLine* line = theLine(diagram);
+             const std::vector<RJPoint> vertices = line->obtainGlobalVertices(line->m_vertices);
+             const RJPoint middle((vertices[0].x + vertices[1].x) / 2, (vertices[0].y + vertices[1].y) / 2);
+             line->addVertex(line->getObjectPointByGlobalPoint(middle, false));
+         },
+         "line"},
+        {"Remove Vertex", selectedConnectedLine, [](YXDiagram* diagram) { theLine(diagram)->removeVertex(1); }, "line"},
+        {"Remove All Vertices", selectedConnectedLine,
+         [](YXDiagram* diagram) { theLine(diagram)->removeAllVertices(); }, "line"},
+        {"Expand All Fields", shortTable,
+         [](YXDiagram* diagram) { static_cast<YXDiagramTable*>(named(diagram, "wide"))->expandAllFields(); }},
+        {"Show All Params", shortFunction,
+         [](YXDiagram* diagram) { static_cast<YXDiagramFunction*>(named(diagram, "total"))->showAllParams(); }},
+        {"Add related objects", tableWithARelatedOne,
+         [](YXDiagram* diagram) { diagram->addRelatedModelObjects({named(diagram, "orders")}); }},
+        {"Add model objects", placingModeWithATablePending,
+         [](YXDiagram* diagram) { diagram->addNewModelObjectsWithOrigin(RJPoint(100, 100)); }},
+        {"Add Diagram Model Object", selectTableOfTheModel,
+         [](YXDiagram* diagram)
+         {
+             // The host made the model object as the creation mode's press began.
+             void* handle = static_cast<YXTestDataProvider*>(diagram->getDataProvider())->addTable("s", "new");
+             diagram->addDiagramModelObject(new YXDiagramTable(), handle, RJPoint(200, 200), {}, {}, {});
+         }},
+        {"Reroute Connectors", lineLeftBehind,
+         [](YXDiagram* diagram)
+         { diagram->rerouteConnectors({named(diagram, "a"), named(diagram, "b"), named(diagram, "line")}); }},
+        {"Edit Text", noteBeingEdited,
+         [](YXDiagram* diagram)
+         { named(diagram, "note")->inplaceEditUpdateText("after", YXInplaceEditUpdateTextActionType(0), true); },
+         "note"},
+        {"Auto Layout", selectThreeBoxes,
+         [](YXDiagram* diagram)
+         {
+             std::function<void()> undo;
+             std::function<void()> redo;
+             std::unordered_set<void*> subjects;
+             diagram->autoLayoutObjects(YXDiagramAutoLayoutSetting(), true, true, undo, redo, subjects);
+         }},
     };
     for (const Row& row : rows)
     {
@@ -73,8 +271,11 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
         row.prepare(host, diagram);
         const std::string before = diagram->obtainJsonString();
         row.command(diagram);
-        ASSERT_EQ(delegate->stepNames(), std::vector<std::string>{row.name});
-        EXPECT_TRUE(delegate->m_steps.back().subjects.count(diagram) != 0);
+        EXPECT_EQ(delegate->stepNames(), std::vector<std::string>{row.name});
+        if (delegate->m_steps.size() != 1)
+            continue;
+        void* subject = row.subject ? static_cast<void*>(named(diagram, row.subject)) : diagram;
+        EXPECT_TRUE(delegate->m_steps.back().subjects.count(subject) != 0);
         const std::string after = diagram->obtainJsonString();
         EXPECT_NE(after, before);
         ASSERT_TRUE(delegate->undo());
