@@ -13,6 +13,10 @@ endif()
 
 if(YX_SANITIZE)
   set(YX_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  if(YX_FUZZ)
+    # Coverage for libFuzzer in every object; only the targets link the fuzzer's main.
+    list(APPEND YX_SANITIZE_FLAGS -fsanitize=fuzzer-no-link)
+  endif()
   add_compile_options(${YX_SANITIZE_FLAGS})
   add_link_options(-fsanitize=address,undefined)
 endif()
