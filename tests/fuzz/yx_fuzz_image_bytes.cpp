@@ -11,6 +11,8 @@
 
 namespace
 {
+constexpr long long kReencodedPixels = 1LL << 20;
+
 void checkReencoded(const char* format, bool encoded, const std::vector<unsigned char>& bytes, RJSize size)
 {
     if (!encoded)
@@ -38,6 +40,10 @@ YX_FUZZ_TARGET(image_bytes)
     const RJSize decoded = image.getSize();
     if (decoded != RJSize(width, height))
         yxFuzzFail("an image's size differs from its pixels");
+    // Re-encoding is the check's own cost, not the decoder's: only pictures small enough to stay far
+    // below the time allowed for one input take it.
+    if (static_cast<long long>(width) * height > kReencodedPixels)
+        return 0;
     std::vector<unsigned char> png;
     checkReencoded("PNG", rjEncodePNG(surface, png), png, decoded);
     std::vector<unsigned char> jpeg;

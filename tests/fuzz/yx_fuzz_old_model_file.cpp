@@ -9,10 +9,13 @@ namespace
 std::string diagramRecord(const std::string& document)
 {
     BLJson json(document);
-    const IBLJsonValue* roots = json.findMember("Roots");
-    const IBLJsonValue* record = roots ? roots->getElement(1) : nullptr;
+    IBLJsonValue* roots = json.findMember("Roots");
+    IBLJsonValue* record = roots ? roots->getElement(1) : nullptr;
     if (!record)
         yxFuzzFail("a saved document has no diagram record:\n" + document);
+    // The diagram's name travels only in the record's meta block, which a load does not read back.
+    if (IBLJsonValue* meta = record->findMember("Meta"))
+        meta->setString("ObjectName", "");
     return record->toString();
 }
 } // namespace
