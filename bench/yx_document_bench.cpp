@@ -1,6 +1,7 @@
 // Saving and loading a 5,000-object diagram (captioned figures, labels, notes, 2,000 connected lines, 50
 // layers, 100 groups) through the workspace's handler factory, against bare RapidJSON DOM write and
-// parse of the same bytes. Prints "document save: ratio" and "document load: ratio".
+// parse of the same bytes. Prints "document save: ratio" and "document load: ratio"; the same load with
+// text measured at a fixed cost shows the share of measuring text.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
@@ -13,6 +14,7 @@
 #include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/shapes/yx_diagram_shape_ellipse.h>
 #include <libyx/shapes/yx_diagram_shape_rectangle.h>
+#include <rj/rj_text_service.h>
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -148,7 +150,7 @@ void BM_DocumentSave(benchmark::State& state)
     }
 }
 
-void BM_DocumentLoad(benchmark::State& state)
+void loadDocuments(benchmark::State& state)
 {
     Document& doc = document();
     for (auto _ : state)
@@ -160,6 +162,29 @@ void BM_DocumentLoad(benchmark::State& state)
         for (YXDiagram* diagram : diagrams)
             delete diagram;
     }
+}
+
+void BM_DocumentLoad(benchmark::State& state)
+{
+    loadDocuments(state);
+}
+
+// Text measured at a fixed cost: the same load without Pango shows what measuring text costs it.
+class FixedMetricTextService : public RJTextService
+{
+public:
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override
+    {
+        return RJDoubleSize(0.5 * request.font.fontSize * double(request.text.size()), 1.2 * request.font.fontSize);
+    }
+    void drawText(cairo_t*, const RJTextLayoutRequest&, RJDoublePoint) override {}
+};
+
+void BM_DocumentLoadFixedMetricText(benchmark::State& state)
+{
+    std::unique_ptr<RJTextService> previous = rjSetTextService(std::make_unique<FixedMetricTextService>());
+    loadDocuments(state);
+    rjSetTextService(std::move(previous));
 }
 
 void BM_RapidJsonWrite(benchmark::State& state)
@@ -190,5 +215,6 @@ void BM_RapidJsonParse(benchmark::State& state)
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJsonWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentLoadFixedMetricText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RapidJsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -90,7 +90,8 @@ void printSummary()
     diagram->flushDirtyRect();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const size_t after = mallinfo2().uordblks;
-    std::printf("adding plain objects: %.0f objects per second, %.0f bytes per object (%d objects)\n",
+    std::printf("adding plain objects: %.0f objects per second, %.0f bytes per object (%d objects; goal at most "
+                "4,096 bytes)\n",
                 kAdded / elapsed.count(), static_cast<double>(after - before) / kAdded, kAdded);
 }
 

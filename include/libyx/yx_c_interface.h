@@ -162,6 +162,22 @@ YX_EXPORT bool yx_diagramObjectObtainIsVisible(YXDiagramObject* object);
 
 YX_C_END
 
+/* ---- Diagram: the host's model objects ----
+   The placing functions place the host's pending model objects (IYXDataProvider::obtainNewModelObjects)
+   while the placing mode is active, as one undoable step "Add model objects"; the mode stays active. The
+   control must be one that may show the workspace's diagrams. */
+YX_C_BEGIN
+
+/** Places the pending model objects from the control point (x, y), one box after another. */
+YX_EXPORT void yx_diagramAddNewModelObjects(YXDiagram* diagram, RJControl* control, int32_t x, int32_t y);
+/** Places the pending model objects centred on the middle of what the control shows. */
+YX_EXPORT void yx_diagramAddNewModelObjectsWithAutoPosition(YXDiagram* diagram, RJControl* control);
+/** Whether the diagram shows the host's model object (a box or a relation line bound to the handle);
+ *  false for a null diagram or handle. */
+YX_EXPORT bool yx_diagramIsUsingModelObject(YXDiagram* diagram, void* modelHandle);
+
+YX_C_END
+
 /* ---- Model boxes: validity of the model object, dimensional and Data Vault data of a table box ----
    A null object, or an object that is not of the kind asked about, gives false or 0. */
 YX_C_BEGIN
@@ -232,6 +248,29 @@ YX_EXPORT int32_t yx_obtainMenuItemActionType(YXMenuItem* item);
 YX_EXPORT void yx_runMenuItemAction(YXMenuItem* item);
 /// Runs the menu's dismissal action when it has one; nothing for null.
 YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
+
+YX_C_END
+
+/* ---- In-place editing and the zoom mode ----
+ * While the host's editor (message 2) is open, the host asks for the rectangle the typed text needs,
+ * moves to the previous or next item and finally hands the text back; with no editor open these calls
+ * do nothing. */
+YX_C_BEGIN
+
+/** The editor rectangle (control coordinates) that `text` needs: the four values are read as the
+ *  host's current rectangle and replaced when the edited object needs another; left as they are when no
+ *  editor is open or the object keeps them. Refused when any of the four pointers is null. */
+YX_EXPORT void yx_diagramInplaceEditObtainControlRect(YXDiagram* diagram, const char* text, int* x, int* y,
+                                                     int* width, int* height);
+/** Ends the edit with the text as typed: action 2 cancels, any other value applies the text. */
+YX_EXPORT void yx_diagramInplaceEditUpdateText(YXDiagram* diagram, const char* text, int32_t action);
+/** Moves the editor to the previous or next editable item of the edited object (table fields). */
+YX_EXPORT void yx_diagramInplaceEditNavigatePrevious(YXDiagram* diagram);
+YX_EXPORT void yx_diagramInplaceEditNavigateNext(YXDiagram* diagram);
+/** After a manual zoom in `control`: unless `keep`, the zoom mode of what the control shows (the
+ *  presentation view, else the diagram) goes back to Ratio, except while a zoom mode is being applied.
+ *  `control` must be a control of the diagram's workspace. */
+YX_EXPORT void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* control, bool keep);
 
 YX_C_END
 

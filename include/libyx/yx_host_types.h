@@ -81,7 +81,9 @@ enum class YXMessage : int32_t
     /// empty std::vector<const char*> that the host fills with one path; left empty, nothing is
     /// saved. argument2: 0.
     RequestSaveImagePath = 5,
-    /// Open a URL. argument1: the URL as a const char*, valid during the call; argument2: 0.
+    /// Open a URL. argument1: the URL as a const char*, valid during the call; argument2: 0. The URL
+    /// is passed exactly as the document stores it, unchecked: it can name any scheme (file:,
+    /// javascript:, a custom one), so the host checks it before opening anything.
     OpenURL = 6,
 };
 

@@ -233,11 +233,16 @@ void YXDiagram::controlSize(RJEvent event)
 
 void YXDiagram::originDidChange()
 {
+    // The host's editor stays where it was put: a scroll closes it.
+    if (m_inplaceEditedObject)
+        hideInplaceEdit(true);
     batchRefreshDiagramView(false);
 }
 
 void YXDiagram::zoomRatioDidChange(double ratio)
 {
+    if (m_inplaceEditedObject)
+        hideInplaceEdit(true);
     if (m_zoomMode == YXDiagramZoomMode::Ratio)
         m_zoomRatio = ratio;
     layoutSelectionFrames();

@@ -36,6 +36,7 @@ class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramModelObject;
 class YXDiagramObject;
+struct YXDiagramObjectCallbacks;
 class YXDiagramRelation;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
@@ -47,8 +48,12 @@ class YXERDiagram;
 class YXWorkspace;
 class YXUndoObjectJsonReader;
 class YXUndoObjectJsonWriter;
+class RJPainter;
+class YXDiagramRelation;
 struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
+struct YXShowInplaceEditInfo;
+enum class YXInplaceEditUpdateTextActionType : int32_t;
 struct YXMenuContext;
 
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
@@ -229,12 +234,22 @@ public:
     /// Adds the names of every framework descendant of `root`; `skip` (a direct child) is named but not
     /// entered.
     void insertExistingNames(std::set<std::string>& names, RJObject* root, RJObject* skip);
-    /// Installs the object's callable members whose diagram services exist: default control, name and
-    /// property notifications, the save/load subject, the coordinate conversions between the object and
-    /// the diagram (the flag measures from the content origin), the parent container's child
-    /// notifications, selection, and a group's member selection. Members left empty fall back to the
-    /// object's fixed answers.
+    /// Points the object to the diagram's shared table of base callable members (a group to the one whose
+    /// highlight member reaches the group's members) and installs the members of its class: model part,
+    /// box, table, relation, image, line, view relation, group and layer. Installation replaces what the
+    /// object had. Members whose diagram service is not built (the context menu, the in-place editor)
+    /// stay empty and fall back to the object's fixed answers.
     void setupDiagramObjectCallback(YXDiagramObject* object);
+    /// Whether `object` is painted on `control`: true when the control has no print set or an empty one,
+    /// else whether the object is in it. A missing set is created empty (which means all).
+    bool includeInPrint(RJObject* object, RJControl* control);
+    /// Whether `control` prints the selected objects only.
+    bool printSelectedObjectsOnly(RJControl* control) const;
+    /// Gives `control` the print set of `page` (a copy of its objects; empty means all) and, when the page
+    /// shows only the selection, makes it a print-selection control. Done while the page paints.
+    void updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control);
+    /// Takes the control's print set and print-selection mark away.
+    void removePrintObjectConfig(RJControl* control);
     /// The model members, called by setupDiagramObjectCallback: the
     /// model part of boxes and relations (identifier, design, edit-with-schema, rename, compatibility
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
@@ -256,8 +271,11 @@ public:
     /// inflated by 20): other lines as segments, members of groups and of the end objects' layers, and
     /// every other object's rectangle.
     void collectLineObstacles(YXDiagramLine* line);
-    /// Installs the connection members (34-39, 41) of an object and the four members of a line.
-    void setupConnectionCallbacks(YXDiagramObject* object);
+    /// Fills the connection members (34-39, 41) of the diagram's shared callback table.
+    void fillConnectionCallbacks(YXDiagramObjectCallbacks& table);
+    /// Installs the four members of a line: obstacles, connecting an end, point conversions to and from
+    /// another object.
+    void setupLineCallbacks(YXDiagramObject* object);
 
     // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
@@ -724,8 +742,9 @@ public:
     /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
     void stopKeyDownObjectsSetRect(bool cancel);
     bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
-    /// Abandons the object being drawn: it lets go of what its start attached to, leaves the diagram and
-    /// is freed (no undo step refers to it).
+    /// Abandons the object being drawn: it is finalized as cancelled, leaves the diagram and lets go of what
+    /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
+    /// ends (what the responder still does with it comes first), at the latest with the diagram.
     void cleanCreatingObject();
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
@@ -781,6 +800,56 @@ public:
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
+    // ---- Mouse input on the canvas (the responders above) ----
+    // With no mode active the canvas runs the rubber band; the hand and the temporary pan move the view;
+    // the creation modes make one object each: at the press (labels, notes, pictures, the host's model
+    // boxes) or by a drag (lines, shapes, layers, relations), each as one step "Add Diagram Object".
+    /// Hides the highlight of the object that a line or relation being drawn points at.
+    void cleanLastConnectOverObject();
+    /// Unless `keep`, or while the zoom mode is being applied, the zoom mode becomes Ratio.
+    void resetDiagramZoomMode(bool keep);
+    bool isCreatingByMouse() const { return m_isCreating; }
+    /// The object being drawn; null when none.
+    YXDiagramObject* getCreatingObject() const { return m_creatingObject; }
+    YXDiagramObject* getConnectOverObject() const { return m_connectOverObject; }
+    bool isBandSelecting() const { return m_isBandSelecting; }
+
+    // ---- In-place editing (the host's editor over an object) ----
+    /// Message 2 with the record (valid during the call only); the object is the one being edited and
+    /// leaves out the text under the editor; repaints.
+    void showInplaceEdit(YXShowInplaceEditInfo& info, YXDiagramObject* object);
+    /// Message 3 when `notifyHost`; no object is edited afterwards.
+    void hideInplaceEdit(bool notifyHost);
+    /// The editor rectangle (control coordinates) that `text` needs; the values stay as the host gave them
+    /// when no object is edited, the object keeps them, or no editing control shows the diagram.
+    void inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height);
+    /// Hands the host's text (as typed) and verdict to the edited object; the first edit of an object just
+    /// created makes no undo step of its own. Nothing when no object is edited.
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action);
+    /// The edited object moves its editor to the previous or next item; nothing when none is edited.
+    void inplaceEditNavigatePrevious();
+    void inplaceEditNavigateNext();
+    YXDiagramObject* getInplaceEditedObject() const { return m_inplaceEditedObject; }
+    YXDiagramObject* getFreshInplaceObject() const { return m_freshInplaceObject; }
+    /// Fills the show and hide members of the in-place editor into the objects' callback table. The show
+    /// is deferred until the event that asked for it is handled, and runs only while object and diagram
+    /// still live and the object is on the diagram.
+    void fillInplaceEditCallbacks(YXDiagramObjectCallbacks& table);
+
+    // ---- Painting ----
+    /// Paints the diagram for the control of the pass: printed pages only their objects; the canvas its
+    /// background, grid, page borders, objects, the dim overlay while an object is edited in place or the
+    /// filter is active, frames and the rubber band; the navigator and the ER view their own subsets.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// Lines every `cell` across `rect` (diagram coordinates) from rect.x - 0.5 and rect.y - 0.5 (half a
+    /// unit so that a 1-unit line covers whole device pixels). With `innerOnly` the lines are dashed
+    /// {5, 3} and the outer frame is left out.
+    void paintGridLines(RJPainter* painter, RJDoubleRect rect, RJDoubleSize cell, RJColor colour, bool innerOnly);
+    /// Whether a print or export through `control` takes the object: all objects unless the control
+    /// prints a recorded set.
+    bool includeInPrint(RJObject* object, RJControl* control) const;
+    /// Whether the presentation shows the object: all objects unless a presentation set was recorded.
+    bool includeInPresent(RJObject* object) const;
     // ---- Pictures ----
     /// The image's callable members: the host's image folder (the data provider's, "" without one), the
     /// picture loading (the host stores a chosen file through the workspace delegate, the workspace's
@@ -976,6 +1045,29 @@ protected:
     void afterApplyTheme() override;
 
 private:
+    // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a
+    // label or note made at the press; the edit posted after a creation; the end of a release.
+    YXDiagramObject* findConnectTarget(RJPoint point);
+    // The press of a model-box mode (tables, view, functions): true when one of them is active.
+    bool placeModelBoxByMouse(const RJEvent& event);
+    void startDrawingByMouse(YXDiagramObject* object);
+    void createTextObjectByMouse(YXDiagramObject* object, int mode, const RJEvent& event);
+    void postCreationEdit(YXDiagramObject* object, const RJEvent& event, bool freshBeforeEdit);
+    bool applyRelationRules(YXDiagramRelation* relation, const RJEvent& event,
+                            std::vector<std::function<void()>>& undoList,
+                            std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void finishDrawingByMouse(const RJEvent& event, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    void refuseDrawingByMouse(RJControl* control, std::vector<std::function<void()>>& undoList,
+                              std::vector<std::function<void()>>& redoList);
+    // Frees the drawings abandoned since the last call (run at the end of every responder, once nothing
+    // of the event uses them any more).
+    void releaseAbandonedDrawings();
+    // The deferred show of the in-place editor (member 26).
+    void postShowInplaceEdit(YXDiagramObject* object, YXShowInplaceEditInfo& info, RJControl* control,
+                             const RJRect& rect);
+    // Painting helpers: one object in the pass when it meets the dirty rectangle.
+    void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
     // Model objects and relation management.
     // A new unbound box of the kind the data provider reports for the handle; null for none of the three.
     YXDiagramModelObject* createModelBoxOfHandle(void* handle);
@@ -998,8 +1090,8 @@ private:
     // The layout of the whole diagram without undo (an import into an empty diagram).
     void layoutWholeDiagramWithoutUndo();
 
-    // The callable members of an object that the input handling and the geometric services answer.
-    void setupInteractionCallbacks(YXDiagramObject* object);
+    // The callable members that the input handling and the geometric services answer.
+    void fillInteractionCallbacks(YXDiagramObjectCallbacks& table);
     // One tick of the auto-scroll timer for the control.
     void autoScrollTimerFired(RJControl* control);
     // The key bindings of the dispatch steps; true when the key was handled.
@@ -1112,6 +1204,8 @@ private:
     std::function<void()> m_endConnectionUndo;
     std::function<void()> m_endConnectionRedo;
     YXDiagramObject* m_connectOverObject = nullptr;
+    // Drawings abandoned during the current responder; freed at its end.
+    std::vector<std::unique_ptr<YXDiagramObject>> m_abandonedDrawings;
 
     // In-place editing.
     YXDiagramObject* m_freshInplaceObject = nullptr;
@@ -1162,6 +1256,14 @@ private:
     // Name labels.
     std::vector<RJRect> m_occupiedSpaces;
     std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
+
+    // The callable members every adopted object shares (made on first use): the base table and the
+    // groups' copy with their own highlight member.
+    std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
+    std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
+    // The members of groups and layers (member selection, printing).
+    void setupContainerCallbacks(YXDiagramObject* object);
 
     std::function<void()> m_nameChangedCallback;
     std::function<void()> m_objectsMovedCallback;

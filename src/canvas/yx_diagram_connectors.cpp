@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -138,30 +139,34 @@ void YXDiagram::collectLineObstacles(YXDiagramLine* line)
     }
 }
 
-void YXDiagram::setupConnectionCallbacks(YXDiagramObject* object)
+void YXDiagram::fillConnectionCallbacks(YXDiagramObjectCallbacks& table)
 {
-    object->m_connectorPointMoveCallback = [this, object](int index, YXDiagramObject* other, RJPoint& p)
+    table.m_connectorPointMoveCallback = [this](YXDiagramObject* object, int index, YXDiagramObject* other,
+                                                RJPoint& p)
     {
         RJPoint g = object->translatePointToParent(p, this);
         YXDiagramObject* answer = connectorPointMove(object, index, other, g);
         p = translatePointToChild(g, object);
         return answer;
     };
-    object->m_connectorAdjustConnectedObjectRectCallback = [this, object](YXDiagramObject* other, int index, RJPoint& p)
+    table.m_connectorAdjustConnectedObjectRectCallback =
+        [this](YXDiagramObject* object, YXDiagramObject* other, int index, RJPoint& p)
     {
         RJPoint converted = convertBetween(this, object, other, p);
         other->connectorAdjustRect(object, index, converted);
         p = convertBetween(this, other, object, converted);
     };
-    object->m_connectedObjectAdjustConnectorPointCallback = [this, object](YXDiagramObject* other, int index,
-                                                                           RJPoint& p)
+    table.m_connectedObjectAdjustConnectorPointCallback =
+        [this](YXDiagramObject* object, YXDiagramObject* other, int index, RJPoint& p)
     {
         RJPoint converted = convertBetween(this, object, other, p);
         other->connectedObjectAdjustPoint(object, index, converted);
         p = convertBetween(this, other, object, converted);
     };
-    object->m_obtainIsObjectNameRectOccupiedCallback = [this, object]() { return m_nameRectSpaces.count(object) != 0; };
-    object->m_obtainOccupySpaceToOccupyForNameRectCallback = [this, object](RJRect rect, RJRect& out, bool force)
+    table.m_obtainIsObjectNameRectOccupiedCallback = [this](YXDiagramObject* object)
+    { return m_nameRectSpaces.count(object) != 0; };
+    table.m_obtainOccupySpaceToOccupyForNameRectCallback =
+        [this](YXDiagramObject* object, RJRect rect, RJRect& out, bool force)
     {
         RJRect found;
         const bool ok = occupySpace(object->translateRectToParent(rect, this), found, force);
@@ -170,9 +175,13 @@ void YXDiagram::setupConnectionCallbacks(YXDiagramObject* object)
             m_nameRectSpaces[object] = found;
         return ok;
     };
-    object->m_releaseSpaceToOccupyForNameRectCallback = [this, object]() { releaseObjectNameRectSpaceHelper(object); };
-    object->m_obtainDiagramDebugPropertiesCallback = [this]() { return obtainDebugPropertySet(); };
+    table.m_releaseSpaceToOccupyForNameRectCallback = [this](YXDiagramObject* object)
+    { releaseObjectNameRectSpaceHelper(object); };
+    table.m_obtainDiagramDebugPropertiesCallback = [this](YXDiagramObject*) { return obtainDebugPropertySet(); };
+}
 
+void YXDiagram::setupLineCallbacks(YXDiagramObject* object)
+{
     auto* line = dynamic_cast<YXDiagramLine*>(object);
     if (!line)
         return;

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
@@ -108,40 +110,39 @@ void YXDiagram::refreshDiagramRectInDefaultControl()
         m_autoScrollArea = control->controlSpaceToDiagramSpace(control->getDisplayRect());
 }
 
-void YXDiagram::setupInteractionCallbacks(YXDiagramObject* object)
+void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
 {
-    object->m_adjustRectCallback =
-        [this, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    table.m_adjustRectCallback =
+        [this](YXDiagramObject* object, RJRect rect, YXDiagramObject::ConstraintCallback constraints)
     { return adjustObjectRect(rect, object, constraints); };
-    object->m_adjustPointCallback = [this, object](RJPoint point)
+    table.m_adjustPointCallback = [this](YXDiagramObject* object, RJPoint point)
     { return adjustObjectPoint(point, object); };
-    object->m_changeCursorCallback = [this](int cursor, RJControl* control)
+    table.m_changeCursorCallback = [this](YXDiagramObject*, int cursor, RJControl* control)
     { changeCursor(cursor, control); };
-    object->m_prepareMoveByMouseCallback = [this]() { prepareMoveObjectsByMouse(); };
-    object->m_moveByMouseCallback = [this]() { moveObjectsByMouse(); };
-    object->m_finalizeMoveByMouseCallback = [this](bool cancel, RJEvent* event)
+    table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*) { prepareMoveObjectsByMouse(); };
+    table.m_moveByMouseCallback = [this](YXDiagramObject*) { moveObjectsByMouse(); };
+    table.m_finalizeMoveByMouseCallback = [this](YXDiagramObject*, bool cancel, RJEvent* event)
     { finalizeMoveObjectsByMouse(cancel, event); };
-    object->m_prepareResizeByMouseCallback = [this, object]() { prepareResizeObjectByMouse(object); };
-    object->m_resizeByMouseCallback = [this, object](bool keepProportions)
+    table.m_prepareResizeByMouseCallback = [this](YXDiagramObject* object)
+    { prepareResizeObjectByMouse(object); };
+    table.m_resizeByMouseCallback = [this](YXDiagramObject* object, bool keepProportions)
     { resizeObjectByMouse(object, keepProportions); };
-    object->m_finalizeResizeByMouseCallback = [this, object](bool cancel)
+    table.m_finalizeResizeByMouseCallback = [this](YXDiagramObject* object, bool cancel)
     { finalizeResizeObjectByMouse(object, cancel); };
     // Local points and rectangles snap in diagram coordinates and come back into the object's own
     // (points) or its parent's (rectangles) coordinates.
-    object->m_snapLocalPointToGridCallback = [this](RJObject* owner, RJPoint point)
+    table.m_snapLocalPointToGridCallback = [this](YXDiagramObject* owner, RJPoint point)
+    { return translatePointToChild(snapToGrid(owner->translatePointToParent(point, this)), owner); };
+    table.m_snapGlobalPointToGridCallback = [this](YXDiagramObject*, RJPoint point)
+    { return snapToGrid(point); };
+    table.m_snapLocalRectToGridCallback = [this](YXDiagramObject* owner, RJRect rect)
     {
-        if (!owner)
-            return snapToGrid(point);
-        return translatePointToChild(snapToGrid(owner->translatePointToParent(point, this)), owner);
-    };
-    object->m_snapGlobalPointToGridCallback = [this](RJObject*, RJPoint point) { return snapToGrid(point); };
-    object->m_snapLocalRectToGridCallback = [this](RJObject* owner, RJRect rect)
-    {
-        RJObject* parent = owner ? owner->getParent() : nullptr;
+        RJObject* parent = owner->getParent();
         if (!parent || parent == this)
             return snapRectToGrid(rect);
         return translateRectToChild(snapRectToGrid(parent->translateRectToParent(rect, this)), parent);
     };
-    object->m_snapGlobalRectToGridCallback = [this](RJObject*, RJRect rect) { return snapRectToGrid(rect); };
-    object->m_obtainParentBoundaryRectCallback = [this]() { return getContentRect(); };
+    table.m_snapGlobalRectToGridCallback = [this](YXDiagramObject*, RJRect rect)
+    { return snapRectToGrid(rect); };
+    table.m_obtainParentBoundaryRectCallback = [this](YXDiagramObject*) { return getContentRect(); };
 }

@@ -49,7 +49,8 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         std::erase(m_keyMovingObjects, object);
         std::erase(m_parentChangingObjects, object);
         std::erase_if(m_dropCandidateLayers, [object](YXDiagramLayer* layer) { return layer == object; });
-        for (YXDiagramObject** gesture : {&m_resizingObject, &m_creatingObject, &m_connectOverObject})
+        for (YXDiagramObject** gesture : {&m_resizingObject, &m_creatingObject, &m_connectOverObject,
+                                            &m_inplaceEditedObject, &m_freshInplaceObject})
             if (*gesture == object)
                 *gesture = nullptr;
         for (YXDiagramLayer** layer : {&m_sourceLayer, &m_dropTargetLayer, &m_resizeSourceLayer, &m_resizeCurrentLayer})

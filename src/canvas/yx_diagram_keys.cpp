@@ -328,6 +328,7 @@ bool YXDiagram::handleOtherModeKey(const RJEvent& event)
             m_isCreating = false;
             m_isDragFinishedEarly = true;
             cleanCreatingObject();
+            releaseAbandonedDrawings();
         }
         if (m_connectOverObject)
         {
@@ -369,25 +370,6 @@ void YXDiagram::leaveAllModes(RJControl*)
         if (workspace)
             workspace->doYXCallback(YXMessage::ExitDiagramMode, static_cast<unsigned long>(mode), 0);
     }
-}
-
-void YXDiagram::cleanCreatingObject()
-{
-    YXDiagramObject* object = std::exchange(m_creatingObject, nullptr);
-    m_isCreating = false;
-    std::function<void()> startUndo = std::exchange(m_startConnectionUndo, nullptr);
-    m_startConnectionRedo = nullptr;
-    m_endConnectionUndo = nullptr;
-    m_endConnectionRedo = nullptr;
-    if (!object)
-        return;
-    // The abandoned drawing lets go of what it attached to, leaves the diagram and is freed: no undo step
-    // refers to it.
-    if (startUndo)
-        startUndo();
-    if (object->getParent() == this)
-        removeDiagramObject(object, true, false, true);
-    delete object;
 }
 
 bool YXDiagram::customKeyUpResponder(RJEvent event)

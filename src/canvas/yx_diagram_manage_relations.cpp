@@ -30,14 +30,15 @@ YXDiagramTable* asTable(YXDiagramObject* object)
 }
 
 // The view relations a box reads through (outgoing) or is read through (incoming); a function box has
-// none.
-std::set<YXDiagramViewRelation*> viewRelationsOf(YXDiagramModelObject* box, bool outgoing)
+// none. Planning only reads them.
+const std::set<YXDiagramViewRelation*>& viewRelationsOf(YXDiagramModelObject* box, bool outgoing)
 {
+    static const std::set<YXDiagramViewRelation*> none;
     if (auto* table = dynamic_cast<YXDiagramTable*>(box))
         return outgoing ? table->m_referencingViewRelations : table->m_referencedViewRelations;
     if (auto* view = dynamic_cast<YXDiagramView*>(box))
         return outgoing ? view->m_referencingViewRelations : view->m_referencedViewRelations;
-    return {};
+    return none;
 }
 
 bool anyViewRelationConnects(const Lines& lines, YXDiagramModelObject* from, YXDiagramModelObject* to)
@@ -65,10 +66,24 @@ std::unordered_set<void*> handlesOf(const Lines& lines)
 /// per pair of boxes.
 struct YXDiagram::RelationPlanning
 {
+    /// A shown model box with what planning reads of it for every pair.
+    struct ShownBox
+    {
+        void* handle;
+        YXDiagramModelObject* box;
+        bool isTable;
+        const std::set<YXDiagramViewRelation*>* outgoing;
+        const std::set<YXDiagramViewRelation*>* incoming;
+    };
+
     IYXDataProvider* provider = nullptr;
     /// The shown model boxes, in ascending handle order.
-    std::vector<std::pair<void*, YXDiagramModelObject*>> shownBoxes;
+    std::vector<ShownBox> shownBoxes;
     std::unordered_map<void*, std::vector<void*>> foreignKeys;
+    /// Per table, its keys that may still need a line: not shown (or shown by a line being removed) and
+    /// not taken by a replacement. Valid while removing and replacing keep their keys, which holds once
+    /// every box's replacements are planned.
+    std::unordered_map<void*, std::vector<void*>> openKeys;
 
     const std::vector<void*>& foreignKeysOf(void* table)
     {
@@ -76,6 +91,19 @@ struct YXDiagram::RelationPlanning
         if (found == foreignKeys.end())
             found = foreignKeys.emplace(table, provider->obtainRelationsOfTable(table)).first;
         return found->second;
+    }
+    const std::vector<void*>& openKeysOf(void* table, const std::map<void*, YXModelObject*>& shown,
+                                         const std::unordered_set<void*>& removingHandles,
+                                         const std::unordered_set<void*>& replacingHandles)
+    {
+        auto found = openKeys.find(table);
+        if (found != openKeys.end())
+            return found->second;
+        std::vector<void*> open;
+        for (void* key : foreignKeysOf(table))
+            if ((!shown.count(key) || removingHandles.count(key)) && !replacingHandles.count(key))
+                open.push_back(key);
+        return openKeys.emplace(table, std::move(open)).first->second;
     }
 };
 
@@ -86,7 +114,8 @@ YXDiagram::RelationPlanning YXDiagram::startRelationPlanning()
     planning.shownBoxes.reserve(m_usingModelObjects.size());
     for (const auto& [handle, model] : m_usingModelObjects)
         if (auto* box = dynamic_cast<YXDiagramModelObject*>(model))
-            planning.shownBoxes.emplace_back(handle, box);
+            planning.shownBoxes.push_back({handle, box, asTable(box) != nullptr, &viewRelationsOf(box, true),
+                                           &viewRelationsOf(box, false)});
     return planning;
 }
 
@@ -196,11 +225,10 @@ bool YXDiagram::planCreatingAndRemovingRelations(RelationPlanning& planning, YXD
     // The foreign keys of `referencing` that reference `referenced` and have no line yet.
     auto planForeignKeys = [&](YXDiagramModelObject* referencing, YXDiagramModelObject* referenced)
     {
-        for (void* key : planning.foreignKeysOf(referencing->m_modelObject))
+        for (void* key :
+             planning.openKeysOf(referencing->m_modelObject, m_usingModelObjects, removingHandles, replacingHandles))
         {
-            if (m_usingModelObjects.count(key) && !removingHandles.count(key))
-                continue;
-            if (creatingHandles.count(key) || replacingHandles.count(key))
+            if (creatingHandles.count(key))
                 continue;
             if (isBeingDrawn(key, referencing))
             {
@@ -217,12 +245,13 @@ bool YXDiagram::planCreatingAndRemovingRelations(RelationPlanning& planning, YXD
         }
     };
     // The view relation from `user` to `used`: removed when the host no longer reports the dependency
-    // (or the box is not shown), created when it does and none exists.
-    auto planViewRelation = [&](YXDiagramModelObject* other, bool otherUses)
+    // (or the box is not shown), created when it does and none exists. `lines` are the other box's view
+    // relations of that direction.
+    auto planViewRelation = [&](YXDiagramModelObject* other, bool otherUses,
+                                const std::set<YXDiagramViewRelation*>& lines)
     {
         YXDiagramModelObject* user = otherUses ? other : box;
         YXDiagramModelObject* used = otherUses ? box : other;
-        const std::set<YXDiagramViewRelation*> lines = viewRelationsOf(other, otherUses);
         const bool has = boxShown && provider->hasRelationBetween(user->m_modelObject, used->m_modelObject);
         if (!has)
         {
@@ -243,15 +272,15 @@ bool YXDiagram::planCreatingAndRemovingRelations(RelationPlanning& planning, YXD
     };
 
     const bool boxIsTable = asTable(box) != nullptr && boxHandle;
-    for (const auto& [handle, other] : planning.shownBoxes)
+    for (const RelationPlanning::ShownBox& other : planning.shownBoxes)
     {
-        planViewRelation(other, true);
-        planViewRelation(other, false);
-        if (!boxIsTable || !asTable(other))
+        planViewRelation(other.box, true, *other.outgoing);
+        planViewRelation(other.box, false, *other.incoming);
+        if (!boxIsTable || !other.isTable)
             continue;
-        planForeignKeys(box, other);
-        if (other != box)
-            planForeignKeys(other, box);
+        planForeignKeys(box, other.box);
+        if (other.box != box)
+            planForeignKeys(other.box, box);
     }
     return !creating.empty() || !removing.empty() || !replacing.empty();
 }

@@ -44,6 +44,8 @@ void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
         else
             m_delegate->renameModelObject(model->m_modelObject, name, schema);
     };
+    // A loaded or pasted element finds its host model object through its stored reference.
+    model->m_loadCallback = [this, model](YXDiagramObjectLoadInfo* info) { return loadModelObject(model, info); };
     model->m_compatibleStateCallback = [this, model]()
     {
         return m_dataProvider ? m_dataProvider->obtainModelObjectCompatibleState(model->m_modelObject)
@@ -53,6 +55,8 @@ void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
     auto* box = dynamic_cast<YXDiagramModelObject*>(object);
     if (!box)
         return;
+    // A box whose host object changed kind while the diagram was closed is replaced on load.
+    box->m_convertModelObjectCallback = [this, box]() { return convertModelObject(box); };
     box->m_obtainModelObjectCopyTextCallback = [this, box]() -> std::string
     { return m_delegate ? m_delegate->obtainModelObjectCopyText(box->m_modelObject) : std::string(); };
 

@@ -316,6 +316,10 @@ bool YXDiagram::loadModelObject(YXModelObject* modelObject, YXDiagramObjectLoadI
     if (!m_dataProvider || !modelObject)
         return false;
     const std::string& reference = modelObject->m_refUUID;
+    // An element the diagram bound itself (added for a host model object, never saved) has no stored
+    // reference: a completion run over the whole diagram keeps its binding.
+    if (reference.empty() && modelObject->m_modelObject)
+        return true;
     void* handle = nullptr;
     if (loadInfo && loadInfo->modelHandleByUUID)
     {
@@ -357,7 +361,6 @@ YXDiagramModelObject* YXDiagram::convertModelObject(YXDiagramModelObject* box)
     replacement->setInProportionsFlag(box->isInProportions());
     replacement->m_modelObject = box->m_modelObject;
     replacement->m_displayMode = box->m_displayMode;
-    replacement->setColor(box->getColor());
     replacement->setBoldFlag(box->isBold());
     // The replacement takes the box's identity, so that lines that name the box find the replacement
     // and a save writes it under the same identifier; the box itself is about to be dropped.
@@ -369,6 +372,10 @@ YXDiagramModelObject* YXDiagram::convertModelObject(YXDiagramModelObject* box)
         replacement->setObjectUUID(uuid);
         m_objectUUIDMap[uuid] = replacement;
     }
+    // After the set-up, which gives the replacement the theme's colours: the box's colour, and whether it
+    // follows the theme, win.
+    replacement->markUsingThemeColor(YXProperty::ObjectColor, box->isUsingThemeColor(YXProperty::ObjectColor));
+    replacement->setColor(box->getColor());
     modifyDiagramObject(replacement, true);
     replacement->modelObjectInit(m_dataProvider);
     return replacement;
@@ -416,3 +423,4 @@ std::set<void*> YXDiagram::obtainSelectedObjectsModelObject()
     }
     return handles;
 }
+

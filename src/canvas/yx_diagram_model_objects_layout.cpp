@@ -1,11 +1,26 @@
 // The automatic layout of placed model boxes: what a batch of the host's model objects lays out, and
-// with which setting.
+// with which setting. Both use the diagram's own spacing and level.
 
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
 
 #include <set>
+
+namespace
+{
+// The diagram grows to hold the result and every box takes its automatic size first.
+YXDiagramAutoLayoutSetting placementSetting(int spacing, int level, bool objectsSelected)
+{
+    YXDiagramAutoLayoutSetting setting;
+    setting.resizeDiagram = true;
+    setting.resetObjectSizes = true;
+    setting.spacing = spacing;
+    setting.level = level;
+    setting.objectsSelected = objectsSelected;
+    return setting;
+}
+} // namespace
 
 void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& boxes, std::function<void()>& undo,
                                          std::function<void()>& redo, std::unordered_set<void*>& subjects)
@@ -15,9 +30,13 @@ void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& bo
     for (YXDiagramObject* box : boxes)
         box->obtainAllObjectsInConnection(selection);
     selectDiagramObjects(std::vector<YXDiagramObject*>(selection.begin(), selection.end()), true, true);
-    (void)undo;
-    (void)redo;
-    (void)subjects;
+    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, true), true, false, undo, redo, subjects);
 }
 
-void YXDiagram::layoutWholeDiagramWithoutUndo() {}
+void YXDiagram::layoutWholeDiagramWithoutUndo()
+{
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, false), false, false, undo, redo, subjects);
+}

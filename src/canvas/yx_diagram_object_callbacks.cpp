@@ -1,36 +1,56 @@
-// The per-object callbacks that the diagram installs when it adopts an object: coordinates between the
-// object and the diagram, notifications to the parent container and to the host, and selection.
+// The per-object callbacks that the diagram installs when it adopts an object. The base members live in
+// one table per diagram that every object points to (each function gets the object it serves): coordinates
+// between the object and the diagram, notifications to the parent container and to the host, selection,
+// presentation and links. The members of groups and layers are installed per object.
 
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/commands/yx_print_diagram.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <cmath>
 
-void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
+namespace
 {
-    if (!object)
-        return;
-    const auto parentContainer = [object]() { return dynamic_cast<YXDiagramObject*>(object->getParent()); };
+YXDiagramObject* parentContainerOf(YXDiagramObject* object)
+{
+    return dynamic_cast<YXDiagramObject*>(object->getParent());
+}
+
+// The integer part is converted, the fraction kept.
+template <typename Convert> RJDoublePoint convertWholePart(RJDoublePoint point, Convert convert)
+{
+    const RJPoint whole(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
+    const RJPoint converted = convert(whole);
+    return RJDoublePoint(point.x - whole.x + converted.x, point.y - whole.y + converted.y);
+}
+} // namespace
+
+std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
+{
+    auto table = std::make_shared<YXDiagramObjectCallbacks>();
     const auto padding = [this]() { return RJPoint(getPadding().left, getPadding().top); };
 
-    object->m_obtainDefaultControlCallback = [this]() { return obtainDefaultControl(); };
-    object->m_nameChangedCallback = [this]() { objectNameChanged(); };
-    object->m_propertyChangedCallback = [this]()
+    table->m_obtainDefaultControlCallback = [this](YXDiagramObject*) { return obtainDefaultControl(); };
+    table->m_nameChangedCallback = [this](YXDiagramObject*) { objectNameChanged(); };
+    table->m_propertyChangedCallback = [this](YXDiagramObject*)
     {
         if (m_delegate)
             m_delegate->propertyChanged();
     };
-    object->m_obtainSaveLoadResourceSubjectCallback = [this]() -> void*
+    table->m_obtainSaveLoadResourceSubjectCallback = [this](YXDiagramObject*) -> void*
     { return getWorkspace() ? dynamic_cast<void*>(getWorkspace()) : nullptr; };
 
     // An object's rectangle is in its parent's coordinates; the flag measures from the content origin.
-    object->m_getGlobalRectByObjectRectCallback = [this, object, padding](RJRect rect, bool withoutPadding)
+    table->m_getGlobalRectByObjectRectCallback =
+        [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
         if (RJObject* parent = object->getParent())
             rect = parent == this ? rect : parent->translateRectToParent(rect, this);
@@ -41,7 +61,8 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         }
         return rect;
     };
-    object->m_getObjectRectByGlobalRectCallback = [this, object, padding](RJRect rect, bool withoutPadding)
+    table->m_getObjectRectByGlobalRectCallback =
+        [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
         if (withoutPadding)
         {
@@ -52,8 +73,8 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
             rect = parent == this ? rect : translateRectToChild(rect, parent);
         return rect;
     };
-    object->m_getGlobalPointByObjectPointCallback =
-        [this, object, padding](RJPoint point, bool withoutPadding)
+    table->m_getGlobalPointByObjectPointCallback =
+        [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
         point = object->translatePointToParent(point, this);
         if (withoutPadding)
@@ -63,8 +84,8 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         }
         return point;
     };
-    object->m_getObjectPointByGlobalPointCallback =
-        [this, object, padding](RJPoint point, bool withoutPadding)
+    table->m_getObjectPointByGlobalPointCallback =
+        [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
         if (withoutPadding)
         {
@@ -73,49 +94,132 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         }
         return translatePointToChild(point, object);
     };
-    // The integer part is converted, the fraction kept.
-    object->m_getGlobalDoublePointByObjectPointCallback = [object](RJDoublePoint point, bool withoutPadding)
+    table->m_getGlobalDoublePointByObjectPointCallback =
+        [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)
     {
-        const RJPoint whole(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
-        const RJPoint converted = object->m_getGlobalPointByObjectPointCallback(whole, withoutPadding);
-        return RJDoublePoint(point.x - whole.x + converted.x, point.y - whole.y + converted.y);
+        return convertWholePart(point, [object, withoutPadding](RJPoint whole)
+                                { return object->getGlobalPointByObjectPoint(whole, withoutPadding); });
     };
-    object->m_getObjectDoublePointByGlobalPointCallback = [object](RJDoublePoint point, bool withoutPadding)
+    table->m_getObjectDoublePointByGlobalPointCallback =
+        [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)
     {
-        const RJPoint whole(static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y)));
-        const RJPoint converted = object->m_getObjectPointByGlobalPointCallback(whole, withoutPadding);
-        return RJDoublePoint(point.x - whole.x + converted.x, point.y - whole.y + converted.y);
+        return convertWholePart(point, [object, withoutPadding](RJPoint whole)
+                                { return object->getObjectPointByGlobalPoint(whole, withoutPadding); });
     };
 
-    object->m_objectRectChangedCallback = [object, parentContainer]()
+    table->m_objectRectChangedCallback = [](YXDiagramObject* object)
     {
-        if (YXDiagramObject* parent = parentContainer())
+        if (YXDiagramObject* parent = parentContainerOf(object))
             parent->childObjectRectChanged(object);
     };
-    object->m_defaultHighlightChangedCallback = [object, parentContainer]()
+    table->m_defaultHighlightChangedCallback = [](YXDiagramObject* object)
     {
-        if (YXDiagramObject* parent = parentContainer())
+        if (YXDiagramObject* parent = parentContainerOf(object))
             parent->childHighlightChanged(object);
     };
-    object->m_selectDiagramObjectCallback = [this, object](bool exclusive, bool selected)
+    table->m_selectDiagramObjectCallback = [this](YXDiagramObject* object, bool exclusive, bool selected)
     { selectDiagramObject(object, exclusive, selected, true); };
-    object->m_selectionChangedCallback = [object, parentContainer]()
+    table->m_selectionChangedCallback = [](YXDiagramObject* object)
     {
-        if (YXDiagramObject* parent = parentContainer())
+        if (YXDiagramObject* parent = parentContainerOf(object))
             parent->childSelectionChanged(object);
     };
-    object->m_selectionHandlesChangedCallback = [this]()
+    table->m_selectionHandlesChangedCallback = [this](YXDiagramObject*)
     {
         setRequireToVerifyLayout(true);
         flushDirtyRect();
     };
-    setupConnectionCallbacks(object);
-    setupInteractionCallbacks(object);
-    if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
-        group->m_selectChildObjectCallback =
-            [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
-        { selectDiagramObject(member, exclusive, selected, notify); };
+    // Presentation mode is the event's: a press on a presentation view carries its use case.
+    table->m_isDiagramInPresentModeCallback = [](YXDiagramObject*, RJEvent event)
+    { return event.getControl() != nullptr && event.containUseCase(YXUseCasePresentation); };
+    // The link goes to the host as stored; the host decides whether and how to open it.
+    table->m_openURLCallback = [this](YXDiagramObject*, std::string url)
+    {
+        if (YXWorkspace* workspace = getWorkspace())
+            workspace->doYXCallback(YXMessage::OpenURL, reinterpret_cast<unsigned long>(url.c_str()), 0);
+    };
+    fillInteractionCallbacks(*table);
+    fillInplaceEditCallbacks(*table);
+    fillConnectionCallbacks(*table);
+    return table;
+}
+
+void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
+{
+    if (!object)
+        return;
+    if (!m_objectCallbacks)
+        m_objectCallbacks = makeObjectCallbacks();
+    if (dynamic_cast<YXDiagramGroup*>(object))
+    {
+        // A group's highlight reaches its members, not its parent.
+        if (!m_groupObjectCallbacks)
+        {
+            m_groupObjectCallbacks = std::make_shared<YXDiagramObjectCallbacks>(*m_objectCallbacks);
+            m_groupObjectCallbacks->m_defaultHighlightChangedCallback = [](YXDiagramObject* group)
+            {
+                auto* container = static_cast<YXDiagramGroup*>(group);
+                for (size_t i = 0; i < container->obtainObjectListChildrenCount(); ++i)
+                {
+                    if (YXDiagramObject* member = container->obtainObjectListChild(i))
+                        member->groupHighlightChanged(group);
+                }
+            };
+        }
+        object->setCallbacks(m_groupObjectCallbacks);
+    }
+    else
+    {
+        object->setCallbacks(m_objectCallbacks);
+    }
     setupModelObjectCallbacks(object);
     setupRelationCallbacks(object);
     setupImageCallbacks(object);
+    setupLineCallbacks(object);
+    setupContainerCallbacks(object);
+}
+
+void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
+{
+    if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
+    {
+        group->m_selectChildObjectCallback =
+            [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
+        { selectDiagramObject(member, exclusive, selected, notify); };
+        group->m_includeInPrintCallback = [this](YXDiagramObject* member, RJControl* control)
+        { return includeInPrint(member, control); };
+    }
+    if (auto* layer = dynamic_cast<YXDiagramLayer*>(object))
+    {
+        layer->m_includeInPrintCallback = [this](YXDiagramObject* member, RJControl* control)
+        { return includeInPrint(member, control); };
+        layer->m_printSelectedObjectsOnlyCallback = [this](RJControl* control)
+        { return printSelectedObjectsOnly(control); };
+    }
+}
+
+bool YXDiagram::includeInPrint(RJObject* object, RJControl* control)
+{
+    const std::set<RJObject*>& objects = m_printObjectConfigs[control];
+    return objects.empty() || objects.count(object) != 0;
+}
+
+bool YXDiagram::printSelectedObjectsOnly(RJControl* control) const
+{
+    return m_printSelectedOnlyControls.count(control) != 0;
+}
+
+void YXDiagram::updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control)
+{
+    if (!page)
+        return;
+    m_printObjectConfigs[control] = page->m_printObjects;
+    if (page->m_printSelectedObjectsOnly)
+        m_printSelectedOnlyControls.insert(control);
+}
+
+void YXDiagram::removePrintObjectConfig(RJControl* control)
+{
+    m_printObjectConfigs.erase(control);
+    m_printSelectedOnlyControls.erase(control);
 }

@@ -263,7 +263,12 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
         object->setName(obtainAvailableDiagramObjectName(object));
 
     std::string uuid = object->getObjectUUID();
-    auto inUse = [this](const std::string& candidate) { return m_objectUUIDMap.count(candidate) != 0; };
+    // The object's own entry does not count: an object set up again keeps its identifier.
+    auto inUse = [this, object](const std::string& candidate)
+    {
+        auto found = m_objectUUIDMap.find(candidate);
+        return found != m_objectUUIDMap.end() && found->second != object;
+    };
     if (uuid.empty() || inUse(uuid))
     {
         // The workspace retries its delegate a few times and then makes a random UUID itself, so this

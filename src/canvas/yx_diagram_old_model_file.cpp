@@ -190,6 +190,15 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
         reorderDiagramObjects(inside, layer, -1, true, undo, redo, subjects);
     }
 
+    // The relation lines the host's model calls for between the boxes read; nothing to undo.
+    {
+        const std::vector<YXDiagramObject*> topLevel = m_rawChildren;
+        std::function<void()> undo;
+        std::function<void()> redo;
+        std::unordered_set<void*> subjects;
+        manageRelationsFromDiagramObjects(topLevel, undo, redo, subjects);
+    }
+
     if (m_delegate)
         m_delegate->propertyChanged();
     modelObjectListChanged();

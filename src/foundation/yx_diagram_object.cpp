@@ -1,5 +1,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <cmath>
 #include <utility>
 
@@ -140,8 +142,7 @@ void YXDiagramObject::objectRectChanged()
     if (skipRectChanged())
         return;
     refreshSelectionFrameRect();
-    if (m_objectRectChangedCallback)
-        m_objectRectChangedCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_objectRectChangedCallback);
 }
 
 // ---- Capabilities ------------------------------------------------------------------------------------
@@ -295,68 +296,81 @@ RJSize YXDiagramObject::obtainAutoSize()
 
 // ---- Wrappers of the callable members ----------------------------------------------------------------
 
+void YXDiagramObject::setCallbacks(std::shared_ptr<YXDiagramObjectCallbacks> callbacks)
+{
+    m_callbacks = std::move(callbacks);
+}
+
+YXDiagramObjectCallbacks& YXDiagramObject::obtainOwnCallbacks()
+{
+    // Copy on write: a table that another holder (the diagram, other objects) still sees stays as it is.
+    if (!m_callbacks)
+        m_callbacks = std::make_shared<YXDiagramObjectCallbacks>();
+    else if (m_callbacks.use_count() > 1)
+        m_callbacks = std::make_shared<YXDiagramObjectCallbacks>(*m_callbacks);
+    return *m_callbacks;
+}
+
 RJControl* YXDiagramObject::obtainDefaultControl()
 {
-    return m_obtainDefaultControlCallback ? m_obtainDefaultControlCallback() : nullptr;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_obtainDefaultControlCallback, nullptr);
 }
 
 void* YXDiagramObject::obtainSaveLoadResourceSubject()
 {
-    return m_obtainSaveLoadResourceSubjectCallback ? m_obtainSaveLoadResourceSubjectCallback() : nullptr;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_obtainSaveLoadResourceSubjectCallback,
+                               nullptr);
 }
 
 void YXDiagramObject::nameChanged()
 {
-    if (m_nameChangedCallback)
-        m_nameChangedCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_nameChangedCallback);
 }
 
 void YXDiagramObject::propertyChanged()
 {
-    if (m_propertyChangedCallback)
-        m_propertyChangedCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_propertyChangedCallback);
 }
 
 void YXDiagramObject::changeCursor(int cursor, RJControl* control)
 {
-    if (m_changeCursorCallback)
-        m_changeCursorCallback(cursor, control);
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_changeCursorCallback, cursor, control);
 }
 
 bool YXDiagramObject::isDiagramInPresentMode(RJEvent event)
 {
-    return m_isDiagramInPresentModeCallback ? m_isDiagramInPresentModeCallback(event) : false;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_isDiagramInPresentModeCallback, false,
+                               event);
 }
 
 void YXDiagramObject::openURL(std::string url)
 {
-    if (m_openURLCallback)
-        m_openURLCallback(std::move(url));
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_openURLCallback, std::move(url));
 }
 
 bool YXDiagramObject::isDiagramDebugPropertyExist(YXDebugProperty property)
 {
-    if (!m_obtainDiagramDebugPropertiesCallback)
-        return false;
-    return m_obtainDiagramDebugPropertiesCallback().count(property) > 0;
+    const auto* debugProperties =
+        yxObjectCallback(this, &YXDiagramObjectCallbacks::m_obtainDiagramDebugPropertiesCallback);
+    return debugProperties && (*debugProperties)(this).count(property) > 0;
 }
 
 bool YXDiagramObject::obtainIsObjectNameRectOccupied()
 {
-    return m_obtainIsObjectNameRectOccupiedCallback ? m_obtainIsObjectNameRectOccupiedCallback() : false;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_obtainIsObjectNameRectOccupiedCallback,
+                               false);
 }
 
 bool YXDiagramObject::obtainOccupySpaceToOccupyForNameRect(RJRect rect, RJRect& found, bool force)
 {
-    if (!m_obtainOccupySpaceToOccupyForNameRectCallback)
-        return false;
-    return m_obtainOccupySpaceToOccupyForNameRectCallback(rect, found, force);
+    return yxAskObjectCallback(this,
+                               &YXDiagramObjectCallbacks::m_obtainOccupySpaceToOccupyForNameRectCallback,
+                               false, rect, found, force);
 }
 
 void YXDiagramObject::releaseSpaceToOccupyForNameRect()
 {
-    if (m_releaseSpaceToOccupyForNameRectCallback)
-        m_releaseSpaceToOccupyForNameRectCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_releaseSpaceToOccupyForNameRectCallback);
 }
 
 bool YXDiagramObject::supportOccupyNameRect()
@@ -366,7 +380,7 @@ bool YXDiagramObject::supportOccupyNameRect()
 
 RJRect YXDiagramObject::obtainParentBoundaryRect()
 {
-    return m_obtainParentBoundaryRectCallback ? m_obtainParentBoundaryRectCallback() : RJRect();
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_obtainParentBoundaryRectCallback, RJRect());
 }
 
 bool YXDiagramObject::checkReorderTarget(RJObject* target)
@@ -397,14 +411,14 @@ RJRect YXDiagramObject::getGlobalRect(bool withoutPadding)
 
 RJRect YXDiagramObject::getGlobalRectByObjectRect(RJRect rect, bool withoutPadding)
 {
-    return m_getGlobalRectByObjectRectCallback ? m_getGlobalRectByObjectRectCallback(rect, withoutPadding)
-                                               : rect;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getGlobalRectByObjectRectCallback, rect,
+                               rect, withoutPadding);
 }
 
 RJRect YXDiagramObject::getObjectRectByGlobalRect(RJRect rect, bool withoutPadding)
 {
-    return m_getObjectRectByGlobalRectCallback ? m_getObjectRectByGlobalRectCallback(rect, withoutPadding)
-                                               : rect;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectRectByGlobalRectCallback, rect,
+                               rect, withoutPadding);
 }
 
 void YXDiagramObject::setGlobalRect(RJRect rect, bool withoutPadding)
@@ -414,30 +428,26 @@ void YXDiagramObject::setGlobalRect(RJRect rect, bool withoutPadding)
 
 RJPoint YXDiagramObject::getGlobalPointByObjectPoint(RJPoint point, bool withoutPadding)
 {
-    return m_getGlobalPointByObjectPointCallback
-               ? m_getGlobalPointByObjectPointCallback(point, withoutPadding)
-               : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getGlobalPointByObjectPointCallback, point,
+                               point, withoutPadding);
 }
 
 RJPoint YXDiagramObject::getObjectPointByGlobalPoint(RJPoint point, bool withoutPadding)
 {
-    return m_getObjectPointByGlobalPointCallback
-               ? m_getObjectPointByGlobalPointCallback(point, withoutPadding)
-               : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectPointByGlobalPointCallback, point,
+                               point, withoutPadding);
 }
 
 RJDoublePoint YXDiagramObject::getGlobalPointByObjectPoint(RJDoublePoint point, bool withoutPadding)
 {
-    return m_getGlobalDoublePointByObjectPointCallback
-               ? m_getGlobalDoublePointByObjectPointCallback(point, withoutPadding)
-               : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getGlobalDoublePointByObjectPointCallback,
+                               point, point, withoutPadding);
 }
 
 RJDoublePoint YXDiagramObject::getObjectPointByGlobalPoint(RJDoublePoint point, bool withoutPadding)
 {
-    return m_getObjectDoublePointByGlobalPointCallback
-               ? m_getObjectDoublePointByGlobalPointCallback(point, withoutPadding)
-               : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectDoublePointByGlobalPointCallback,
+                               point, point, withoutPadding);
 }
 
 std::vector<RJPoint> YXDiagramObject::getGlobalPointsByObjectPoints(std::vector<RJPoint> points,
@@ -483,12 +493,13 @@ void YXDiagramObject::applyGlobalRect(const RJRect& rect)
 
 RJRect YXDiagramObject::adjustRect(RJRect rect, ConstraintCallback constraints)
 {
-    return m_adjustRectCallback ? m_adjustRectCallback(rect, constraints) : rect;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_adjustRectCallback, rect, rect,
+                               constraints);
 }
 
 RJPoint YXDiagramObject::adjustPoint(RJPoint point)
 {
-    return m_adjustPointCallback ? m_adjustPointCallback(point) : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_adjustPointCallback, point, point);
 }
 
 RJPoint YXDiagramObject::resizeLocalPointHelper(RJPoint point, RJSize oldSize, RJSize newSize)
@@ -501,22 +512,23 @@ RJPoint YXDiagramObject::resizeLocalPointHelper(RJPoint point, RJSize oldSize, R
 
 RJPoint YXDiagramObject::snapLocalPointToGrid(RJPoint point)
 {
-    return m_snapLocalPointToGridCallback ? m_snapLocalPointToGridCallback(this, point) : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_snapLocalPointToGridCallback, point, point);
 }
 
 RJPoint YXDiagramObject::snapGlobalPointToGrid(RJPoint point)
 {
-    return m_snapGlobalPointToGridCallback ? m_snapGlobalPointToGridCallback(this, point) : point;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_snapGlobalPointToGridCallback, point,
+                               point);
 }
 
 RJRect YXDiagramObject::snapLocalRectToGrid(RJRect rect)
 {
-    return m_snapLocalRectToGridCallback ? m_snapLocalRectToGridCallback(this, rect) : rect;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_snapLocalRectToGridCallback, rect, rect);
 }
 
 RJRect YXDiagramObject::snapGlobalRectToGrid(RJRect rect)
 {
-    return m_snapGlobalRectToGridCallback ? m_snapGlobalRectToGridCallback(this, rect) : rect;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_snapGlobalRectToGridCallback, rect, rect);
 }
 
 bool YXDiagramObject::skipRectChanged()
@@ -782,8 +794,8 @@ void YXDiagramObject::refreshCursorBySelectionHandleIndex(const int& index, RJEv
 void YXDiagramObject::selectionHandlesChanged()
 {
     // Handles not built yet have nothing to show.
-    if (m_selectionHandlesChangedCallback && !m_selectionHandlesPending)
-        m_selectionHandlesChangedCallback();
+    if (!m_selectionHandlesPending)
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_selectionHandlesChangedCallback);
 }
 
 // ---- Clicks and text ---------------------------------------------------------------------------------

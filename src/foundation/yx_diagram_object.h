@@ -22,7 +22,6 @@
 #include <rj/rj_object.h>
 #include <rj/rj_types.h>
 
-#include <libyx/foundation/yx_callback.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_theme_object.h>
@@ -36,6 +35,7 @@ class YXDiagramSelectionFrame;
 class YXDiagramSelectionHandle;
 struct YXShowInplaceEditInfo;
 struct YXDiagramObjectLoadInfo;
+struct YXDiagramObjectCallbacks;
 class IBLJsonValue;
 class RJPainter;
 class RJPaintConfig;
@@ -66,9 +66,10 @@ struct YX_EXPORT YXConnectorPointInfo
 /// format (`BKJsonForwardCompatible`, a virtual base that the most-derived class constructs).
 ///
 /// An object never talks to its diagram directly: everything it needs from the canvas goes through the
-/// 41 callable members below, which the diagram installs when it adopts the object. An object without a
-/// diagram works: each empty member falls back to a fixed answer (its argument unchanged, null, false or
-/// nothing), so coordinates are its own, there is no control and no debug switch.
+/// 41 callable members of its callback table (`YXDiagramObjectCallbacks`), which the diagram points it
+/// to when it adopts the object. An object without a diagram works: each empty member falls back to a
+/// fixed answer (its argument unchanged, null, false or nothing), so coordinates are its own, there is no
+/// control and no debug switch.
 ///
 /// Coordinates: the object's rectangle (`getRect`) is in its parent's coordinates; "diagram coordinates"
 /// are those of the diagram's root; the conversion members take a flag that, when true, removes the
@@ -494,8 +495,10 @@ public:
 
     // ---- 26. Origin updates --------------------------------------------------------------------------
 
-    void beginUpdateObjectOrigin() { updateIsMoving(true); }
-    void endUpdateObjectOrigin() { updateIsMoving(false); }
+    /// The object starts (begin) or ends (end) moving by a set rectangle (a property write, align,
+    /// distribute); a container passes the call to its members.
+    virtual void beginUpdateObjectOrigin() { updateIsMoving(true); }
+    virtual void endUpdateObjectOrigin() { updateIsMoving(false); }
     /// While an object (a moving container) is in the skip set, the object does not move itself.
     virtual void skipUpdateObjectOrigin(YXDiagramObject* object);
     virtual void resumeUpdateObjectOrigin(YXDiagramObject* object);
@@ -900,6 +903,8 @@ protected:
     bool m_allowNavigatorEffects = true;
     YXDiagramSelectionFrame* m_selectionFrame = nullptr;
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
+    // Shared with the other objects of the diagram; copied on the first change of this object's own.
+    std::shared_ptr<YXDiagramObjectCallbacks> m_callbacks;
     // The frame's handles have not been built yet (the frame has not been shown nor its handles asked for).
     bool m_selectionHandlesPending = false;
     YXDiagramSelectionHandle* m_activeSelectionHandle = nullptr;
@@ -907,54 +912,15 @@ protected:
     RJColor m_selectionColor;
 
 public:
-    // The callable members that the diagram installs (it replaces what they held). Each is empty after
-    // construction; the comment gives the answer of its wrapper while it is empty. They are YXCallbacks
-    // (used like std::function, 8 bytes smaller): every object of a diagram carries all of them.
-
-    /* 1 */ YXCallback<RJControl*()> m_obtainDefaultControlCallback;                   ///< null
-    /* 2 */ YXCallback<void()> m_nameChangedCallback;                                  ///< nothing
-    /* 3 */ YXCallback<void()> m_propertyChangedCallback;                              ///< nothing
-    /* 4 */ YXCallback<void*()> m_obtainSaveLoadResourceSubjectCallback;               ///< null
-    /* 5 */ YXCallback<RJRect(RJRect, bool)> m_getGlobalRectByObjectRectCallback;      ///< unchanged
-    /* 6 */ YXCallback<RJRect(RJRect, bool)> m_getObjectRectByGlobalRectCallback;      ///< unchanged
-    /* 7 */ YXCallback<RJRect(RJRect, ConstraintCallback)> m_adjustRectCallback;       ///< unchanged
-    /* 8 */ YXCallback<void()> m_objectRectChangedCallback;                            ///< nothing
-    /* 9 */ YXCallback<RJPoint(RJPoint, bool)> m_getGlobalPointByObjectPointCallback;  ///< unchanged
-    /* 10 */ YXCallback<RJPoint(RJPoint, bool)> m_getObjectPointByGlobalPointCallback; ///< unchanged
-    /* 11 */ YXCallback<RJDoublePoint(RJDoublePoint, bool)> m_getGlobalDoublePointByObjectPointCallback;
-    /* 12 */ YXCallback<RJDoublePoint(RJDoublePoint, bool)> m_getObjectDoublePointByGlobalPointCallback;
-    /* 13 */ YXCallback<RJPoint(RJPoint)> m_adjustPointCallback;                            ///< unchanged
-    /* 14 */ YXCallback<void()> m_defaultHighlightChangedCallback;                          ///< nothing
-    /* 15 */ YXCallback<void(bool exclusive, bool selected)> m_selectDiagramObjectCallback; ///< nothing
-    /* 16 */ YXCallback<void()> m_selectionChangedCallback;                                 ///< nothing
-    /* 17 */ YXCallback<void()> m_selectionHandlesChangedCallback;                          ///< nothing
-    /* 18 */ YXCallback<void(RJEvent*, RJObject*)> m_constructRightClickMenuCallback;       ///< nothing
-    /* 19 */ YXCallback<void(int, RJControl*)> m_changeCursorCallback;                      ///< nothing
-    /* 20 */ YXCallback<void()> m_prepareMoveByMouseCallback;                               ///< nothing
-    /* 21 */ YXCallback<void()> m_moveByMouseCallback;                                      ///< nothing
-    /* 22 */ YXCallback<void(bool, RJEvent*)> m_finalizeMoveByMouseCallback;                ///< nothing
-    /* 23 */ YXCallback<void()> m_prepareResizeByMouseCallback;                             ///< nothing
-    /* 24 */ YXCallback<void(bool)> m_resizeByMouseCallback;                                ///< nothing
-    /* 25 */ YXCallback<void(bool)> m_finalizeResizeByMouseCallback;                        ///< nothing
-    /* 26 */ YXCallback<void(YXShowInplaceEditInfo&, RJControl*, const RJRect&)> m_showInplaceEditCallback;
-    /* 27 */ YXCallback<void(bool)> m_hideInplaceEditCallback;                        ///< nothing
-    /* 28 */ YXCallback<bool(RJEvent)> m_isDiagramInPresentModeCallback;              ///< false
-    /* 29 */ YXCallback<void(std::string)> m_openURLCallback;                         ///< nothing
-    /* 30 */ YXCallback<RJPoint(RJObject*, RJPoint)> m_snapLocalPointToGridCallback;  ///< unchanged
-    /* 31 */ YXCallback<RJPoint(RJObject*, RJPoint)> m_snapGlobalPointToGridCallback; ///< unchanged
-    /* 32 */ YXCallback<RJRect(RJObject*, RJRect)> m_snapLocalRectToGridCallback;     ///< unchanged
-    /* 33 */ YXCallback<RJRect(RJObject*, RJRect)> m_snapGlobalRectToGridCallback;    ///< unchanged
-    /* 34 */ YXCallback<YXDiagramObject*(int, YXDiagramObject*, RJPoint&)> m_connectorPointMoveCallback;
-    /* 35 */ YXCallback<void(YXDiagramObject*, int, RJPoint&)>
-        m_connectorAdjustConnectedObjectRectCallback;
-    /* 36 */ YXCallback<void(YXDiagramObject*, int, RJPoint&)>
-        m_connectedObjectAdjustConnectorPointCallback;
-    /* 37 */ YXCallback<bool()> m_obtainIsObjectNameRectOccupiedCallback; ///< false
-    /* 38 */ YXCallback<bool(RJRect, RJRect&, bool)>
-        m_obtainOccupySpaceToOccupyForNameRectCallback;                       ///< false
-    /* 39 */ YXCallback<void()> m_releaseSpaceToOccupyForNameRectCallback; ///< nothing
-    /* 40 */ YXCallback<RJRect()> m_obtainParentBoundaryRectCallback;      ///< empty rectangle
-    /* 41 */ YXCallback<std::set<YXDebugProperty>()> m_obtainDiagramDebugPropertiesCallback; ///< no switch
+    /// The table of callable members this object reaches its diagram through (see
+    /// `YXDiagramObjectCallbacks`); null until a diagram adopts the object or a private table is made.
+    const YXDiagramObjectCallbacks* obtainCallbacks() const { return m_callbacks.get(); }
+    /// Points the object to a table (a diagram's shared one); null leaves every member empty. Replaces the
+    /// table the object had, a private one included.
+    void setCallbacks(std::shared_ptr<YXDiagramObjectCallbacks> callbacks);
+    /// The object's own table, to change members of this object alone: a shared table is copied first
+    /// (the other objects keep theirs), an object without one gets an empty table.
+    YXDiagramObjectCallbacks& obtainOwnCallbacks();
 
 private:
     void registerResponders();

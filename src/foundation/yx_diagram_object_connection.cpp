@@ -4,6 +4,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {
     // 64-bit products: a saved coordinate times a current extent may exceed int.
@@ -26,20 +28,21 @@ void YXDiagramObject::setIsUpdatingConnection(bool updating)
 
 YXDiagramObject* YXDiagramObject::connectorPointMove(int index, YXDiagramObject* connector, RJPoint& point)
 {
-    return m_connectorPointMoveCallback ? m_connectorPointMoveCallback(index, connector, point) : nullptr;
+    return yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_connectorPointMoveCallback, nullptr, index,
+                               connector, point);
 }
 
 void YXDiagramObject::connectorAdjustConnectedObjectRect(YXDiagramObject* object, int index, RJPoint& point)
 {
-    if (m_connectorAdjustConnectedObjectRectCallback)
-        m_connectorAdjustConnectedObjectRectCallback(object, index, point);
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_connectorAdjustConnectedObjectRectCallback,
+                           object, index, point);
 }
 
 void YXDiagramObject::connectedObjectAdjustConnectorPoint(YXDiagramObject* connector, int index,
                                                           RJPoint& point)
 {
-    if (m_connectedObjectAdjustConnectorPointCallback)
-        m_connectedObjectAdjustConnectorPointCallback(connector, index, point);
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_connectedObjectAdjustConnectorPointCallback,
+                           connector, index, point);
 }
 
 void YXDiagramObject::connectedObjectRectChanged()

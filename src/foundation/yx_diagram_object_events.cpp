@@ -3,6 +3,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <cmath>
 #include <string>
 
@@ -61,8 +63,7 @@ void YXDiagramObject::selectionChanged()
             invalidate();
         }
     }
-    if (m_selectionChangedCallback)
-        m_selectionChangedCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_selectionChangedCallback);
 }
 
 // ---- Object responders -------------------------------------------------------------------------------
@@ -116,10 +117,11 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
     resetHintWithTimer(event);
     if (event.containsEventKey(RJEventKeyRightMouse))
     {
-        if (!getSelected() && m_selectDiagramObjectCallback)
-            m_selectDiagramObjectCallback(true, true);
-        if (m_constructRightClickMenuCallback)
-            m_constructRightClickMenuCallback(&event, this);
+        if (!getSelected())
+            yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_selectDiagramObjectCallback, true,
+                                   true);
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_constructRightClickMenuCallback, &event,
+                               this);
     }
     else if (event.containsEventKey(RJEventKeyLeftMouse))
     {
@@ -139,8 +141,9 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
         const bool was = getSelected();
         const bool toggle = event.containsEventKey(RJEventKeyCommand);
         const bool wanted = toggle ? !getSelected() : true;
-        if (wanted != getSelected() && m_selectDiagramObjectCallback)
-            m_selectDiagramObjectCallback(!toggle, wanted);
+        if (wanted != getSelected())
+            yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_selectDiagramObjectCallback, !toggle,
+                                   wanted);
         if (getSelected())
         {
             // No handle took this press. One can still be active from a resize that ended with the pointer
@@ -150,8 +153,7 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
             // A refusal leaves the refusing objects in m_moveBlockers; they flash at the first drag.
             if (requestMoveInConnection(&m_moveBlockers))
             {
-                if (m_prepareMoveByMouseCallback)
-                    m_prepareMoveByMouseCallback();
+                yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_prepareMoveByMouseCallback);
                 m_isDragPrepared = true;
             }
             m_wasSelectedOnMouseDown = was;
@@ -169,8 +171,7 @@ bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
     {
         m_isDragging = true;
         RJPoint point = getGlobalPointByObjectPoint(event.getMousePoint(), false);
-        if (m_moveByMouseCallback)
-            m_moveByMouseCallback();
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_moveByMouseCallback);
         // The object may have moved: the hint stays at the mouse.
         point = getObjectPointByGlobalPoint(point, false);
         if (m_hintTimer)
@@ -292,14 +293,13 @@ bool YXDiagramObject::selectionHandleMouseDownResponder(YXDiagramSelectionHandle
 {
     if (event.containsEventKey(RJEventKeyRightMouse))
     {
-        if (m_constructRightClickMenuCallback)
-            m_constructRightClickMenuCallback(&event, handle);
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_constructRightClickMenuCallback, &event,
+                               handle);
     }
     else if (event.containsEventKey(RJEventKeyLeftMouse) && requestResizeInConnection(&m_moveBlockers))
     {
         m_activeSelectionHandle = handle;
-        if (m_prepareResizeByMouseCallback)
-            m_prepareResizeByMouseCallback();
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_prepareResizeByMouseCallback);
         m_isDragPrepared = true;
     }
     return false;
@@ -314,8 +314,8 @@ bool YXDiagramObject::selectionHandleMouseDraggingResponder(YXDiagramSelectionHa
             m_activeSelectionHandle->setPressed(true);
         RJObject* frameParent = m_selectionFrame ? m_selectionFrame->getParent() : nullptr;
         const RJPoint point = handle->translatePointToParent(event.getMousePoint(), frameParent);
-        if (m_resizeByMouseCallback)
-            m_resizeByMouseCallback(event.containsEventKey(RJEventKeyShift));
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_resizeByMouseCallback,
+                               event.containsEventKey(RJEventKeyShift));
         const RJPoint hintPoint = frameParent ? frameParent->translatePointToChild(point, this) : point;
         RJHintInfo info = obtainPresetHintInfo();
         customShowSelectionHandleHintInfo(handle->getIndex(), info);
@@ -377,12 +377,11 @@ void YXDiagramObject::finalizeDragging(bool cancel, RJEvent* event)
 {
     if (m_activeSelectionHandle)
     {
-        if (m_finalizeResizeByMouseCallback)
-            m_finalizeResizeByMouseCallback(cancel);
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_finalizeResizeByMouseCallback, cancel);
     }
-    else if (m_finalizeMoveByMouseCallback)
+    else
     {
-        m_finalizeMoveByMouseCallback(cancel, event);
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_finalizeMoveByMouseCallback, cancel, event);
     }
 }
 
@@ -412,8 +411,9 @@ void YXDiagramObject::resetDraggingState(RJEvent& event, bool allowClick)
         m_isDragCancelled = false;
         finalizeDragging(false, &event);
         // A plain click on an already selected object makes it the only selected one.
-        if (selected && m_selectDiagramObjectCallback)
-            m_selectDiagramObjectCallback(true, true);
+        if (selected)
+            yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_selectDiagramObjectCallback, true,
+                                   true);
         resetHintWithTimer(event);
     }
     if (!m_moveBlockers.empty())

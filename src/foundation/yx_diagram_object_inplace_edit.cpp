@@ -3,6 +3,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <libyx/yx_show_inplace_edit_info.h>
 
 void YXDiagramObject::initEdit(RJControl*) {}
@@ -19,12 +21,10 @@ void YXDiagramObject::inplaceEditNavigateNext() {}
 
 void YXDiagramObject::showInplaceEdit(YXShowInplaceEditInfo& info, RJControl* control, const RJRect& rect)
 {
-    if (m_showInplaceEditCallback)
-        m_showInplaceEditCallback(info, control, rect);
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_showInplaceEditCallback, info, control, rect);
 }
 
 void YXDiagramObject::hideInplaceEdit(bool flag)
 {
-    if (m_hideInplaceEditCallback)
-        m_hideInplaceEditCallback(flag);
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_hideInplaceEditCallback, flag);
 }

@@ -3,6 +3,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <bh/bh_assert.h>
 #include <rj/rj_diagram.h>
 
@@ -62,8 +64,7 @@ YXUndoObject::UndoJsonStringAction YXDiagramObject::obtainUndoJsonStringAction()
         reloadObjectJsonStrings({this}, jsonStrings);
         if (RJDiagram* diagram = obtainUndoDiagram())
             diagram->flushDirtyRect();
-        if (m_propertyChangedCallback)
-            m_propertyChangedCallback();
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_propertyChangedCallback);
     };
 }
 
@@ -77,8 +78,7 @@ YXUndoObject::UndoCustomUseCaseAction YXDiagramObject::obtainUndoCustomUseCaseAc
         loadFromUndoObjectJson(useCase, reader);
         if (RJDiagram* diagram = obtainUndoDiagram())
             diagram->flushDirtyRect();
-        if (m_propertyChangedCallback)
-            m_propertyChangedCallback();
+        yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_propertyChangedCallback);
     };
 }
 
@@ -239,8 +239,7 @@ bool YXDiagramObject::containHighlightMode(YXDiagramObjectHighlightMode mode)
 void YXDiagramObject::defaultHighlightChanged()
 {
     const bool highlighted = isDefaultHighlighted();
-    if (m_defaultHighlightChangedCallback)
-        m_defaultHighlightChangedCallback();
+    yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_defaultHighlightChangedCallback);
     if (m_selectionFrame)
         m_selectionFrame->setHighlighted(highlighted);
     // A copy: a connector may change the map while it updates its own highlight.

@@ -3,6 +3,8 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+
 #include <bh/bh_json.h>
 
 namespace
@@ -29,8 +31,8 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
     RJRect rect(value->getInt("x", 0), value->getInt("y", 0), value->getInt("width", kOldDefaultExtent),
                 value->getInt("height", kOldDefaultExtent));
     // The numbers count from the diagram's content origin. No constraint applies to a loaded rectangle.
-    if (m_getObjectRectByGlobalRectCallback)
-        rect = m_getObjectRectByGlobalRectCallback(rect, true);
+    rect = yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectRectByGlobalRectCallback, rect,
+                               rect, true);
     setRect(rect);
 
     const std::map<YXProperty, YXThemeColorType> themed = obtainThemeMutableProperties();

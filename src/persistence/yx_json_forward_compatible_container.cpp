@@ -146,6 +146,11 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     // What a placeholder holds when its entry leaves a member out.
     const YXDiagramUnknownObject defaults;
     std::unordered_set<std::string> seen;
+    if (value)
+    {
+        seen.reserve(value->getSize());
+        m_pending.reserve(value->getSize());
+    }
     for (size_t i = 0; value && i < value->getSize(); ++i)
     {
         const IBLJsonValue* entry = value->getElement(i);
@@ -173,6 +178,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
 {
     // 1. The accepted children by UUID; the first of a UUID keeps it.
     std::unordered_map<std::string, YXDiagramObject*> byUUID;
+    byUUID.reserve(children.size());
     for (const auto& [typeID, child] : children)
     {
         auto* object = dynamic_cast<YXDiagramObject*>(child);
@@ -185,6 +191,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
 
     // 2. One object per reference, in the references' order.
     std::unordered_set<IBKJsonForwardCompatible*> placed;
+    placed.reserve(m_pending.size());
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<Reference> pending = std::move(m_pending);
     m_pending.clear();

@@ -31,7 +31,10 @@ YX_EXPORT bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector
 ///   1. adds it to the workspace's context (RJContext::addDiagram) and gives it its delegate and data
 ///      provider;
 ///   2. initialises it with YXWorkspace::initDiagram, keeping the loaded paper and pages (the load already
-///      set the diagram's rectangle from them).
+///      set the diagram's rectangle from them);
+///   3. completes it with YXDiagram::onLoadCompleted(false): model boxes bind to the host's model objects
+///      (a box whose model object is unknown keeps its place and shows the unknown marker), a box whose
+///      model object changed kind is replaced in place, and lines attach to the objects they name.
 /// Model boxes keep the host identifiers they were saved with and lines the identifiers of the objects
 /// they were attached to; a later save writes both back unchanged.
 YX_EXPORT bool yxLoadWorkspaceDocument(YXWorkspace* workspace, std::string_view text,

@@ -157,6 +157,9 @@ public:
     void prepareResizeByMouse() override;
     void prepareSetRectByKeyDown() override;
     void prepareOriginalRectInfo() override;
+    /// The base, then every member from the last to the first.
+    void beginUpdateObjectOrigin() override;
+    void endUpdateObjectOrigin() override;
     void skipUpdateObjectOrigin(YXDiagramObject* object) override;
     void resumeUpdateObjectOrigin(YXDiagramObject* object) override;
     /// While the group moves (or a connector moves it) its members do not move themselves.
@@ -222,8 +225,6 @@ public:
     bool customMouseLeaveResponder(RJEvent event) override;
     /// The base first; an event it does not let go on is offered to the members from the top-most down.
     bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag) override;
-    /// The base, then every member hears the group's highlight change.
-    void defaultHighlightChanged() override;
     /// The base, then every member.
     void resetHintWithTimer(RJEvent event) override;
     /// Hit tests go through the members (own coordinates).

@@ -138,6 +138,18 @@ void YXDiagramGroup::prepareOriginalRectInfo()
     forMembersBackward(m_members, [](YXDiagramObject* member) { member->prepareOriginalRectInfo(); });
 }
 
+void YXDiagramGroup::beginUpdateObjectOrigin()
+{
+    YXDiagramObject::beginUpdateObjectOrigin();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->beginUpdateObjectOrigin(); });
+}
+
+void YXDiagramGroup::endUpdateObjectOrigin()
+{
+    YXDiagramObject::endUpdateObjectOrigin();
+    forMembersBackward(m_members, [](YXDiagramObject* member) { member->endUpdateObjectOrigin(); });
+}
+
 void YXDiagramGroup::skipUpdateObjectOrigin(YXDiagramObject* object)
 {
     YXDiagramObject::skipUpdateObjectOrigin(object);

@@ -31,7 +31,8 @@ YXDiagramObject* YXDiagramGroup::memberAtPoint(const RJPoint& point)
 void YXDiagramGroup::onClick(RJEvent event)
 {
     YXDiagramObject::onClick(event);
-    YXDiagramObject* member = memberAtPoint(getTranslatedPointFromEvent(event));
+    // The click's point is already in the group's own coordinates.
+    YXDiagramObject* member = memberAtPoint(event.getMousePoint());
     if (!member)
         return;
     const bool exclusive = (event.getEventKeys() & RJEventKeyCommand) == 0;
@@ -126,14 +127,6 @@ bool YXDiagramGroup::onPresentDiagramEvent(RJEventResponderType type, RJEvent ev
 {
     return yx_container::presentEventToMembers(
         m_members, YXDiagramObject::onPresentDiagramEvent(type, event, flag), type, event, flag);
-}
-
-void YXDiagramGroup::defaultHighlightChanged()
-{
-    YXDiagramObject::defaultHighlightChanged();
-    // The members show the group's highlight as theirs (drawn around the group, not around each).
-    for (YXDiagramObject* member : m_members)
-        member->groupHighlightChanged(this);
 }
 
 void YXDiagramGroup::resetHintWithTimer(RJEvent event)

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include <libyx/foundation/yx_callback.h>
 #include <libyx/foundation/yx_diagram_object.h>
 
 class RJImage;
@@ -125,12 +124,12 @@ public:
 
     // Installed by the diagram.
     /// The host's image folder, ending with the path separator.
-    YXCallback<std::string()> m_obtainImageFolderCallback;
+    std::function<std::string()> m_obtainImageFolderCallback;
     /// Loads a picture: from source when it is not empty (the host then fills path and hash name), and
     /// answers the workspace's cached picture for path.
-    YXCallback<RJImage*(std::string source, std::string& path, std::string& hashName)> m_loadImageCallback;
+    std::function<RJImage*(std::string source, std::string& path, std::string& hashName)> m_loadImageCallback;
     /// Maps the picture record of an older model file to a file name.
-    YXCallback<std::string(std::string)> m_mapImagePathCallback;
+    std::function<std::string(std::string)> m_mapImagePathCallback;
 
 private:
     void updateLinkCursor(const RJEvent& event, int cursor);

@@ -557,6 +557,20 @@ void YXDiagramLayer::prepareSetRectByKeyDown()
                                      [](YXDiagramObject* member) { member->prepareSetRectByKeyDown(); });
 }
 
+void YXDiagramLayer::beginUpdateObjectOrigin()
+{
+    YXDiagramObject::beginUpdateObjectOrigin();
+    yx_container::forMembersBackward(m_members,
+                                     [](YXDiagramObject* member) { member->beginUpdateObjectOrigin(); });
+}
+
+void YXDiagramLayer::endUpdateObjectOrigin()
+{
+    YXDiagramObject::endUpdateObjectOrigin();
+    yx_container::forMembersBackward(m_members,
+                                     [](YXDiagramObject* member) { member->endUpdateObjectOrigin(); });
+}
+
 void YXDiagramLayer::skipUpdateObjectOrigin(YXDiagramObject* object)
 {
     YXDiagramObject::skipUpdateObjectOrigin(object);

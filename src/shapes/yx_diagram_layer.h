@@ -148,6 +148,9 @@ public:
     void finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& redo, Subjects& subjects) override;
     void prepareMoveByMouse() override;
     void prepareSetRectByKeyDown() override;
+    /// The base, then every member from the last to the first.
+    void beginUpdateObjectOrigin() override;
+    void endUpdateObjectOrigin() override;
     void skipUpdateObjectOrigin(YXDiagramObject* object) override;
     void resumeUpdateObjectOrigin(YXDiagramObject* object) override;
     /// While a connector moves the layer its members do not move themselves.

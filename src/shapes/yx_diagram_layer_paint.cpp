@@ -90,7 +90,8 @@ void YXDiagramLayer::onClick(RJEvent event)
     const YXDiagramSetting* setting = getDiagramSetting();
     if (setting && setting->m_notation == YXDiagramNotation::Classic)
         return;
-    if (!rjPointInRect(getTranslatedPointFromEvent(event), m_titleRect))
+    // The click's point is already in the layer's own coordinates, as the title band is.
+    if (!rjPointInRect(event.getMousePoint(), m_titleRect))
         return;
     std::shared_ptr<RJObject*> alive = obtainLifeToken();
     RJControl* control = event.getControl();

@@ -1,6 +1,9 @@
 #include "bh/bh_json.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <cmath>
 #include <cstring>
@@ -463,4 +466,46 @@ TEST(BLJson, PrettyTextIsIndentedAndEquivalent)
     const std::string pretty = document.toString(true);
     EXPECT_NE(pretty.find("\n    \"a\": ["), std::string::npos) << pretty;
     EXPECT_EQ(canonical(pretty), document.toString());
+}
+
+// The compact writer is our own; its text must stay byte for byte what RapidJSON's Writer makes of the same
+// values: every byte value in strings and keys, integers at the limits, doubles of every magnitude.
+TEST(BLJson, CompactTextIsRapidJsonWritersText)
+{
+    BLJson document;
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c)
+        everyByte += char(c);
+    IBLJsonValue* strings = document.setArray("strings");
+    strings->appendElement()->setString(std::string("nul \0 inside", 12));
+    for (size_t length = 0; length <= 24; ++length)
+        strings->appendElement()->setString(std::string(length, 'a') + "\"" + std::string(length, '\x1F'));
+    strings->appendElement()->setString("caf\xC3\xA9 \xE2\x80\x94 long enough to take whole words \\ /\x7F");
+    // Invalid UTF-8 is repaired when set; the rest of the bytes go through the escape table.
+    strings->appendElement()->setString(everyByte);
+    document.setString("key \x01\"\\\t", "v");
+    IBLJsonValue* numbers = document.setArray("numbers");
+    for (int64_t n : {int64_t(0), int64_t(-1), int64_t(9), int64_t(10), int64_t(-2147483648LL),
+                      std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
+        numbers->appendElement()->setInt64(n);
+    for (double d : {0.0, -0.0, 1.0, 0.1, 1.0 / 3.0, 123456789.125, 1e21, 1e22, 1e-7, 5e-324, 2.2250738585072014e-308,
+                     1.7976931348623157e308, -4.5e15, 0.30000000000000004})
+        numbers->appendElement()->setDouble(d);
+    IBLJsonValue* mixed = document.setArray("mixed");
+    mixed->appendElement()->setBool(true);
+    mixed->appendElement()->setBool(false);
+    mixed->appendElement()->setNull();
+    mixed->appendElement()->setObject();
+    mixed->appendElement()->setArray();
+    mixed->appendElement()->setObject("inner")->setArray("empty");
+
+    const std::string ours = document.toString();
+    rapidjson::Document reference;
+    reference.Parse<rapidjson::kParseFullPrecisionFlag>(ours.data(), ours.size());
+    ASSERT_FALSE(reference.HasParseError()) << ours;
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    reference.Accept(writer);
+    EXPECT_EQ(ours, std::string(buffer.GetString(), buffer.GetSize()));
+    EXPECT_NE(ours.find(R"("key \u0001\"\\\t":"v")"), std::string::npos) << "escapes as RapidJSON writes them";
 }

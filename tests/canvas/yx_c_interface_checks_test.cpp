@@ -53,6 +53,13 @@ struct Scene
     YXWorkspace* workspace() { return host.m_workspace.get(); }
 };
 
+// The placing mode active on diagram a, with a table of the host waiting to be placed.
+void readyToPlace(Scene& s)
+{
+    s.host.m_dataProvider.queueNewModelObject(s.host.m_dataProvider.addTable("s", "pending"));
+    s.a->switchMode(34);
+}
+
 // What a refused call must leave as it was.
 struct State
 {
@@ -298,6 +305,48 @@ const std::vector<Refusal>& refusals()
          [](Scene&) { EXPECT_EQ(yx_diagramObjectDimensionalRole(nullptr), 0); }},
         {"yx_diagramObjectDimensionalRole", "not a table box",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectDimensionalRole(s.a1), 0); }},
+        // The placing functions: the placing mode is active and the host has a table pending, so a call
+        // that got through would place a box.
+        {"yx_diagramAddNewModelObjects", "null diagram",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(nullptr, &s.control, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjects", "null control",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(s.a, nullptr, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjects", "control of another workspace",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjects(s.a, &s.otherControl, 10, 10);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "null diagram",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(nullptr, &s.control);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "null control",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(s.a, nullptr);
+         }},
+        {"yx_diagramAddNewModelObjectsWithAutoPosition", "control of another workspace",
+         [](Scene& s)
+         {
+             readyToPlace(s);
+             yx_diagramAddNewModelObjectsWithAutoPosition(s.a, &s.otherControl);
+         }},
+        {"yx_diagramIsUsingModelObject", "null diagram",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramIsUsingModelObject(nullptr, &s.flag)); }},
+        {"yx_diagramIsUsingModelObject", "null handle",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramIsUsingModelObject(s.a, nullptr)); }},
         {"yx_diagramObjectDataVaultComponent", "null object",
          [](Scene&) { EXPECT_EQ(yx_diagramObjectDataVaultComponent(nullptr), 0); }},
         {"yx_diagramObjectDataVaultComponent", "not a table box",
@@ -311,6 +360,56 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramObjectConnectorObtainConnectorType", "not a connector",
          [](Scene& s) { EXPECT_EQ(yx_diagramObjectConnectorObtainConnectorType(s.a1), -1); }},
 
+        {"yx_diagramInplaceEditObtainControlRect", "null diagram",
+         [](Scene&)
+         {
+             int x = 1, y = 2, w = 3, h = 4;
+             yx_diagramInplaceEditObtainControlRect(nullptr, "text", &x, &y, &w, &h);
+             EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({1, 2, 3, 4}));
+         }},
+        {"yx_diagramInplaceEditObtainControlRect", "null output",
+         [](Scene& s)
+         {
+             int x = 1, y = 2, w = 3;
+             yx_diagramInplaceEditObtainControlRect(s.a, "text", &x, &y, &w, nullptr);
+             EXPECT_EQ(std::vector<int>({x, y, w}), std::vector<int>({1, 2, 3}));
+         }},
+        {"yx_diagramInplaceEditObtainControlRect", "no editor open",
+         [](Scene& s)
+         {
+             int x = 1, y = 2, w = 3, h = 4;
+             yx_diagramInplaceEditObtainControlRect(s.a, "a much longer text than before", &x, &y, &w, &h);
+             EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({1, 2, 3, 4}));
+         }},
+        {"yx_diagramInplaceEditUpdateText", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditUpdateText(nullptr, "x", 0); }},
+        {"yx_diagramInplaceEditUpdateText", "no editor open",
+         [](Scene& s) { yx_diagramInplaceEditUpdateText(s.a, "renamed", 0); }},
+        {"yx_diagramInplaceEditNavigatePrevious", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditNavigatePrevious(nullptr); }},
+        {"yx_diagramInplaceEditNavigatePrevious", "no editor open",
+         [](Scene& s) { yx_diagramInplaceEditNavigatePrevious(s.a); }},
+        {"yx_diagramInplaceEditNavigateNext", "null diagram",
+         [](Scene&) { yx_diagramInplaceEditNavigateNext(nullptr); }},
+        {"yx_diagramInplaceEditNavigateNext", "no editor open", [](Scene& s) { yx_diagramInplaceEditNavigateNext(s.a); }},
+        {"yx_diagramResetDiagramZoomMode", "null diagram",
+         [](Scene& s) { yx_diagramResetDiagramZoomMode(nullptr, &s.control, false); }},
+        {"yx_diagramResetDiagramZoomMode", "null control",
+         [](Scene& s)
+         {
+             s.a->setZoomMode(YXDiagramZoomMode::Fit);
+             yx_diagramResetDiagramZoomMode(s.a, nullptr, false);
+             EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+             s.a->setZoomMode(YXDiagramZoomMode::Ratio);
+         }},
+        {"yx_diagramResetDiagramZoomMode", "a control of another workspace",
+         [](Scene& s)
+         {
+             s.a->setZoomMode(YXDiagramZoomMode::Fit);
+             yx_diagramResetDiagramZoomMode(s.a, &s.otherControl, false);
+             EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+             s.a->setZoomMode(YXDiagramZoomMode::Ratio);
+         }},
         {"yx_diagramCreateDiagramImage", "null diagram",
          [](Scene& s)
          {
@@ -425,6 +524,11 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     EXPECT_EQ(fresh.getContext(), s.workspace());
     s.a->setNavigator(nullptr);
     s.workspace()->setActiveDiagram(&fresh, nullptr);
+    s.a->setZoomMode(YXDiagramZoomMode::Fit);
+    yx_diagramResetDiagramZoomMode(s.a, &s.control, true);
+    EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
+    yx_diagramResetDiagramZoomMode(s.a, &s.control, false);
+    EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Ratio);
 }
 
 TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)

@@ -14,6 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+/// Mode messages 0 and 1 as (message, mode).
+using YXTestModeMessages = std::vector<std::pair<YXMessage, unsigned long>>;
 
 class DiagramGestureTest : public ::testing::Test
 {
@@ -32,6 +37,20 @@ protected:
     }
 
     YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
+    // The mode messages (0 and 1) since the last call, as (message, mode); argument 2 is always 0.
+    YXTestModeMessages takeModeMessages()
+    {
+        YXTestModeMessages messages;
+        for (const YXTestMessage& message : m_host.m_callbacks.m_messages)
+        {
+            if (message.message != YXMessage::EnterDiagramMode && message.message != YXMessage::ExitDiagramMode)
+                continue;
+            EXPECT_EQ(message.argument2, 0u);
+            messages.emplace_back(message.message, message.argument1);
+        }
+        m_host.m_callbacks.m_messages.clear();
+        return messages;
+    }
     std::vector<std::string> steps() { return delegate()->stepNames(); }
     YXDiagramObject* box(const std::string& name, RJRect rect)
     {

@@ -61,7 +61,7 @@ TEST_F(DiagramHooksTest, ADragBackInsideStopsTheAutoScroll)
 
 TEST_F(DiagramHooksTest, InAModeWithoutADrawingTheDragDoesNotScroll)
 {
-    ASSERT_TRUE(m_diagram->switchMode(36));
+    ASSERT_TRUE(m_diagram->switchMode(32));
     m_control->press(RJPoint(400, 300));
     m_control->drag(RJPoint(900, 300));
     EXPECT_FALSE(m_diagram->isAutoScrolling());

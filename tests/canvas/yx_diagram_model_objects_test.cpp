@@ -2,9 +2,10 @@
 // host's model objects, binding a loaded box to the host's model object and converting a box whose
 // model object changed kind.
 
-#include "yx_test_diagram_objects.h"
-#include "yx_test_host.h"
+#include "yx_model_diagram_fixture.h"
+#include "yx_test_scripted_layout.h"
 
+#include <libyx/yx_c_interface.h>
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/lines/yx_diagram_relation.h>
@@ -21,22 +22,17 @@ namespace
 {
 using Names = std::vector<std::string>;
 
-class ModelObjectsTest : public ::testing::Test
+class ModelObjectsTest : public YXModelDiagramTest
 {
 protected:
-    YXTestHost m_host;
-    YXTestDataProvider& m_model = m_host.m_dataProvider;
-    YXDiagram* m_diagram = m_host.createDiagram();
-    YXTestDiagramDelegate* delegate() { return m_host.delegateOf(m_diagram); }
-    Names topLevel() { return yxTestNames(m_diagram->getRawChildren()); }
-    std::vector<YXDiagramRelation*> relations()
+    // Placements lay out what they placed: here a layout that keeps every rectangle, so that where the
+    // boxes were put can be seen.
+    ModelObjectsTest()
     {
-        std::vector<YXDiagramRelation*> lines;
-        for (YXDiagramObject* object : m_diagram->getRawChildren())
-            if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
-                lines.push_back(relation);
-        return lines;
+        m_layouts.m_scripts[YXAutoLayoutKind::Simple] = {};
+        m_diagram->setAutoLayoutFactory(m_layouts.factory());
     }
+    YXTestScriptedLayouts m_layouts;
     // A box made by a creation mode, with the host's creation closures counting their runs.
     void addFromMode(YXDiagramModelObject* box, void* handle, RJPoint point)
     {
@@ -331,4 +327,163 @@ TEST_F(ModelObjectsTest, TheHostsPlacementIsOneStepAndKeepsThePlacingMode)
     m_diagram->addNewModelObjectsWithOrigin(RJPoint(100, 100));
     EXPECT_EQ(delegate()->stepNames(), (Names{"Add model objects", "Add model objects"}));
     EXPECT_EQ(m_diagram->getRawChildren()[0]->getRect().getOrigin(), RJPoint(100, 100));
+}
+
+TEST_F(ModelObjectsTest, TheCFunctionsPlaceThroughTheControlAndTellWhatIsShown)
+{
+    YXTestModelObject* a = m_model.addTable("s", "a");
+    YXTestModelObject* b = m_model.addTable("s", "b");
+    m_model.queueNewModelObject(a);
+    YXTestControl control(m_host.m_workspace.get(), m_diagram);
+    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModePlaceModelObjects));
+    const RJControlPoint point = control.at(RJPoint(120, 140));
+    yx_diagramAddNewModelObjects(m_diagram, &control, point.x, point.y);
+    ASSERT_EQ(topLevel(), Names{"a"});
+    EXPECT_EQ(m_diagram->getRawChildren()[0]->getRect().getOrigin(), RJPoint(120, 140));
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(m_diagram, a));
+    EXPECT_FALSE(yx_diagramIsUsingModelObject(m_diagram, b));
+
+    m_model.queueNewModelObject(b);
+    yx_diagramAddNewModelObjectsWithAutoPosition(m_diagram, &control);
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(m_diagram, b));
+    EXPECT_EQ(delegate()->stepNames(), (Names{"Add model objects", "Add model objects"}));
+}
+
+// ---- Related objects, selection and the garbage bin ----
+
+TEST_F(ModelObjectsTest, RelatedObjectsArriveAroundTheirBoxesAndUndoSelectsTheGivenObjectsAgain)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    YXTestModelObject* customers = m_model.addTable("s", "customers");
+    YXTestModelObject* items = m_model.addTable("s", "items");
+    YXTestModelObject* used = m_model.addTable("s", "used");
+    YXTestModelObject* view = m_model.addView("s", "v", {used});
+    m_model.addForeignKey("orders_customers", orders, customers, {"customer_id"}, {"id"});
+    m_model.addForeignKey("items_orders", items, orders, {"order_id"}, {"id"});
+    auto* ordersBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders, RJRect(300, 300, 200, 200));
+    auto* viewBox = yxTestAddModelBox<YXDiagramView>(m_diagram, view, RJRect(700, 100, 200, 200));
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    m_diagram->selectDiagramObjects({label}, true, true);
+
+    m_diagram->addRelatedModelObjects({ordersBox, viewBox, label});
+    ASSERT_EQ(delegate()->stepNames(), Names{"Add related objects"});
+    for (YXTestModelObject* related : {customers, items, used})
+        EXPECT_TRUE(m_diagram->isUsingModelObject(related)) << related->name;
+    // Two lines to the orders box, one view relation.
+    EXPECT_EQ(relations().size(), 2u);
+    // The command's objects are selected after undo and after redo, whatever was selected before.
+    m_diagram->deselectAllObjects(false);
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_FALSE(m_diagram->isUsingModelObject(customers));
+    EXPECT_TRUE(relations().empty());
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{ordersBox, viewBox, label}));
+    m_diagram->deselectAllObjects(false);
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_TRUE(m_diagram->isUsingModelObject(used));
+    EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{ordersBox, viewBox, label}));
+
+    // Everything related is shown already: no step.
+    m_diagram->addRelatedModelObjects({ordersBox});
+    EXPECT_EQ(delegate()->stepNames(), Names{"Add related objects"});
+}
+
+TEST_F(ModelObjectsTest, TheSelectionsModelHandlesNameEveryOtherObjectAsNull)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    auto* box = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders);
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    YXDiagramObject* other = yxTestAddObject(m_diagram, "other", RJRect(40, 10, 20, 20));
+    m_diagram->selectDiagramObjects({box, label, other}, true, true);
+    EXPECT_EQ(m_diagram->obtainSelectedObjectsModelObject(), (std::set<void*>{orders, nullptr}));
+    m_diagram->selectDiagramObjects({box}, true, true);
+    EXPECT_EQ(m_diagram->obtainSelectedObjectsModelObject(), std::set<void*>{orders});
+}
+
+TEST_F(ModelObjectsTest, TheHostMovesObjectsIntoTheGarbageBinAndBack)
+{
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    auto* box = yxTestAddModelBox<YXDiagramTable>(m_diagram, orders);
+    YXDiagramObject* label = yxTestAddObject(m_diagram, "label", RJRect(10, 10, 20, 20));
+    m_diagram->selectDiagramObjects({box}, true, true);
+    m_diagram->transferObjectBetweenDiagramAndGarbage(true, {box});
+    EXPECT_EQ(topLevel(), Names{"label"});
+    EXPECT_TRUE(m_host.m_workspace->isInGarbageBin(box));
+    EXPECT_FALSE(m_diagram->isUsingModelObject(orders));
+    EXPECT_TRUE(m_diagram->getSelectedObjects().empty());
+    m_diagram->transferObjectBetweenDiagramAndGarbage(false, {box});
+    EXPECT_EQ(topLevel(), (Names{"label", "orders"}));
+    EXPECT_FALSE(m_host.m_workspace->isInGarbageBin(box));
+    EXPECT_TRUE(m_diagram->isUsingModelObject(orders));
+    (void)label;
+}
+
+TEST_F(ModelObjectsTest, ABoxIsConvertedOnlyWhenItsModelObjectChangedKind)
+{
+    YXTestModelObject* table = m_model.addTable("s", "t");
+    auto* tableBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, table);
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "the kind still fits";
+    table->kind = YXTestModelObject::Kind::Function;
+    tableBox->setColor(RJColor(10, 20, 30, 1.0));
+    tableBox->setInProportionsFlag(true);
+    std::unique_ptr<YXDiagramModelObject> converted(m_diagram->convertModelObject(tableBox));
+    ASSERT_TRUE(dynamic_cast<YXDiagramFunction*>(converted.get()));
+    EXPECT_EQ(converted->getColor(), RJColor(10, 20, 30, 1.0));
+    EXPECT_TRUE(converted->isInProportions());
+    EXPECT_EQ(converted->getRect(), tableBox->getRect());
+    EXPECT_EQ(converted->getObjectUUID(), tableBox->getObjectUUID());
+    EXPECT_EQ(m_diagram->findObjectByUUID(tableBox->getObjectUUID()), converted.get());
+    // Unregistered again before it goes, as a caller that drops it would.
+    m_diagram->modifyDiagramObject(converted.get(), false);
+    m_diagram->modifyDiagramObject(tableBox, true);
+
+    int foreign = 0;
+    tableBox->m_modelObject = &foreign;
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "a handle of no kind";
+    m_diagram->setDataProvider(nullptr);
+    EXPECT_EQ(m_diagram->convertModelObject(tableBox), nullptr) << "no data provider";
+    tableBox->m_modelObject = table;
+}
+
+TEST_F(ModelObjectsTest, ABatchBoxKeepsTheIdentifierItWasSetUpWith)
+{
+    // A batch sets its boxes up before it adds them, and adding sets them up again.
+    YXDiagramObject* object = yxTestAddObject(m_diagram, "object", RJRect(10, 10, 20, 20));
+    const std::string uuid = object->getObjectUUID();
+    m_diagram->setupDiagramObject(object, false);
+    EXPECT_EQ(object->getObjectUUID(), uuid);
+    EXPECT_EQ(m_diagram->findObjectByUUID(uuid), object);
+    // Another object with the same identifier still gets a new one.
+    auto* twin = new YXDiagramObject(YXDiagramObjectType::Rectangle);
+    twin->setObjectUUID(uuid);
+    yxTestAdopt(m_diagram, twin, "twin", RJRect(40, 10, 20, 20));
+    EXPECT_NE(twin->getObjectUUID(), uuid);
+    EXPECT_EQ(m_diagram->findObjectByUUID(uuid), object);
+}
+
+TEST_F(ModelObjectsTest, AnImportPlacesTheHandlesInReverseFromTheCorner)
+{
+    yxTestAddObject(m_diagram, "existing", RJRect(600, 400, 20, 20));
+    YXTestModelObject* a = m_model.addTable("s", "a");
+    YXTestModelObject* b = m_model.addTable("s", "b");
+    YXTestModelObject* c = m_model.addView("s", "c");
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    m_diagram->importModelObjects({a, b, c}, false, false, undo, redo, subjects);
+    ASSERT_EQ(topLevel(), (Names{"existing", "c", "b", "a"}));
+    // Centred on (0, 0), (30, 30), (60, 60), then kept inside the content rectangle.
+    const RJRect content = m_diagram->obtainDiagramObjectBoundaryRect();
+    const std::vector<YXDiagramObject*>& objects = m_diagram->getRawChildren();
+    for (size_t i = 1; i < objects.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const RJRect rect = objects[i]->getRect();
+        EXPECT_TRUE(rjContainsRect(content, rect));
+        const int step = 30 * static_cast<int>(i - 1);
+        EXPECT_EQ(rect.x, std::max(content.x, step - rect.width / 2));
+    }
+    ASSERT_TRUE(undo && redo);
+    undo();
+    EXPECT_EQ(topLevel(), Names{"existing"});
+    EXPECT_TRUE(delegate()->m_steps.empty()) << "the caller registers the step";
 }

@@ -10,27 +10,8 @@
 
 namespace
 {
-using Messages = std::vector<std::pair<YXMessage, unsigned long>>;
-
-class DiagramModesTest : public DiagramGestureTest
-{
-protected:
-    // The mode messages (0 and 1) since the last call, as (message, mode); argument 2 is always 0.
-    Messages takeModeMessages()
-    {
-        Messages messages;
-        for (const YXTestMessage& message : m_host.m_callbacks.m_messages)
-        {
-            if (message.message != YXMessage::EnterDiagramMode &&
-                message.message != YXMessage::ExitDiagramMode)
-                continue;
-            EXPECT_EQ(message.argument2, 0u);
-            messages.emplace_back(message.message, message.argument1);
-        }
-        m_host.m_callbacks.m_messages.clear();
-        return messages;
-    }
-};
+using Messages = YXTestModeMessages;
+using DiagramModesTest = DiagramGestureTest;
 
 constexpr YXMessage kEnter = YXMessage::EnterDiagramMode;
 constexpr YXMessage kExit = YXMessage::ExitDiagramMode;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/geometry/libyx_tools.h>
 #include "yx_diagram_object_test_support.h"
 
@@ -19,8 +20,9 @@ namespace yx_test
 /// it a resize. Points are clamped into the same rectangle.
 inline void installCanvasCorrection(TestDiagram& diagram, YXDiagramObject* object, const bool& snapToGrid)
 {
-    object->m_adjustRectCallback =
-        [&diagram, &snapToGrid](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    object->obtainOwnCallbacks().m_adjustRectCallback =
+        [&diagram, &snapToGrid](YXDiagramObject*, RJRect rect,
+                                YXDiagramObject::ConstraintCallback constraints)
     {
         YXDiagramObject::ConstraintRects rects;
         YXDiagramObject::ConstraintSizes sizes;
@@ -36,7 +38,7 @@ inline void installCanvasCorrection(TestDiagram& diagram, YXDiagramObject* objec
         const bool isResize = positions.count(YXConstraintPosition::Handle) != 0;
         return yxAdjustObjectRect(rect, rects, sizes, positions, isResize);
     };
-    object->m_adjustPointCallback = [&diagram](RJPoint point)
+    object->obtainOwnCallbacks().m_adjustPointCallback = [&diagram](YXDiagramObject*, RJPoint point)
     {
         const RJRect content = diagram.getContentRect();
         return RJPoint(std::clamp(point.x, rjMinX(content), rjMaxX(content)),
@@ -161,8 +163,8 @@ public:
 /// asks an object to follow an end.
 inline void installConnectionCallbacks(YXDiagramObject* object)
 {
-    object->m_connectedObjectAdjustConnectorPointCallback =
-        [object](YXDiagramObject* connector, int index, RJPoint& point)
+    object->obtainOwnCallbacks().m_connectedObjectAdjustConnectorPointCallback =
+        [object](YXDiagramObject*, YXDiagramObject* connector, int index, RJPoint& point)
     { connector->connectedObjectAdjustPoint(object, index, point); };
 }
 } // namespace yx_test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_enum_map.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
@@ -307,7 +308,7 @@ TEST(YXDiagramObjectConstructionTest, SelectionShowsAndHidesTheFrame)
     YXDiagramSelectionFrame* frame = object->attachFrame(fixture.diagram);
     frame->setVisible(false);
     int notified = 0;
-    object->m_selectionChangedCallback = [&] { ++notified; };
+    object->obtainOwnCallbacks().m_selectionChangedCallback = [&](YXDiagramObject*) { ++notified; };
     object->setSelected(true);
     EXPECT_TRUE(frame->isVisible());
     object->setSelected(false);

@@ -6,6 +6,7 @@
 #include <rj/rj_timer.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include "yx_diagram_object_test_support.h"
@@ -248,7 +249,8 @@ TEST_F(YXDiagramObjectEventsTest, AHandleResizesAndFinalizesWithoutAClick)
 TEST_F(YXDiagramObjectEventsTest, HandleMovesSetTheCursorUnlessUnknownOrLocked)
 {
     std::vector<int> cursors;
-    object->m_changeCursorCallback = [&](int cursor, RJControl*) { cursors.push_back(cursor); };
+    object->obtainOwnCallbacks().m_changeCursorCallback = [&](YXDiagramObject*, int cursor, RJControl*)
+    { cursors.push_back(cursor); };
     const RJEvent move(RJEventTypeMouseMoved, RJPoint(1, 1));
     for (int i = 0; i < 8; ++i)
         EXPECT_FALSE(object->selectionHandleMouseMoveResponder(object->handle(i), move));

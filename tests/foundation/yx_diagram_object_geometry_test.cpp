@@ -7,6 +7,7 @@
 #include <rj/rj_timer.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include "yx_diagram_geometry_test_support.h"
@@ -147,7 +148,8 @@ TEST_F(GeometryTest, FrameSizesFollowTheDefaultControlsZoom)
 {
     RJControl control;
     control.setZoomRatio(2.0);
-    object->m_obtainDefaultControlCallback = [&control] { return &control; };
+    object->obtainOwnCallbacks().m_obtainDefaultControlCallback = [&control](YXDiagramObject*)
+    { return &control; };
     object->initSelectionFrame();
     diagram->addChild(object->getSelectionFrame());
     object->layoutSelectionFrame();
@@ -484,34 +486,34 @@ protected:
             const RJPoint now = control.getLastMousePoint();
             return RJPoint(now.x - pressedAt.x, now.y - pressedAt.y);
         };
-        object->m_prepareResizeByMouseCallback = [this]
+        object->obtainOwnCallbacks().m_prepareResizeByMouseCallback = [this](YXDiagramObject*)
         {
             diagram->calls.push_back("prepareResize");
             pressedAt = control.getLastMousePoint();
             object->prepareResizeByMouse();
         };
-        object->m_resizeByMouseCallback = [this, offset](bool keep)
+        object->obtainOwnCallbacks().m_resizeByMouseCallback = [this, offset](YXDiagramObject*, bool keep)
         {
             diagram->calls.push_back("resize");
             object->resizeByMouse(offset(), keep);
         };
-        object->m_finalizeResizeByMouseCallback = [this](bool)
+        object->obtainOwnCallbacks().m_finalizeResizeByMouseCallback = [this](YXDiagramObject*, bool)
         {
             diagram->calls.push_back("finalizeResize");
             object->finalizeResizeByMouse(undo, redo, subjects);
         };
-        object->m_prepareMoveByMouseCallback = [this]
+        object->obtainOwnCallbacks().m_prepareMoveByMouseCallback = [this](YXDiagramObject*)
         {
             diagram->calls.push_back("prepareMove");
             pressedAt = control.getLastMousePoint();
             object->prepareMoveByMouse();
         };
-        object->m_moveByMouseCallback = [this, offset]
+        object->obtainOwnCallbacks().m_moveByMouseCallback = [this, offset](YXDiagramObject*)
         {
             diagram->calls.push_back("move");
             object->moveByMouse(offset());
         };
-        object->m_finalizeMoveByMouseCallback = [this](bool, RJEvent*)
+        object->obtainOwnCallbacks().m_finalizeMoveByMouseCallback = [this](YXDiagramObject*, bool, RJEvent*)
         {
             diagram->calls.push_back("finalizeMove");
             object->finalizeMoveByMouse(undo, redo, subjects);

@@ -8,6 +8,7 @@
 #include <bh/bh_json.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_group.h>
@@ -301,7 +302,8 @@ TEST(YXDiagramObjectJsonTest, HighlightModesFollowTheirSources)
     DiagramFixture fixture;
     auto* object = fixture.add(new YXDiagramObject(YXDiagramObjectType::Rectangle));
     int defaultChanges = 0;
-    object->m_defaultHighlightChangedCallback = [&] { ++defaultChanges; };
+    object->obtainOwnCallbacks().m_defaultHighlightChangedCallback = [&](YXDiagramObject*)
+    { ++defaultChanges; };
     RJObject other;
 
     object->showHighlightDragOver();

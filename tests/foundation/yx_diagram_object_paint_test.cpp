@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
@@ -283,9 +284,10 @@ TEST(InplaceEdit, RecordDefaultsAndForwarding)
     box.hideInplaceEdit(true);
 
     std::vector<std::string> calls;
-    box.m_showInplaceEditCallback = [&calls](YXShowInplaceEditInfo& record, RJControl*, const RJRect& rect)
+    box.obtainOwnCallbacks().m_showInplaceEditCallback =
+        [&calls](YXDiagramObject*, YXShowInplaceEditInfo& record, RJControl*, const RJRect& rect)
     { calls.push_back(std::string("show:") + record.text + ":" + std::to_string(rect.width)); };
-    box.m_hideInplaceEditCallback = [&calls](bool flag)
+    box.obtainOwnCallbacks().m_hideInplaceEditCallback = [&calls](YXDiagramObject*, bool flag)
     { calls.push_back(flag ? "hide:true" : "hide:false"); };
     shown.text = "Orders";
     box.showInplaceEdit(shown, nullptr, RJRect(1, 2, 3, 4));

@@ -13,6 +13,7 @@
 #include <rj/rj_diagram.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include "yx_undo_test_support.h"
@@ -50,9 +51,11 @@ public:
 
     void install(YXDiagramObject* object)
     {
-        object->m_propertyChangedCallback = [this] { ++propertyChangedCount; };
-        object->m_nameChangedCallback = [this] { ++nameChangedCount; };
-        object->m_getGlobalRectByObjectRectCallback = [this, object](RJRect rect, bool withoutPadding)
+        object->obtainOwnCallbacks().m_propertyChangedCallback = [this](YXDiagramObject*)
+        { ++propertyChangedCount; };
+        object->obtainOwnCallbacks().m_nameChangedCallback = [this](YXDiagramObject*) { ++nameChangedCount; };
+        object->obtainOwnCallbacks().m_getGlobalRectByObjectRectCallback =
+            [this, object](YXDiagramObject*, RJRect rect, bool withoutPadding)
         {
             RJObject* parent = object->getParent();
             RJRect r = parent ? parent->translateRectToParent(rect, this) : rect;
@@ -63,7 +66,8 @@ public:
             }
             return r;
         };
-        object->m_getObjectRectByGlobalRectCallback = [this, object](RJRect rect, bool withoutPadding)
+        object->obtainOwnCallbacks().m_getObjectRectByGlobalRectCallback =
+            [this, object](YXDiagramObject*, RJRect rect, bool withoutPadding)
         {
             if (withoutPadding)
             {
@@ -73,20 +77,23 @@ public:
             RJObject* parent = object->getParent();
             return parent && parent != this ? translateRectToChild(rect, parent) : rect;
         };
-        object->m_getGlobalPointByObjectPointCallback = [this, object](RJPoint point, bool withoutPadding)
+        object->obtainOwnCallbacks().m_getGlobalPointByObjectPointCallback =
+            [this, object](YXDiagramObject*, RJPoint point, bool withoutPadding)
         {
             RJPoint p = object->translatePointToParent(point, this);
             if (withoutPadding)
                 p = RJPoint(p.x - kPadding, p.y - kPadding);
             return p;
         };
-        object->m_getObjectPointByGlobalPointCallback = [this, object](RJPoint point, bool withoutPadding)
+        object->obtainOwnCallbacks().m_getObjectPointByGlobalPointCallback =
+            [this, object](YXDiagramObject*, RJPoint point, bool withoutPadding)
         {
             if (withoutPadding)
                 point = RJPoint(point.x + kPadding, point.y + kPadding);
             return translatePointToChild(point, object);
         };
-        object->m_adjustRectCallback = [this](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+        object->obtainOwnCallbacks().m_adjustRectCallback =
+            [this](YXDiagramObject*, RJRect rect, YXDiagramObject::ConstraintCallback constraints)
         {
             lastRects.clear();
             lastSizes.clear();
@@ -101,7 +108,8 @@ public:
             }
             return rect;
         };
-        object->m_selectDiagramObjectCallback = [this, object](bool exclusive, bool selected)
+        object->obtainOwnCallbacks().m_selectDiagramObjectCallback =
+            [this, object](YXDiagramObject*, bool exclusive, bool selected)
         {
             if (exclusive)
             {
@@ -113,16 +121,21 @@ public:
             }
             object->setSelected(selected);
         };
-        object->m_prepareMoveByMouseCallback = [this] { calls.push_back("prepareMove"); };
-        object->m_moveByMouseCallback = [this] { calls.push_back("move"); };
-        object->m_finalizeMoveByMouseCallback = [this](bool cancel, RJEvent*)
+        object->obtainOwnCallbacks().m_prepareMoveByMouseCallback = [this](YXDiagramObject*)
+        { calls.push_back("prepareMove"); };
+        object->obtainOwnCallbacks().m_moveByMouseCallback = [this](YXDiagramObject*)
+        { calls.push_back("move"); };
+        object->obtainOwnCallbacks().m_finalizeMoveByMouseCallback =
+            [this](YXDiagramObject*, bool cancel, RJEvent*)
         { calls.push_back(std::string("finalizeMove:") + (cancel ? "cancel" : "done")); };
-        object->m_prepareResizeByMouseCallback = [this] { calls.push_back("prepareResize"); };
-        object->m_resizeByMouseCallback = [this](bool keep)
+        object->obtainOwnCallbacks().m_prepareResizeByMouseCallback = [this](YXDiagramObject*)
+        { calls.push_back("prepareResize"); };
+        object->obtainOwnCallbacks().m_resizeByMouseCallback = [this](YXDiagramObject*, bool keep)
         { calls.push_back(std::string("resize:") + (keep ? "keep" : "free")); };
-        object->m_finalizeResizeByMouseCallback = [this](bool cancel)
+        object->obtainOwnCallbacks().m_finalizeResizeByMouseCallback = [this](YXDiagramObject*, bool cancel)
         { calls.push_back(std::string("finalizeResize:") + (cancel ? "cancel" : "done")); };
-        object->m_constructRightClickMenuCallback = [this](RJEvent*, RJObject*) { calls.push_back("menu"); };
+        object->obtainOwnCallbacks().m_constructRightClickMenuCallback =
+            [this](YXDiagramObject*, RJEvent*, RJObject*) { calls.push_back("menu"); };
     }
 
     int count(const std::string& call) const

@@ -16,6 +16,7 @@
 
 #include "../rj_paint/rj_paint_test_support.h"
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 namespace
 {
@@ -94,7 +95,8 @@ TEST(DiagramObjectPng, ShowsTheFillAndTheHighlightBand)
     RJControl control;
     control.setUseCases({0});
     // With a default control the band is 6 control pixels wide, the line 1.
-    box->m_obtainDefaultControlCallback = [&control] { return &control; };
+    box->obtainOwnCallbacks().m_obtainDefaultControlCallback = [&control](YXDiagramObject*)
+    { return &control; };
     box->layoutSelectionFrame();
     ASSERT_DOUBLE_EQ(box->getHighlightLineWidth(), 6.0);
 

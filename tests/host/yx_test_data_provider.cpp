@@ -107,20 +107,46 @@ int YXTestDataProvider::callCount(const std::string& operation) const
 }
 
 // Handles are addresses of owned records; a handle of another kind (or a foreign pointer) is not found.
+namespace
+{
+// Finds the handle among the owned records through a position index that is checked on every hit, so
+// that records tests add or erase directly are found (or not) all the same; a record found only by the
+// scan rebuilds the index.
+template <class T>
+T* findOwned(const std::vector<std::unique_ptr<T>>& owned, std::unordered_map<const void*, size_t>& index,
+             const void* handle)
+{
+    if (!handle)
+        return nullptr;
+    auto verified = [&]() -> T*
+    {
+        auto found = index.find(handle);
+        if (found != index.end() && found->second < owned.size() && owned[found->second].get() == handle)
+            return owned[found->second].get();
+        return nullptr;
+    };
+    if (T* hit = verified())
+        return hit;
+    // Not indexed: a handle of another kind (no worse than a scan), or a record added since.
+    auto found =
+        std::find_if(owned.begin(), owned.end(), [handle](const auto& record) { return record.get() == handle; });
+    if (found == owned.end())
+        return nullptr;
+    index.clear();
+    for (size_t i = 0; i < owned.size(); ++i)
+        index[owned[i].get()] = i;
+    return found->get();
+}
+} // namespace
+
 YXTestModelObject* YXTestDataProvider::asObject(void* handle) const
 {
-    for (const auto& object : m_objects)
-        if (object.get() == handle)
-            return object.get();
-    return nullptr;
+    return findOwned(m_objects, m_objectIndex, handle);
 }
 
 YXTestForeignKey* YXTestDataProvider::asForeignKey(void* handle) const
 {
-    for (const auto& key : m_foreignKeys)
-        if (key.get() == handle)
-            return key.get();
-    return nullptr;
+    return findOwned(m_foreignKeys, m_foreignKeyIndex, handle);
 }
 
 YXTestField* YXTestDataProvider::asField(void* handle) const
@@ -615,10 +641,11 @@ int YXTestDataProvider::obtainFieldContainerIndex(void* field)
     return static_cast<int>(found - table->fields.begin());
 }
 
-std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void*)
+std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void* replacedHandle)
 {
     m_calls.push_back("obtainDocumentsToRefresh");
-    return {};
+    auto found = m_documentsToRefresh.find(replacedHandle);
+    return found == m_documentsToRefresh.end() ? std::vector<void*>() : found->second;
 }
 
 void* YXTestDataProvider::obtainTableByName(const std::string& schema, const std::string& name)

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -223,6 +224,8 @@ public:
     std::vector<std::unique_ptr<YXTestField>> m_fields;
     std::vector<std::unique_ptr<YXTestForeignKey>> m_foreignKeys;
     std::vector<YXTestModelObject*> m_newModelObjects;
+    /// Answer of obtainDocumentsToRefresh per replaced handle (none when absent).
+    std::map<void*, std::vector<void*>> m_documentsToRefresh;
     /// Whether creating operations succeed (false answers null, as a host that refuses).
     bool m_acceptCreation = true;
     std::string m_imageFolder = "/tmp/yx-test-images/";
@@ -246,4 +249,7 @@ private:
                                   const std::string& name);
     void chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo);
     int m_nextNumber = 1;
+    // Positions of the records by handle, for large models (checked on use; see asObject).
+    mutable std::unordered_map<const void*, size_t> m_objectIndex;
+    mutable std::unordered_map<const void*, size_t> m_foreignKeyIndex;
 };

@@ -176,10 +176,12 @@ bool YXTestDiagramDelegate::updateModelField(void* field, const std::string& nam
     return m_acceptFieldUpdates;
 }
 
-void YXTestDiagramDelegate::createForeignKeyInERDiagram(void*, const std::string&, const std::string&,
-                                                        const std::string&)
+void YXTestDiagramDelegate::createForeignKeyInERDiagram(void* referencingTable, const std::string& referencingField,
+                                                        const std::string& referencedTableName,
+                                                        const std::string& referencedField)
 {
     m_calls.push_back("createForeignKeyInERDiagram");
+    m_erForeignKeys.emplace_back(referencingTable, referencingField, referencedTableName, referencedField);
 }
 
 void YXTestDiagramDelegate::removeForeignKeys(const std::vector<void*>& relationHandles,

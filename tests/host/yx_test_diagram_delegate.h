@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <tuple>
 #include <vector>
 
 /// One undo step as the host received it.
@@ -98,6 +99,8 @@ public:
 
     std::vector<YXTestUndoStep> m_steps;
     std::vector<std::string> m_calls;
+    /// Every createForeignKeyInERDiagram call: referencing table, its field, referenced table name and field.
+    std::vector<std::tuple<void*, std::string, std::string, std::string>> m_erForeignKeys;
     /// Every showMessage call as (key, text).
     std::vector<std::pair<std::string, std::string>> m_messages;
     /// Arguments of the latest selectionChanged: the four counts.

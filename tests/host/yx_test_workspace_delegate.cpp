@@ -46,7 +46,8 @@ bool YXTestWorkspaceDelegate::isObjectModified(IBKJsonForwardCompatible*, const 
 std::string YXTestWorkspaceDelegate::mapImagePath(std::string record)
 {
     m_calls.push_back("mapImagePath");
-    return record;
+    const auto it = m_mappedImagePaths.find(record);
+    return it == m_mappedImagePaths.end() ? record : it->second;
 }
 
 bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible* object)

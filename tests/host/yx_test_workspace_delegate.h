@@ -2,6 +2,7 @@
 
 #include <libyx/iyx_workspace_delegate.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     std::set<IBKJsonForwardCompatible*> m_refusedObjects;
     /// Answer of isContextOfThisWorkspace.
     bool m_isContextOfThisWorkspace = true;
+    /// Answers of mapImagePath by record; a record not listed is answered unchanged.
+    std::map<std::string, std::string> m_mappedImagePaths;
 
     /// Names of the operations called, in call order.
     std::vector<std::string> m_calls;

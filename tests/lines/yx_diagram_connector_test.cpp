@@ -1,6 +1,7 @@
 #include "yx_lines_test_support.h"
 
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 
@@ -245,7 +246,8 @@ TEST_F(ConnectorTest, CursorsAndAControlHandleDragWithUndo)
     connector->refreshConnectorInfo();
     m_diagram->selectDiagramObject(connector, true, true, true);
     int cursor = -1;
-    connector->m_changeCursorCallback = [&cursor](int c, RJControl*) { cursor = c; };
+    connector->obtainOwnCallbacks().m_changeCursorCallback = [&cursor](YXDiagramObject*, int c, RJControl*)
+    { cursor = c; };
     RJEvent event;
     const int expected[] = {32, 35, 34, 32};
     for (int i = 0; i < 4; ++i)

@@ -1,5 +1,6 @@
 #include "yx_relation_test_support.h"
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/model/yx_diagram_table_field.h>
@@ -300,7 +301,8 @@ TEST_F(RelationTest, AnOldVersionRelationIsEditedAndPlacedAsAPolyline)
     EXPECT_EQ(globalVertices(relation), path);
     m_diagram->selectDiagramObject(relation, true, true, true);
     int cursor = -1;
-    relation->m_changeCursorCallback = [&cursor](int c, RJControl*) { cursor = c; };
+    relation->obtainOwnCallbacks().m_changeCursorCallback = [&cursor](YXDiagramObject*, int c, RJControl*)
+    { cursor = c; };
     RJEvent event;
     for (int i = 0; i < 4; ++i)
     {

@@ -214,7 +214,6 @@ TEST_F(ModelCallbacksTest, LinesAndPlainObjectsGetNoBoxMembers)
     auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, m_provider.addView("sales", "summary"));
     EXPECT_TRUE(view->m_obtainModelObjectCopyTextCallback);
     EXPECT_TRUE(view->m_relinkByNameCallback);
-    // Loading and converting are not the diagram's to install yet.
-    EXPECT_FALSE(view->m_loadCallback);
-    EXPECT_FALSE(view->m_convertModelObjectCallback);
+    EXPECT_TRUE(view->m_loadCallback);
+    EXPECT_TRUE(view->m_convertModelObjectCallback);
 }

@@ -1,6 +1,7 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter_recorder.h>
@@ -29,7 +30,8 @@ public:
 // The diagram's rectangle correction, as the canvas's member 7 applies it to an object.
 void installRectCorrection(YXDiagram* diagram, YXDiagramObject* object)
 {
-    object->m_adjustRectCallback = [diagram, object](RJRect rect, YXDiagramObject::ConstraintCallback constraints)
+    object->obtainOwnCallbacks().m_adjustRectCallback =
+        [diagram, object](YXDiagramObject*, RJRect rect, YXDiagramObject::ConstraintCallback constraints)
     { return diagram->adjustObjectRect(rect, object, constraints); };
 }
 
@@ -184,7 +186,8 @@ TEST_F(ModelBoxTest, StandardModeGrowsTheBoxAndOneUndoRestoresModeAndRectangle)
 {
     Box* box = addBox(RJRect(30, 40, 40, 40));
     installRectCorrection(m_diagram, box);
-    box->setPropertyValueInt(YXProperty::ModelObjectDisplayMode, static_cast<int>(Mode::Standard), true, false);
+    box->setPropertyValueInt(YXProperty::ModelObjectDisplayMode, static_cast<int>(Mode::Standard), true,
+                             false);
     EXPECT_EQ(box->getDisplayMode(), Mode::Standard);
     EXPECT_EQ(box->getRect(), RJRect(30, 40, 100, 100));
     ASSERT_EQ(delegate()->m_steps.size(), 1u);
@@ -374,7 +377,8 @@ TEST(ModelBoxLoadTest, MarkerSitsLeftOfTheTitleAndTriggersTheHint)
     box.layout();
     const RJRect title = box.getNameRect();
     ASSERT_NE(box.getUnknownObject(), nullptr);
-    EXPECT_EQ(box.getUnknownObject()->getRect(), RJRect(title.x - title.height, title.y, title.height, title.height));
+    EXPECT_EQ(box.getUnknownObject()->getRect(),
+              RJRect(title.x - title.height, title.y, title.height, title.height));
     EXPECT_TRUE(box.shouldTriggerShowHint(RJEvent(RJEventTypeMouseMoved, RJPoint(title.x - 2, title.y + 2))));
     EXPECT_FALSE(box.shouldTriggerShowHint(RJEvent(RJEventTypeMouseMoved, RJPoint(20, 20))));
 }
@@ -429,7 +433,8 @@ TEST_F(ModelBoxTest, TitleClickEditsWithTheSchemaPrefixAndDoubleClickDesigns)
     YXShowInplaceEditInfo shown;
     RJRect shownRect;
     int shows = 0;
-    box->m_showInplaceEditCallback = [&](YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
+    box->obtainOwnCallbacks().m_showInplaceEditCallback =
+        [&](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
     {
         ++shows;
         shown = info;

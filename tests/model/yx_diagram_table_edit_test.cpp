@@ -4,6 +4,7 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter_recorder.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -35,7 +36,8 @@ protected:
                                                         RJRect(20, 20, 200, 2 + kTitleBar + rows * kRow));
         table->m_displayMode = YXModelObjectDisplayMode::Standard;
         table->layout();
-        table->m_showInplaceEditCallback = [this](YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
+        table->obtainOwnCallbacks().m_showInplaceEditCallback =
+            [this](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
         {
             m_editorTexts.emplace_back(info.text);
             m_editorRects.push_back(rect);

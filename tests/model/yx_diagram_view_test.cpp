@@ -4,6 +4,7 @@
 #include "yx_model_test_fixture.h"
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <rj/rj_hint_info.h>
 
 #include <libyx/lines/yx_diagram_view_relation.h>
@@ -171,7 +172,8 @@ TEST_F(ViewTest, RenameOnTheTitleWithTheTextAsTyped)
     YXDiagramView* view = addView(4);
     std::vector<std::string> texts;
     std::vector<int> prefixes;
-    view->m_showInplaceEditCallback = [&](YXShowInplaceEditInfo& info, RJControl*, const RJRect&)
+    view->obtainOwnCallbacks().m_showInplaceEditCallback =
+        [&](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect&)
     {
         texts.emplace_back(info.text);
         prefixes.push_back(info.prefixLength);

@@ -309,3 +309,64 @@ TEST(RJContextLifetime, DiagramsAndContextForgetEachOther)
     delete survivor; // must not reach the dead context
 }
 } // namespace
+
+namespace
+{
+// Work posted for a control, and hints shown in it, never outlive the control.
+TEST(RJControlLifetime, WorkPostedForAControlThatWentDoesNotRun)
+{
+    int runs = 0;
+    RJEvent stored;
+    {
+        RJControl control;
+        stored.setControl(&control);
+        control.postAction([&runs]() { ++runs; });
+    }
+    // Posted after the control went, on a copy of one of its events.
+    stored.postAction([&runs]() { ++runs; });
+    rjAdvanceTime(0);
+    EXPECT_EQ(runs, 0);
+
+    RJControl living;
+    living.postAction([&runs]() { ++runs; });
+    stored.setControl(&living);
+    stored.postAction([&runs]() { ++runs; });
+    rjAdvanceTime(0);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(RJControlLifetime, AHintIsHiddenBeforeItsControlOrItsOwnerGoes)
+{
+    RJContext context;
+    RecordingObserver observer;
+    context.setObserver(&observer);
+    RJDiagram diagram(&context);
+    RJObject* owner = new RJObject();
+    diagram.addChild(owner);
+    RJHintInfo info;
+    info.text = "hint";
+    {
+        RJControl control(&context);
+        RJEvent event;
+        event.setControl(&control);
+        RJHintDelegate hint(owner);
+        hint.setHintVisible(RJPoint(1, 1), &event, &info);
+        RJHintDelegate other(owner);
+        other.setHintVisible(RJPoint(2, 2), &event, &info);
+        // The control goes first: both hints shown in it are hidden before.
+        RJControl* doomed = new RJControl(&context);
+        RJEvent doomedEvent;
+        doomedEvent.setControl(doomed);
+        RJHintDelegate inDoomed(owner);
+        inDoomed.setHintVisible(RJPoint(3, 3), &doomedEvent, &info);
+        delete doomed;
+        EXPECT_FALSE(inDoomed.isHintVisible());
+        EXPECT_TRUE(hint.isHintVisible());
+        EXPECT_EQ(observer.hints, (std::vector<std::string>{"hint", "hint", "hint", "<hidden>"}));
+    }
+    // Leaving the scope destroyed the two remaining delegates with their hints shown: both were hidden.
+    EXPECT_EQ(observer.hints.size(), 6u);
+    EXPECT_EQ(observer.hints.back(), "<hidden>");
+    context.setObserver(nullptr);
+}
+} // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -102,6 +103,44 @@ TEST(RJTextMeasure, DefaultFontFollowsTheApplicationFamily)
     EXPECT_EQ(helper->getTextSize("Invoice Line Item", p), sans);
     EXPECT_EQ(rjResolveFontFamily("default"), "DejaVu Sans");
     EXPECT_EQ(rjResolveFontFamily("Arial Unicode MS"), "Arial Unicode MS");
+}
+
+// Sizes are kept per request: a request that differs from one measured before in any member that changes
+// the layout is measured on its own, and asking again gives the first answer.
+TEST(RJTextMeasure, KeptSizesBelongToTheirOwnRequest)
+{
+    RJTextService* service = rjObtainTextService();
+    RJTextLayoutRequest base;
+    base.text = "Order line with several words";
+    base.font.fontName = "Default";
+    base.font.fontSize = 14;
+    std::vector<RJTextLayoutRequest> variants;
+    auto vary = [&](auto change)
+    {
+        RJTextLayoutRequest request = base;
+        change(request);
+        variants.push_back(request);
+    };
+    vary([](RJTextLayoutRequest& r) { r.text += "s"; });
+    vary([](RJTextLayoutRequest& r) { r.font.fontSize = 15; });
+    vary([](RJTextLayoutRequest& r) { r.font.bold = true; });
+    vary([](RJTextLayoutRequest& r) { r.font.italic = true; });
+    vary([](RJTextLayoutRequest& r) { r.font.fontName = "DejaVu Sans Mono"; });
+    vary([](RJTextLayoutRequest& r) { r.maxWidth = 60.0; });
+    vary([](RJTextLayoutRequest& r) { r.maxWidth = 90.0; });
+    vary([](RJTextLayoutRequest& r) { r.maxWidth = 60.0, r.maxLines = 1; });
+    const RJDoubleSize baseSize = service->measureText(base);
+    std::vector<RJDoubleSize> first;
+    for (const RJTextLayoutRequest& request : variants)
+    {
+        first.push_back(service->measureText(request));
+        EXPECT_NE(first.back(), baseSize) << variants.size() - first.size();
+    }
+    EXPECT_NE(first[5], first[6]);
+    EXPECT_NE(first[5], first[7]);
+    for (size_t i = variants.size(); i-- > 0;)
+        EXPECT_EQ(service->measureText(variants[i]), first[i]) << i;
+    EXPECT_EQ(service->measureText(base), baseSize);
 }
 
 TEST(RJTextMeasure, InvalidUtf8IsMeasuredNotRefused)

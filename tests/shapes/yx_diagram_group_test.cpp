@@ -297,13 +297,14 @@ TEST(GroupMembers, FinalizeOrdersAndBlockingSets)
 TEST_F(GroupTest, AClickPutsTheTopMostMemberUnderThePointerInEdit)
 {
     m_diagram->selectDiagramObject(group, true, true, false);
-    // B at (80, 60, 40, 30): a click in it selects B alone and puts it in edit.
-    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(90, 70)));
+    // B at (80, 60, 40, 30) of the group at (20, 20): a click in it (at (90, 70), in the group's own
+    // coordinates as a click reaches the group) selects B alone and puts it in edit.
+    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(70, 50)));
     EXPECT_TRUE(group->isChildrenInEdit());
     EXPECT_TRUE(b->getSelected());
     EXPECT_FALSE(a->getSelected());
     EXPECT_EQ(m_diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{b}));
     // A click beside the members changes nothing.
-    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(70, 85)));
+    group->onClick(RJEvent(RJEventTypeLeftMouseDown, RJPoint(50, 65)));
     EXPECT_TRUE(b->getSelected());
 }

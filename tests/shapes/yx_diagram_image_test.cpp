@@ -11,6 +11,7 @@
 #include <bh/bh_json.h>
 #include <rj/rj_image.h>
 
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -293,9 +294,12 @@ TEST(Image, LinkCursorAndPressInThePresentationView)
         EXPECT_EQ(image.getPropertyValueString(YXProperty::ObjectURL), row.url);
         std::vector<int> cursors;
         std::vector<std::string> opened;
-        image.m_isDiagramInPresentModeCallback = [&](RJEvent) { return row.presenting; };
-        image.m_changeCursorCallback = [&](int cursor, RJControl*) { cursors.push_back(cursor); };
-        image.m_openURLCallback = [&](std::string url) { opened.push_back(url); };
+        image.obtainOwnCallbacks().m_isDiagramInPresentModeCallback = [&](YXDiagramObject*, RJEvent)
+        { return row.presenting; };
+        image.obtainOwnCallbacks().m_changeCursorCallback = [&](YXDiagramObject*, int cursor, RJControl*)
+        { cursors.push_back(cursor); };
+        image.obtainOwnCallbacks().m_openURLCallback = [&](YXDiagramObject*, std::string url)
+        { opened.push_back(url); };
         const RJEvent move(RJEventTypeMouseMoved, RJPoint(5, 5));
         image.customMouseMoveResponder(move);
         image.customMouseEnterResponder(move);

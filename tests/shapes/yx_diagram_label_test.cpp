@@ -10,6 +10,7 @@
 #include <bh/bh_json.h>
 
 #include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include "yx_shape_test_support.h"
 
@@ -184,9 +185,12 @@ TEST(Label, LinkCursorAndPressInThePresentationView)
         label.setPropertyValueString(YXProperty::ObjectURL, row.url, false, false);
         std::vector<int> cursors;
         std::vector<std::string> opened;
-        label.m_isDiagramInPresentModeCallback = [&](RJEvent) { return row.presenting; };
-        label.m_changeCursorCallback = [&](int cursor, RJControl*) { cursors.push_back(cursor); };
-        label.m_openURLCallback = [&](std::string url) { opened.push_back(url); };
+        label.obtainOwnCallbacks().m_isDiagramInPresentModeCallback = [&](YXDiagramObject*, RJEvent)
+        { return row.presenting; };
+        label.obtainOwnCallbacks().m_changeCursorCallback = [&](YXDiagramObject*, int cursor, RJControl*)
+        { cursors.push_back(cursor); };
+        label.obtainOwnCallbacks().m_openURLCallback = [&](YXDiagramObject*, std::string url)
+        { opened.push_back(url); };
         const RJEvent move(RJEventTypeMouseMoved, RJPoint(5, 5));
         label.customMouseMoveResponder(move);
         label.customMouseEnterResponder(move);

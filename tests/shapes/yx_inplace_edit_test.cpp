@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <libyx/yx_diagram_setting.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/yx_show_inplace_edit_info.h>
 
 #include <libyx/shapes/yx_diagram_label.h>
@@ -75,13 +76,14 @@ protected:
         m_diagram->setupDiagramObject(object, true);
         m_diagram->addDiagramObject(object, false);
         object->setName("Name");
-        object->m_showInplaceEditCallback =
-            [this](YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
+        object->obtainOwnCallbacks().m_showInplaceEditCallback =
+            [this](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect& rect)
         {
             m_shown.push_back({info.text, info.fontName, info.fontSize, info.textColor, info.backgroundColor,
                                info.isMultiLine, info.textSetting, rect});
         };
-        object->m_hideInplaceEditCallback = [this](bool flag) { m_hidden.push_back(flag); };
+        object->obtainOwnCallbacks().m_hideInplaceEditCallback = [this](YXDiagramObject*, bool flag)
+        { m_hidden.push_back(flag); };
         return object;
     }
 

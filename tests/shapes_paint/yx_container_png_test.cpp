@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include <libyx/commands/yx_print_diagram.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <rj/rj_paint_config.h>
@@ -134,4 +135,55 @@ TEST_F(ContainerPngTest, ALayerShowsItsBodyTitleAndMembersAndAGroupItsMembers)
     expectNear(at(picture, RJPoint(band.x + 2, band.y + band.height / 2)), 111, 204, 180);
     const Pixel above = at(picture, RJPoint(band.x + 2, 100 - band.height / 2));
     EXPECT_FALSE(std::abs(above.r - 111) < 6 && std::abs(above.g - 204) < 6 && std::abs(above.b - 180) < 6);
+}
+
+// A printed page that shows only the selection: an unselected layer leaves out its body and title, and
+// both containers paint only the members of the page's print set.
+TEST_F(ContainerPngTest, PrintingTheSelectionOnlyPaintsTheChosenMembersOfContainers)
+{
+    FilledBox* red = box("R", RJRect(60, 60, 40, 30), RJColor(220, 20, 20, 1.0));
+    FilledBox* blue = box("B", RJRect(120, 60, 40, 30), RJColor(20, 20, 220, 1.0));
+    FilledBox* green = box("I", RJRect(300, 120, 40, 30), RJColor(20, 160, 20, 1.0));
+    FilledBox* other = box("O", RJRect(400, 120, 40, 30), RJColor(20, 20, 220, 1.0));
+    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(0, 0, 10, 10), {red, blue});
+    auto* layer =
+        yxTestAddContainer<YXDiagramLayer>(m_diagram, "Layer", RJRect(250, 100, 300, 200), {green, other});
+    m_diagram->flushDirtyRect();
+    const RJRect band = layer->translateRectToDiagram(layer->getTitleRect());
+    const RJPoint onBand(band.x + 2, band.y + band.height / 2);
+    const auto isLayerColour = [](const Pixel& p)
+    { return std::abs(p.r - 111) < 6 && std::abs(p.g - 204) < 6 && std::abs(p.b - 180) < 6; };
+
+    m_control.activateUseCase(YXUseCasePrint);
+    YXPrintDiagram page(m_host.m_workspace.get(), m_diagram);
+    page.m_printObjects = {red, group, green, layer};
+    page.m_printSelectedObjectsOnly = true;
+    m_diagram->updatePrintObjectConfig(&page, &m_control);
+    {
+        Picture picture(&m_control);
+        ASSERT_TRUE(picture.ok());
+        expectNear(at(picture, RJPoint(80, 75)), 220, 20, 20);
+        expectNear(at(picture, RJPoint(320, 135)), 20, 160, 20);
+        const Pixel unchosenInGroup = at(picture, RJPoint(140, 75));
+        const Pixel unchosenInLayer = at(picture, RJPoint(420, 135));
+        EXPECT_LT(unchosenInGroup.b, unchosenInGroup.r + 100) << "the group's unchosen member is left out";
+        EXPECT_LT(unchosenInLayer.b, unchosenInLayer.r + 100) << "the layer's unchosen member is left out";
+        EXPECT_FALSE(isLayerColour(at(picture, onBand))) << "no title band";
+        const Pixel body = at(picture, RJPoint(450, 250));
+        EXPECT_LT(body.g, body.r + 10) << "no layer body";
+    }
+
+    // Without the print-selection mark the layer shows its body and title again, still with its chosen
+    // members only.
+    page.m_printSelectedObjectsOnly = false;
+    m_diagram->removePrintObjectConfig(&m_control);
+    m_diagram->updatePrintObjectConfig(&page, &m_control);
+    {
+        Picture picture(&m_control);
+        ASSERT_TRUE(picture.ok());
+        EXPECT_TRUE(isLayerColour(at(picture, onBand)));
+        const Pixel unchosenInLayer = at(picture, RJPoint(420, 135));
+        EXPECT_LT(unchosenInLayer.b, unchosenInLayer.r + 100);
+    }
+    m_diagram->removePrintObjectConfig(&m_control);
 }

@@ -41,10 +41,26 @@ constexpr std::string_view kObjectVersion = "ObjectVersion";
 
 bool isMetaKeyOfTheEngine(std::string_view key)
 {
-    static constexpr std::string_view keys[] = {"_META_",        "_VERSION_",       "ObjectVersion",
-                                                "ObjectName",    "ObjectTypeID",    "ObjectTypeDisplayName",
-                                                "ResourceUUIDs", "ChildObjectUUIDs"};
-    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+    // By length first: every record's meta block passes through here.
+    switch (key.size())
+    {
+    case 6:
+        return key == "_META_";
+    case 9:
+        return key == "_VERSION_";
+    case 10:
+        return key == "ObjectName";
+    case 12:
+        return key == "ObjectTypeID";
+    case 13:
+        return key == "ObjectVersion" || key == "ResourceUUIDs";
+    case 16:
+        return key == "ChildObjectUUIDs";
+    case 21:
+        return key == "ObjectTypeDisplayName";
+    default:
+        return false;
+    }
 }
 
 bool isRecordKeyOfTheEngine(std::string_view key)
@@ -58,6 +74,9 @@ bool isRecordKeyOfTheEngine(std::string_view key)
 // so "17.0.0010" is newer than "17.0.0002" and "18.0" newer than "17.9.9999".
 int compareVersions(std::string_view a, std::string_view b)
 {
+    // Most records carry exactly the versions of their schema.
+    if (a == b)
+        return 0;
     auto nextPart = [](std::string_view& rest)
     {
         size_t dot = rest.find('.');
@@ -372,6 +391,59 @@ const IBLJsonValue* copyKeptWithoutChildren(const BLJson& source, BLJson& target
 
 // ---- Runs ----
 
+// The UUIDs of one run, as views: an open-addressing table, since a node-based set costs an allocation per
+// record and most of a save's time in cache misses.
+class UUIDSet
+{
+public:
+    /// False when the UUID is already in the set.
+    bool insert(std::string_view uuid)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        const size_t hash = std::hash<std::string_view>()(uuid);
+        for (size_t i = hash & mask;; i = (i + 1) & mask)
+        {
+            Slot& slot = m_slots[i];
+            if (!slot.text)
+            {
+                slot = {uuid.data() ? uuid.data() : "", uuid.size(), hash};
+                ++m_count;
+                return true;
+            }
+            if (slot.hash == hash && std::string_view(slot.text, slot.size) == uuid)
+                return false;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const char* text = nullptr;
+        size_t size = 0;
+        size_t hash = 0;
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot());
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old)
+            if (slot.text)
+            {
+                size_t i = slot.hash & mask;
+                while (m_slots[i].text)
+                    i = (i + 1) & mask;
+                m_slots[i] = slot;
+            }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+};
+
 // The end of one version block: the end callback, then the resource files with plain names (a name that
 // could leave the folder it is written to never travels).
 void finishBlock(const BKPropertyHandlerCollection* collection,
@@ -412,7 +484,7 @@ protected:
     SchemaCache m_schemas;
     // Views into the loaded document or the saved objects, which outlive the run; other texts are kept in
     // m_uuidTexts.
-    std::unordered_set<std::string_view> m_uuids;
+    UUIDSet m_uuids;
     std::deque<std::string> m_uuidTexts;
 
 private:
@@ -465,9 +537,8 @@ private:
     {
         if (uuid.empty())
             return fail("An object of kind \"" + std::string(typeID) + "\" has no UUID.");
-        if (m_uuids.count(uuid))
+        if (!m_uuids.insert(copy ? std::string_view(m_uuidTexts.emplace_back(uuid)) : uuid))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
-        m_uuids.insert(copy ? std::string_view(m_uuidTexts.emplace_back(uuid)) : uuid);
         return true;
     }
 
@@ -683,7 +754,8 @@ public:
             BHJsonForwardCompatibleChildren children;
             if (!loadRecord(*handlers[i], *list->getElement(i), loaded[i].typeID, loaded[i].object, children))
                 return false;
-            loaded[i].created = m_owned.count(loaded[i].object) != 0;
+            loaded[i].created =
+                std::find(m_owned.begin(), m_owned.end(), loaded[i].object) != m_owned.end();
             handlers[i]->onRootDone(loaded[i].object, children);
         }
         handlers.clear();
@@ -751,7 +823,7 @@ private:
             return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
         // The document outlives the run: its texts can be held as views.
         std::string_view uuid = uuidValue->asStringView();
-        if (!m_uuids.insert(uuid).second)
+        if (!m_uuids.insert(uuid))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         const IBLJsonValue* meta = record.findMember(kMeta);
         if (meta && !meta->isObject())
@@ -777,7 +849,7 @@ private:
             object = handler.createObject();
             if (!object)
                 return fail("The handler of kind \"" + typeID + "\" made no object.");
-            m_owned.insert(object);
+            m_owned.push_back(object);
         }
         object->setObjectUUID(record.getString(kUUID, std::string()));
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
@@ -806,6 +878,9 @@ private:
         if (state != BH::JsonForwardCompatible::Incompatible && keptDocument)
             state = BH::JsonForwardCompatible::PartiallyCompatible;
 
+        // The objects made for this record's children follow it in m_owned; their parents' onDone took
+        // the grandchildren out already.
+        const size_t firstChild = m_owned.size();
         if (IBLJsonValue* list = record.findMember(kChildren))
             for (size_t i = 0; i < list->getSize(); ++i)
             {
@@ -832,8 +907,7 @@ private:
         else if (!object->getForwardCompatibleData().empty())
             object->setForwardCompatibleData(std::string());
         handler.onDone(object, children);
-        for (const auto& [childType, child] : children)
-            m_owned.erase(child);
+        m_owned.resize(firstChild);
         return true;
     }
 
@@ -872,11 +946,21 @@ private:
             handler.obtainLoadPropertyHandlerCollection(object, block.version));
         if (collection && collection->getBeginCallback())
             collection->getBeginCallback()();
+        // A block written by the same version holds the schema's keys in the schema's order: each key is
+        // looked for where the previous one was found first.
+        const size_t storedCount = stored->getSize();
+        size_t next = 0;
+        size_t found = 0;
         for (const auto& [key, kind] : block.keys)
         {
-            IBLJsonValue* value = stored->findMember(key);
+            IBLJsonValue* value = nullptr;
+            if (next < storedCount && stored->getMemberName(next) == key)
+                value = stored->getMemberValue(next++);
+            else
+                value = stored->findMember(key);
             if (!value)
                 continue;
+            ++found;
             if (!hasKind(*value, kind))
                 keep(key, *value);
             else if (collection)
@@ -884,14 +968,17 @@ private:
                         collection->obtainLoadPropertyHandler(key))
                     reader(value);
         }
-        for (size_t i = 0; i < stored->getSize(); ++i)
-            if (!block.kindOf(stored->getMemberName(i)))
-                keep(stored->getMemberName(i), *stored->getMemberValue(i));
+        // Keys are unique in both: when every stored key was a schema key there is nothing unknown.
+        if (found != storedCount)
+            for (size_t i = 0; i < storedCount; ++i)
+                if (!block.kindOf(stored->getMemberName(i)))
+                    keep(stored->getMemberName(i), *stored->getMemberValue(i));
         finishBlock(collection.get(), [&](const std::string& name, const std::string& path)
                     { m_resourcePaths.emplace(name, path); });
     }
 
-    std::unordered_set<IBKJsonForwardCompatible*> m_owned;
+    // What the engine made and no parent adopted yet, in the order made.
+    std::vector<IBKJsonForwardCompatible*> m_owned;
     std::map<std::string, std::string> m_resourcePaths;
     std::unordered_map<std::string, std::string> m_resourceBytes;
 };

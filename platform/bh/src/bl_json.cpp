@@ -3,8 +3,12 @@
 #include "bl_json_arena.h"
 #include "bl_json_node.h"
 
+// The reader's SSE2 paths (skipping spaces, copying runs of plain string characters) where the target has
+// SSE2; every x86-64 target does.
+#if defined(__SSE2__) && !defined(RAPIDJSON_SSE2) && !defined(RAPIDJSON_SSE42)
+#define RAPIDJSON_SSE2
+#endif
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <cstring>
@@ -60,12 +64,14 @@ public:
         return add(node);
     }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    // Parsing is in situ, in the document's own copy of the text: strings and keys arrive decoded and
+    // NUL-terminated inside the arena, so they are kept where they are.
     bool String(const char* text, rapidjson::SizeType length, bool)
     {
         if (!isValidText(text, length))
             return false;
         BLJsonNode* node = BLJsonNode::create(m_arena);
-        node->adoptString(length ? m_arena->copyString(std::string_view(text, length)) : "", length);
+        node->adoptString(length ? text : "", length);
         return add(node);
     }
     bool StartObject() { return open(BLJsonNode::Kind::Object); }
@@ -73,7 +79,7 @@ public:
     {
         if (!isValidText(text, length))
             return false;
-        m_pendingKey = length ? m_arena->copyString(std::string_view(text, length)) : "";
+        m_pendingKey = length ? text : "";
         m_pendingKeyLength = length;
         return true;
     }
@@ -110,7 +116,7 @@ public:
 
     BLJsonNode* root() const { return m_root; }
     bool depthExceeded() const { return m_depthExceeded; }
-    bool invalidEscape() const { return m_invalidEscape; }
+    bool invalidText() const { return m_invalidText; }
 
 private:
     struct Pending
@@ -127,19 +133,15 @@ private:
         uint32_t keyLength;
     };
 
-    // The reader validates the bytes of the text, but RapidJSON decodes an escaped lone low surrogate
-    // ("\udc00") into bytes that are not UTF-8. Such text has no UTF-8 form: refuse the document.
+    // Every decoded string is checked here rather than byte by byte in the reader (which then copies runs
+    // of plain characters at once): raw bytes that are not UTF-8, and an escaped lone low surrogate
+    // ("\udc00"), which RapidJSON decodes into such bytes, refuse the document.
     bool isValidText(const char* text, size_t length)
     {
-        size_t i = 0;
-        while (i < length && static_cast<unsigned char>(text[i]) < 0x80)
-            ++i;
-        if (i == length)
-            return true;
         std::string unused;
-        if (!blJsonRepairUtf8(std::string_view(text + i, length - i), unused))
+        if (!blJsonRepairUtf8(std::string_view(text, length), unused))
             return true;
-        m_invalidEscape = true;
+        m_invalidText = true;
         return false;
     }
 
@@ -184,7 +186,10 @@ private:
         if (count < 2)
             return count;
         auto sameKey = [](const BLJsonNode::Member& a, const BLJsonNode::Member& b)
-        { return a.keyLength == b.keyLength && std::memcmp(a.key, b.key, a.keyLength) == 0; };
+        {
+            return a.keyLength == b.keyLength &&
+                   (a.keyLength == 0 || (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
+        };
         size_t kept = 0;
         if (count <= 32)
         {
@@ -221,7 +226,7 @@ private:
     uint32_t m_pendingKeyLength = 0;
     BLJsonNode* m_root = nullptr;
     bool m_depthExceeded = false;
-    bool m_invalidEscape = false;
+    bool m_invalidText = false;
 };
 } // namespace
 
@@ -233,11 +238,20 @@ BLJson::BLJson() : m_impl(std::make_unique<Impl>())
 
 BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
 {
-    // Iterative parsing keeps the call stack flat whatever the nesting; the builder refuses depth beyond
-    // kMaxDepth. Full precision makes every double read back exactly what was written.
-    constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                                rapidjson::kParseFullPrecisionFlag;
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    // The recursive reader (much faster than the iterative one) recurses once per level, and the builder
+    // refuses the level beyond kMaxDepth before the reader descends into it, so the call stack stays bounded
+    // whatever the text. Full precision makes every double read back exactly what was written.
+    // The text is parsed in situ in a copy that ends in a NUL byte; the reader stops at the first NUL, so
+    // a NUL inside the text ends the parse early and is refused below like any trailing text.
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag;
+    // The reader's SSE2 loops load whole aligned 16-byte blocks: the copy is aligned and padded with NUL
+    // bytes to the end of the block that holds its terminating NUL.
+    const size_t padded = (text.size() + 1 + 15) & ~size_t(15);
+    char* copy = static_cast<char*>(m_impl->arena.allocate(padded, 16));
+    if (!text.empty())
+        std::memcpy(copy, text.data(), text.size());
+    std::memset(copy + text.size(), 0, padded - text.size());
+    rapidjson::InsituStringStream stream(copy);
     rapidjson::Reader reader;
     TreeBuilder builder(&m_impl->arena);
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
@@ -247,11 +261,13 @@ BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
         if (builder.depthExceeded())
         {
             m_impl->errorMessage = "Nesting deeper than " + std::to_string(kMaxDepth) + " levels.";
-            m_impl->errorOffset = result.Offset();
+            // The reader has taken the bracket of the level too deep when the builder refuses it: the
+            // failure is at that bracket.
+            m_impl->errorOffset = result.Offset() - 1;
         }
-        else if (builder.invalidEscape())
+        else if (builder.invalidText())
         {
-            m_impl->errorMessage = "Invalid escape: a surrogate without its pair.";
+            m_impl->errorMessage = "Invalid encoding in string.";
             m_impl->errorOffset = result.Offset();
         }
         else if (!result)

@@ -19,6 +19,9 @@ public:
     void* allocate(size_t size, size_t alignment);
     /// A copy of s followed by a NUL byte.
     const char* copyString(std::string_view s);
+    /// Like copyString, but short keys are stored once per arena and shared: a document repeats the same
+    /// few keys in every record. The text must already be valid UTF-8.
+    const char* copyKey(std::string_view key);
     /// Frees every chunk; all pointers handed out before become invalid.
     void clear();
 
@@ -26,9 +29,23 @@ private:
     struct Chunk
     {
         Chunk* next;
+        size_t size; // usable bytes after the header
     };
 
     void* allocateSlow(size_t size, size_t alignment);
+
+    struct Key
+    {
+        const char* text = nullptr;
+        uint32_t length = 0;
+        uint32_t hash = 0;
+    };
+    // Open addressing, at most half full; keys beyond kMaxKeys or longer than kMaxKeyLength are copied.
+    static constexpr size_t kMaxKeys = 4096;
+    static constexpr size_t kMaxKeyLength = 48;
+    Key* m_keys = nullptr;
+    size_t m_keySlots = 0;
+    size_t m_keyCount = 0;
 
     Chunk* m_chunks = nullptr;
     char* m_cursor = nullptr;

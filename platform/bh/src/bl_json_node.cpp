@@ -65,13 +65,31 @@ uint32_t checkedCount(size_t n)
     return static_cast<uint32_t>(n);
 }
 
-const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length)
+bool isAscii(std::string_view s)
+{
+    size_t i = 0;
+    for (uint64_t word; i + 8 <= s.size(); i += 8)
+    {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// A string or key as the arena's valid UTF-8 copy; keys are shared (BLJsonArena::copyKey).
+const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length, bool isKey = false)
 {
     std::string repaired;
-    if (blJsonRepairUtf8(s, repaired))
+    if (!isAscii(s) && blJsonRepairUtf8(s, repaired))
         s = repaired;
     length = checkedCount(s.size());
-    return s.empty() ? kEmpty : arena->copyString(s);
+    if (s.empty())
+        return kEmpty;
+    return isKey ? arena->copyKey(s) : arena->copyString(s);
 }
 
 template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
@@ -96,16 +114,21 @@ template <typename T> void growIfFull(BLJsonArena* arena, T*& array, uint32_t co
 
 bool blJsonRepairUtf8(std::string_view s, std::string& out)
 {
-    // Most texts are ASCII: skip eight bytes at a time while no byte has its high bit set.
+    // Most text is ASCII: skip eight bytes at a time while no byte has its high bit set, also between the
+    // multi-byte sequences of a mostly ASCII text.
     size_t i = 0;
-    for (uint64_t word; i + 8 <= s.size(); i += 8)
-    {
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
-    }
     while (i < s.size())
     {
+        for (uint64_t word; i + 8 <= s.size(); i += 8)
+        {
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+        }
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+            ++i;
+        if (i == s.size())
+            break;
         const size_t n = utf8SequenceLength(s, i);
         if (n == 0)
             break;
@@ -192,10 +215,12 @@ uint32_t BLJsonNode::memberIndex(std::string_view key) const
     if (m_kind != Kind::Object)
         return m_count;
     const Member* members = m_value.members;
+    // The first byte decides most mismatches of keys of one length before a call to memcmp.
     for (uint32_t i = 0; i < m_count; ++i)
     {
         if (members[i].keyLength == key.size() &&
-            (key.empty() || std::memcmp(members[i].key, key.data(), key.size()) == 0))
+            (key.empty() ||
+             (members[i].key[0] == key[0] && std::memcmp(members[i].key, key.data(), key.size()) == 0)))
             return i;
     }
     return m_count;
@@ -226,7 +251,7 @@ IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
     growIfFull(m_arena, m_value.members, m_count, m_capacity);
     Member& member = m_value.members[m_count];
     uint32_t keyLength = 0;
-    member.key = storeText(m_arena, key, keyLength);
+    member.key = storeText(m_arena, key, keyLength, true);
     member.keyLength = keyLength;
     member.value = create(m_arena);
     ++m_count;
@@ -307,7 +332,7 @@ void BLJsonNode::copyFrom(const IBLJsonValue& other)
             for (size_t i = 0; i < n; ++i)
             {
                 uint32_t keyLength = 0;
-                members[i].key = storeText(m_arena, source->getMemberName(i), keyLength);
+                members[i].key = storeText(m_arena, source->getMemberName(i), keyLength, true);
                 members[i].keyLength = keyLength;
                 members[i].value = create(m_arena);
                 if (const IBLJsonValue* child = source->getMemberValue(i))

@@ -1,5 +1,7 @@
 #include <rj/rj_context.h>
 
+#include <rj/rj_hint_delegate.h>
+
 #include <rj/rj_context_observer.h>
 #include <rj/rj_control.h>
 #include <rj/rj_diagram.h>
@@ -22,6 +24,7 @@ RJContext::RJContext() = default;
 
 RJContext::~RJContext()
 {
+    RJHintDelegate::hideHintsOfContext(this);
     for (RJControl* control : m_controls)
     {
         control->setActiveDiagramInternal(nullptr);

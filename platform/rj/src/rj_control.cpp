@@ -1,5 +1,7 @@
 #include <rj/rj_control.h>
 
+#include <rj/rj_hint_delegate.h>
+
 #include <rj/rj_context.h>
 #include <rj/rj_context_observer.h>
 #include <rj/rj_global_event_diagram.h>
@@ -31,7 +33,8 @@ double wide(int v)
 }
 } // namespace
 
-RJControl::RJControl(RJContext* context) : m_context(context)
+RJControl::RJControl(RJContext* context)
+    : m_context(context), m_lifeToken(std::make_shared<RJControl*>(this))
 {
     if (m_context)
         m_context->addControl(this);
@@ -39,6 +42,9 @@ RJControl::RJControl(RJContext* context) : m_context(context)
 
 RJControl::~RJControl()
 {
+    *m_lifeToken = nullptr;
+    // The host's hint for this control goes with it.
+    RJHintDelegate::hideHintsOfControl(this);
     rjStopTimersOfOwner(this);
     if (m_context)
         m_context->removeControl(this);
@@ -299,7 +305,13 @@ void RJControl::postAction(std::function<void()> action)
     if (m_dispatchDepth > 0)
         m_postedActions.push_back(std::move(action));
     else
-        rjPostTask(std::move(action));
+        rjPostTask(
+            [alive = std::weak_ptr<RJControl*>(m_lifeToken), action = std::move(action)]()
+            {
+                const auto token = alive.lock();
+                if (token && *token)
+                    action();
+            });
 }
 
 // ---- Input ----

@@ -29,6 +29,12 @@ bool RJEvent::containsOnlyEventKeys(const std::vector<unsigned>& keys) const
     return m_eventKeys == all;
 }
 
+void RJEvent::setControl(RJControl* control)
+{
+    m_control = control;
+    m_controlAlive = control ? control->obtainLifeToken() : std::weak_ptr<RJControl*>();
+}
+
 void RJEvent::postAction(std::function<void()> action) const
 {
     if (!action)
@@ -40,9 +46,14 @@ void RJEvent::postAction(std::function<void()> action) const
     }
     // The event is over: a late post must still run after the current work, never inside it.
     if (m_control)
-        m_control->postAction(std::move(action));
-    else
-        action();
+    {
+        // A control destroyed since the event was made takes no work any more.
+        const auto alive = m_controlAlive.lock();
+        if (alive && *alive)
+            m_control->postAction(std::move(action));
+        return;
+    }
+    action();
 }
 
 void RJEvent::openActionQueue()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 RJTextPangoService::RJTextPangoService()
@@ -141,11 +142,33 @@ PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request
     return layout;
 }
 
+size_t RJTextPangoService::MeasureKeyHash::operator()(const MeasureKey& key) const
+{
+    // The members equality compares that change the layout; the rotation does not (equal keys still hash
+    // alike).
+    const RJTextLayoutRequest& r = key.request;
+    size_t h = std::hash<std::string>()(r.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(key.family));
+    mix(std::hash<int>()(r.font.fontSize));
+    mix(size_t(r.font.bold) | size_t(r.font.italic) << 1 | size_t(unsigned(r.horizontalAlignment)) << 2);
+    mix(std::hash<double>()(r.maxWidth));
+    mix(std::hash<int>()(r.maxLines));
+    return h;
+}
+
 RJDoubleSize RJTextPangoService::measureText(const RJTextLayoutRequest& request)
 {
+    MeasureKey key{request, rjResolveFontFamily(request.font.fontName)};
+    auto found = m_measured.find(key);
+    if (found != m_measured.end())
+        return found->second;
     double offsetX = 0.0;
     RJDoubleSize size;
     obtainLayout(request, offsetX, size);
+    if (m_measured.size() >= kMaxMeasured)
+        m_measured.clear();
+    m_measured.emplace(std::move(key), size);
     return size;
 }
 

@@ -2,7 +2,9 @@
 
 #include <rj/rj_text_service.h>
 
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -32,6 +34,22 @@ private:
     /// A new layout for the request in the given font family (caller unrefs it).
     PangoLayout* createLayout(const RJTextLayoutRequest& request, const std::string& family, double& offsetX,
                               RJDoubleSize& size);
+
+    /// One measured block: the request and the family "Default" stood for when it was measured.
+    struct MeasureKey
+    {
+        RJTextLayoutRequest request;
+        std::string family;
+        friend bool operator==(const MeasureKey&, const MeasureKey&) = default;
+    };
+    struct MeasureKeyHash
+    {
+        size_t operator()(const MeasureKey& key) const;
+    };
+    /// Sizes of blocks measured before: loading a diagram lays the same texts out again and again, and
+    /// Pango's shaping is by far the dearest part of it. Bounded: emptied when it reaches kMaxMeasured.
+    static constexpr size_t kMaxMeasured = 16384;
+    std::unordered_map<MeasureKey, RJDoubleSize, MeasureKeyHash> m_measured;
 
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;

@@ -110,8 +110,11 @@ public:
     /// Asks the host to show a context menu (the context's observer hears it).
     void notifyRightClickMenu(const RJMessageRightClickParam& param, const RJPoint& point);
 
-    /// Runs action after the event being handled, or at the next rjAdvanceTime when none is.
+    /// Runs action after the event being handled, or at the next rjAdvanceTime when none is; an action
+    /// still waiting when the control is destroyed does not run.
     void postAction(std::function<void()> action);
+    /// A token that turns null when the control is destroyed (for holders of plain pointers).
+    std::shared_ptr<RJControl*> obtainLifeToken() const { return m_lifeToken; }
 
     // ---- Input (see the class comment); true when something consumed the event ----
     bool sendMouseEvent(RJEventType type, const RJControlPoint& point, unsigned eventKeys = RJEventKeyNone);
@@ -145,4 +148,5 @@ private:
     int m_dispatchDepth = 0;
     RJPoint m_lastMousePoint;
     std::vector<std::function<void()>> m_postedActions;
+    std::shared_ptr<RJControl*> m_lifeToken;
 };

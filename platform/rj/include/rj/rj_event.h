@@ -100,7 +100,8 @@ enum RJKeyCode : int
 /// object's responders. While a control handles the event, postAction queues work shared by every copy of
 /// the event; the queue runs once the control has finished, in posting order. An action posted at any
 /// other time (on a stored copy, or on an event made by hand) runs through the event control's
-/// postAction, or at once when the event has no control.
+/// postAction, or at once when the event has no control; it is dropped when the event's control has been
+/// destroyed since.
 class RJEvent
 {
 public:
@@ -130,7 +131,7 @@ public:
 
     /// The control the event came from (null for events made by hand).
     RJControl* getControl() const { return m_control; }
-    void setControl(RJControl* control) { m_control = control; }
+    void setControl(RJControl* control);
 
     /// The use cases the control carried when the event was made.
     const std::vector<int>& getUseCases() const { return m_useCases; }
@@ -164,6 +165,8 @@ private:
     int m_keyCode = 0;
     RJDoublePoint m_wheelDelta;
     RJControl* m_control = nullptr;
+    // Turns null when the control is destroyed: a late post on a copy of the event then does not run.
+    std::weak_ptr<RJControl*> m_controlAlive;
     std::vector<int> m_useCases;
     std::shared_ptr<ActionQueue> m_actions;
 };

@@ -3,16 +3,29 @@
 #include <rj/rj_event.h>
 #include <rj/rj_hint_info.h>
 
+#include <functional>
+
 class RJObject;
 class RJContext;
 
 /// Shows and hides the hint of one object. The host hears it through the context observer
 /// (RJContextObserver::hintChanged) of the event's control, or of the object's diagram.
+///
+/// A shown hint never outlives what it was shown for: it is hidden (the observer hears it) when its owner,
+/// the control it was shown in, or its context goes.
 class RJHintDelegate
 {
 public:
     explicit RJHintDelegate(RJObject* owner) : m_owner(owner) {}
+    /// Hides the hint when one is shown.
     virtual ~RJHintDelegate();
+    RJHintDelegate(const RJHintDelegate&) = delete;
+    RJHintDelegate& operator=(const RJHintDelegate&) = delete;
+
+    /// Hides every hint shown in the control (called by a control that goes away).
+    static void hideHintsOfControl(const RJControl* control);
+    /// Hides every hint reported through the context (called by a context that goes away).
+    static void hideHintsOfContext(const RJContext* context);
 
     /// Shows info at point (the owner's own coordinates). A null info hides the hint.
     void setHintVisible(const RJPoint& point, RJEvent* event, RJHintInfo* info);
@@ -24,6 +37,8 @@ public:
     RJPoint getShownHintPoint() const { return m_shownPoint; }
 
 private:
+    static void hideHintsWhere(const std::function<bool(const RJHintDelegate&)>& shownFor);
+
     RJObject* m_owner = nullptr;
     /// Kept as reported at show time: only passed on to the observer, never dereferenced.
     RJControl* m_control = nullptr;

@@ -1,0 +1,277 @@
+// What a repaint of the canvas costs against a plain Cairo and Pango program drawing the same boxes, lines
+// and texts: the whole of a 500-table diagram, and a 50-table viewport of a 2,000-table diagram (where only
+// what meets the dirty rectangle may cost anything). Then one step of a table drag with the repaint of
+// what it dirtied.
+//
+// Read BM_RepaintFull / BM_ReferenceFull and BM_RepaintViewport / BM_ReferenceViewport as ratios (goal at
+// most 1.3). The canvas also draws its background, grid and page borders; the reference draws the same
+// background and grid so that both programs put the same picture on the raster.
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rj/rj_control.h>
+#include <rj/rj_paint_config.h>
+#include <rj/rj_render.h>
+
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/model/yx_diagram_table.h>
+
+namespace
+{
+constexpr int kFields = 6;
+constexpr int kCellWidth = 200;
+constexpr int kCellHeight = 170;
+constexpr int kBoxWidth = 170;
+constexpr int kBoxHeight = 140;
+constexpr int kRowHeight = 17;
+
+// Tables laid out in a grid on a canvas shown by an editing control, and a raster of `area`'s size.
+class RepaintScene
+{
+public:
+    RepaintScene(int tables, int columns, RJRect area) : m_area(area)
+    {
+        m_host.m_workspace->setIsSnapToGrid(false);
+        const int rows = (tables + columns - 1) / columns;
+        const RJSize paper = m_diagram->getPaperSize();
+        m_diagram->setPagesDimension((columns * kCellWidth) / paper.width + 1, (rows * kCellHeight) / paper.height + 1);
+        YXTestDataProvider& provider = m_host.m_dataProvider;
+        for (int t = 0; t < tables; ++t)
+        {
+            YXTestModelObject* model = provider.addTable("sales", "table_" + std::to_string(t));
+            for (int f = 0; f < kFields; ++f)
+                provider.addField(model, "column_" + std::to_string(f), f % 2 ? "varchar(40)" : "integer", f == 0);
+            const RJRect rect(20 + (t % columns) * kCellWidth, 20 + (t / columns) * kCellHeight, kBoxWidth,
+                              kBoxHeight);
+            m_tables.push_back(yxTestAddModelBox<YXDiagramTable>(m_diagram, model, rect));
+        }
+        m_control = std::make_unique<YXTestControl>(m_host.m_workspace.get(), m_diagram,
+                                                     RJSize(area.width, area.height));
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width, area.height);
+        m_cairo = cairo_create(m_surface);
+        m_diagram->flushDirtyRect();
+    }
+    ~RepaintScene()
+    {
+        cairo_destroy(m_cairo);
+        cairo_surface_destroy(m_surface);
+        m_control.reset();
+    }
+    RepaintScene(const RepaintScene&) = delete;
+    RepaintScene& operator=(const RepaintScene&) = delete;
+
+    // The canvas's own paint of `dirty` (diagram coordinates) into the raster.
+    void repaint(RJRect dirty)
+    {
+        RJPaintConfig config(m_cairo);
+        config.setControl(m_control.get());
+        config.setTransform(RJPainterTransform().translated(-m_area.x, -m_area.y));
+        rjPaintObject(&config, m_diagram, dirty);
+        cairo_surface_flush(m_surface);
+    }
+    void repaintArea() { repaint(m_area); }
+
+    // The same picture from a plain program: background, grid, and for each box that meets the area its
+    // fill, border, title rule and texts (one Pango layout for the pass, as a careful program would).
+    void referenceArea()
+    {
+        cairo_t* cr = m_cairo;
+        cairo_save(cr);
+        cairo_translate(cr, -m_area.x, -m_area.y);
+        cairo_rectangle(cr, m_area.x, m_area.y, m_area.width, m_area.height);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_line_width(cr, 1.0);
+        for (int cell : {10, 100})
+        {
+            cairo_set_source_rgb(cr, cell == 10 ? 0.95 : 0.9, cell == 10 ? 0.95 : 0.9, cell == 10 ? 0.95 : 0.9);
+            for (double x = m_area.x - (m_area.x % cell) - 0.5; x <= m_area.x + m_area.width; x += cell)
+            {
+                cairo_move_to(cr, x, m_area.y);
+                cairo_line_to(cr, x, m_area.y + m_area.height);
+                cairo_stroke(cr);
+            }
+            for (double y = m_area.y - (m_area.y % cell) - 0.5; y <= m_area.y + m_area.height; y += cell)
+            {
+                cairo_move_to(cr, m_area.x, y);
+                cairo_line_to(cr, m_area.x + m_area.width, y);
+                cairo_stroke(cr);
+            }
+        }
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans 11");
+        pango_layout_set_font_description(layout, font);
+        for (YXDiagramTable* table : m_tables)
+        {
+            const RJRect r = table->getGlobalRect(false);
+            if (!rjIntersectsRect(r, m_area))
+                continue;
+            // The box: a rounded rectangle, filled, its inside clipped for the title band and the rows.
+            const double radius = 4.0;
+            const auto roundedBox = [&]()
+            {
+                cairo_new_path(cr);
+                cairo_arc(cr, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
+                cairo_arc(cr, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
+                cairo_arc(cr, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
+                cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
+                cairo_close_path(cr);
+            };
+            cairo_save(cr);
+            roundedBox();
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill_preserve(cr);
+            cairo_clip(cr);
+            cairo_pattern_t* title = cairo_pattern_create_linear(r.x, r.y, r.x, r.y + 24);
+            cairo_pattern_add_color_stop_rgb(title, 0, 0.85, 0.9, 0.97);
+            cairo_pattern_add_color_stop_rgb(title, 1, 0.75, 0.82, 0.93);
+            cairo_rectangle(cr, r.x, r.y, r.width, 24);
+            cairo_set_source(cr, title);
+            cairo_fill(cr);
+            cairo_pattern_destroy(title);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            pango_layout_set_text(layout, table->getName().c_str(), -1);
+            cairo_move_to(cr, r.x + 8, r.y + 4);
+            pango_cairo_show_layout(cr, layout);
+            for (int f = 0; f < kFields; ++f)
+            {
+                const double y = r.y + 30 + f * kRowHeight;
+                if (f == 0)
+                {
+                    // The key mark of the first row.
+                    cairo_new_path(cr);
+                    cairo_arc(cr, r.x + 10, y + 7, 3, 0, 2 * M_PI);
+                    cairo_rel_line_to(cr, 6, 0);
+                    cairo_rel_line_to(cr, 0, 3);
+                    cairo_stroke(cr);
+                }
+                const std::string name = "column_" + std::to_string(f);
+                pango_layout_set_text(layout, name.c_str(), -1);
+                cairo_move_to(cr, r.x + 24, y);
+                pango_cairo_show_layout(cr, layout);
+                pango_layout_set_text(layout, f % 2 ? "varchar(40)" : "integer", -1);
+                cairo_move_to(cr, r.x + 100, y);
+                pango_cairo_show_layout(cr, layout);
+            }
+            cairo_restore(cr);
+            roundedBox();
+            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_restore(cr);
+        cairo_surface_flush(m_surface);
+    }
+
+    YXDiagram* diagram() { return m_diagram; }
+    RJControl* control() { return m_control.get(); }
+    YXDiagramTable* table(size_t index) { return m_tables.at(index); }
+
+private:
+    YXTestHost m_host;
+    YXDiagram* m_diagram = m_host.createDiagram();
+    std::vector<YXDiagramTable*> m_tables;
+    std::unique_ptr<YXTestControl> m_control;
+    RJRect m_area;
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+};
+
+// 500 tables, 25 columns of 20 rows: the whole page grid is repainted.
+std::unique_ptr<RepaintScene> fullScene()
+{
+    return std::make_unique<RepaintScene>(500, 25, RJRect(0, 0, 25 * kCellWidth + 40, 20 * kCellHeight + 40));
+}
+// 2,000 tables, 50 columns of 40 rows; the viewport holds 10 x 5 of them somewhere in the middle.
+std::unique_ptr<RepaintScene> viewportScene()
+{
+    return std::make_unique<RepaintScene>(2000, 50,
+                                          RJRect(20 + 20 * kCellWidth, 20 + 15 * kCellHeight, 10 * kCellWidth,
+                                                 5 * kCellHeight));
+}
+
+void BM_RepaintFull(benchmark::State& state)
+{
+    auto scene = fullScene();
+    scene->repaintArea();
+    for (auto _ : state)
+        scene->repaintArea();
+}
+
+void BM_ReferenceFull(benchmark::State& state)
+{
+    auto scene = fullScene();
+    for (auto _ : state)
+        scene->referenceArea();
+}
+
+void BM_RepaintViewport(benchmark::State& state)
+{
+    auto scene = viewportScene();
+    scene->repaintArea();
+    for (auto _ : state)
+        scene->repaintArea();
+}
+
+void BM_ReferenceViewport(benchmark::State& state)
+{
+    auto scene = viewportScene();
+    for (auto _ : state)
+        scene->referenceArea();
+}
+
+// One step of dragging a table of the viewport by one unit, with the repaint of what the step dirtied.
+void BM_DragStepWithRepaint(benchmark::State& state)
+{
+    auto scene = viewportScene();
+    YXDiagram* diagram = scene->diagram();
+    YXDiagramTable* dragged = scene->table(15 * 50 + 22);
+    diagram->selectDiagramObjects({dragged}, true, true);
+    const RJRect start = dragged->getGlobalRect(false);
+    const RJPoint grip(start.x + 20, start.y + 10);
+    bool forward = true;
+    RJEvent down(RJEventTypeLeftMouseDown, grip, RJEventKeyLeftMouse);
+    down.setControl(scene->control());
+    diagram->customMouseDown(down, forward);
+    diagram->prepareMoveObjectsByMouse();
+    int step = 0;
+    for (auto _ : state)
+    {
+        ++step;
+        // Back and forth over 40 units, so that the table stays in the viewport.
+        const int offset = (step / 40) % 2 ? 40 - step % 40 : step % 40;
+        RJEvent drag(RJEventTypeLeftMouseDragged, RJPoint(grip.x + offset, grip.y + offset), RJEventKeyLeftMouse);
+        drag.setControl(scene->control());
+        diagram->customMouseDragging(drag, forward);
+        diagram->moveObjectsByMouse();
+        const RJRect dirty = diagram->getDirtyRect();
+        scene->repaint(dirty);
+        diagram->flushDirtyRect();
+    }
+    RJEvent up(RJEventTypeLeftMouseUp, grip, RJEventKeyLeftMouse);
+    up.setControl(scene->control());
+    diagram->customMouseUp(up, forward);
+    diagram->finalizeMoveObjectsByMouse(true, &up);
+}
+} // namespace
+
+BENCHMARK(BM_RepaintFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceFull)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+// The diagram painted for each kind of control, checked on real pixels: the editing canvas (grid, dashed
+// page divisions, the overlay while an object is edited, the rubber band), the navigator (solid page
+// frames) and an export (no grid, no borders, the print colours even in the dark theme).
+
+#include "../rj_paint/rj_paint_test_support.h"
+#include "yx_diagram_gesture_fixture.h"
+
+#include <rj/rj_context.h>
+#include <rj/rj_render.h>
+
+#include <libyx/yx_show_inplace_edit_info.h>
+
+#include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/shapes/yx_diagram_note.h>
+
+#include <iostream>
+
+namespace
+{
+// Diagram point (x, y) sits at pixel (x, y) of the canvas control: origin 0, zoom 1.
+class DiagramPaintTest : public DiagramGestureTest
+{
+protected:
+    DiagramPaintTest()
+    {
+        // Two pages side by side: one inner page division at x = 10 + 842.
+        m_diagram->setPagesDimension(2, 1);
+        m_control->setControlSize(RJSize(1720, 640));
+        m_control->setDiagramOrigin(RJPoint(0, 0));
+    }
+    // The canvas control rendered to PNG and read back.
+    std::unique_ptr<PngReadBack> renderCanvas(const std::string& name)
+    {
+        const std::string path = m_folder.path(name).string();
+        EXPECT_TRUE(rjRenderControlToPNG(m_control.get(), path));
+        return std::make_unique<PngReadBack>(path);
+    }
+    static ::testing::AssertionResult isColour(const Pixel& p, int r, int g, int b, int tolerance = 6)
+    {
+        if (near(p, r, g, b, 255, tolerance))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "(" << p.r << "," << p.g << "," << p.b << "," << p.a << ") is not ("
+                                             << r << "," << g << "," << b << ")";
+    }
+
+    TempFolder m_folder;
+
+};
+} // namespace
+
+TEST_F(DiagramPaintTest, TheCanvasShowsBackgroundGridAndDashedPageDivisions)
+{
+    auto png = renderCanvas("canvas.png");
+    ASSERT_TRUE(png->ok());
+    // Lines run at x = 9.5 + 10 k: a 1-unit line covers pixel column 9 + 10 k.
+    EXPECT_TRUE(isColour(png->at(15, 15), 255, 255, 255));         // background
+    EXPECT_TRUE(isColour(png->at(29, 15), 242, 242, 242));         // minor grid
+    EXPECT_TRUE(isColour(png->at(109, 15), 230, 230, 230));        // major grid
+    EXPECT_TRUE(isColour(png->at(851, 18), 208, 208, 208));        // page division, dash on
+    EXPECT_TRUE(isColour(png->at(851, 22), 242, 242, 242, 14));    // the dash gap shows the grid below
+
+    m_host.m_workspace->setIsShowGridLine(false);
+    auto plain = renderCanvas("no-grid.png");
+    EXPECT_TRUE(isColour(plain->at(29, 15), 255, 255, 255));
+    EXPECT_TRUE(isColour(plain->at(851, 18), 208, 208, 208));
+
+    m_host.m_workspace->setIsShowPageBorder(false);
+    auto bare = renderCanvas("no-borders.png");
+    EXPECT_TRUE(isColour(bare->at(851, 18), 255, 255, 255));
+}
+
+TEST_F(DiagramPaintTest, TheDarkThemeDividesPagesInDarkGrey)
+{
+    m_host.m_workspace->setTheme(YXTheme::Dark);
+    auto png = renderCanvas("dark.png");
+    EXPECT_TRUE(isColour(png->at(851, 18), 96, 96, 96));
+    EXPECT_TRUE(isColour(png->at(15, 15), 40, 40, 40));
+}
+
+TEST_F(DiagramPaintTest, EverythingButTheEditedObjectLiesUnderTheOverlay)
+{
+    YXDiagramObject* edited = yxTestAdopt(m_diagram, new YXDiagramNote(), "edited", RJRect(200, 200, 100, 60));
+    const std::unique_ptr<PngReadBack> before = renderCanvas("before.png");
+    const Pixel inside = before->at(250, 230);
+    ASSERT_FALSE(isColour(inside, 112, 112, 112, 30));
+    YXShowInplaceEditInfo info;
+    m_diagram->showInplaceEdit(info, edited);
+    auto png = renderCanvas("editing.png");
+    // White under (51, 51, 51) at 70 %.
+    EXPECT_TRUE(isColour(png->at(15, 15), 112, 112, 112));
+    EXPECT_TRUE(isColour(png->at(250, 230), inside.r, inside.g, inside.b));
+    m_diagram->hideInplaceEdit(false);
+    auto after = renderCanvas("after.png");
+    EXPECT_TRUE(isColour(after->at(15, 15), 255, 255, 255));
+}
+
+TEST_F(DiagramPaintTest, TheBandIsDrawnWhileItIsAtLeastOneUnitWide)
+{
+    m_host.m_workspace->setIsShowGridLine(false);
+    m_control->press(RJPoint(300, 300));
+    m_control->drag(RJPoint(300, 400));
+    auto thin = renderCanvas("thin-band.png");
+    EXPECT_TRUE(isColour(thin->at(300, 350), 255, 255, 255));
+    m_control->drag(RJPoint(400, 400));
+    auto png = renderCanvas("band.png");
+    // White under (195, 210, 255) at 10 %; the border in the band colour of the light theme.
+    EXPECT_TRUE(isColour(png->at(350, 350), 249, 250, 255, 3));
+    EXPECT_TRUE(isColour(png->at(360, 297), 255, 255, 255));
+    EXPECT_LT(png->at(350, 300).r, 160);
+    m_control->release(RJPoint(400, 400));
+    auto released = renderCanvas("released.png");
+    EXPECT_TRUE(isColour(released->at(350, 350), 255, 255, 255));
+}
+
+TEST_F(DiagramPaintTest, TheNavigatorFramesEachPageSolidly)
+{
+    RJControl navigatorControl(m_host.m_workspace.get());
+    navigatorControl.setControlSize(RJSize(431, 160));
+    m_host.m_workspace->navigatorSetActiveDiagram(&navigatorControl, m_diagram, m_control.get());
+    ASSERT_NE(m_diagram->getNavigator(), nullptr);
+    // A navigator that is nothing but a navigator (it took over the canvas's use case 0).
+    navigatorControl.deactivateUseCase(YXUseCaseDefault);
+    const std::string path = m_folder.path("navigator.png").string();
+    ASSERT_TRUE(rjRenderControlToPNG(&navigatorControl, path));
+    PngReadBack png(path);
+    ASSERT_TRUE(png.ok());
+    // Across the middle row, from the left: the solid page frame (several pixels of the border colour),
+    // then the navigator's background.
+    const int row = png.height() / 2;
+    int x = 0;
+    while (x < png.width() && png.at(x, row).a == 0)
+        ++x;
+    int frame = 0;
+    while (x < png.width() && isColour(png.at(x, row), 208, 208, 208, 30))
+        ++frame, ++x;
+    EXPECT_GE(frame, 2);
+    const RJColor background = m_diagram->getNavigator()->getBackgroundColor();
+    EXPECT_TRUE(isColour(png.at(x + 20, row), background.r, background.g, background.b));
+    // No dashes: the frame's column is the border colour from top to bottom of the page.
+    for (int y = row / 2; y < row + row / 2; y += 3)
+        EXPECT_TRUE(isColour(png.at(x - 1, y), 208, 208, 208, 30)) << y;
+    m_host.m_workspace->setActiveDiagram(&navigatorControl, nullptr);
+}
+
+TEST_F(DiagramPaintTest, AnExportShowsOnlyItsObjectsInThePrintColours)
+{
+    m_host.m_workspace->setTheme(YXTheme::Dark);
+    box("object", RJRect(200, 200, 100, 60));
+    YXShowInplaceEditInfo info;
+    m_diagram->showInplaceEdit(info, m_diagram->getRawChildren().front());
+    const std::string path = m_folder.path("export.png").string();
+    ASSERT_TRUE(m_host.m_workspace->printPNG(m_diagram, path));
+    PngReadBack png(path);
+    ASSERT_TRUE(png.ok());
+    // The export starts at the content origin (10, 10): diagram x = pixel x + 10.
+    EXPECT_TRUE(isColour(png.at(19, 5), 255, 255, 255));  // no grid line at diagram x = 29
+    EXPECT_TRUE(isColour(png.at(841, 8), 255, 255, 255)); // no page division at diagram x = 851
+    EXPECT_TRUE(isColour(png.at(5, 5), 255, 255, 255));   // no overlay
+    m_diagram->hideInplaceEdit(false);
+}
