@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <stdexcept>
 
 int yxFuzz_bl_json(const uint8_t* data, size_t size);
@@ -30,6 +31,11 @@ struct Target
     const char* name;
     int (*run)(const uint8_t*, size_t);
 };
+
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.name;
+}
 
 class YXFuzzReplay : public testing::TestWithParam<Target>
 {
