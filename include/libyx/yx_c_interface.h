@@ -274,6 +274,49 @@ YX_EXPORT void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* con
 
 YX_C_END
 
+/* ---- Clipboard ----
+ * The host answers IYXDiagramDelegate::pasteFromClipboard with one of these. */
+YX_C_BEGIN
+
+/// Pastes a payload of `length` bytes that a copy handed to the host; nothing for null or a length of 0 or less.
+YX_EXPORT void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* data, int length, bool atClickedPoint);
+/// Pastes the text as one new label; nothing for null or an empty text.
+YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text, bool atClickedPoint);
+/// *out = a new C string (free it with yx_freeString) with the path where the host is to write a pasted
+/// picture "Image." + extension; nothing for a null argument.
+YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
+/// Pastes one picture object per path (`count` entries; `paths` may be null only when `count` is 0) at the
+/// clicked point, or in the first control showing the diagram; nothing without either.
+YX_EXPORT void yx_diagramPasteImagesToDiagram(YXDiagram* diagram, const char* const* paths, size_t count,
+                                             bool atClickedPoint);
+
+YX_C_END
+
+/* ---- Printing and export ----
+ * Each answers whether the output was written; false for a null diagram or path and for a failed write. */
+YX_C_BEGIN
+
+/// Prints every page of the diagram's page grid (row-major) through the context's print run.
+YX_EXPORT bool yx_diagramPrint(YXDiagram* diagram);
+/// Writes every page into one PDF file.
+YX_EXPORT bool yx_diagramPrintPDF(YXDiagram* diagram, const char* path);
+/// Write the whole page area (empty pages included) into one image file.
+YX_EXPORT bool yx_diagramPrintPNG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintJPG(YXDiagram* diagram, const char* path);
+YX_EXPORT bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path);
+
+YX_C_END
+
+/* ---- Zoom menu ---- */
+YX_C_BEGIN
+
+/// Builds the zoom menu ("Fill", "Fit", "10%" ... "200%") of what the control shows: the presentation's
+/// when the control shows the diagram's presentation, else the diagram's; returns that menu context. Without
+/// a control showing the diagram no preset is checked. Null for a null diagram.
+YX_EXPORT YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control);
+
+YX_C_END
+
 /* ---- Pictures ---- */
 YX_C_BEGIN
 

@@ -169,18 +169,6 @@ YXPrintDiagram* YXDiagram::createPrintDiagram()
     return new YXPrintDiagram(getContext(), this);
 }
 
-void YXDiagram::initPrintDiagram(YXPrintDiagram* page, int index)
-{
-    if (!page)
-        return;
-    int columns = std::max(1, m_pagesSize.width);
-    int row = index / columns;
-    int column = index % columns;
-    RJRect content = getContentRect();
-    page->setRect(RJRect(content.x + column * m_paperSize.width, content.y + row * m_paperSize.height,
-                         m_paperSize.width, m_paperSize.height));
-}
-
 void YXDiagram::setShowForeignKeyNames(bool show)
 {
     auto apply = [show](YXDiagramObject* object)

@@ -54,6 +54,7 @@ struct YXDiagramObjectLoadInfo;
 struct YXDiagramPasteInfo;
 struct YXShowInplaceEditInfo;
 enum class YXInplaceEditUpdateTextActionType : int32_t;
+struct YXModelObjectCopyPasteInfo;
 struct YXMenuContext;
 
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
@@ -597,8 +598,7 @@ public:
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
-    /// Copies the selection for the clipboard. This version keeps no clipboard: nothing is copied, so
-    /// cut only removes.
+    /// Copies the selection for the host's clipboard (see the clipboard block below).
     virtual void copyDiagramObject();
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
@@ -1038,6 +1038,80 @@ public:
     /// As onLoadCompleted with the record's load kind: 0 a load, 1 a paste, 2 a paste that converts.
     void completeLoadWithKind(int32_t loadKind);
 
+    // ---- Clipboard: copy, cut and paste ----
+    /// The data provider's path for the selection picture; empty without a provider.
+    virtual std::string obtainCopyImagePath();
+    /// Writes a PNG of the selected objects (their containers showing only them) covering the union of
+    /// their copy-image rectangles; true when the file was written.
+    bool saveSelectedObjectsAsSnapshot(const std::string& path);
+    /// The paste of a copy: the host turns the payload into a temporary diagram; the wanted objects move
+    /// over unlocked, bind to the model, get fresh identifiers, are placed (a repeated paste of the same
+    /// payload steps by (10, 20)) and selected, their relations are repaired and completed and the page
+    /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
+    /// nothing.
+    virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+    /// Fills the diagram with every object of the payload for a conversion (locks kept, no placement, no
+    /// undo step); true when the diagram then has objects.
+    virtual bool pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects);
+    /// One new label holding the text, at the clicked point or centred in the control; "Add Diagram Object".
+    virtual void pasteTextAsDiagramObject(const char* text, bool atClickedPoint);
+    /// The payload as `length` bytes (embedded zero bytes kept); nothing for a length of 0 or less.
+    virtual void pasteDiagramObjectsToDiagram(void* data, int length, bool atClickedPoint);
+    /// pasteTextAsDiagramObject for a non-empty C string; nothing for null or "".
+    virtual void pasteTextToDiagram(const char* text, bool atClickedPoint);
+    /// The data provider's path for a pasted picture "Image." + extension; empty without a provider.
+    virtual std::string obtainPasteImagePath(std::string extension);
+    /// Empties this diagram and hands out the objects the filter accepts (all without a filter), lifted
+    /// to the top level; with `unlock` they come out unlocked. Objects not handed out are deleted.
+    virtual void exportChildren(std::vector<YXDiagramObject*>& out, std::function<bool(YXDiagramObject*)> filter,
+                                bool unlock);
+    /// Fresh identifiers for every object of the diagram; the identifier map follows.
+    virtual void resetChildrenUUIDs();
+    /// Fresh identifiers for the objects and their descendants only; the identifier map follows.
+    void renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects);
+    /// After a paste: re-targets the foreign keys of pasted tables that the host duplicated or renamed to
+    /// the pasted tables, re-binds the drawn relation boxes and hands each pasted table and view its change
+    /// list through the delegate's pasteModelRelations.
+    void manageModelRelationsAfterDiagramObjectPasted(const std::vector<YXDiagramObject*>& newObjects,
+                                                      std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos,
+                                                      std::function<void()>& undo, std::function<void()>& redo,
+                                                      std::unordered_set<void*>& subjects);
+
+    // ---- Printing and export ----
+    // The print and export operations answer whether the framework wrote the output (the host can then
+    // tell a failed write from a written file).
+    /// Every page of the grid (row-major, at least 1 x 1) through the context's print run.
+    bool print();
+    /// Every page into one PDF file.
+    bool printPDF(const std::string& path);
+    /// The whole page area (the content rectangle, empty pages included) into one image file.
+    bool printPNG(const std::string& path);
+    bool printJPG(const std::string& path);
+    bool printSVG(const std::string& path);
+    /// A square of the diagram where the objects are densest (side 500 / zoom, within 500..2000), into a
+    /// width x height image.
+    bool printSnapshot(int width, int height, const std::string& path);
+    /// The whole content rectangle into an image no larger than it.
+    bool printPreview(int width, int height, const std::string& path);
+    /// The snapshot's square (diagram coordinates) for the side the default control's zoom gives.
+    RJRect obtainSnapshotRect();
+
+    // ---- Zoom menu and modes ----
+    /// Rebuilds the diagram's menu context as the zoom menu: "Fill", "Fit", then the presets "10%" to
+    /// "200%" (checked in Ratio mode when the default control's scale equals the preset exactly; none
+    /// without a default control). Shown with kind 32 when an event is given; the object arguments are
+    /// not used.
+    void constructZoomMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Sets the editing view's mode and applies it to the default control.
+    void setDiagramZoomMode(YXDiagramZoomMode mode);
+    /// The mode a presentation of this diagram starts in (its last presentation's mode).
+    YXDiagramZoomMode getPresentZoomMode() const { return m_presentZoomMode; }
+    void setPresentZoomMode(YXDiagramZoomMode mode) { m_presentZoomMode = mode; }
+
+private:
+    YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
+
+public:
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;

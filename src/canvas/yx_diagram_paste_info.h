@@ -11,10 +11,10 @@
 /// hash and clears the flag; pasting the same payload again starts from the last paste rectangle.
 struct YXDiagramPasteInfo
 {
-    /// Hash of the last clipboard payload this diagram copied.
-    int32_t m_copiedHash = -1;
+    /// Hash of the payload of the last copy made in this diagram, or of the last foreign payload pasted here.
+    int32_t m_copyHash = -1;
     /// Whether m_lastPasteRect is valid.
-    bool m_isLastPasteRectKnown = false;
+    bool m_hasPasteRect = false;
     RJRect m_lastPasteRect = RJRect(-1, -1, 0, 0);
     /// Diagram point of the last right-click "Paste".
     RJPoint m_pastePoint = RJPoint(-1, -1);

@@ -197,7 +197,6 @@ void YXDiagram::cutSelectedObjects()
     removeSelectedObjectsFromDiagramOnly();
 }
 
-void YXDiagram::copyDiagramObject() {}
 
 // ---- Lock highlight ----
 

@@ -36,6 +36,32 @@ public:
     RJControl* getTargetControl() const { return m_targetControl; }
     RJColor getFrameColor() const { return m_frameColor; }
 
+    /// The whole source fits the control: min(cw / W, ch / H) over the source's bounding rectangle (1.0
+    /// for an empty source or control: nothing to scale).
+    double getUseCaseZoomRatio(RJControl* control) override;
+    /// Centres the scaled source along the axis with room to spare.
+    RJPoint getUseCaseOrigin(RJControl* control) override;
+    /// p -> floor(z (p + o)), s -> ceil(z s), and back: floor(p / z) - o, ceil(s / z).
+    RJPoint diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point) override;
+    RJSize diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJSize& size) override;
+    RJPoint useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point) override;
+    RJSize useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJSize& size) override;
+
+    /// The target's visible area (diagram space, within the source) and the frame drawn around it.
+    void customLayout() override;
+    /// The source, then the frame.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+    /// A left press inside the frame starts dragging it; outside it centres the target's view on the
+    /// point. Dragging the frame scrolls the target; the wheel goes to the target control.
+    bool mouseMove(RJEvent event) override;
+    bool mouseDown(RJEvent event) override;
+    bool mouseDragging(RJEvent event) override;
+    bool mouseUp(RJEvent event) override;
+    bool mouseWheel(RJEvent event) override;
+
+    RJRect getVisibleRect() const { return m_visibleRect; }
+    RJDoubleRect getFrameRect() const { return m_frameRect; }
+
     std::string customSerializeTypeID() override { return "YXNavigatorDiagram"; }
 
 protected:

@@ -33,7 +33,22 @@ public:
     void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
 
     YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
-    void setZoomMode(YXDiagramZoomMode mode) { m_zoomMode = mode; }
+    /// Changes the presentation's mode (mirrored into the source, so that the next presentation starts in
+    /// it) and applies it; leaving Fill or Fit for Ratio the first time brings back the point that was
+    /// centred when the fitting mode was chosen. Nothing without a presentation control.
+    void setZoomMode(YXDiagramZoomMode mode);
+    /// Applies the presentation's mode to the control: Fill and Fit against the source's content
+    /// rectangle (an empty one changes nothing), Ratio the view's own ratio. Nothing for a null control.
+    void updateZoomRatio(RJControl* control);
+    /// The first control that shows this view as a presentation; null when none does.
+    RJControl* obtainPresentControl() const;
+    /// The presentation's zoom menu (as the diagram's, against the presentation control's scale) and its
+    /// right-click menu ("Actual Size", "Scale to Fill", "Scale to Fit", "-", "Exit Preview"), built into
+    /// the view's menu context and shown with kind 32 when an event is given.
+    void constructZoomMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    void constructRightClickMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Sets whether the next mode change saves the centre first (a presentation started in Fill or Fit).
+    void setRestoreCentre(bool restore) { m_restoreCentre = restore; }
     /// Set while a zoom change of the view's own is being applied; a manual zoom then keeps the mode.
     bool isZoomModeLocked() const { return m_isZoomModeLocked; }
     void setZoomModeLocked(bool locked) { m_isZoomModeLocked = locked; }

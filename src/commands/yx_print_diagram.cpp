@@ -1,5 +1,10 @@
 #include <libyx/commands/yx_print_diagram.h>
 
+#include <libyx/canvas/yx_diagram.h>
+
+#include <rj/rj_paint_config.h>
+#include <rj/rj_painter.h>
+
 YXPrintDiagram::YXPrintDiagram(RJContext* context, RJDiagram* source) : RJUseCaseDiagram(context, source) {}
 
 YXPrintDiagram::~YXPrintDiagram() = default;
@@ -14,4 +19,26 @@ double YXPrintDiagram::getUseCaseZoomRatio(RJControl*)
 RJPoint YXPrintDiagram::getUseCaseOrigin(RJControl*)
 {
     return getRect().getOrigin();
+}
+
+void YXPrintDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
+{
+    auto* source = dynamic_cast<YXDiagram*>(obtainLiveSourceDiagram());
+    if (!source || !config)
+    {
+        RJUseCaseDiagram::paint(config, dirtyRect);
+        return;
+    }
+    RJControl* control = config->getControl();
+    source->updatePrintObjectConfig(this, control);
+    RJPainter* painter = rjCreatePainterWithObject(config, this);
+    if (painter)
+    {
+        painter->addRect(RJDoubleRect(dirtyRect.x, dirtyRect.y, dirtyRect.width, dirtyRect.height));
+        painter->clip();
+    }
+    RJUseCaseDiagram::paint(config, dirtyRect);
+    source->removePrintObjectConfig(control);
+    if (painter)
+        rjDestroyPainter(painter);
 }

@@ -23,6 +23,10 @@ public:
     /// The top-left corner of the page's own rectangle (its cell of the source's page grid).
     RJPoint getUseCaseOrigin(RJControl* control) override;
 
+    /// Installs this page's object set on the source for the control being painted, clips to the paint
+    /// rectangle, paints the source through the page and removes the set again.
+    void paint(RJPaintConfig* config, RJRect dirtyRect) override;
+
     std::string customSerializeTypeID() override { return "YXPrintDiagram"; }
 
     /// Objects of the source to paint; empty means all.

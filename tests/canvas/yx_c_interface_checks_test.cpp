@@ -450,6 +450,53 @@ const std::vector<Refusal>& refusals()
         {"yx_runMenuDismissalAction", "null menu", [](Scene&) { yx_runMenuDismissalAction(nullptr); }},
         {"yx_runMenuDismissalAction", "a menu without a dismissal",
          [](Scene& s) { yx_runMenuDismissalAction(s.a->getMenuContext()); }},
+        // Clipboard.
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null diagram",
+         [](Scene&) { yx_diagramPasteDiagramObjectsToDiagram(nullptr, (void*)"x", 1, false); }},
+        {"yx_diagramPasteDiagramObjectsToDiagram", "null data or no length",
+         [](Scene& s)
+         {
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, nullptr, 5, false);
+             yx_diagramPasteDiagramObjectsToDiagram(s.a, (void*)"x", 0, false);
+             EXPECT_EQ(s.host.m_dataProvider.callCount("pasteModelObjects"), 0);
+         }},
+        {"yx_diagramPasteTextToDiagram", "null diagram", [](Scene&) { yx_diagramPasteTextToDiagram(nullptr, "t", false); }},
+        {"yx_diagramPasteTextToDiagram", "null or empty text",
+         [](Scene& s)
+         {
+             yx_diagramPasteTextToDiagram(s.a, nullptr, false);
+             yx_diagramPasteTextToDiagram(s.a, "", false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
+         }},
+        {"yx_diagramObtainPasteImagePath", "null diagram, extension or output",
+         [](Scene& s)
+         {
+             char* out = nullptr;
+             yx_diagramObtainPasteImagePath(nullptr, "png", &out);
+             yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
+             yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
+             EXPECT_EQ(out, nullptr);
+         }},
+        {"yx_diagramPasteImagesToDiagram", "null diagram, or null paths with a count",
+         [](Scene& s)
+         {
+             const char* path = "/nonexistent.png";
+             yx_diagramPasteImagesToDiagram(nullptr, &path, 1, false);
+             yx_diagramPasteImagesToDiagram(s.a, nullptr, 2, false);
+             EXPECT_EQ(s.a->getRawChildren().size(), 2u);
+         }},
+        // Printing and export.
+        {"yx_diagramPrint", "null diagram", [](Scene&) { EXPECT_FALSE(yx_diagramPrint(nullptr)); }},
+        {"yx_diagramPrintPDF", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPDF(nullptr, "x.pdf") || yx_diagramPrintPDF(s.a, nullptr)); }},
+        {"yx_diagramPrintPNG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintPNG(nullptr, "x.png") || yx_diagramPrintPNG(s.a, nullptr)); }},
+        {"yx_diagramPrintJPG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintJPG(nullptr, "x.jpg") || yx_diagramPrintJPG(s.a, nullptr)); }},
+        {"yx_diagramPrintSVG", "null diagram or path",
+         [](Scene& s) { EXPECT_FALSE(yx_diagramPrintSVG(nullptr, "x.svg") || yx_diagramPrintSVG(s.a, nullptr)); }},
+        {"yx_diagramObtainZoomMenuContext", "null diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainZoomMenuContext(nullptr, &s.control), nullptr); }},
     };
     return rows;
 }

@@ -124,21 +124,19 @@ TEST_F(DiagramPaintTest, TheNavigatorFramesEachPageSolidly)
     ASSERT_TRUE(rjRenderControlToPNG(&navigatorControl, path));
     PngReadBack png(path);
     ASSERT_TRUE(png.ok());
-    // Across the middle row, from the left: the solid page frame (several pixels of the border colour),
-    // then the navigator's background.
+    // The navigator scales the two pages into the control: across the middle row the frame between them
+    // is the border colour, with the navigator's background on either side.
     const int row = png.height() / 2;
-    int x = 0;
-    while (x < png.width() && png.at(x, row).a == 0)
+    int x = png.width() / 4;
+    while (x < png.width() && !isColour(png.at(x, row), 208, 208, 208, 30))
         ++x;
-    int frame = 0;
-    while (x < png.width() && isColour(png.at(x, row), 208, 208, 208, 30))
-        ++frame, ++x;
-    EXPECT_GE(frame, 2);
+    ASSERT_LT(x, png.width() * 3 / 4) << "no page frame between the pages";
     const RJColor background = m_diagram->getNavigator()->getBackgroundColor();
+    EXPECT_TRUE(isColour(png.at(x - 20, row), background.r, background.g, background.b));
     EXPECT_TRUE(isColour(png.at(x + 20, row), background.r, background.g, background.b));
     // No dashes: the frame's column is the border colour from top to bottom of the page.
     for (int y = row / 2; y < row + row / 2; y += 3)
-        EXPECT_TRUE(isColour(png.at(x - 1, y), 208, 208, 208, 30)) << y;
+        EXPECT_TRUE(isColour(png.at(x, y), 208, 208, 208, 30)) << y;
     m_host.m_workspace->setActiveDiagram(&navigatorControl, nullptr);
 }
 

@@ -131,14 +131,16 @@ TEST_F(WorkspaceTest, PrintActivationPlacesThePageOnItsCellAndRefusesOtherArgume
     ASSERT_NE(page, nullptr);
 
     EXPECT_TRUE(workspace().runActiveUseCaseDiagramAction(canvas, page, {1}, std::any(3)));
-    EXPECT_EQ(page->getRect(), RJRect(10 + 842, 10 + 595, 842, 595));
-    // The page shows its cell: the cell's corner is the page's origin, at ratio 1.
-    EXPECT_EQ(page->diagramSpaceToUseCaseDiagramSpace(nullptr, RJPoint(10 + 842 + 5, 10 + 595 + 7)),
-              RJPoint(5, 7));
+    // The page's content area (its rectangle less its padding) is its cell, in the source's coordinates.
+    const RJRect cell(10 + 842, 10 + 595, 842, 595);
+    EXPECT_EQ(page->getRect(), RJRect(0, 0, rjMaxX(cell), rjMaxY(cell)));
+    EXPECT_EQ(page->getPadding(), RJPadding(cell.y, 0, cell.x, 0));
+    EXPECT_EQ(page->diagramSpaceToUseCaseDiagramSpace(nullptr, RJPoint(cell.x + 5, cell.y + 7)),
+              RJPoint(cell.x + 5, cell.y + 7));
 
     // A page index of another type is not applied.
     workspace().runActiveUseCaseDiagramAction(canvas, page, {1}, std::any(std::string("0")));
-    EXPECT_EQ(page->getRect(), RJRect(10 + 842, 10 + 595, 842, 595));
+    EXPECT_EQ(page->getPadding(), RJPadding(cell.y, 0, cell.x, 0));
     workspace().releaseUseCaseDiagram(view);
 }
 

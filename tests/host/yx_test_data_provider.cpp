@@ -1,4 +1,5 @@
 #include "yx_test_data_provider.h"
+#include "yx_test_clipboard.h"
 
 #include <algorithm>
 
@@ -175,19 +176,24 @@ void YXTestDataProvider::chainUndo(const std::string& what, UndoClosure& undo, U
     };
 }
 
-std::string YXTestDataProvider::obtainCopyData(CopyFilter, const std::vector<void*>&,
-                                               const std::vector<std::string>&)
+std::string YXTestDataProvider::obtainCopyData(CopyFilter filter, const std::vector<void*>& modelHandles,
+                                               const std::vector<std::string>& identifiers)
 {
     m_calls.push_back("obtainCopyData");
+    m_lastCopyFilter = filter;
+    if (m_clipboardWorkspace)
+        return yxTestComposeCopyData(*this, filter, modelHandles, identifiers);
     return m_copyData;
 }
 
-IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjects(const std::string&,
-                                                                std::map<std::string, YXModelObjectCopyPasteInfo>&,
-                                                                std::vector<std::string>&, UndoClosure&,
-                                                                UndoClosure&, Subjects&)
+IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjects(const std::string& payload,
+                                                                std::map<std::string, YXModelObjectCopyPasteInfo>& infos,
+                                                                std::vector<std::string>& identifiers, UndoClosure& undo,
+                                                                UndoClosure& redo, Subjects& subjects)
 {
     m_calls.push_back("pasteModelObjects");
+    if (m_clipboardWorkspace)
+        return yxTestReadCopyData(*this, payload, infos, identifiers, undo, redo, subjects);
     return m_pasteResult;
 }
 

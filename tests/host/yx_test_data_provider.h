@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class YXWorkspace;
+
 /// A field of a test table (or a sub-field of a structured field).
 struct YXTestField
 {
@@ -235,6 +237,18 @@ public:
     std::string m_copyData = "test-payload";
     /// Answer of both paste operations (not owned; null refuses the paste).
     IBKJsonForwardCompatible* m_pasteResult = nullptr;
+    /// The clipboard round trip (see yx_test_clipboard.cpp): with a workspace set, obtainCopyData saves the
+    /// accepted objects of the copied diagram as one document with the library's engine, and
+    /// pasteModelObjects loads such a payload into a temporary diagram of that workspace (null for a
+    /// payload it cannot read). Without one the two answer m_copyData and m_pasteResult.
+    YXWorkspace* m_clipboardWorkspace = nullptr;
+    /// The paste duplicates the copied model objects (new names) instead of re-using them.
+    bool m_duplicateOnPaste = false;
+    /// Filled by the round trip's obtainCopyData: what the library handed over.
+    std::vector<std::string> m_lastCopyIdentifiers;
+    std::vector<void*> m_lastCopyModelHandles;
+    /// The filter of the last obtainCopyData (either form).
+    CopyFilter m_lastCopyFilter;
     std::vector<std::string> m_calls;
     /// Every createModelField call, in order.
     std::vector<YXTestFieldCreation> m_fieldCreations;

@@ -209,10 +209,11 @@ void YXTestDiagramDelegate::setRelationCardinality(const std::vector<void*>& rel
 }
 
 void YXTestDiagramDelegate::pasteModelRelations(
-    void*, const std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>&,
+    void* modelHandle, const std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>& changes,
     std::function<void()>&, std::function<void()>&, std::unordered_set<void*>&)
 {
     m_calls.push_back("pasteModelRelations");
+    m_pastedRelations.emplace_back(modelHandle, changes);
 }
 
 void YXTestDiagramDelegate::activateFind()
@@ -220,10 +221,13 @@ void YXTestDiagramDelegate::activateFind()
     m_calls.push_back("activateFind");
 }
 
-void YXTestDiagramDelegate::setClipboardData(const std::string&, const std::string&,
-                                             const std::vector<std::string>&)
+void YXTestDiagramDelegate::setClipboardData(const std::string& payload, const std::string& text,
+                                             const std::vector<std::string>& picturePaths)
 {
     m_calls.push_back("setClipboardData");
+    m_clipboardPayload = payload;
+    m_clipboardText = text;
+    m_clipboardPictures = picturePaths;
 }
 
 void YXTestDiagramDelegate::pasteFromClipboard(bool)

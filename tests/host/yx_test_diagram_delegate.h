@@ -3,6 +3,7 @@
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <tuple>
@@ -101,6 +102,12 @@ public:
     std::vector<std::string> m_calls;
     /// Every createForeignKeyInERDiagram call: referencing table, its field, referenced table name and field.
     std::vector<std::tuple<void*, std::string, std::string, std::string>> m_erForeignKeys;
+    /// The last setClipboardData, and every pasteModelRelations (handle, change list) in call order.
+    std::string m_clipboardPayload;
+    std::string m_clipboardText;
+    std::vector<std::string> m_clipboardPictures;
+    std::vector<std::pair<void*, std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>>>
+        m_pastedRelations;
     /// Every showMessage call as (key, text).
     std::vector<std::pair<std::string, std::string>> m_messages;
     /// Arguments of the latest selectionChanged: the four counts.

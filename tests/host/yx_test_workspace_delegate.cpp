@@ -1,4 +1,5 @@
 #include "yx_test_workspace_delegate.h"
+#include "yx_test_clipboard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,9 +51,12 @@ std::string YXTestWorkspaceDelegate::mapImagePath(std::string record)
     return it == m_mappedImagePaths.end() ? record : it->second;
 }
 
-bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible* object)
+bool YXTestWorkspaceDelegate::shouldSaveObject(STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object)
 {
     m_calls.push_back("shouldSaveObject");
+    // A clipboard save carries the copy's filter as the run's user data.
+    if (const auto* filter = yxTestCopyFilterOfContext(context))
+        return (*filter)(object);
     return m_saveObjects && !m_refusedObjects.count(object);
 }
 

@@ -1,0 +1,448 @@
+// Paste: what a copy left on the host's clipboard comes back as a temporary diagram from the host; the
+// wanted objects move into this diagram, bind to the model and are placed as one undo step. Also the
+// conversion paste, text paste and the page fit that both pastes and the layout use.
+
+#include <libyx/canvas/yx_diagram.h>
+
+#include <libyx/canvas/yx_diagram_paste_info.h>
+#include <libyx/canvas/yx_random_uuid.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/iyx_data_provider.h>
+#include <libyx/iyx_diagram_delegate.h>
+#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/shapes/yx_diagram_label.h>
+
+#include <bh/bh_string.h>
+#include <rj/rj_context.h>
+#include <rj/rj_control.h>
+
+#include <algorithm>
+
+namespace
+{
+using Closure = std::function<void()>;
+
+void appendClosure(std::vector<Closure>& list, const Closure& closure)
+{
+    if (closure)
+        list.push_back(closure);
+}
+
+// What each pasted model box stands for: the model object it shows now by its stored identifier, or the
+// host's record for that identifier. Containers are walked through their object-list members.
+void recordCopyPasteInfos(YXDiagramObject* object, IYXDataProvider* provider,
+                          const std::map<std::string, YXModelObjectCopyPasteInfo>& hostInfos,
+                          std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo>& infos)
+{
+    const size_t count = object->obtainObjectListChildrenCount();
+    if (count > 0)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (YXDiagramObject* member = object->obtainObjectListChild(i))
+                recordCopyPasteInfos(member, provider, hostInfos, infos);
+        return;
+    }
+    auto* box = dynamic_cast<YXDiagramModelObject*>(object);
+    if (!box)
+        return;
+    if (void* handle = provider->obtainModelObjectByUUID(box->m_refUUID))
+        infos[box] = YXModelObjectCopyPasteInfo{provider->obtainModelObjectSchemaName(handle),
+                                                provider->obtainModelObjectName(handle), nullptr};
+    if (auto found = hostInfos.find(box->m_refUUID); found != hostInfos.end())
+        infos[box] = found->second;
+}
+// Each replacement goes just before the box it replaces (the k-th one k places further, as the earlier
+// ones moved the list on); then the failed, replaced and dropped objects leave for the garbage bin.
+void placeReplacementsAndRemove(YXDiagram& diagram, const std::vector<std::pair<int, YXDiagramObject*>>& converted,
+                                const std::set<YXDiagramObject*>& removal)
+{
+    for (size_t k = 0; k < converted.size(); ++k)
+        diagram.insertDiagramObject(converted[k].second, converted[k].first + static_cast<int>(k), false, false);
+    Closure undo;
+    Closure redo;
+    std::unordered_set<void*> scratch;
+    diagram.removeRelatedObjectsFromDiagram(removal, false, true, undo, redo, scratch);
+}
+} // namespace
+
+void YXDiagram::pasteDiagramObjectsToDiagram(void* data, int length, bool atClickedPoint)
+{
+    if (!data || length <= 0)
+        return;
+    pasteDiagramObject(std::string(static_cast<const char*>(data), static_cast<size_t>(length)), atClickedPoint);
+}
+
+void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
+{
+    // 1, 2.
+    if (!m_dataProvider)
+        return;
+    std::vector<Closure> undoList;
+    std::vector<Closure> redoList;
+    std::unordered_set<void*> subjects;
+    std::map<std::string, YXModelObjectCopyPasteInfo> hostInfos;
+    std::vector<std::string> identifiers;
+    Closure hostUndo;
+    Closure hostRedo;
+    IBKJsonForwardCompatible* answer =
+        m_dataProvider->pasteModelObjects(payload, hostInfos, identifiers, hostUndo, hostRedo, subjects);
+    // An answer that is no diagram (nothing readable on the clipboard) ends the paste here: nothing was
+    // changed, nothing is registered.
+    auto* temporary = dynamic_cast<YXDiagram*>(answer);
+    if (!temporary || temporary == this)
+        return;
+    appendClosure(undoList, hostUndo);
+    appendClosure(redoList, hostRedo);
+
+    // 3, 4.
+    std::map<std::string, void*> modelHandles;
+    for (const auto& [identifier, info] : hostInfos)
+        modelHandles[identifier] = info.m_modelObject;
+    std::map<std::string, YXDiagramObject*> lookup = temporary->m_objectUUIDMap;
+
+    // 5, 6.
+    const std::set<YXDiagramObject*> before(m_rawChildren.begin(), m_rawChildren.end());
+    const int prePasteCount = static_cast<int>(m_rawChildren.size());
+    const std::set<std::string> wanted(identifiers.begin(), identifiers.end());
+    std::vector<YXDiagramObject*> exported;
+    temporary->exportChildren(exported, [&wanted](YXDiagramObject* object)
+                              { return wanted.count(object->getObjectUUID()) != 0; },
+                              true);
+
+    // 7.
+    std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos;
+    std::set<YXDiagramObject*> removal;
+    std::vector<std::pair<int, YXDiagramObject*>> converted;
+    bool partlyFailed = false;
+    for (size_t i = 0; i < exported.size(); ++i)
+    {
+        YXDiagramObject* object = exported[i];
+        recordCopyPasteInfos(object, m_dataProvider, hostInfos, infos);
+        loadDiagramObject(object);
+        YXDiagramObjectLoadInfo info;
+        info.modelHandleByUUID = &modelHandles;
+        info.objectByUUID = &lookup;
+        info.setLoadKind(1);
+        const bool ok = object->onLoadCompleted(&info);
+        appendClosure(undoList, info.undoAction);
+        appendClosure(redoList, info.redoAction);
+        subjects.insert(info.subjects.begin(), info.subjects.end());
+        if (!ok)
+        {
+            removal.insert(object);
+            partlyFailed = true;
+        }
+        else if (info.replacement && info.replacement != object)
+        {
+            converted.emplace_back(prePasteCount + static_cast<int>(i), info.replacement);
+            removal.insert(object);
+        }
+        else
+            removal.insert(info.objectsToDrop.begin(), info.objectsToDrop.end());
+    }
+
+    // 8, 9, 10.
+    if (partlyFailed)
+        if (RJControl* control = obtainDefaultControl())
+            control->beep();
+    placeReplacementsAndRemove(*this, converted, removal);
+
+    // 12, then 11: only the pasted objects get fresh identifiers (the originals keep theirs, and the map
+    // of identifiers in use follows).
+    std::vector<YXDiagramObject*> newObjects;
+    for (YXDiagramObject* object : m_rawChildren)
+        if (!before.count(object))
+            newObjects.push_back(object);
+    renewObjectUUIDs(newObjects);
+    if (newObjects.empty())
+    {
+        if (YXWorkspace* workspace = getWorkspace())
+            workspace->freeDiagram(temporary);
+        return;
+    }
+
+    // 13, 14.
+    RJRect united(0, 0, 0, 0);
+    for (YXDiagramObject* object : newObjects)
+        united = rjUnionRect(united, object->getRect());
+    RJRect target = united;
+    if (atClickedPoint)
+        target = RJRect(m_pasteInfo->m_pastePoint.x, m_pasteInfo->m_pastePoint.y, united.width, united.height);
+    else
+    {
+        const int32_t hash = bhHash(payload.data(), payload.size());
+        if (hash == m_pasteInfo->m_copyHash)
+        {
+            target = m_pasteInfo->m_hasPasteRect ? m_pasteInfo->m_lastPasteRect : united;
+            target.x += 10;
+            target.y += 20;
+            const RJRect content = getContentRect();
+            if (rjMaxX(target) > rjMaxX(content))
+                target.x = 10;
+            if (rjMaxY(target) > rjMaxY(content))
+                target.y = 10;
+        }
+        else
+            m_pasteInfo->m_copyHash = hash;
+        m_pasteInfo->m_lastPasteRect = target;
+        m_pasteInfo->m_hasPasteRect = true;
+    }
+
+    // 15, 16.
+    const RJRect adjusted = adjustObjectRect(target, nullptr, {});
+    const int dx = adjusted.x - united.x;
+    const int dy = adjusted.y - united.y;
+    deselectAllObjects(false);
+    for (YXDiagramObject* object : newObjects)
+    {
+        RJRect rect = object->getRect();
+        rect.x += dx;
+        rect.y += dy;
+        object->disableRectChangedEvent();
+        object->setRect(rect);
+        object->enableRectChangedEvent();
+        object->refreshSelectionFrameRect();
+        selectDiagramObject(object, false, true, false);
+    }
+    handleSelectionChanged();
+
+    // 17.
+    Closure relationUndo;
+    Closure relationRedo;
+    Closure boxUndo;
+    Closure boxRedo;
+    Closure pageUndo;
+    Closure pageRedo;
+    manageModelRelationsAfterDiagramObjectPasted(newObjects, infos, relationUndo, relationRedo, subjects);
+    manageRelationsFromDiagramObjects(newObjects, boxUndo, boxRedo, subjects);
+    adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, subjects);
+
+    // 18.
+    if (m_delegate)
+    {
+        objectListChanged();
+        modelObjectListChanged();
+        subjects.insert(static_cast<YXDiagram*>(this));
+        if (YXWorkspace* workspace = getWorkspace())
+            subjects.insert(workspace);
+        auto undo = [this, newObjects, undoList, boxUndo, pageUndo]()
+        {
+            YXWorkspace* workspace = getWorkspace();
+            for (YXDiagramObject* object : newObjects)
+            {
+                removeDiagramObject(object, true, true, true);
+                if (workspace)
+                    workspace->addToGarbageBin(object);
+            }
+            handleSelectionChanged();
+            repaintDirtyRect(getBoundingRect());
+            modelObjectListChanged();
+            if (boxUndo)
+                boxUndo();
+            for (const Closure& closure : undoList)
+                closure();
+            if (pageUndo)
+                pageUndo();
+        };
+        auto redo = [this, newObjects, redoList, boxRedo, pageRedo]()
+        {
+            for (const Closure& closure : redoList)
+                closure();
+            YXWorkspace* workspace = getWorkspace();
+            for (YXDiagramObject* object : newObjects)
+            {
+                if (workspace)
+                    workspace->removeFromGarbageBin(object);
+                addDiagramObject(object, true, true);
+            }
+            handleSelectionChanged();
+            repaintDirtyRect(getBoundingRect());
+            modelObjectListChanged();
+            if (boxRedo)
+                boxRedo();
+            if (pageRedo)
+                pageRedo();
+        };
+        m_delegate->registerUndoAction(undo, redo, "Paste Diagram Objects", subjects);
+    }
+
+    // 19.
+    if (YXWorkspace* workspace = getWorkspace())
+        workspace->freeDiagram(temporary);
+}
+
+bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects)
+{
+    if (!m_dataProvider)
+        return false;
+    Closure undo;
+    Closure redo;
+    std::unordered_set<void*> subjects;
+    auto* temporary =
+        dynamic_cast<YXDiagram*>(m_dataProvider->pasteModelObjectsForConvert(payload, modelObjects, undo, redo, subjects));
+    if (!temporary || temporary == this)
+        return false;
+    std::map<std::string, YXDiagramObject*> lookup = temporary->m_objectUUIDMap;
+    std::vector<YXDiagramObject*> exported;
+    temporary->exportChildren(exported, {}, false);
+
+    std::set<YXDiagramObject*> removal;
+    std::vector<std::pair<int, YXDiagramObject*>> converted;
+    for (size_t i = 0; i < exported.size(); ++i)
+    {
+        YXDiagramObject* object = exported[i];
+        if (object->getObjectType() == YXDiagramObjectType::Unknown)
+        {
+            delete object;
+            continue;
+        }
+        loadDiagramObject(object);
+        YXDiagramObjectLoadInfo info;
+        info.modelHandleByUUID = &modelObjects;
+        info.objectByUUID = &lookup;
+        info.setLoadKind(2);
+        if (!object->onLoadCompleted(&info))
+            removal.insert(object);
+        else if (info.replacement && info.replacement != object)
+        {
+            converted.emplace_back(static_cast<int>(i), info.replacement);
+            removal.insert(object);
+        }
+        else
+            removal.insert(info.objectsToDrop.begin(), info.objectsToDrop.end());
+    }
+    placeReplacementsAndRemove(*this, converted, removal);
+    resetChildrenUUIDs();
+
+    const YXDiagramSetting& from = *temporary->m_setting;
+    m_setting->m_notation = from.m_notation;
+    m_setting->m_isBlackWhite = from.m_isBlackWhite;
+    m_setting->m_databaseObjectFontName = from.m_databaseObjectFontName;
+    m_setting->m_databaseObjectFontSize = from.m_databaseObjectFontSize;
+    m_setting->m_showDatabaseObjectComments = from.m_showDatabaseObjectComments;
+    m_setting->m_showTableFieldComments = from.m_showTableFieldComments;
+    m_setting->m_showTableFieldNotNull = from.m_showTableFieldNotNull;
+    m_setting->m_showDatabaseName = from.m_showDatabaseName;
+    m_pagesSize = temporary->m_pagesSize;
+    setRectByPaperAndPages();
+
+    if (YXWorkspace* workspace = getWorkspace())
+        workspace->freeDiagram(temporary);
+    modelObjectListChanged();
+    return !m_rawChildren.empty();
+}
+
+void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function<bool(YXDiagramObject*)> filter,
+                               bool unlock)
+{
+    std::vector<YXDiagramObject*> collected;
+    if (filter)
+    {
+        for (YXDiagramObject* object : m_rawChildren)
+        {
+            if (filter(object))
+                collected.push_back(object);
+            object->forEachRawChildren(
+                [&collected, &filter](YXDiagramObject* descendant)
+                {
+                    if (filter(descendant))
+                        collected.push_back(descendant);
+                },
+                true);
+        }
+        // Accepted members leave the containers that hold them.
+        Closure undo;
+        Closure redo;
+        std::unordered_set<void*> scratch;
+        reorderDiagramObjects(collected, this, -1, true, undo, redo, scratch);
+    }
+    else
+        collected = m_rawChildren;
+
+    if (unlock)
+        for (YXDiagramObject* object : collected)
+            object->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
+
+    const std::set<YXDiagramObject*> kept(collected.begin(), collected.end());
+    const std::vector<YXDiagramObject*> all = m_rawChildren;
+    for (YXDiagramObject* object : all)
+    {
+        std::vector<YXDiagramObject*> gone{object};
+        object->forEachRawChildren([&gone](YXDiagramObject* member) { gone.push_back(member); }, true);
+        removeDiagramObject(object, true, false, true);
+        forgetObjects(gone);
+        if (!kept.count(object))
+            delete object;
+    }
+    // Only top-level objects can be kept: a collected object still inside a container was not lifted.
+    out.clear();
+    for (YXDiagramObject* object : collected)
+        if (!object->getParent() && std::find(all.begin(), all.end(), object) != all.end())
+            out.push_back(object);
+}
+
+void YXDiagram::renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects)
+{
+    YXWorkspace* workspace = getWorkspace();
+    auto inUse = [this](const std::string& candidate) { return m_objectUUIDMap.count(candidate) != 0; };
+    auto renew = [&](YXDiagramObject* object)
+    {
+        auto entry = m_objectUUIDMap.find(object->getObjectUUID());
+        if (entry != m_objectUUIDMap.end() && entry->second == object)
+            m_objectUUIDMap.erase(entry);
+        std::string uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
+        while (uuid.empty() || inUse(uuid))
+            uuid = yxMakeRandomUUID();
+        object->setObjectUUID(uuid);
+        m_objectUUIDMap[uuid] = object;
+    };
+    for (YXDiagramObject* object : objects)
+    {
+        renew(object);
+        object->forEachRawChildren(renew, true);
+    }
+}
+
+void YXDiagram::resetChildrenUUIDs()
+{
+    renewObjectUUIDs(m_rawChildren);
+}
+
+void YXDiagram::pasteTextToDiagram(const char* text, bool atClickedPoint)
+{
+    if (text && text[0] != '\0')
+        pasteTextAsDiagramObject(text, atClickedPoint);
+}
+
+void YXDiagram::pasteTextAsDiagramObject(const char* text, bool atClickedPoint)
+{
+    if (!text)
+        return;
+    auto* label = new YXDiagramLabel();
+    label->assignText(text);
+    const RJSize size = label->obtainFitSize();
+    RJPoint position = label->getRect().getOrigin();
+    RJContext* context = getContext();
+    std::vector<RJControl*> controls = context ? context->getControlsWithDiagram(this, 0) : std::vector<RJControl*>{};
+    if (atClickedPoint)
+        position = m_pasteInfo->m_pastePoint;
+    else if (!controls.empty() && controls.front())
+    {
+        const RJControlRect bounds = controls.front()->getControlRect();
+        const RJPoint centre = controls.front()->controlSpaceToDiagramSpace(
+            RJControlPoint(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
+        position = RJPoint(centre.x - size.width / 2, centre.y - size.height / 2);
+    }
+    label->setRect(RJRect(position.x, position.y, size.width, size.height));
+    setupDiagramObject(label, true);
+    addDiagramObject(label, true, true);
+    selectDiagramObject(label, true, true, true);
+    registerUndoForAddDiagramObject(label);
+}
+
+std::string YXDiagram::obtainPasteImagePath(std::string extension)
+{
+    return m_dataProvider ? m_dataProvider->obtainPasteImagePath("Image." + extension) : std::string();
+}

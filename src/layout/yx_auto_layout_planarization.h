@@ -1,0 +1,293 @@
+#pragma once
+
+// Private to the library's automatic layout. The planarization layout: boxes become the nodes of an
+// OGDF graph, the lines between them its edges and the top-level layers its clusters; this header
+// declares the object, the choice of what to lay out and the building of the OGDF input.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include <rj/rj_geometry.h>
+
+#include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_ogdf_cluster.h>
+
+class YXDiagramLayer;
+class YXDiagramObject;
+
+/// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
+/// layout's OGDF source file only, so that no OGDF type reaches a header.
+struct YXPlanarizationGraphs;
+
+/// The main automatic layout. One object serves one call of `YXDiagram::autoLayoutObjects`.
+///
+/// Input building (`setOGDFInput` for the whole diagram, `setOGDFLayerInput` for one layer) always
+/// starts from fresh OGDF objects and emptied tables. Afterwards node k of the OGDF graph is entry k of
+/// every per-node table and edge k entry k of every per-edge table; an object without a node has node
+/// index -1. Diagram objects are never owned.
+///
+/// Two changes from the plain reading of the design, both for safety with the OGDF release in use:
+/// - The graph attributes hold node and edge geometry only (`nodeGraphics | edgeGraphics`): label,
+///   style and template arrays hold strings, which that release grows with `realloc`, corrupting the
+///   heap past 16 nodes.
+/// - The cluster graph attributes are made only once every cluster exists (their cluster arrays hold
+///   strings too) and take the node geometry from the plain attributes then, so 32 or more cluster
+///   layers are safe.
+///
+/// A layer that the choice of objects makes whole (a line ties its selected members to its outside) is
+/// laid out as one movable box of the top level; it is not held in place as the other layers of the
+/// selection are.
+///
+/// Self-loops never become edges; both input builders end by checking that the graph is loop-free (a
+/// loop would crash OGDF's orthogonal shaper).
+class YXAutoLayoutPlanarization : public YXAutoLayout
+{
+public:
+    explicit YXAutoLayoutPlanarization(YXDiagram* diagram);
+    ~YXAutoLayoutPlanarization() override;
+
+    /// Takes the settings (cell size and switches from the level and the diagram's debug values),
+    /// chooses the objects, collects every line for a selection and resets the model boxes' sizes when
+    /// asked. The OGDF runs and the write-back are not part of this build: it answers false, so that
+    /// the entry would fall back to the simple layout.
+    bool autoLayout(bool resizeDiagram, bool resetSizes, int spacing, int level,
+                    bool objectsSelected) override;
+
+    // ---- Object and reset ----
+    /// Empties the per-run tables, detaches the component array and clears the cluster tree; the
+    /// choice of objects and the settings stay.
+    void resetLayoutInput();
+    /// Frees the cluster attributes, cluster graph, attributes, graph and fixed-object graph, in that
+    /// order, and forgets the OGDF clusters.
+    void releaseOGDFGraph();
+    /// A new empty graph with its attributes (node and edge geometry) and cluster graph.
+    void createOGDFGraph();
+
+    // ---- Choice of objects ----
+    /// Fills the selection, the top-level objects, the layers with runs of their own and their members.
+    void collectLayoutObjects();
+    /// Gives the unlocked model boxes among the top-level objects their natural size on the grid.
+    void resetObjectSizes();
+
+    // ---- Cluster tree ----
+    /// Rebuilds the tree of top-level layers laid out as clusters and the list of fixed objects (non-lines
+    /// first); whether the root has a child cluster.
+    bool constructClusterTree();
+    /// The cluster of the layer (the root for null) with, for the root, its child clusters; `flags` gives
+    /// by its length how many top-level objects the root scans; `counter` is the next cluster id. A new
+    /// cluster for a layer belongs to the caller.
+    YXOGDFCluster* constructCluster(YXDiagramLayer* layer, std::vector<bool>& flags, int& counter);
+    /// The layers of the top level that may become clusters, for the root (a null layer); none otherwise.
+    void obtainTopLevelLayers(YXDiagramLayer* layer, std::vector<YXDiagramLayer*>& layers);
+
+    // ---- Object nodes ----
+    /// Nodes for the cluster's members, its OGDF cluster (not for the root), then its children.
+    bool setOGDFInputCluster(YXOGDFCluster& cluster, int& counter, bool hasClusters);
+    /// Nodes for the members of the layer's own run.
+    bool setOGDFLayerInputNodes(YXDiagramLayer* layer);
+    /// One node per set of objects that move together (a null entry: a 1 x 1 placeholder inside
+    /// `placeholderLayer`, or at (1, 1) for the root); the indexes of the new nodes are appended to
+    /// `nodes`.
+    void constructObjectNodes(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* placeholderLayer,
+                              std::vector<int>& nodes);
+    /// The node that carries the object, or -1.
+    int objectNodeIndex(YXDiagramObject* object);
+
+    // ---- Edges ----
+    bool setOGDFInputEdges();
+    bool setOGDFLayerInputEdges(YXDiagramLayer* layer);
+    /// Puts one object into the edge tables (only lines attached at both ends land anywhere).
+    void setOGDFInputEdge(YXDiagramObject* object);
+    /// The self-loop list (selfLoop) or edge list whose lines join the nodes of begin and end, or -1.
+    int edgeLinesIndex(YXDiagramObject* begin, YXDiagramObject* end, bool selfLoop);
+    /// Regroups the lines in place: one list per unordered pair of end objects.
+    static void groupLinesByEndObjects(std::vector<std::vector<YXDiagramObject*>>& lists);
+
+    // ---- Components ----
+    void constructConnectedComponents();
+    /// A copy of the graph with one node per fixed object and the edges of the lines that reach them.
+    bool constructGWithLockedObject();
+
+    // ---- Input builders ----
+    bool setOGDFLayerInput(YXDiagramLayer* layer);
+    bool setOGDFInput(bool& hasClusters);
+
+    // ---- Read access (tests and the later stages) ----
+    bool isObjectsSelected() const { return m_objectsSelected; }
+    RJSize getGridSize() const { return m_gridSize; }
+    bool isSortSubComponentsAscending() const { return m_sortSubComponentsAscending; }
+    bool isSortComponentsAscending() const { return m_sortComponentsAscending; }
+    bool isAlignPlacementX() const { return m_alignPlacementX; }
+    bool isAlignPlacementY() const { return m_alignPlacementY; }
+    bool isPackComponents() const { return m_packComponents; }
+    bool isCompactArrangement() const { return m_compactArrangement; }
+    const RJRect& getLayoutRect() const { return m_layoutRect; }
+    const std::vector<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
+    const std::vector<YXDiagramObject*>& getLayoutObjects() const { return m_layoutObjects; }
+    const std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>>& getLayerObjects() const
+    {
+        return m_layerObjects;
+    }
+    const std::set<YXDiagramLayer*>& getSelectedLayers() const { return m_selectedLayers; }
+    const std::set<YXDiagramLayer*>& getWholeLayers() const { return m_wholeLayers; }
+    const std::vector<YXDiagramObject*>& getAllLines() const { return m_allLines; }
+    const YXOGDFCluster& getClusterRoot() const { return m_clusterRoot; }
+    bool hasClusters() const { return m_hasClusters; }
+    const std::vector<std::vector<YXDiagramObject*>>& getNodeObjects() const { return m_nodeObjects; }
+    const std::vector<std::vector<RJRect>>& getNodeObjectRects() const { return m_nodeObjectRects; }
+    const std::vector<YXDiagramObject*>& getClusters() const { return m_clusters; }
+    const std::vector<std::vector<YXDiagramObject*>>& getEdgeLines() const { return m_edgeLines; }
+    const std::vector<std::vector<std::vector<YXDiagramObject*>>>& getEdgeLinesByEnds() const
+    {
+        return m_edgeLinesByEnds;
+    }
+    const std::unordered_set<int>& getGroupEdgeIndexes() const { return m_groupEdgeIndexes; }
+    const std::vector<std::vector<YXDiagramObject*>>& getSelfLoopLines() const { return m_selfLoopLines; }
+    const std::vector<std::vector<YXDiagramObject*>>& getOutsideLines() const { return m_outsideLines; }
+    const std::vector<std::vector<YXDiagramObject*>>& getInnerLines() const { return m_innerLines; }
+    const std::vector<std::vector<YXDiagramObject*>>& getExcludedSelfLoopLines() const
+    {
+        return m_excludedSelfLoopLines;
+    }
+    const std::vector<YXDiagramObject*>& getLockedObjects() const { return m_lockedObjects; }
+    const std::vector<RJRect>& getLockedObjectRects() const { return m_lockedObjectRects; }
+    int getLockedObjectCount() const { return m_lockedObjectCount; }
+    int getLockedLineCount() const { return m_lockedLineCount; }
+    int getComponentCount() const { return m_componentCount; }
+    const std::map<int, std::vector<int>>& getComponentNodes() const { return m_componentNodes; }
+    const std::map<int, std::vector<int>>& getComponentEdges() const { return m_componentEdges; }
+    const std::map<int, std::vector<int>>& getComponentSelfLoops() const { return m_componentSelfLoops; }
+    const std::vector<int>& getNodeCluster() const { return m_nodeCluster; }
+    const std::vector<std::vector<int>>& getClusterNodes() const { return m_clusterNodes; }
+    const std::vector<bool>& getIsClusterClosed() const { return m_isClusterClosed; }
+
+    // What the OGDF objects hold, as plain values (node and edge indexes).
+    int ogdfNodeCount() const;
+    /// Per edge of the graph, in edge order: its source and target node.
+    std::vector<std::pair<int, int>> ogdfEdges() const;
+    /// The node's box in the attributes of the run (the cluster attributes when it has clusters):
+    /// centre minus half the size, size.
+    RJRect ogdfNodeBox(int node) const;
+    /// The node's position in those attributes (OGDF's node position is its centre), truncated.
+    RJPoint ogdfNodeCentre(int node) const;
+    /// The index of the OGDF cluster that holds the node directly (0: the root cluster).
+    int ogdfClusterOfNode(int node) const;
+    /// The number of OGDF clusters, the root included.
+    int ogdfClusterCount() const;
+    bool hasOGDFClusterAttributes() const;
+    /// The component number of each node; the isolated and the lone nodes, in their lists' order.
+    std::vector<int> ogdfNodeComponents() const;
+    std::vector<int> ogdfIsolatedNodes() const;
+    std::vector<int> ogdfLoneNodes() const;
+    /// The fixed-object graph: its node count and its edges (-1 and none when it was not built).
+    int ogdfLockedGraphNodeCount() const;
+    std::vector<std::pair<int, int>> ogdfLockedGraphEdges() const;
+    /// Whether the graph (and the fixed-object graph, when built) has no self-loop.
+    bool isOGDFInputLoopFree() const;
+
+    /// Runs the OGDF layout of the current input as the runs configure it: the clustered planarization
+    /// over the cluster attributes when the input has clusters, else the plain one over the attributes.
+    /// OGDF's exceptions are not caught here. The module set-up lives in two source files of its own,
+    /// yxCallPlanarizationLayoutUML and yxCallClusterPlanarizationLayout (their OGDF headers cannot share
+    /// one translation unit); nothing outside this layout calls them.
+    void callOGDFLayout();
+
+private:
+    // Thin OGDF adapter (defined with the OGDF objects): node and edge indexes in, indexes out.
+    int addOGDFNode(const RJRect& box);
+    int addOGDFEdge(int source, int target);
+    void addOGDFCluster(const std::vector<int>& nodes, bool root);
+    void moveOGDFCluster(int child, int parent);
+    void finishOGDFClusterAttributes();
+    void detachOGDFComponentTables();
+    int computeOGDFComponents();
+    int ogdfEdgeSource(int edge) const;
+    /// The far ends of the node's edges, in adjacency order.
+    std::vector<int> ogdfAdjacentNodes(int node) const;
+    int ogdfClusterNodeTotal(int cluster) const;
+    void addOGDFLoneNode(int node);
+    int copyOGDFGraphAsLocked();
+    int addOGDFLockedNode();
+    void addOGDFLockedEdge(int source, int target);
+
+    // Helpers of the stages.
+    void collectLayerMembers(YXDiagramLayer* layer, std::set<YXDiagramLayer*>& processed,
+                             std::map<YXDiagramLayer*, bool>& whole,
+                             std::unordered_set<YXDiagramObject*>& visited);
+    /// Appends a line of the diagram that a run visits besides its own objects: one end has a node, it
+    /// lies in no group, and in no layer or in the layer of both its ends.
+    void addEdgeLine(YXDiagramObject* line, std::unordered_set<YXDiagramObject*>& visitedLines,
+                     std::vector<YXDiagramObject*>& order);
+    void finishEdgeTables();
+    int resolveLockedEnd(YXDiagramObject* object, int nodeCount, bool intoGroupsOfLayers);
+    void addLockedLineEdge(YXDiagramObject* line, int nodeCount, bool intoGroupsOfLayers);
+    void checkLoopFree() const;
+
+    std::unique_ptr<YXPlanarizationGraphs> m_ogdf;
+
+    RJRect m_layoutRect;
+    std::vector<YXDiagramObject*> m_selectedObjects;
+    std::vector<YXDiagramObject*> m_layoutObjects;
+    std::vector<std::vector<YXDiagramObject*>> m_nodeObjects;
+    std::vector<RJRect> m_nodeRects;
+    std::vector<std::vector<RJRect>> m_nodeObjectRects;
+    std::vector<std::vector<std::vector<YXDiagramObject*>>> m_edgeLinesByEnds;
+    std::unordered_set<int> m_groupEdgeIndexes;
+    std::vector<std::vector<YXDiagramObject*>> m_selfLoopLines;
+    std::vector<std::vector<std::vector<RJPoint>>> m_selfLoopPoints;
+    std::vector<std::vector<YXDiagramObject*>> m_edgeLines;
+    std::vector<std::vector<std::vector<RJPoint>>> m_edgeLinePoints;
+    std::vector<YXDiagramObject*> m_clusters;
+    std::vector<RJRect> m_clusterRects;
+    std::set<YXDiagramLayer*> m_wholeLayers;
+    std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>> m_layerObjects;
+    std::set<YXDiagramLayer*> m_selectedLayers;
+    /// Layers of the selection made whole by the choice of objects: movable boxes of the top level.
+    std::set<YXDiagramLayer*> m_selectionWholeLayers;
+    bool m_objectsSelected = false;
+    RJSize m_gridSize;
+    bool m_sortSubComponentsAscending = true;
+    bool m_sortComponentsAscending = false;
+    bool m_alignPlacementX = true;
+    bool m_alignPlacementY = true;
+    bool m_packComponents = false;
+    bool m_compactArrangement = false;
+    int m_lockedObjectCount = 0;
+    int m_lockedLineCount = 0;
+    std::vector<YXDiagramObject*> m_allLines;
+    std::vector<YXDiagramObject*> m_lockedObjects;
+    std::vector<RJRect> m_lockedObjectRects;
+    std::vector<std::vector<YXDiagramObject*>> m_outsideLines;
+    std::vector<std::vector<YXDiagramObject*>> m_excludedSelfLoopLines;
+    std::vector<std::vector<std::vector<RJPoint>>> m_excludedSelfLoopPoints;
+    std::vector<std::vector<YXDiagramObject*>> m_innerLines;
+    int m_componentCount = 0;
+    std::map<int, std::vector<int>> m_componentNodes;
+    std::map<int, std::vector<int>> m_componentEdges;
+    std::map<int, std::vector<int>> m_componentSelfLoops;
+    std::vector<int> m_nodeCluster;
+    std::vector<std::vector<int>> m_clusterNodes;
+    std::vector<bool> m_isClusterClosed;
+    YXOGDFCluster m_clusterRoot;
+    bool m_hasClusters = false;
+    /// objectNodeIndex answers for the current nodes, built in one pass on first use and dropped
+    /// whenever a node is added: the first node of each member and of each direct member of a member
+    /// group or layer; and, for layers, the first node with a member inside the layer.
+    bool m_nodeIndexBuilt = false;
+    std::unordered_map<YXDiagramObject*, int> m_nodeIndexCache;
+    std::unordered_map<YXDiagramObject*, int> m_layerNodeIndexCache;
+    /// edgeLinesIndex answers: per table (edges, self-loops) the first list of each unordered pair of
+    /// nodes, for the lists known so far; emptied when the tables are regrouped or reset.
+    struct ListIndex
+    {
+        size_t known = 0;
+        std::map<std::pair<int, int>, int> byNodes;
+    };
+    ListIndex m_edgeListIndex;
+    ListIndex m_selfLoopListIndex;
+};

@@ -1,0 +1,38 @@
+// The plain planarization layout call: OGDF's UML planarization with orthogonal edges, configured as
+// the layout runs use it.
+
+#include <ogdf/basic/GraphAttributes.h>
+#include <ogdf/planarity/EmbedderMinDepthMaxFaceLayers.h>
+#include <ogdf/planarity/FastPlanarSubgraph.h>
+#include <ogdf/uml/OrthoLayoutUML.h>
+#include <ogdf/uml/PlanarizationLayoutUML.h>
+#include <ogdf/uml/SubgraphPlanarizerUML.h>
+#include <ogdf/uml/VariableEmbeddingInserterUML.h>
+
+#include <algorithm>
+
+void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns);
+
+void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns)
+{
+    // Each option adopts the module it is given.
+    ogdf::PlanarizationLayoutUML layout;
+    auto* crossMin = new ogdf::SubgraphPlanarizerUML;
+    auto* subgraph = new ogdf::FastPlanarSubgraph;
+    subgraph->runs(std::max(1, subgraphRuns));
+    // Everything runs on the caller's thread.
+    subgraph->maxThreads(1);
+    crossMin->setSubgraph(subgraph);
+    auto* inserter = new ogdf::VariableEmbeddingInserterUML;
+    inserter->removeReinsert(ogdf::rrAll);
+    crossMin->setInserter(inserter);
+    crossMin->maxThreads(1);
+    layout.setCrossMin(crossMin);
+    layout.setEmbedder(new ogdf::EmbedderMinDepthMaxFaceLayers);
+    auto* ortho = new ogdf::OrthoLayoutUML;
+    ortho->separation(separation);
+    ortho->cOverhang(0.6);
+    ortho->setOptions(ogdf::umlOpScale | ogdf::umlOpProg);
+    layout.setPlanarLayouter(ortho);
+    layout.call(attributes);
+}

@@ -1,0 +1,390 @@
+// Copy, cut and paste through the test host's clipboard round trip: the host saves a copy as a document
+// and loads it back into a temporary diagram, as a real host does.
+
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+#include "yx_test_print.h"
+
+#include <libyx/canvas/yx_diagram_paste_info.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
+#include <libyx/shapes/yx_diagram_label.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/shapes/yx_diagram_note.h>
+#include <libyx/shapes/yx_diagram_shape_rectangle.h>
+#include <libyx/yx_c_interface.h>
+
+#include <bh/bh_string.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <map>
+
+namespace
+{
+class ClipboardTest : public ::testing::Test
+{
+protected:
+    ClipboardTest()
+    {
+        host.m_dataProvider.m_clipboardWorkspace = host.m_workspace.get();
+        host.m_workspace->setObjectUUID("workspace-uuid");
+        diagram->setObjectUUID("diagram-uuid");
+        diagram->setPagesSize(RJSize(2, 2));
+        diagram->setRectByPaperAndPages();
+    }
+    ~ClipboardTest() override { std::filesystem::remove_all(folder); }
+
+    YXDiagramObject* addRectangle(const std::string& name, RJRect rect)
+    {
+        return yxTestAdopt(diagram, new YXDiagramShapeRectangle(), name, rect);
+    }
+    void select(const std::vector<YXDiagramObject*>& objects)
+    {
+        diagram->deselectAllObjects(false);
+        for (YXDiagramObject* object : objects)
+            diagram->selectDiagramObject(object, false, true, false);
+    }
+    std::string copy(const std::vector<YXDiagramObject*>& objects)
+    {
+        select(objects);
+        yx_diagramCopySelectedObjects(diagram, false);
+        return delegate->m_clipboardPayload;
+    }
+    void paste(const std::string& payload, bool atClickedPoint = false)
+    {
+        std::string bytes = payload;
+        yx_diagramPasteDiagramObjectsToDiagram(diagram, bytes.data(), static_cast<int>(bytes.size()), atClickedPoint);
+    }
+    // The objects the last paste selected, by name.
+    std::map<std::string, YXDiagramObject*> pasted() const
+    {
+        std::map<std::string, YXDiagramObject*> objects;
+        for (YXDiagramObject* object : diagram->getSelectedObjects())
+            objects[object->getName()] = object;
+        return objects;
+    }
+    std::map<YXDiagramObject*, std::string> snapshot() const
+    {
+        std::map<YXDiagramObject*, std::string> json;
+        for (YXDiagramObject* object : diagram->getRawChildren())
+            json[object] = object->obtainJsonString();
+        return json;
+    }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestDiagramDelegate* delegate = host.delegateOf(diagram);
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("yx-clipboard-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(ClipboardTest, ShapesCopyAsAPictureOfTheirUnion)
+{
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "copy.png").string();
+    host.m_dataProvider.m_copyImagePath = path;
+    YXDiagramObject* a = addRectangle("a", RJRect(100, 50, 40, 30));
+    YXDiagramObject* b = addRectangle("b", RJRect(200, 120, 60, 20));
+    copy({a, b});
+    EXPECT_EQ(delegate->m_clipboardText, "");
+    ASSERT_EQ(delegate->m_clipboardPictures, std::vector<std::string>{path});
+    std::ifstream file(path, std::ios::binary);
+    std::string header(24, '\0');
+    file.read(header.data(), 24);
+    ASSERT_EQ(header.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    auto be32 = [&header](size_t at)
+    {
+        return (uint32_t(uint8_t(header[at])) << 24) | (uint32_t(uint8_t(header[at + 1])) << 16) |
+               (uint32_t(uint8_t(header[at + 2])) << 8) | uint32_t(uint8_t(header[at + 3]));
+    };
+    const RJRect united = rjUnionRect(a->obtainCopyImageRect(), b->obtainCopyImageRect());
+    EXPECT_EQ(be32(16), uint32_t(united.width));
+    EXPECT_EQ(be32(20), uint32_t(united.height));
+}
+
+TEST_F(ClipboardTest, TextsCopyInDiagramOrderAndNoPicture)
+{
+    host.m_dataProvider.m_copyImagePath = (folder / "never.png").string();
+    auto* note = yxTestAdopt(diagram, new YXDiagramNote(), "note", RJRect(10, 200, 80, 40));
+    note->assignText("def");
+    auto* label = yxTestAdopt(diagram, new YXDiagramLabel(), "label", RJRect(10, 10, 80, 20));
+    label->assignText("abc");
+    auto* empty = yxTestAdopt(diagram, new YXDiagramLabel(), "empty", RJRect(10, 100, 80, 20));
+    empty->assignText("");
+    // The list order puts the note first; the text follows the diagram order of the selection.
+    diagram->reorderSelectedObjectsByIndex([](RJObject*) { return 0; });
+    copy({label, empty, note});
+    const std::vector<YXDiagramObject*> order = diagram->getOrderedDiagramObjects({label, note}, true);
+    const std::string expected = order.front() == label ? "abc\ndef" : "def\nabc";
+    EXPECT_EQ(delegate->m_clipboardText, expected);
+    EXPECT_TRUE(delegate->m_clipboardPictures.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.png"));
+}
+
+TEST_F(ClipboardTest, TheFilterTakesContainersAndMembersButNotSiblings)
+{
+    YXDiagramObject* inside = addRectangle("inside", RJRect(30, 30, 40, 30));
+    YXDiagramObject* sibling = addRectangle("sibling", RJRect(100, 30, 40, 30));
+    YXDiagramObject* outside = addRectangle("outside", RJRect(600, 600, 40, 30));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(20, 20, 200, 100), {inside, sibling});
+    copy({inside});
+    const IYXDataProvider::CopyFilter& filter = host.m_dataProvider.m_lastCopyFilter;
+    ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter(diagram));
+    EXPECT_TRUE(filter(layer));
+    EXPECT_TRUE(filter(inside));
+    EXPECT_FALSE(filter(sibling));
+    EXPECT_FALSE(filter(outside));
+    EXPECT_FALSE(filter(nullptr));
+    EXPECT_EQ(host.m_dataProvider.m_lastCopyIdentifiers, std::vector<std::string>{inside->getObjectUUID()});
+}
+
+TEST_F(ClipboardTest, RepeatedPastesStepAndWrapAndAClickedPasteLeavesTheSequence)
+{
+    YXDiagramObject* a = addRectangle("a", RJRect(100, 100, 40, 30));
+    const std::string originalId = a->getObjectUUID();
+    const std::string payload = copy({a});
+    EXPECT_EQ(diagram->getPasteInfo()->m_copyHash, bhHash(payload.data(), payload.size()));
+    EXPECT_FALSE(diagram->getPasteInfo()->m_hasPasteRect);
+
+    paste(payload);
+    ASSERT_EQ(diagram->getSelectedObjects().size(), 1u);
+    YXDiagramObject* first = *diagram->getSelectedObjects().begin();
+    EXPECT_EQ(first->getRect(), RJRect(110, 120, 40, 30));
+    EXPECT_NE(first->getObjectUUID(), originalId);
+    paste(payload);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getRect(), RJRect(120, 140, 40, 30));
+
+    diagram->getPasteInfo()->m_pastePoint = RJPoint(300, 300);
+    paste(payload, true);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getRect().getOrigin(), RJPoint(300, 300));
+    paste(payload);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getRect(), RJRect(130, 160, 40, 30));
+
+    // The originals keep their identifiers; every identifier is unique and the map knows it.
+    EXPECT_EQ(a->getObjectUUID(), originalId);
+    std::set<std::string> ids;
+    for (YXDiagramObject* object : diagram->getRawChildren())
+    {
+        ids.insert(object->getObjectUUID());
+        EXPECT_EQ(diagram->findObjectByUUID(object->getObjectUUID()), object);
+    }
+    EXPECT_EQ(ids.size(), diagram->getRawChildren().size());
+    EXPECT_EQ(delegate->stepNames(), std::vector<std::string>(4, "Paste Diagram Objects"));
+
+    // A copy in between starts the sequence again from the copied objects.
+    copy({a});
+    paste(delegate->m_clipboardPayload);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getRect(), RJRect(110, 120, 40, 30));
+
+    // Crossing the right edge of the content area starts again at x = 10 and keeps y.
+    const RJRect content = diagram->getContentRect();
+    YXDiagramObject* edge = addRectangle("edge", RJRect(rjMaxX(content) - 45, 200, 40, 30));
+    const std::string edgePayload = copy({edge});
+    paste(edgePayload);
+    EXPECT_EQ((*diagram->getSelectedObjects().begin())->getRect().getOrigin(), RJPoint(10, 220));
+}
+
+TEST_F(ClipboardTest, UndoAndRedoRestoreEveryObject)
+{
+    YXDiagramObject* a = addRectangle("a", RJRect(100, 100, 40, 30));
+    YXDiagramObject* b = addRectangle("b", RJRect(160, 100, 40, 30));
+    const std::string payload = copy({a, b});
+    const auto before = snapshot();
+    paste(payload);
+    ASSERT_EQ(diagram->getRawChildren().size(), 4u);
+    const auto after = snapshot();
+    ASSERT_EQ(delegate->stepNames(), std::vector<std::string>{"Paste Diagram Objects"});
+    ASSERT_TRUE(delegate->undo());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(delegate->redo());
+    EXPECT_EQ(snapshot(), after);
+    ASSERT_TRUE(delegate->undo());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ClipboardTest, PastedObjectsComeUnlockedAndOutOfTheirLayer)
+{
+    YXDiagramObject* inside = addRectangle("inside", RJRect(30, 30, 40, 30));
+    YXDiagramObject* sibling = addRectangle("sibling", RJRect(100, 30, 40, 30));
+    yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(20, 20, 200, 100), {inside, sibling});
+    inside->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    const std::string payload = copy({inside});
+    paste(payload);
+    auto objects = pasted();
+    ASSERT_EQ(objects.size(), 1u);
+    YXDiagramObject* copyOfInside = objects.begin()->second;
+    EXPECT_EQ(copyOfInside->getParent(), diagram);
+    EXPECT_FALSE(copyOfInside->isLocked());
+    EXPECT_TRUE(inside->isLocked());
+}
+
+TEST_F(ClipboardTest, APasteFitsThePageGridToAllObjects)
+{
+    diagram->setPagesSize(RJSize(3, 2));
+    diagram->setRectByPaperAndPages();
+    YXDiagramObject* a = addRectangle("a", RJRect(20, 20, 40, 30));
+    paste(copy({a}));
+    EXPECT_EQ(diagram->getPagesSize(), RJSize(1, 1));
+    ASSERT_TRUE(delegate->undo());
+    EXPECT_EQ(diagram->getPagesSize(), RJSize(3, 2));
+}
+
+TEST_F(ClipboardTest, UnreadableOrForeignAnswersChangeNothing)
+{
+    YXDiagramObject* a = addRectangle("a", RJRect(20, 20, 40, 30));
+    copy({a});
+    const auto before = snapshot();
+    const int32_t hash = diagram->getPasteInfo()->m_copyHash;
+    for (const std::string& payload : {std::string("garbage"), std::string("yx-test-clipboard\n\n\n{not json"),
+                                      std::string("yx-test-clipboard\nx\n"), std::string("\0\0\0", 3)})
+        paste(payload);
+    // A host that answers with something other than a diagram.
+    host.m_dataProvider.m_clipboardWorkspace = nullptr;
+    host.m_dataProvider.m_pasteResult = a;
+    paste("anything");
+    host.m_dataProvider.m_pasteResult = diagram;
+    paste("anything");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(delegate->m_steps.empty());
+    EXPECT_EQ(diagram->getPasteInfo()->m_copyHash, hash);
+}
+
+TEST_F(ClipboardTest, CutRemovesUnlessALockedObjectIsSelected)
+{
+    YXDiagramObject* a = addRectangle("a", RJRect(20, 20, 40, 30));
+    YXDiagramObject* b = addRectangle("b", RJRect(80, 20, 40, 30));
+    b->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    select({a, b});
+    yx_diagramCopySelectedObjects(diagram, true);
+    EXPECT_EQ(host.m_dataProvider.callCount("obtainCopyData"), 0);
+    EXPECT_EQ(diagram->getRawChildren().size(), 2u);
+    select({a});
+    yx_diagramCopySelectedObjects(diagram, true);
+    EXPECT_EQ(delegate->stepNames(), std::vector<std::string>{"Remove Selected Objects"});
+    EXPECT_EQ(yxTestNames(diagram->getRawChildren()), std::vector<std::string>{"b"});
+    paste(delegate->m_clipboardPayload);
+    EXPECT_EQ(pasted().count("a"), 1u);
+}
+
+TEST_F(ClipboardTest, TextPasteMakesOneCentredLabel)
+{
+    YXTestControl control(host.m_workspace.get(), diagram, RJSize(400, 300));
+    yx_diagramPasteTextToDiagram(diagram, "hello", false);
+    ASSERT_EQ(diagram->getRawChildren().size(), 1u);
+    auto* label = dynamic_cast<YXDiagramLabel*>(diagram->getRawChildren().front());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getText(), "hello");
+    const RJPoint centre = control.controlSpaceToDiagramSpace(RJControlPoint(200, 150));
+    const RJRect rect = label->getRect();
+    EXPECT_EQ(rect.getOrigin(), RJPoint(centre.x - rect.width / 2, centre.y - rect.height / 2));
+    EXPECT_EQ(delegate->stepNames(), std::vector<std::string>{"Add Diagram Object"});
+    EXPECT_TRUE(label->getSelected());
+
+    char* path = nullptr;
+    yx_diagramObtainPasteImagePath(diagram, "png", &path);
+    ASSERT_NE(path, nullptr);
+    EXPECT_STREQ(path, (host.m_dataProvider.m_imageFolder + "Image.png").c_str());
+    yx_freeString(path);
+}
+
+TEST_F(ClipboardTest, DuplicatedTablesGetTheirForeignKeysRetargetedAndViewsTheirRenames)
+{
+    YXTestDataProvider& model = host.m_dataProvider;
+    YXTestModelObject* orders = model.addTable("s", "orders");
+    YXTestModelObject* customers = model.addTable("s", "customers");
+    YXTestModelObject* elsewhere = model.addTable("s", "elsewhere");
+    YXTestModelObject* report = model.addView("s", "report", {orders});
+    model.addForeignKey("fk", orders, customers, {"customer"}, {"id"});
+    model.addForeignKey("parent", orders, orders, {"parent"}, {"id"});
+    model.addForeignKey("away", orders, elsewhere, {"away"}, {"id"});
+    auto* a = yxTestAddModelBox<YXDiagramTable>(diagram, orders, RJRect(20, 20, 100, 80));
+    auto* b = yxTestAddModelBox<YXDiagramTable>(diagram, customers, RJRect(300, 20, 100, 80));
+    auto* c = yxTestAddModelBox<YXDiagramTable>(diagram, elsewhere, RJRect(20, 300, 100, 80));
+    auto* v = yxTestAddModelBox<YXDiagramView>(diagram, report, RJRect(300, 300, 100, 80));
+    model.m_duplicateOnPaste = true;
+    paste(copy({a, b, v}));
+
+    std::map<void*, YXDiagramModelObject*> byModel;
+    for (YXDiagramObject* object : diagram->getSelectedObjects())
+        if (auto* box = dynamic_cast<YXDiagramModelObject*>(object))
+            byModel[box->m_modelObject] = box;
+    ASSERT_EQ(byModel.size(), 3u);
+    std::map<void*, std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>> calls;
+    std::vector<void*> callOrder;
+    for (const auto& [handle, changes] : delegate->m_pastedRelations)
+    {
+        calls[handle] = changes;
+        callOrder.push_back(handle);
+    }
+    // One call per changed table, then the view; the original boxes and the table left behind take no part.
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls.count(a->m_modelObject) + calls.count(c->m_modelObject), 0u);
+    auto nameOf = [&model](void* handle) { return model.obtainModelObjectName(handle); };
+    YXDiagramModelObject* ordersCopy = nullptr;
+    YXDiagramModelObject* customersCopy = nullptr;
+    YXDiagramModelObject* viewCopy = nullptr;
+    for (const auto& [handle, box] : byModel)
+        (nameOf(handle) == "orders_copy" ? ordersCopy : nameOf(handle) == "customers_copy" ? customersCopy : viewCopy) = box;
+    ASSERT_TRUE(ordersCopy && customersCopy && viewCopy);
+    EXPECT_EQ(callOrder.back(), viewCopy->m_modelObject);
+
+    // The duplicated keys that reference pasted tables point to their copies; the key to a table that was
+    // not pasted keeps its target.
+    std::map<std::string, std::string> targets;
+    for (const auto& [handle, change] : calls[ordersCopy->m_modelObject])
+    {
+        ASSERT_EQ(change.size(), 2u);
+        targets[static_cast<YXTestForeignKey*>(handle)->name] =
+            change.at("referencedSchema")[0] + "." + change.at("referencedTable")[0];
+    }
+    EXPECT_EQ(targets, (std::map<std::string, std::string>{{"fk_copy", "s." + customersCopy->getName()},
+                                                           {"parent_copy", "s." + ordersCopy->getName()}}));
+    EXPECT_TRUE(calls[customersCopy->m_modelObject].empty());
+
+    // The view: one rename entry per changed table and view, then its own old schema.
+    const auto& viewChanges = calls[viewCopy->m_modelObject];
+    ASSERT_EQ(viewChanges.size(), 4u);
+    std::vector<std::string> oldNames;
+    for (size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(viewChanges[i].first, nullptr);
+        const auto& change = viewChanges[i].second;
+        ASSERT_EQ(change.size(), 4u);
+        oldNames.push_back(change.at("referencedObjectOldName")[0] + ">" + change.at("referencedObjectNewName")[0]);
+        EXPECT_EQ(change.at("referencedSchemaOldName")[0], "s");
+        EXPECT_EQ(change.at("referencedSchemaNewName")[0], "s");
+    }
+    std::sort(oldNames.begin() + 2, oldNames.end());
+    std::sort(oldNames.begin(), oldNames.begin() + 2);
+    EXPECT_EQ(oldNames, (std::vector<std::string>{"customers>" + customersCopy->getName(),
+                                                  "orders>" + ordersCopy->getName(),
+                                                  "report>" + viewCopy->getName()}));
+    EXPECT_EQ(viewChanges[3].first, viewCopy->m_modelObject);
+    EXPECT_EQ(viewChanges[3].second,
+              (std::map<std::string, std::vector<std::string>>{{"referencingSchemaOldName", {"s"}}}));
+}
+
+TEST_F(ClipboardTest, AReusedModelObjectWithTheSameNamesIsNotHandedToTheHost)
+{
+    // Pasted into another diagram, a table re-uses its model object under the same names.
+    YXTestModelObject* orders = host.m_dataProvider.addTable("s", "orders");
+    auto* a = yxTestAddModelBox<YXDiagramTable>(diagram, orders, RJRect(20, 20, 100, 80));
+    const std::string payload = copy({a});
+    YXDiagram* other = host.createDiagram();
+    other->setObjectUUID("other-uuid");
+    other->pasteDiagramObjectsToDiagram(const_cast<char*>(payload.data()), static_cast<int>(payload.size()), false);
+    ASSERT_EQ(other->getRawChildren().size(), 1u);
+    EXPECT_EQ(static_cast<YXDiagramTable*>(other->getRawChildren().front())->m_modelObject, orders);
+    EXPECT_EQ(host.delegateOf(other)->callCount("pasteModelRelations"), 0);
+    // A foreign payload keeps its position (after the diagram's own correction) and becomes the hash to step from.
+    EXPECT_EQ(other->getRawChildren().front()->getRect().getOrigin(), RJPoint(20, 20));
+    EXPECT_EQ(other->getPasteInfo()->m_copyHash, bhHash(payload.data(), payload.size()));
+}
+} // namespace
