@@ -13,6 +13,12 @@ endif()
 
 if(YX_SANITIZE)
   set(YX_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  if(YX_FUZZ)
+    # Coverage for libFuzzer in every object; only the targets link the fuzzer's main.
+    # clang also checks pointer arithmetic on null, which RapidJSON's parser stack does on its first
+    # push; that one check recovers so that scripts/fuzz can suppress it there by name.
+    list(APPEND YX_SANITIZE_FLAGS -fsanitize=fuzzer-no-link -fsanitize-recover=pointer-overflow)
+  endif()
   add_compile_options(${YX_SANITIZE_FLAGS})
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -287,7 +287,7 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
             const RJRect centred((bounds.width - shrunk.width) / 2, (bounds.height - shrunk.height) / 2,
                                  shrunk.width, shrunk.height);
             member->setRect(centred);
-            redoList.push_back([member, centred]() { member->setRect(centred); });
+            redoList.push_back([object = member, centred]() { object->setRect(centred); });
         }
     }
     else

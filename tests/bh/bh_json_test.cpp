@@ -102,6 +102,38 @@ TEST(BLJson, NumbersKeepTheirKindAndPrecision)
     EXPECT_EQ(document.findMember("tenth")->asInt(), 0);
 }
 
+// Many digits or a zero with a large exponent once sent the number reader outside its table of powers.
+TEST(BLJson, ExtremeNumbersReadAsTheNearestDoubleOrFail)
+{
+    struct Row
+    {
+        const char* text;
+        bool parses;
+        double value;
+    };
+    const Row rows[] = {
+        {"0e300", true, 0.0},
+        {"-0e-999", true, -0.0},
+        {"1333333333333333333333333333333333333333333333333333333e300", false, 0.0},
+        {"13333333333333333333333333333333333333333e200", true, 13333333333333333333333333333333333333333e200},
+        {"1e-400", true, 0.0},
+        {"4.9e-324", true, 4.9e-324},
+        {"1e309", false, 0.0},
+        {"-92233720368547758080", true, -9.223372036854775808e19},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        BLJson document(row.text);
+        EXPECT_EQ(document.hasParseError(), !row.parses);
+        if (!row.parses)
+            continue;
+        EXPECT_TRUE(document.isDouble());
+        EXPECT_EQ(document.asDouble(), row.value);
+        EXPECT_EQ(std::signbit(document.asDouble()), std::signbit(row.value));
+    }
+}
+
 TEST(BLJson, DoublesWrittenFromCodeReadBackExactly)
 {
     const double values[] = {0.1,

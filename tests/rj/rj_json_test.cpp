@@ -264,3 +264,18 @@ TEST(RJJson, ObjectListsCreateThroughTheFactory)
     EXPECT_TRUE(broken.items.empty());
 }
 } // namespace
+
+// Identifiers read from text written by another process are of the made form too: one made later must not
+// repeat them, or two objects of the next snapshot would share an identifier.
+TEST(RJJson, MadeIdentifiersNeverRepeatLoadedOnes)
+{
+    RJObject loaded;
+    ASSERT_TRUE(loaded.loadJsonString(R"({"typeID":"RJObject","objectID":"rj900000"})", nullptr));
+    RJObject named;
+    named.setJsonObjectID("rj18446744073709551615999"); // beyond any counter: taken, numbering unchanged
+    RJObject fresh;
+    const std::string made = fresh.getJsonObjectID();
+    ASSERT_EQ(made.rfind("rj", 0), 0u);
+    EXPECT_GT(std::stoull(made.substr(2)), 900000u);
+    EXPECT_NE(RJObject().getJsonObjectID(), made);
+}

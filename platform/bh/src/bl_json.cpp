@@ -11,6 +11,10 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -63,7 +67,32 @@ public:
         node->setDouble(d);
         return add(node);
     }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    // Numbers arrive as their text and are converted here: RapidJSON's own full-precision conversion reads
+    // outside its table of powers for some digits with a large exponent ("0e300"). Integers that fit stay
+    // integers; every other number is the correctly rounded double, and one beyond the double range is
+    // refused like any malformed number.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        const char* end = text + length;
+        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
+        {
+            int64_t integer = 0;
+            const auto [last, error] = std::from_chars(text, end, integer);
+            if (error == std::errc() && last == end)
+                return Int64(integer);
+        }
+        double value = 0.0;
+        const auto [last, error] = std::from_chars(text, end, value);
+        if (error == std::errc() && last == end)
+            return Double(value);
+        if (error != std::errc::result_out_of_range)
+            return false;
+        // Out of range: an underflow reads as the nearest double (zero or a subnormal), an overflow fails.
+        value = std::strtod(std::string(text, length).c_str(), nullptr);
+        if (std::isinf(value))
+            return false;
+        return Double(value);
+    }
     // Parsing is in situ, in the document's own copy of the text: strings and keys arrive decoded and
     // NUL-terminated inside the arena, so they are kept where they are.
     bool String(const char* text, rapidjson::SizeType length, bool)
@@ -240,10 +269,11 @@ BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
 {
     // The recursive reader (much faster than the iterative one) recurses once per level, and the builder
     // refuses the level beyond kMaxDepth before the reader descends into it, so the call stack stays bounded
-    // whatever the text. Full precision makes every double read back exactly what was written.
+    // whatever the text. Numbers are converted by the builder, correctly rounded, so that every double reads
+    // back exactly what was written.
     // The text is parsed in situ in a copy that ends in a NUL byte; the reader stops at the first NUL, so
     // a NUL inside the text ends the parse early and is refused below like any trailing text.
-    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseFullPrecisionFlag;
+    constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     // The reader's SSE2 loops load whole aligned 16-byte blocks: the copy is aligned and padded with NUL
     // bytes to the end of the block that holds its terminating NUL.
     const size_t padded = (text.size() + 1 + 15) & ~size_t(15);

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +71,28 @@ cairo_surface_t* decodePng(const unsigned char* data, std::size_t size)
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    return surface;
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32)
+        return surface;
+    // cairo gives opaque and grey pictures their own formats; callers (the JPEG encoder among them) rely
+    // on ARGB32, so such a picture is painted once onto an opaque ARGB32 surface.
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
+                                                       cairo_image_surface_get_height(surface));
+    if (cairo_surface_status(argb) == CAIRO_STATUS_SUCCESS)
+    {
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(argb);
+    }
+    cairo_surface_destroy(surface);
+    if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(argb);
+        return nullptr;
+    }
+    return argb;
 }
 
 // libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the decoder or
@@ -87,7 +109,14 @@ void jpegErrorExit(j_common_ptr info)
     std::longjmp(error->jump, 1);
 }
 
-void jpegSilentMessage(j_common_ptr, int) {}
+// Warnings stay silent, except that data ending before the picture does (at the end of the bytes or at a
+// marker) makes the file damaged: libjpeg would fill the rest with grey, so a few hundred bytes could
+// claim a raster of hundreds of megabytes.
+void jpegSilentMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
+        info->err->error_exit(info);
+}
 
 cairo_surface_t* decodeJpeg(const unsigned char* data, std::size_t size)
 {

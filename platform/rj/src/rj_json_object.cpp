@@ -4,7 +4,9 @@
 
 #include <bh/bh_json.h>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <memory>
 
 struct RJJsonWriteState
@@ -333,6 +335,27 @@ const std::string& RJJsonObject::getJsonObjectID()
     if (m_jsonObjectID.empty())
         m_jsonObjectID = "rj" + std::to_string(g_nextObjectID.fetch_add(1));
     return m_jsonObjectID;
+}
+
+void RJJsonObject::setJsonObjectID(const std::string& id)
+{
+    m_jsonObjectID = id;
+    if (id.size() < 3 || id.size() > 22 || id.compare(0, 2, "rj") != 0 ||
+        !std::all_of(id.begin() + 2, id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return;
+    unsigned long long number = 0;
+    for (auto it = id.begin() + 2; it != id.end(); ++it)
+    {
+        const unsigned digit = static_cast<unsigned>(*it - '0');
+        if (number > (std::numeric_limits<unsigned long long>::max() - digit) / 10)
+            return; // beyond any number the counter reaches
+        number = number * 10 + digit;
+    }
+    unsigned long long next = g_nextObjectID.load();
+    while (next <= number && number != std::numeric_limits<unsigned long long>::max() &&
+           !g_nextObjectID.compare_exchange_weak(next, number + 1))
+    {
+    }
 }
 
 bool RJJsonObject::matchesStoredObject(const std::string& typeID, const std::string& objectID)

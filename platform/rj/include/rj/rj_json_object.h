@@ -66,7 +66,9 @@ public:
     /// Identifier of this object inside member-wise JSON (weak references name it). Made unique within
     /// the process on first serialisation when empty; a load gives the object the stored one.
     const std::string& getJsonObjectID();
-    void setJsonObjectID(const std::string& id) { m_jsonObjectID = id; }
+    /// An identifier of the made form ("rj" and a number) also moves the numbering past it, so that an
+    /// identifier made later never repeats one that a load brought in.
+    void setJsonObjectID(const std::string& id);
     /// True once the object carries an identifier (it was written or read, or one was set).
     bool hasJsonObjectID() const { return !m_jsonObjectID.empty(); }
     /// Whether this object may take the stored element (typeID, objectID) when a list is read again: the
