@@ -16,7 +16,7 @@ namespace
 {
 // A damaged member-wise text can carry a group's or layer's member in full as a framework child while
 // its member list leaves the member out: drawn, but never set up. Such a child joins the member list at
-// the end, so the container's two lists agree and nothing the text carried is lost.
+// its drawn place, so the container's two lists agree and nothing the text carried is lost.
 void adoptUnlistedMembers(YXDiagramObject* object)
 {
     const YXDiagramObjectType type = object->getObjectType();
@@ -24,12 +24,17 @@ void adoptUnlistedMembers(YXDiagramObject* object)
     {
         std::unordered_set<YXDiagramObject*> listed;
         object->forEachRawChildren([&listed](YXDiagramObject* member) { listed.insert(member); }, false);
+        // Where it is drawn among the members, so that the next load reads the same two lists.
         const std::vector<RJObject*> children = object->getChildren();
+        int position = 0;
         for (RJObject* child : children)
         {
             auto* member = dynamic_cast<YXDiagramObject*>(child);
-            if (member && !listed.count(member))
-                object->insertObjectToChildren(member, -1);
+            if (!member)
+                continue;
+            if (!listed.count(member))
+                object->insertObjectToChildren(member, position);
+            ++position;
         }
     }
     object->forEachRawChildren(adoptUnlistedMembers, false);

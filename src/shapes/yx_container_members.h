@@ -359,12 +359,15 @@ inline bool deserializeMemberRefs(RJJsonObject& container, std::vector<YXDiagram
     auto slots = std::make_shared<std::vector<YXDiagramObject*>>(count, nullptr);
     std::vector<YXDiagramObject*>* list = &members;
     bool ok = true;
+    // Members travel as the container's framework children: a reference to anything else (the container
+    // itself, an object above it, another container's member) would make walks over members loop.
+    RJObject* self = dynamic_cast<RJObject*>(&container);
     for (size_t index = 0; container.deserializeArrayElement(); ++index)
     {
-        auto assign = [slots, list, index, changed](RJJsonObject* target)
+        auto assign = [slots, list, index, changed, self](RJJsonObject* target)
         {
             auto* member = dynamic_cast<YXDiagramObject*>(target);
-            if (!member || index >= slots->size())
+            if (!member || index >= slots->size() || !self || member->getParent() != self)
                 return;
             (*slots)[index] = member;
             list->clear();
