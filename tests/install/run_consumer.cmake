@@ -1,6 +1,6 @@
 # Installs the tree into a scratch prefix and builds hosts against it as hosts outside this repository
 # would: a C++ host with find_package (no language standard of its own), the same host with pkg-config
-# alone, and a C host. Each runs with an empty LD_LIBRARY_PATH: the host finds libyx through its own
+# alone, a C host, and the installed export tool. Each runs with an empty LD_LIBRARY_PATH: the host finds libyx through its own
 # RUNPATH and libyx finds librj and libbh through $ORIGIN.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
@@ -99,3 +99,12 @@ run_host("${WORK_DIR}/pkgconfig_consumer" "natural order ok\nworkspace ok")
 run(cc -std=c99 -pedantic-errors -Wall -Wextra -Werror ${flags} ${cflags} "${C_HOST_DIR}/host.c"
     -o "${WORK_DIR}/c_host" ${libs} "-Wl,-rpath,${pc_libdir}")
 run_host("${WORK_DIR}/c_host" "c host ok")
+
+# 4. The installed export tool turns the sample document into a picture.
+# (fontconfig keeps a cache for the process's life: the suite's leak suppressions apply.)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+    "${prefix}/bin/yx-export" "${EXAMPLES_DIR}/export/sample.yxdoc" "${WORK_DIR}/sample.png")
+file(READ "${WORK_DIR}/sample.png" png_magic LIMIT 4 HEX)
+if(NOT png_magic STREQUAL "89504e47")
+  message(FATAL_ERROR "the installed yx-export wrote no PNG: ${png_magic}")
+endif()
