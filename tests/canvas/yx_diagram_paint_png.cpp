@@ -12,6 +12,8 @@
 
 #include <libyx/commands/yx_navigator_diagram.h>
 #include <libyx/shapes/yx_diagram_note.h>
+#include <libyx/shapes/yx_diagram_shape_rectangle.h>
+#include <libyx/yx_c_interface.h>
 
 #include <iostream>
 
@@ -155,4 +157,49 @@ TEST_F(DiagramPaintTest, AnExportShowsOnlyItsObjectsInThePrintColours)
     EXPECT_TRUE(isColour(png.at(841, 8), 255, 255, 255)); // no page division at diagram x = 851
     EXPECT_TRUE(isColour(png.at(5, 5), 255, 255, 255));   // no overlay
     m_diagram->hideInplaceEdit(false);
+}
+
+TEST_F(DiagramPaintTest, ExportedImagesShowThePaperColourAndNoGridInTheDarkTheme)
+{
+    m_host.m_workspace->setTheme(YXTheme::Dark);
+    YXDiagramObject* shape = yxTestAdopt(m_diagram, new YXDiagramShapeRectangle(), "shape", RJRect(300, 200, 100, 60));
+    shape->setPropertyValueColor(YXProperty::ObjectColor, RJColor(200, 0, 0, 1.0), false, false);
+    const std::string png = m_folder.path("export.png").string();
+    const std::string jpeg = m_folder.path("export.jpg").string();
+    ASSERT_TRUE(yx_diagramPrintPNG(m_diagram, png.c_str()));
+    ASSERT_TRUE(yx_diagramPrintJPG(m_diagram, jpeg.c_str()));
+    PngReadBack picture(png);
+    ASSERT_TRUE(picture.ok());
+    const std::vector<unsigned char> jpegBytes = readFile(jpeg);
+
+    // Pixel (x, y) shows diagram point (x + 10, y + 10); on screen grid lines cover pixel rows and columns
+    // 9 + 10 k of the diagram, here 10 k - 1.
+    struct Probe
+    {
+        int x;
+        int y;
+        int r, g, b;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {600, 400, 255, 255, 255, "empty page"},
+        {340, 220, 200, 0, 0, "inside the shape"},
+        {19, 150, 255, 255, 255, "minor grid column"},
+        {99, 150, 255, 255, 255, "major grid column"},
+        {150, 99, 255, 255, 255, "major grid row"},
+        {600, 9, 255, 255, 255, "minor grid row"},
+    };
+    for (const Probe& probe : probes)
+    {
+        EXPECT_TRUE(isColour(picture.at(probe.x, probe.y), probe.r, probe.g, probe.b)) << "PNG " << probe.what;
+        int width = 0;
+        int height = 0;
+        Pixel pixel;
+        ASSERT_TRUE(decodeJpeg(jpegBytes, width, height, probe.x, probe.y, pixel));
+        EXPECT_TRUE(isColour(pixel, probe.r, probe.g, probe.b, 12)) << "JPEG " << probe.what;
+    }
+    // Whole grid rows of empty area are the plain paper colour from edge to edge.
+    for (const int row : {9, 99})
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_TRUE(isColour(picture.at(x, row), 255, 255, 255)) << "row " << row << " x " << x;
 }

@@ -388,3 +388,75 @@ TEST_F(ClipboardTest, AReusedModelObjectWithTheSameNamesIsNotHandedToTheHost)
     EXPECT_EQ(other->getPasteInfo()->m_copyHash, bhHash(payload.data(), payload.size()));
 }
 } // namespace
+
+namespace
+{
+// The conversion paste: the host hands over a diagram it filled itself; everything moves over as it was.
+class ConvertPasteTest : public ClipboardTest
+{
+protected:
+    // A diagram of this workspace that the conversion paste frees.
+    YXDiagram* source = host.m_workspace->createDiagram();
+    std::map<std::string, void*> modelObjects;
+};
+
+TEST_F(ConvertPasteTest, EveryObjectMovesOverWithItsLockAndPlaceAndTheSourceSettings)
+{
+    YXDiagramObject* inside = yxTestAdopt(source, new YXDiagramShapeRectangle(), "inside", RJRect(30, 30, 40, 30));
+    YXDiagramObject* loose = yxTestAdopt(source, new YXDiagramShapeRectangle(), "loose", RJRect(400, 300, 40, 30));
+    YXDiagramObject* layer = yxTestAddContainer<YXDiagramLayer>(source, "layer", RJRect(20, 20, 200, 100), {inside});
+    const std::vector<YXDiagramObject*> order = source->getRawChildren();
+    inside->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+    const std::string insideUUID = inside->getObjectUUID();
+    const std::string looseUUID = loose->getObjectUUID();
+    YXDiagramSetting* from = source->obtainDiagramSetting();
+    from->m_notation = YXDiagramNotation::IDEF1X;
+    from->m_isBlackWhite = true;
+    from->m_showTableSubfields = false;
+    source->setPaperSize(RJSize(300, 200));
+    source->setPagesSize(RJSize(3, 1));
+    const RJSize paper = diagram->getPaperSize();
+    host.m_dataProvider.m_pasteResult = source;
+
+    ASSERT_TRUE(diagram->pasteDiagramObjectsForConvert("payload", modelObjects));
+    const auto& calls = host.m_dataProvider.m_calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pasteModelObjectsForConvert"), calls.end());
+    // The same objects in the same order, the member still in its layer.
+    EXPECT_EQ(diagram->getRawChildren(), order);
+    EXPECT_EQ(inside->getParent(), layer);
+    // No unlocking, no placement, fresh identifiers.
+    EXPECT_TRUE(inside->isLocked());
+    EXPECT_EQ(loose->getRect(), RJRect(400, 300, 40, 30));
+    EXPECT_NE(inside->getObjectUUID(), insideUUID);
+    EXPECT_NE(loose->getObjectUUID(), looseUUID);
+    // The drawing settings and the page counts come over; subfields and the paper stay this diagram's.
+    const YXDiagramSetting* to = diagram->obtainDiagramSetting();
+    EXPECT_EQ(to->m_notation, YXDiagramNotation::IDEF1X);
+    EXPECT_TRUE(to->m_isBlackWhite);
+    EXPECT_TRUE(to->m_showTableSubfields);
+    EXPECT_EQ(diagram->getPaperSize(), paper);
+    EXPECT_EQ(diagram->getPagesSize(), RJSize(3, 1));
+    EXPECT_EQ(diagram->getBoundingRect().getSize(),
+              RJSize(diagram->getPadding().left + diagram->getPadding().right + 3 * paper.width,
+                     diagram->getPadding().top + diagram->getPadding().bottom + paper.height));
+    // Neither an undo step nor a selection.
+    EXPECT_TRUE(delegate->m_steps.empty());
+    EXPECT_TRUE(diagram->getSelectedObjects().empty());
+}
+
+TEST_F(ConvertPasteTest, AnswersWithoutObjectsGiveFalse)
+{
+    YXDiagramObject* a = addRectangle("a", RJRect(20, 20, 40, 30));
+    host.m_dataProvider.m_pasteResult = a; // no diagram
+    EXPECT_FALSE(diagram->pasteDiagramObjectsForConvert("payload", modelObjects));
+    host.m_dataProvider.m_pasteResult = nullptr;
+    EXPECT_FALSE(diagram->pasteDiagramObjectsForConvert("payload", modelObjects));
+    EXPECT_EQ(diagram->getRawChildren(), std::vector<YXDiagramObject*>{a});
+
+    // An empty host diagram into an empty diagram: nothing to convert.
+    YXDiagram* empty = host.createDiagram();
+    host.m_dataProvider.m_pasteResult = source;
+    EXPECT_FALSE(empty->pasteDiagramObjectsForConvert("payload", modelObjects));
+    EXPECT_TRUE(empty->getRawChildren().empty());
+}
+} // namespace
