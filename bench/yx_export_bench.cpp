@@ -256,35 +256,31 @@ private:
     std::vector<std::vector<RJPoint>> m_lines;
 };
 
-// One export per iteration through the C interface, as the host calls it; a refused export fails the run.
-template <bool (*Print)(YXDiagram*, const char*)> void exportBench(benchmark::State& state, const char* file)
+// One file written per iteration by `write(scene, path)`; a refused write fails the run.
+template <typename Write> void writeBench(benchmark::State& state, const char* file, Write write)
 {
     ExportScene scene;
     const std::string path = scene.path(file);
     for (auto _ : state)
     {
-        if (!Print(scene.diagram(), path.c_str()))
+        if (!write(scene, path))
         {
-            state.SkipWithError("the export was refused");
+            state.SkipWithError("the file was not written");
             break;
         }
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
 }
 
+// Ours goes through the C interface, as the host calls it.
+template <bool (*Print)(YXDiagram*, const char*)> void exportBench(benchmark::State& state, const char* file)
+{
+    writeBench(state, file, [](ExportScene& scene, const std::string& path) { return Print(scene.diagram(), path.c_str()); });
+}
+
 template <bool (ExportScene::*Draw)(const std::string&)> void referenceBench(benchmark::State& state, const char* file)
 {
-    ExportScene scene;
-    const std::string path = scene.path(file);
-    for (auto _ : state)
-    {
-        if (!(scene.*Draw)(path))
-        {
-            state.SkipWithError("the reference could not write its file");
-            break;
-        }
-    }
-    state.counters["bytes"] = static_cast<double>(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+    writeBench(state, file, [](ExportScene& scene, const std::string& path) { return (scene.*Draw)(path); });
 }
 
 void BM_ExportPNG(benchmark::State& state) { exportBench<yx_diagramPrintPNG>(state, "export.png"); }
