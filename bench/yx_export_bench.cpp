@@ -291,11 +291,11 @@ void BM_ExportPDF(benchmark::State& state) { exportBench<yx_diagramPrintPDF>(sta
 void BM_ReferencePDF(benchmark::State& state) { referenceBench<&ExportScene::referencePDF>(state, "reference.pdf"); }
 } // namespace
 
-BENCHMARK(BM_ExportPNG)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReferencePNG)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportSVG)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReferenceSVG)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportPDF)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReferencePDF)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportPNG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferencePNG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportSVG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceSVG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPDF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferencePDF)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
