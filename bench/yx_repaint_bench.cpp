@@ -7,12 +7,8 @@
 // most 1.3). The canvas also draws its background, grid and page borders; the reference draws the same
 // background and grid so that both programs put the same picture on the raster.
 
-#include <cairo.h>
-#include <pango/pangocairo.h>
-
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +17,7 @@
 #include <rj/rj_paint_config.h>
 #include <rj/rj_render.h>
 
+#include "yx_bench_reference_paint.h"
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
@@ -92,85 +89,14 @@ public:
         cairo_clip(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        cairo_set_line_width(cr, 1.0);
-        for (int cell : {10, 100})
-        {
-            cairo_set_source_rgb(cr, cell == 10 ? 0.95 : 0.9, cell == 10 ? 0.95 : 0.9, cell == 10 ? 0.95 : 0.9);
-            for (double x = m_area.x - (m_area.x % cell) - 0.5; x <= m_area.x + m_area.width; x += cell)
-            {
-                cairo_move_to(cr, x, m_area.y);
-                cairo_line_to(cr, x, m_area.y + m_area.height);
-                cairo_stroke(cr);
-            }
-            for (double y = m_area.y - (m_area.y % cell) - 0.5; y <= m_area.y + m_area.height; y += cell)
-            {
-                cairo_move_to(cr, m_area.x, y);
-                cairo_line_to(cr, m_area.x + m_area.width, y);
-                cairo_stroke(cr);
-            }
-        }
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans 11");
-        pango_layout_set_font_description(layout, font);
+        yxBenchReferenceGrid(cr, m_area);
+        PangoLayout* layout = yxBenchReferenceLayout(cr);
         for (YXDiagramTable* table : m_tables)
         {
             const RJRect r = table->getGlobalRect(false);
-            if (!rjIntersectsRect(r, m_area))
-                continue;
-            // The box: a rounded rectangle, filled, its inside clipped for the title band and the rows.
-            const double radius = 4.0;
-            const auto roundedBox = [&]()
-            {
-                cairo_new_path(cr);
-                cairo_arc(cr, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
-                cairo_arc(cr, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
-                cairo_arc(cr, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
-                cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
-                cairo_close_path(cr);
-            };
-            cairo_save(cr);
-            roundedBox();
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_fill_preserve(cr);
-            cairo_clip(cr);
-            cairo_pattern_t* title = cairo_pattern_create_linear(r.x, r.y, r.x, r.y + 24);
-            cairo_pattern_add_color_stop_rgb(title, 0, 0.85, 0.9, 0.97);
-            cairo_pattern_add_color_stop_rgb(title, 1, 0.75, 0.82, 0.93);
-            cairo_rectangle(cr, r.x, r.y, r.width, 24);
-            cairo_set_source(cr, title);
-            cairo_fill(cr);
-            cairo_pattern_destroy(title);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            pango_layout_set_text(layout, table->getName().c_str(), -1);
-            cairo_move_to(cr, r.x + 8, r.y + 4);
-            pango_cairo_show_layout(cr, layout);
-            for (int f = 0; f < kFields; ++f)
-            {
-                const double y = r.y + 30 + f * kRowHeight;
-                if (f == 0)
-                {
-                    // The key mark of the first row.
-                    cairo_new_path(cr);
-                    cairo_arc(cr, r.x + 10, y + 7, 3, 0, 2 * M_PI);
-                    cairo_rel_line_to(cr, 6, 0);
-                    cairo_rel_line_to(cr, 0, 3);
-                    cairo_stroke(cr);
-                }
-                const std::string name = "column_" + std::to_string(f);
-                pango_layout_set_text(layout, name.c_str(), -1);
-                cairo_move_to(cr, r.x + 24, y);
-                pango_cairo_show_layout(cr, layout);
-                pango_layout_set_text(layout, f % 2 ? "varchar(40)" : "integer", -1);
-                cairo_move_to(cr, r.x + 100, y);
-                pango_cairo_show_layout(cr, layout);
-            }
-            cairo_restore(cr);
-            roundedBox();
-            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
-            cairo_set_line_width(cr, 1.0);
-            cairo_stroke(cr);
+            if (rjIntersectsRect(r, m_area))
+                yxBenchReferenceTable(cr, layout, r, table->getName(), kFields, kRowHeight);
         }
-        pango_font_description_free(font);
         g_object_unref(layout);
         cairo_restore(cr);
         cairo_surface_flush(m_surface);
