@@ -197,3 +197,21 @@ void YXAutoLayout::collectAllLines(YXDiagramObject* parent, std::vector<YXDiagra
             lines.push_back(object);
     }
 }
+
+void YXAutoLayout::resetSizesOf(const std::vector<YXDiagramObject*>& objects)
+{
+    for (YXDiagramObject* object : objects)
+    {
+        if (!isAutoLayoutObject(object) || object->isLocked())
+            continue;
+        const RJRect current = object->getRect();
+        // The automatic size is measured at the default size; this first step is not repainted.
+        object->setRect(RJRect(current.getOrigin(), object->obtainDefaultSize()));
+        object->layout();
+        const RJRect sized(obtainPointInsideMargin(object->getRect().getOrigin()),
+                           obtainSizeRoundedUpToGrid(object->obtainAutoSize()));
+        object->invalidate();
+        object->setRect(sized);
+        object->invalidate();
+    }
+}

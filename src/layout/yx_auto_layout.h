@@ -63,6 +63,10 @@ public:
     void collectAllLines(YXDiagramObject* parent, std::vector<YXDiagramObject*>& lines);
 
 protected:
+    /// Gives each movable layout object of `objects` (unlocked) its automatic size, measured at its default
+    /// size, rounded up to the grid, its corner kept inside the margin.
+    void resetSizesOf(const std::vector<YXDiagramObject*>& objects);
+
     YXDiagram* m_diagram;
     int m_separation = 60;
     int m_subgraphRuns = 50;

@@ -89,48 +89,13 @@ void YXAutoLayoutPlanarization::collectLayerMembers(YXDiagramLayer* layer,
         whole[tied] = true;
         processed.insert(tied);
     };
-    const std::vector<YXDiagramObject*> entries = m_layerObjects[layer];
-    std::set<YXDiagramObject*> members(entries.begin(), entries.end());
-    std::deque<YXDiagramObject*> queue;
-    for (YXDiagramObject* entry : entries)
-    {
-        if (!visited.count(entry))
-            queue.push_back(entry);
-    }
-    walkLayerConnections(
-        queue, visited,
-        [&](YXDiagramObject* line, YXDiagramObject* attached)
-        {
-            // A line hanging across the border takes itself and what it hangs on out of the layer's run.
-            if (layerOf(line) == layer)
-                members.erase(line);
-            if (layerOf(attached) == layer)
-                members.erase(attached);
-        },
-        [&](YXDiagramLayer* own, YXDiagramLayer* beginLayer, YXDiagramLayer* endLayer)
-        {
-            makeWhole(own);
-            makeWhole(beginLayer);
-            makeWhole(endLayer);
-        });
+    std::vector<YXDiagramObject*> members = layerRunMembers(layer, m_layerObjects[layer], visited, makeWhole);
     if (!whole[layer])
-        m_layerObjects[layer] = std::vector<YXDiagramObject*>(members.begin(), members.end());
+        m_layerObjects[layer] = std::move(members);
     processed.insert(layer);
 }
 
 void YXAutoLayoutPlanarization::resetObjectSizes()
 {
-    for (YXDiagramObject* object : m_layoutObjects)
-    {
-        if (!isAutoLayoutObject(object) || object->isLocked())
-            continue;
-        const RJRect current = object->getRect();
-        object->setRect(RJRect(current.getOrigin(), object->obtainDefaultSize()));
-        object->layout();
-        const RJRect sized(obtainPointInsideMargin(object->getRect().getOrigin()),
-                           obtainSizeRoundedUpToGrid(object->obtainAutoSize()));
-        object->invalidate();
-        object->setRect(sized);
-        object->invalidate();
-    }
+    resetSizesOf(m_layoutObjects);
 }

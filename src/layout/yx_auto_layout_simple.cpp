@@ -100,31 +100,9 @@ void YXAutoLayoutSimple::collectLayoutObjects()
             finished.insert(layer);
             continue;
         }
-        const std::vector<YXDiagramObject*> entries = m_layerObjects[layer];
-        std::set<YXDiagramObject*> members(entries.begin(), entries.end());
-        std::deque<YXDiagramObject*> queue;
-        for (YXDiagramObject* entry : entries)
-        {
-            if (!seen.count(entry))
-                queue.push_back(entry);
-        }
-        walkLayerConnections(
-            queue, seen,
-            [&](YXDiagramObject* line, YXDiagramObject* attached)
-            {
-                if (layerOf(line) == layer)
-                    members.erase(line);
-                if (layerOf(attached) == layer)
-                    members.erase(attached);
-            },
-            [&](YXDiagramLayer* own, YXDiagramLayer* beginLayer, YXDiagramLayer* endLayer)
-            {
-                merge(own);
-                merge(beginLayer);
-                merge(endLayer);
-            });
+        std::vector<YXDiagramObject*> members = layerRunMembers(layer, m_layerObjects[layer], seen, merge);
         if (!whole[layer])
-            m_layerObjects[layer] = std::vector<YXDiagramObject*>(members.begin(), members.end());
+            m_layerObjects[layer] = std::move(members);
         finished.insert(layer);
     }
     for (YXDiagramLayer* layer : m_wholeLayers)
@@ -136,18 +114,5 @@ void YXAutoLayoutSimple::collectLayoutObjects()
 
 void YXAutoLayoutSimple::resetObjectSizes()
 {
-    for (YXDiagramObject* object : m_layoutObjects)
-    {
-        if (!isAutoLayoutObject(object) || object->isLocked())
-            continue;
-        const RJRect current = object->getRect();
-        // The automatic size is measured at the default size; this first step is not repainted.
-        object->setRect(RJRect(current.getOrigin(), object->obtainDefaultSize()));
-        object->layout();
-        const RJRect sized(obtainPointInsideMargin(object->getRect().getOrigin()),
-                           obtainSizeRoundedUpToGrid(object->obtainAutoSize()));
-        object->invalidate();
-        object->setRect(sized);
-        object->invalidate();
-    }
+    resetSizesOf(m_layoutObjects);
 }

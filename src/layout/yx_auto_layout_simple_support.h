@@ -6,6 +6,7 @@
 #include <deque>
 #include <set>
 #include <unordered_set>
+#include <vector>
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/layout/yx_auto_layout.h>
@@ -112,5 +113,38 @@ void walkLayerConnections(std::deque<YXDiagramObject*>& queue, std::unordered_se
             seen.insert(c);
         }
     }
+}
+
+/// The members of `layer`'s own run: the layer's entries (taken by value, since `makeWhole` may change
+/// the list they come from) walked through their connections from those not `seen` yet; a line hanging
+/// across the layer's border takes itself and what it hangs on out of the run, and a line tying the
+/// layer to others makes the layers involved whole through `makeWhole(layer)` (each may be null).
+template <class MakeWhole>
+std::vector<YXDiagramObject*> layerRunMembers(YXDiagramLayer* layer, std::vector<YXDiagramObject*> entries,
+                                              std::unordered_set<YXDiagramObject*>& seen, MakeWhole makeWhole)
+{
+    std::set<YXDiagramObject*> members(entries.begin(), entries.end());
+    std::deque<YXDiagramObject*> queue;
+    for (YXDiagramObject* entry : entries)
+    {
+        if (!seen.count(entry))
+            queue.push_back(entry);
+    }
+    walkLayerConnections(
+        queue, seen,
+        [&](YXDiagramObject* line, YXDiagramObject* attached)
+        {
+            if (layerOf(line) == layer)
+                members.erase(line);
+            if (layerOf(attached) == layer)
+                members.erase(attached);
+        },
+        [&](YXDiagramLayer* own, YXDiagramLayer* beginLayer, YXDiagramLayer* endLayer)
+        {
+            makeWhole(own);
+            makeWhole(beginLayer);
+            makeWhole(endLayer);
+        });
+    return std::vector<YXDiagramObject*>(members.begin(), members.end());
 }
 } // namespace yx_simple_layout
