@@ -578,6 +578,7 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     EXPECT_TRUE(s.b1->isLocked());
     yx_diagramUpdateSelectedObjectsZOrder(s.a, nullptr, 2);
     EXPECT_EQ(yxTestNames(s.a->getRawChildren()), (std::vector<std::string>{"a2", "a1"}));
+    EXPECT_GT(yx_obtainMenuItemsCount(yx_diagramObtainMenuContext(s.a, s.a2)), 0u);
     yx_diagramSetSelectedObjectsColor(s.a, &s.color);
     RJColor first;
     yx_diagramObtainFirstSelectedObjectColor(s.a, &first);

@@ -7,6 +7,7 @@
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,6 +98,17 @@ void run(YXMenuContext* menu, const std::string& title)
     ASSERT_NE(item, nullptr) << title;
     yx_runMenuItemAction(item);
 }
+
+// A rectangle that declares every action: each entry table appears whole.
+class EveryActionRectangle : public YXDiagramShapeRectangle
+{
+public:
+    void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override
+    {
+        for (int a = 0; a <= 42; ++a)
+            actions.insert(static_cast<YXDiagramObjectAction>(a));
+    }
+};
 
 const std::vector<Entry> kObjectListTail = {
     {"Sort By", 0, 0}, {"Name", 1, 5}, {"Type", 1, 6}, {"Z-Order", 1, 7, true, true},
@@ -317,6 +330,275 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
         ASSERT_GT(yx_obtainMenuItemsCount(menu), 0u);
         EXPECT_NE(titlesOf(menu).front(), "-");
     }
+}
+
+TEST_F(MenuTest, EveryGeneralSectionInItsOrder)
+{
+    auto* object = yxTestAdopt(diagram, new EveryActionRectangle(), "all", RJRect(50, 50, 80, 40));
+    select({object});
+    std::vector<Entry> expected = {
+        {"Reroute Connectors"},
+        {"-"}, {"Remove from Layer"},
+        {"-"}, {"Cut"}, {"Copy"}, {"Paste"}, {"Save as Image..."}, {"Select All Connected Objects"},
+        {"Select All Labels"}, {"Select All Notes"}, {"Select All Images"}, {"Select All Shapes"},
+        {"Select All Layers"}, {"Select All Functions"}, {"Select All Tables"}, {"Select All Hubs"},
+        {"Select All Links"}, {"Select All Satellites"}, {"Select All Bridges"}, {"Select All Point In Time"},
+        {"Select All References"}, {"Select All Facts"}, {"Select All Dimensions"}, {"Select All Outriggers"},
+        {"Select All Views"}, {"Select All Relations"}, {"Select All View Relations"},
+        {"-"}, {"Delete from Diagram"}, {"Delete from Diagram and Model"}, {"Rename", 0, 1},
+        {"-"}, {"Color"}, {"Red", 1, 0, true, false, 1}, {"Orange", 1, 0, true, false, 2},
+        {"Yellow", 1, 0, true, false, 3}, {"Green", 1, 0, true, false, 4}, {"Blue", 1, 0, true, false, 5},
+        {"Purple", 1, 0, true, false, 6}, {"Default", 1}, {"Size to Fit"}, {"Bring to Front"}, {"Send to Back"},
+        {"-"}, {"Lock"}, {"Unlock", 0, 0, false},
+        {"-"}, {"rsVerbGroup", 0, 0, false}, {"Ungroup", 0, 0, false},
+        {"-"},
+    };
+    expected.insert(expected.end(), kObjectListTail.begin(), kObjectListTail.end());
+    EXPECT_EQ(entriesOf(yx_diagramObtainMenuContext(diagram, object)), expected);
+
+    // Two of them: the alignment submenu with its level-1 separator; still no distribution.
+    auto* second = yxTestAdopt(diagram, new EveryActionRectangle(), "second", RJRect(250, 50, 80, 40));
+    select({object, second});
+    const std::vector<Entry> entries = entriesOf(yx_diagramObtainMenuContext(diagram, object));
+    const std::vector<Entry> alignment = {{"Alignment"},       {"Align Left", 1},  {"Align Center", 1},
+                                          {"Align Right", 1},  {"-", 1},           {"Align Top", 1},
+                                          {"Align Middle", 1}, {"Align Bottom", 1}};
+    auto at = std::search(entries.begin(), entries.end(), alignment.begin(), alignment.end());
+    ASSERT_NE(at, entries.end());
+    EXPECT_EQ((at + alignment.size())->title, "Color");
+    EXPECT_EQ(titlesOf(yx_diagramObtainMenuContext(diagram, object)).front(), "Add Related Objects");
+}
+
+TEST_F(MenuTest, WhileAnERViewIsOpenOnlyOneSelectedRelationHasEntries)
+{
+    YXDiagramRelation* relation = relatedTables();
+    RJControl erControl(host.m_workspace.get());
+    erControl.activateUseCase(34);
+    host.m_workspace->setActiveDiagram(&erControl, diagram);
+    ASSERT_NE(diagram->obtainUseCaseDiagramFromSourceDiagram(diagram, 34), nullptr);
+
+    select({relation});
+    const std::vector<Entry> relationMenu = {
+        {"Go To"}, {"orders", 1}, {"customers", 1}, {"Reroute Connectors"}, {"-"}, {"Design Foreign Key"},
+        {"Delete Foreign Key"}, {"Rename Foreign Key"}, {"-"}, {"Refresh"},
+    };
+    // No object-list entries in the ER view.
+    YXMenuContext* menu = yx_diagramObtainMenuContext(diagram, relation);
+    EXPECT_EQ(entriesOf(menu), relationMenu);
+    run(menu, "Delete Foreign Key");
+    EXPECT_EQ(delegate().m_lastDeletedForeignKeys.first, std::vector<void*>{relation->m_modelObject});
+    EXPECT_TRUE(delegate().m_lastDeletedForeignKeys.second.empty());
+    run(menu, "customers");
+    EXPECT_EQ(diagram->getSelectedObjects(), std::set<YXDiagramObject*>{tableB});
+
+    // A table, two selected objects, the canvas: empty, shown with kind 33.
+    select({relation, tableA});
+    EXPECT_EQ(yx_obtainMenuItemsCount(yx_diagramObtainMenuContext(diagram, relation)), 0u);
+    select({tableA});
+    EXPECT_EQ(yx_obtainMenuItemsCount(yx_diagramObtainMenuContext(diagram, tableA)), 0u);
+    EXPECT_EQ(yx_obtainMenuItemsCount(yx_diagramObtainMenuContext(diagram, nullptr)), 0u);
+    control.rightPress(RJPoint(300, 400));
+    ASSERT_EQ(observer.m_menus.size(), 1u);
+    EXPECT_EQ(observer.m_menus[0].kind, 33);
+    EXPECT_EQ(yx_obtainMenuItemsCount(diagram->getMenuContext()), 0u);
+
+    // The relation's menu from a click is kind 0; "Refresh" skips a delegate that is gone.
+    select({relation});
+    menu = yx_diagramObtainMenuContext(diagram, relation);
+    run(menu, "Refresh");
+    EXPECT_EQ(delegate().callCount("refreshERDiagram"), 1);
+    diagram->setDelegate(nullptr);
+    run(menu, "Refresh");
+    run(menu, "Design Foreign Key");
+    EXPECT_EQ(delegate().callCount("refreshERDiagram"), 1);
+    EXPECT_TRUE(delegate().m_designedHandles.empty());
+    diagram->setDelegate(&delegate());
+}
+
+TEST_F(MenuTest, AColourIsOneObjectActionStepOverTheSelection)
+{
+    YXDiagramObject* a = rectangle("a", RJRect(50, 50, 80, 40));
+    YXDiagramObject* b = rectangle("b", RJRect(250, 50, 80, 40));
+    const RJColor before = a->getPropertyValueColor(YXProperty::ObjectColor);
+    select({a, b});
+    const size_t steps = delegate().m_steps.size();
+    const int propertyChanges = delegate().callCount("propertyChanged");
+    run(yx_diagramObtainMenuContext(diagram, a), "Red");
+    ASSERT_EQ(delegate().m_steps.size(), steps + 1);
+    EXPECT_EQ(delegate().m_steps.back().name, "Object Action");
+    EXPECT_GT(delegate().callCount("propertyChanged"), propertyChanges);
+    for (YXDiagramObject* object : {a, b})
+        EXPECT_EQ(object->getPropertyValueColor(YXProperty::ObjectColor), RJColor(255, 157, 157, 1.0));
+    ASSERT_TRUE(delegate().undo());
+    for (YXDiagramObject* object : {a, b})
+        EXPECT_EQ(object->getPropertyValueColor(YXProperty::ObjectColor), before);
+
+    const int lockChanges = delegate().callCount("lockStatusChanged");
+    run(yx_diagramObtainMenuContext(diagram, a), "Lock");
+    EXPECT_TRUE(a->isLocked() && b->isLocked());
+    EXPECT_EQ(delegate().callCount("lockStatusChanged"), lockChanges + 1);
+    EXPECT_EQ(delegate().m_steps.back().name, "Object Action");
+
+    // The swatch as the host reads it, with a null title pointer.
+    int32_t color = -1;
+    int32_t level = -1;
+    bool checked = true;
+    bool enabled = true;
+    yx_obtainMenuItemInfo(itemTitled(yx_diagramObtainMenuContext(diagram, a), "Purple"), nullptr, &color, &level,
+                          &checked, &enabled);
+    EXPECT_EQ(color, 6);
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(checked);
+    EXPECT_FALSE(enabled); // both objects are locked now
+}
+
+TEST_F(MenuTest, TheLayerSectionOffersEachLayerAtTheSizeTheSelectionNeeds)
+{
+    // The later layer in z-order comes first by name: natural order puts 9 before 10.
+    auto* l10 = yxTestAddContainer<YXDiagramLayer>(diagram, "L10", RJRect(600, 300, 200, 200), {});
+    auto* l9 = yxTestAddContainer<YXDiagramLayer>(diagram, "L9", RJRect(600, 50, 200, 200), {});
+    YXDiagramObject* a = rectangle("a", RJRect(50, 50, 100, 100));
+    YXDiagramObject* b = rectangle("b", RJRect(250, 50, 100, 50));
+    select({a, b});
+    std::vector<Entry> entries = entriesOf(yx_diagramObtainMenuContext(diagram, a));
+    // 300 x 100 into 200 x 200: the layer is offered as it is or grown to 300 x 200.
+    // The first section of the menu: no separator before it.
+    const std::vector<Entry> layerSection = {
+        {"Add to Layer"}, {"L9", 1}, {"Keep Layer Size", 2}, {"Enlarge Layer Size", 2},
+        {"L10", 1}, {"Keep Layer Size", 2}, {"Enlarge Layer Size", 2},
+    };
+    EXPECT_TRUE(std::equal(layerSection.begin(), layerSection.end(), entries.begin())) << entries[0];
+    EXPECT_EQ(diagram->obtainSuggestedLayerSize(l9, {a, b}), RJSize(300, 200));
+
+    run(yx_diagramObtainMenuContext(diagram, a), "Enlarge Layer Size");
+    EXPECT_EQ(l9->getRect().getSize(), RJSize(300, 200));
+    EXPECT_EQ(yxTestMemberNames(l9), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(delegate().m_steps.back().name, "Add Objects To Layer");
+    ASSERT_TRUE(delegate().undo());
+    EXPECT_EQ(l9->getRect().getSize(), RJSize(200, 200));
+    EXPECT_EQ(a->getParent(), diagram);
+
+    // Objects that fit: the layer's own entry adds them at its size.
+    select({b});
+    entries = entriesOf(yx_diagramObtainMenuContext(diagram, b));
+    EXPECT_EQ(entries[1], (Entry{"L9", 1}));
+    EXPECT_EQ(entries[2], (Entry{"L10", 1}));
+    run(yx_diagramObtainMenuContext(diagram, b), "L10");
+    EXPECT_EQ(b->getParent(), l10);
+    EXPECT_EQ(l10->getRect().getSize(), RJSize(200, 200));
+
+    // Out again: one step, undone as one.
+    run(yx_diagramObtainMenuContext(diagram, b), "Remove from Layer");
+    EXPECT_EQ(b->getParent(), diagram);
+    EXPECT_EQ(delegate().m_steps.back().name, "Move Selected Objects Out Of Layer");
+    ASSERT_TRUE(delegate().undo());
+    EXPECT_EQ(b->getParent(), l10);
+
+    // A locked layer is listed but cannot be chosen.
+    l9->setLockedFlag(true);
+    select({a});
+    EXPECT_FALSE(enabledOf(yx_diagramObtainMenuContext(diagram, a), "L9"));
+    EXPECT_TRUE(enabledOf(yx_diagramObtainMenuContext(diagram, a), "L10"));
+}
+
+TEST_F(MenuTest, TheReorderMenuOnlyForALayerTooSmall)
+{
+    YXDiagramObject* member = rectangle("member", RJRect(620, 70, 40, 40));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 50, 200, 200), {member});
+    YXDiagramObject* near = rectangle("near", RJRect(650, 150, 80, 40));
+    YXDiagramObject* wide = rectangle("wide", RJRect(50, 300, 300, 100));
+    // Onto a free object, and onto a member of a layer that the selection and the member fit.
+    select({near});
+    EXPECT_EQ(yx_diagramObtainReorderMenuContext(diagram, wide, 0), nullptr);
+    EXPECT_EQ(yx_diagramObtainReorderMenuContext(diagram, member, 0), nullptr);
+    EXPECT_EQ(yx_diagramObtainReorderMenuContext(diagram, layer, 0), nullptr);
+
+    // 300 x 100 into 200 x 200.
+    select({wide});
+    YXMenuContext* menu = yx_diagramObtainReorderMenuContext(diagram, layer, 0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entriesOf(menu), (std::vector<Entry>{{"Add to Layer"}, {"Keep Layer Size", 1}, {"Enlarge Layer Size", 1},
+                                                  {"-"}, {"Cancel"}}));
+    const std::string before = diagram->obtainJsonString();
+    yx_runMenuDismissalAction(menu);
+    run(menu, "Cancel");
+    EXPECT_EQ(diagram->obtainJsonString(), before);
+
+    menu = yx_diagramObtainReorderMenuContext(diagram, layer, 0);
+    run(menu, "Enlarge Layer Size");
+    EXPECT_EQ(wide->getParent(), layer);
+    EXPECT_EQ(layer->getRect().getSize(), RJSize(300, 200));
+    EXPECT_EQ(delegate().m_steps.back().name, "Add Objects To Layer");
+}
+
+TEST_F(MenuTest, SaveAsImageWritesTheFormatOfTheExtension)
+{
+    YXDiagramObject* object = rectangle("a", RJRect(50, 50, 80, 40));
+    select({object});
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "yx-menu-save-as-image";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    struct Row
+    {
+        std::string offered;
+        std::string written;
+        std::string magic;
+    };
+    const std::string png = "\x89PNG";
+    for (const Row& row : {Row{"shot", "shot.png", png}, Row{"a.png", "a.png", png}, Row{"b.jpg", "b.jpg", "\xFF\xD8"},
+                           Row{"c.JPEG", "c.JPEG", "\xFF\xD8"}, Row{"d.svg", "d.svg", "<"},
+                           Row{"e.bmp", "e.bmp", png}})
+    {
+        SCOPED_TRACE(row.offered);
+        host.m_callbacks.m_pathsToOffer = {(folder / row.offered).string()};
+        run(yx_diagramObtainMenuContext(diagram, object), "Save as Image...");
+        std::ifstream file(folder / row.written, std::ios::binary);
+        ASSERT_TRUE(file.good());
+        std::string head(row.magic.size(), '\0');
+        file.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, row.magic);
+    }
+    // No path from the host: nothing is written.
+    host.m_callbacks.m_pathsToOffer.clear();
+    const auto count = std::distance(std::filesystem::directory_iterator(folder), {});
+    run(yx_diagramObtainMenuContext(diagram, object), "Save as Image...");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), count);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(MenuTest, FieldAndVertexEntriesActOnTheirRowAndHandle)
+{
+    relatedTables();
+    // A right press on the referencing table's field row makes it the active row.
+    YXDiagramTableField* row = tableA->getTableFieldWithName("customer_id");
+    ASSERT_NE(row, nullptr);
+    const RJRect rowRect = tableA->translateRectToParent(row->getRect(), diagram);
+    control.rightPress(RJPoint(rowRect.x + 5, rowRect.y + rowRect.height / 2));
+    YXMenuContext* menu = diagram->getMenuContext();
+    EXPECT_EQ(tableA->obtainActiveField(), row);
+    EXPECT_EQ(diagram->getSelectedObjects(), std::set<YXDiagramObject*>{tableA});
+    for (const char* title : {"Add Field", "Insert Field", "Delete Field", "Primary Key", "Rename Field"})
+        EXPECT_TRUE(enabledOf(menu, title)) << title;
+    bool checked = true;
+    yx_obtainMenuItemInfo(itemTitled(menu, "Primary Key"), nullptr, nullptr, nullptr, &checked, nullptr);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(itemTitled(menu, "Add Subfield"), nullptr);
+
+    // A three-vertex line: on the middle handle "Delete Vertex" removes that vertex.
+    auto* line = yxTestAdopt(diagram, new YXDiagramLine(), "line", RJRect(0, 0, 10, 10));
+    line->assignVertices({RJPoint(100, 400), RJPoint(250, 400), RJPoint(400, 400)}, false);
+    select({line});
+    control.rightPress(RJPoint(250, 400));
+    menu = diagram->getMenuContext();
+    EXPECT_TRUE(enabledOf(menu, "Delete Vertex"));
+    EXPECT_FALSE(enabledOf(menu, "Add Vertex"));
+    run(menu, "Delete Vertex");
+    // Vertices are kept in the line's own space, which starts at its first vertex.
+    EXPECT_EQ(line->getVertices(), (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(300, 0)}));
+    // Off the handles a vertex is added where the click was.
+    control.rightPress(RJPoint(300, 400));
+    run(diagram->getMenuContext(), "Add Vertex");
+    EXPECT_EQ(line->getVertices(), (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(200, 0), RJPoint(300, 0)}));
 }
 
 } // namespace
