@@ -284,6 +284,15 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
          {"Cut", "Delete from Diagram", "Alignment", "Align Left", "Color", "Red", "Default", "Bring to Front",
           "Send to Back"},
          {}},
+        {"a member of a layer: locking is for top-level objects",
+         [](MenuScene& t)
+         {
+             YXDiagramObject* member = t.rectangle("member", RJRect(620, 70, 40, 40));
+             yxTestAddContainer<YXDiagramLayer>(t.diagram, "layer", RJRect(600, 50, 200, 200), {member});
+             t.select({member});
+             return yx_diagramObtainMenuContext(t.diagram, member);
+         },
+         {"Remove from Layer", "Cut"}, {"Lock", "Unlock"}, {}},
         {"one rectangle", listMenu(1), {"Rename", "Color", "Lock", "Sort By"}, {"Unlock"}, {"Alignment", "Go To"}},
         {"one table",
          [](MenuScene& t)
