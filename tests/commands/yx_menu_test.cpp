@@ -14,6 +14,8 @@
 #include <libyx/shapes/yx_diagram_shape_rectangle.h>
 #include <libyx/canvas/yx_diagram_paste_info.h>
 #include <libyx/foundation/yx_property.h>
+#include <libyx/commands/yx_menu_context.h>
+#include <libyx/commands/yx_menu_item.h>
 #include <libyx/yx_c_interface.h>
 
 #include <rj/rj_context.h>
@@ -608,6 +610,96 @@ TEST_F(MenuTest, FieldAndVertexEntriesActOnTheirRowAndHandle)
     control.rightPress(RJPoint(300, 400));
     run(diagram->getMenuContext(), "Add Vertex");
     EXPECT_EQ(line->getVertices(), (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(200, 0), RJPoint(300, 0)}));
+}
+
+TEST_F(MenuTest, ACollectionsFieldEntriesFollowTheRowAndTheTablesLock)
+{
+    YXTestModelObject* docs = host.m_dataProvider.addTable("s", "docs");
+    docs->collection = true;
+    YXTestField* address = host.m_dataProvider.addField(docs, "address", "object");
+    host.m_dataProvider.addSubfield(address, "street", "string");
+    auto* table = yxTestAddModelBox<YXDiagramTable>(diagram, docs, RJRect(20, 20, 200, 120));
+    table->setLockedFlag(true);
+    auto pressRow = [&](const std::string& name)
+    {
+        diagram->deselectAllObjects(false);
+        YXDiagramTableField* row = table->getTableFieldWithName(name);
+        EXPECT_NE(row, nullptr) << name;
+        if (!row)
+            return;
+        const RJRect rect = table->translateRectToParent(row->getRect(), diagram);
+        control.rightPress(RJPoint(rect.x + 5, rect.y + rect.height / 2));
+    };
+
+    // The sub-field's structured field can be designed even on a locked table; nothing else is enabled.
+    pressRow("street");
+    std::vector<Entry> expected = {
+        {"-"}, {"Design Predefined Object"}, {"Add Field", 0, 0, false}, {"Insert Field", 0, 0, false},
+        {"Delete Field", 0, 0, false}, {"Primary Key", 0, 0, false}, {"Rename Field", 0, 0, false},
+    };
+    std::vector<Entry> entries = entriesOf(diagram->getMenuContext());
+    auto at = std::search(entries.begin(), entries.end(), expected.begin(), expected.end());
+    EXPECT_NE(at, entries.end()) << ::testing::PrintToString(entries);
+    run(diagram->getMenuContext(), "Design Predefined Object");
+    EXPECT_EQ(delegate().m_designedHandles, std::vector<void*>{address});
+
+    // A structured row of its own: sub-field entries, no designer of a container.
+    pressRow("address");
+    expected = {
+        {"-"}, {"Add Field", 0, 0, false}, {"Add Subfield", 0, 0, false}, {"Insert Field", 0, 0, false},
+        {"Insert Subfield", 0, 0, false}, {"Delete Field", 0, 0, false}, {"Primary Key", 0, 0, false},
+        {"Rename Field", 0, 0, false},
+    };
+    entries = entriesOf(diagram->getMenuContext());
+    at = std::search(entries.begin(), entries.end(), expected.begin(), expected.end());
+    EXPECT_NE(at, entries.end()) << ::testing::PrintToString(entries);
+}
+
+TEST_F(MenuTest, GroupingAndAddingToALayerFromTheMenu)
+{
+    YXDiagramObject* a = rectangle("a", RJRect(50, 50, 80, 40));
+    YXDiagramObject* b = rectangle("b", RJRect(250, 50, 80, 40));
+    select({a, b});
+    YXMenuContext* menu = yx_diagramObtainMenuContext(diagram, a);
+    EXPECT_TRUE(enabledOf(menu, "rsVerbGroup"));
+    EXPECT_FALSE(enabledOf(menu, "Ungroup"));
+    run(menu, "rsVerbGroup");
+    EXPECT_EQ(delegate().m_steps.back().name, "Group Objects");
+    ASSERT_EQ(diagram->getRawChildren().size(), 1u);
+    YXDiagramObject* group = diagram->getRawChildren().front();
+    EXPECT_EQ(a->getParent(), group);
+
+    select({group});
+    menu = yx_diagramObtainMenuContext(diagram, group);
+    EXPECT_TRUE(enabledOf(menu, "Ungroup"));
+    run(menu, "Ungroup");
+    EXPECT_EQ(delegate().m_steps.back().name, "Ungroup Objects");
+    EXPECT_EQ(a->getParent(), diagram);
+
+    // A layer that already holds one of the selected objects takes only the other.
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(40, 40, 400, 200), {a});
+    select({a, b});
+    const std::vector<std::string> before = yxTestMemberNames(layer);
+    run(yx_diagramObtainMenuContext(diagram, a), "layer");
+    EXPECT_EQ(before, std::vector<std::string>{"a"});
+    EXPECT_EQ(yxTestMemberNames(layer), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(delegate().m_steps.back().name, "Add Objects To Layer");
+}
+
+TEST_F(MenuTest, AnActionMayRebuildTheMenuThatHoldsIt)
+{
+    // The entry is deleted while its action runs; the action and what it captured must outlive that.
+    YXMenuContext* menu = diagram->prepareMenuContext();
+    std::vector<std::string> log;
+    const std::string word = "rebuilt";
+    menu->addItem(new YXMenuItem("again", 0, 0, false, true, 0, [this, &log, word]()
+                                 {
+                                     yx_diagramObtainMenuContext(diagram, nullptr);
+                                     log.push_back(word);
+                                 }));
+    yx_runMenuItemAction(itemTitled(menu, "again"));
+    EXPECT_EQ(log, std::vector<std::string>{"rebuilt"});
+    EXPECT_EQ(titlesOf(menu).front(), "Paste");
 }
 
 } // namespace
