@@ -257,8 +257,9 @@ YX_C_END
 YX_C_BEGIN
 
 /// The right-click menu of `object`, or of the diagram when `object` is null, followed by the object
-/// list's own entries ("Sort By", "Expand All", "Collapse All"). Empty without a data provider or a
-/// delegate. Null for a null diagram or an object of another diagram.
+/// list's own entries ("Sort By", "Expand All", "Collapse All"). While the diagram has an ER view only a
+/// single selected relation has entries, and the list's entries are left out. Empty without a data
+/// provider or a delegate. Null for a null diagram or an object of another diagram.
 YX_EXPORT YXMenuContext* yx_diagramObtainMenuContext(YXDiagram* diagram, YXDiagramObject* object);
 /// For a drop of the selection on `target` at `index` of the object list: when the layer that is or holds
 /// `target` is too small, the menu to keep or enlarge it ("Add to Layer", "Keep Layer Size", "Enlarge

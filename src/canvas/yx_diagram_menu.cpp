@@ -114,10 +114,11 @@ int YXRightClickMenuBuilder::build()
     return kMenuKind;
 }
 
-void YXRightClickMenuBuilder::add(const std::string& title, int level, bool enabled, std::function<void()> action,
-                                  int actionType, int colorIndex, bool checked)
+void YXRightClickMenuBuilder::add(const std::string& title, int level, bool enabled,
+                                  std::function<void()> action, int actionType, int colorIndex, bool checked)
 {
-    m_menu->addItem(new YXMenuItem(title, colorIndex, level, checked, enabled, actionType, std::move(action)));
+    m_menu->addItem(
+        new YXMenuItem(title, colorIndex, level, checked, enabled, actionType, std::move(action)));
 }
 
 void YXRightClickMenuBuilder::separator(int level)
@@ -205,8 +206,9 @@ void YXRightClickMenuBuilder::addObjectListEntries()
         sortBy == YXDiagramObjectListSortBy::Name);
     add(rjLocalizeString("Type"), 1, true, nullptr, static_cast<int>(YXMenuItemActionType::SortByType), 0,
         sortBy == YXDiagramObjectListSortBy::Type);
-    add(rjLocalizeString("Z-Order"), 1, true, nullptr, static_cast<int>(YXMenuItemActionType::SortByZOrder), 0,
-        sortBy == YXDiagramObjectListSortBy::ZOrder);
+    add(rjLocalizeString("Z-Order"), 1, true, nullptr, static_cast<int>(YXMenuItemActionType::SortByZOrder),
+        0, sortBy == YXDiagramObjectListSortBy::ZOrder);
     add(rjLocalizeString("Expand All"), 0, true, nullptr, static_cast<int>(YXMenuItemActionType::ExpandAll));
-    add(rjLocalizeString("Collapse All"), 0, true, nullptr, static_cast<int>(YXMenuItemActionType::CollapseAll));
+    add(rjLocalizeString("Collapse All"), 0, true, nullptr,
+        static_cast<int>(YXMenuItemActionType::CollapseAll));
 }

@@ -40,7 +40,10 @@ YXMenuContext* YXDiagram::obtainReorderMenuContext(YXDiagramObject* target, int 
     if (suggested.width <= own.width && suggested.height <= own.height)
         return nullptr;
     auto add = [this, target, index](RJSize size)
-    { addObjectsToLayer(getOrderedDiagramObjects(m_selectedObjects, true), target, index, size, nullptr, nullptr); };
+    {
+        addObjectsToLayer(getOrderedDiagramObjects(m_selectedObjects, true), target, index, size, nullptr,
+                          nullptr);
+    };
     constructAddSelectedObjectsToLayerMenu(layer, suggested, nullptr, add, nullptr, []() {});
     return m_menuContext.get();
 }
@@ -67,13 +70,15 @@ void YXRightClickMenuBuilder::addLayerSection()
             for (YXDiagramObject* object : m_diagram.getSelectedObjects())
                 enabled = enabled && object->requestReorderInConnection(layer, nullptr);
             const RJSize size = layer->getGlobalRect(false).getSize();
-            const RJSize suggested = m_diagram.obtainSuggestedLayerSize(layer, m_diagram.getSelectedObjects());
+            const RJSize suggested =
+                m_diagram.obtainSuggestedLayerSize(layer, m_diagram.getSelectedObjects());
             auto addAtSize = [diagram, layer](RJSize size)
             {
                 return [diagram, layer, size]()
                 {
                     std::vector<YXDiagramObject*> objects;
-                    for (YXDiagramObject* object : diagram->getOrderedDiagramObjects(diagram->getSelectedObjects(), true))
+                    for (YXDiagramObject* object :
+                         diagram->getOrderedDiagramObjects(diagram->getSelectedObjects(), true))
                         if (object->getParent() != layer)
                             objects.push_back(object);
                     diagram->addObjectsToLayer(objects, layer, -1, size, nullptr, nullptr);
@@ -90,13 +95,15 @@ void YXRightClickMenuBuilder::addLayerSection()
         }
     }
     if (removePart)
-        add(rjLocalizeString("Remove from Layer"), 0, true, [diagram]()
+        add(rjLocalizeString("Remove from Layer"), 0, true,
+            [diagram]()
             {
                 std::function<void()> undo;
                 std::function<void()> redo;
                 std::unordered_set<void*> subjects;
                 diagram->moveOrderedObjectsOutOfLayer(
-                    diagram->getOrderedDiagramObjects(diagram->getSelectedObjects(), true), undo, redo, subjects);
+                    diagram->getOrderedDiagramObjects(diagram->getSelectedObjects(), true), undo, redo,
+                    subjects);
                 auto refresh = [diagram]()
                 {
                     diagram->flushDirtyRect();

@@ -77,15 +77,16 @@ void YXRightClickMenuBuilder::addERViewEntries(YXDiagramRelation* relation)
 
 void YXRightClickMenuBuilder::addSingleObjectEntries(YXDiagramObject* target)
 {
-    if (auto* model = dynamic_cast<YXModelObject*>(target); model && m_supportedActionCounts.count(Action::DesignModelObject) &&
-                                                           m_supportedActionCounts[Action::DesignModelObject] == 1)
+    // One object is selected: its support is all(DesignModelObject).
+    if (auto* model = dynamic_cast<YXModelObject*>(target); model && all(Action::DesignModelObject))
     {
         const std::string title = model->getDesignModelObjectActionStr();
         if (!title.empty())
         {
             separator(0);
             void* handle = model->m_modelObject;
-            add(title, 0, true, withDelegate([handle](IYXDiagramDelegate& delegate) { delegate.designModelObject(handle); }));
+            add(title, 0, true,
+                withDelegate([handle](IYXDiagramDelegate& delegate) { delegate.designModelObject(handle); }));
         }
     }
     if (dynamic_cast<YXDiagramModelObject*>(target) && some(Action::AddRelatedObjects))
@@ -129,24 +130,30 @@ void YXRightClickMenuBuilder::addTableFieldEntries(YXDiagramTable* table)
         void* container = modelField ? provider->obtainFieldContainer(modelField) : nullptr;
         if (container)
             add(rjLocalizeString("Design Predefined Object"), 0, true,
-                withDelegate([container](IYXDiagramDelegate& delegate) { delegate.designModelObject(container); }));
-        add(rjLocalizeString("Add Field"), 0, enabled, edit([table, field]() { table->editNewStructuredField(field); }));
+                withDelegate([container](IYXDiagramDelegate& delegate)
+                             { delegate.designModelObject(container); }));
+        add(rjLocalizeString("Add Field"), 0, enabled,
+            edit([table, field]() { table->editNewStructuredField(field); }));
     }
     if (!field)
         return;
     const bool structured = provider->isFieldStructured(modelField);
     if (collection && structured)
-        add(rjLocalizeString("Add Subfield"), 0, enabled, [table, field]() { table->editNewStructuredSubfield(field); });
+        add(rjLocalizeString("Add Subfield"), 0, enabled,
+            [table, field]() { table->editNewStructuredSubfield(field); });
     if (collection)
-        add(rjLocalizeString("Insert Field"), 0, enabled, [table, field]() { table->insertNewFieldBeforeField(field); });
+        add(rjLocalizeString("Insert Field"), 0, enabled,
+            [table, field]() { table->insertNewFieldBeforeField(field); });
     else
-        add(rjLocalizeString("Insert Field"), 0, enabled, [table, field]() { table->editNewFieldBeforeField(field); });
+        add(rjLocalizeString("Insert Field"), 0, enabled,
+            [table, field]() { table->editNewFieldBeforeField(field); });
     if (collection && structured)
         add(rjLocalizeString("Insert Subfield"), 0, enabled,
             [table, field]() { table->insertNewSubfieldBeforeField(field); });
     add(rjLocalizeString("Delete Field"), 0, enabled, [table, field]() { table->removeField(field); });
     const bool primaryKey = provider->obtainFieldPrimaryKeyPosition(modelField) != -1;
-    add(rjLocalizeString("Primary Key"), 0, enabled,
+    add(
+        rjLocalizeString("Primary Key"), 0, enabled,
         [table, field, primaryKey]() { table->setPrimaryKeyByField(field, !primaryKey); }, 0, 0, primaryKey);
     add(rjLocalizeString("Rename Field"), 0, enabled, [table, field]() { table->editField(field); });
 }
@@ -162,7 +169,8 @@ void YXRightClickMenuBuilder::addVertexEntries(YXDiagramLine* line)
         const int index = handle ? handle->getIndex() : -1;
         const RJPoint point = m_diagram.translatePointToChild(m_clickPoint, line);
         add(rjLocalizeString("Add Vertex"), 0, index == -1 && e, [line, point]() { line->addVertex(point); });
-        add(rjLocalizeString("Delete Vertex"), 0, index != -1 && v, [line, index]() { line->removeVertex(index); });
+        add(rjLocalizeString("Delete Vertex"), 0, index != -1 && v,
+            [line, index]() { line->removeVertex(index); });
     }
     add(rjLocalizeString("Delete All Vertices"), 0, v, [line]() { line->removeAllVertices(); });
 }

@@ -77,10 +77,13 @@ constexpr std::array<SelectAllEntry, 19> kSelectAllEntries = {{
     {"Select All Tables", Action::SelectAllTables, &isKind<YXDiagramTable>},
     {"Select All Hubs", Action::SelectAllHubs, &isDataVaultTable<YXDataVaultComponent::Hub>},
     {"Select All Links", Action::SelectAllLinks, &isDataVaultTable<YXDataVaultComponent::Link>},
-    {"Select All Satellites", Action::SelectAllSatellites, &isDataVaultTable<YXDataVaultComponent::Satellite>},
+    {"Select All Satellites", Action::SelectAllSatellites,
+     &isDataVaultTable<YXDataVaultComponent::Satellite>},
     {"Select All Bridges", Action::SelectAllBridges, &isDataVaultTable<YXDataVaultComponent::Bridge>},
-    {"Select All Point In Time", Action::SelectAllPointInTime, &isDataVaultTable<YXDataVaultComponent::PointInTime>},
-    {"Select All References", Action::SelectAllReferences, &isDataVaultTable<YXDataVaultComponent::Reference>},
+    {"Select All Point In Time", Action::SelectAllPointInTime,
+     &isDataVaultTable<YXDataVaultComponent::PointInTime>},
+    {"Select All References", Action::SelectAllReferences,
+     &isDataVaultTable<YXDataVaultComponent::Reference>},
     {"Select All Facts", Action::SelectAllFacts, &isDimensionalTable<YXDimensionalRole::Fact>},
     {"Select All Dimensions", Action::SelectAllDimensions, &isDimensionalTable<YXDimensionalRole::Dimension>},
     {"Select All Outriggers", Action::SelectAllOutriggers, &isDimensionalTable<YXDimensionalRole::Outrigger>},
@@ -160,13 +163,15 @@ void YXRightClickMenuBuilder::addClipboardSection()
         return;
     separator(0);
     if (all(Action::Cut))
-        add(rjLocalizeString("Cut"), 0, m_noSelectedObjectLocked, [diagram]() { diagram->cutSelectedObjects(); });
+        add(rjLocalizeString("Cut"), 0, m_noSelectedObjectLocked,
+            [diagram]() { diagram->cutSelectedObjects(); });
     if (all(Action::Copy))
         add(rjLocalizeString("Copy"), 0, true, [diagram]() { diagram->copyDiagramObject(); });
     if (all(Action::Paste))
         add(rjLocalizeString("Paste"), 0, true, pasteAction());
     if (some(Action::SaveAsImage))
-        add(rjLocalizeString("Save as Image") + "...", 0, true, [diagram]() { diagram->saveSelectedObjectsAsImage(); });
+        add(rjLocalizeString("Save as Image") + "...", 0, true,
+            [diagram]() { diagram->saveSelectedObjectsAsImage(); });
     if (some(Action::SelectAllConnectedObjects))
         add(rjLocalizeString("Select All Connected Objects"), 0, true,
             [diagram]() { diagram->selectConnectionsOfSelectedObjects(); });
@@ -175,7 +180,8 @@ void YXRightClickMenuBuilder::addClipboardSection()
         if (!all(entry.action))
             continue;
         const Filter filter = entry.filter;
-        add(rjLocalizeString(entry.title), 0, true, [diagram, filter]() { diagram->selectAllDiagramObjects(filter); });
+        add(rjLocalizeString(entry.title), 0, true,
+            [diagram, filter]() { diagram->selectAllDiagramObjects(filter); });
     }
 }
 
@@ -209,8 +215,8 @@ void YXRightClickMenuBuilder::addArrangeSection()
     const size_t n = selectedCount();
     const bool alignment = n >= 2 && all(Action::Alignment);
     const bool distribute = n >= 3 && all(Action::Distribute);
-    if (!alignment && !distribute && !all(Action::Color) && !all(Action::SizeToFit) && !all(Action::BringToFront) &&
-        !all(Action::SendToBack))
+    if (!alignment && !distribute && !all(Action::Color) && !all(Action::SizeToFit) &&
+        !all(Action::BringToFront) && !all(Action::SendToBack))
         return;
     const bool e = m_noSelectedObjectLocked;
     separator(0);
@@ -224,7 +230,8 @@ void YXRightClickMenuBuilder::addArrangeSection()
             if (i == 3)
                 m_menu->addSeparator(1);
             auto origin = items[i].origin;
-            add(rjLocalizeString(items[i].title), 1, e, [diagram, origin]() { diagram->alignSelectedObjects(origin); });
+            add(rjLocalizeString(items[i].title), 1, e,
+                [diagram, origin]() { diagram->alignSelectedObjects(origin); });
         }
     }
     if (distribute)
@@ -235,7 +242,8 @@ void YXRightClickMenuBuilder::addArrangeSection()
             auto coordinate = item.coordinate;
             auto extent = item.extent;
             auto replace = item.replace;
-            add(rjLocalizeString(item.title), 1, e, [diagram, coordinate, extent, replace]()
+            add(rjLocalizeString(item.title), 1, e,
+                [diagram, coordinate, extent, replace]()
                 { diagram->distributeSelectedObjects(coordinate, extent, replace); });
         }
     }
@@ -251,13 +259,16 @@ void YXRightClickMenuBuilder::addArrangeSection()
                 0, static_cast<int>(swatch.index));
         }
         add(rjLocalizeString("Default"), 1, e,
-            propertyStep(diagram, [](YXDiagram& d) { d.setPropertyValueDefault(YXProperty::ObjectColor, true); }));
+            propertyStep(diagram,
+                         [](YXDiagram& d) { d.setPropertyValueDefault(YXProperty::ObjectColor, true); }));
     }
     if (all(Action::SizeToFit))
         add(rjLocalizeString("Size to Fit"), 0, e,
-            propertyStep(diagram, [](YXDiagram& d) { d.setPropertyValueDefault(YXProperty::ObjectFitSize, true); }));
+            propertyStep(diagram,
+                         [](YXDiagram& d) { d.setPropertyValueDefault(YXProperty::ObjectFitSize, true); }));
     if (all(Action::BringToFront))
-        add(rjLocalizeString("Bring to Front"), 0, e, [diagram]() { diagram->bringSelectedObjectsToFront(); });
+        add(rjLocalizeString("Bring to Front"), 0, e,
+            [diagram]() { diagram->bringSelectedObjectsToFront(); });
     if (all(Action::SendToBack))
         add(rjLocalizeString("Send to Back"), 0, e, [diagram]() { diagram->sendSelectedObjectsToBack(); });
 }
@@ -284,12 +295,14 @@ void YXRightClickMenuBuilder::addLockAndGroupSection()
     if ((selectedCount() >= 2 && all(Action::Group)) || all(Action::Ungroup))
     {
         separator(0);
-        add(rjLocalizeString("rsVerbGroup"), 0, diagram->isSelectedObjectsGroupable(), [diagram]()
+        add(rjLocalizeString("rsVerbGroup"), 0, diagram->isSelectedObjectsGroupable(),
+            [diagram]()
             {
                 diagram->groupSelectedObjects();
                 diagram->handleSelectionChanged();
             });
-        add(rjLocalizeString("Ungroup"), 0, diagram->isSelectedObjectsUngroupable(), [diagram]()
+        add(rjLocalizeString("Ungroup"), 0, diagram->isSelectedObjectsUngroupable(),
+            [diagram]()
             {
                 diagram->ungroupSelectedObjects();
                 diagram->handleSelectionChanged();

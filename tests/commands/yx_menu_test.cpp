@@ -113,7 +113,7 @@ public:
 };
 
 const std::vector<Entry> kObjectListTail = {
-    {"Sort By", 0, 0}, {"Name", 1, 5}, {"Type", 1, 6}, {"Z-Order", 1, 7, true, true},
+    {"Sort By", 0, 0},    {"Name", 1, 5},         {"Type", 1, 6}, {"Z-Order", 1, 7, true, true},
     {"Expand All", 0, 3}, {"Collapse All", 0, 4},
 };
 
@@ -130,7 +130,10 @@ struct MenuScene
     {
         return yxTestAdopt(diagram, new YXDiagramShapeRectangle(), name, rect);
     }
-    void select(const std::vector<YXDiagramObject*>& objects) { diagram->selectDiagramObjects(objects, true, true); }
+    void select(const std::vector<YXDiagramObject*>& objects)
+    {
+        diagram->selectDiagramObjects(objects, true, true);
+    }
     YXTestDiagramDelegate& delegate() { return *host.delegateOf(diagram); }
     // Two tables of the host's model joined by a foreign key, shown with their relation line.
     YXDiagramRelation* relatedTables()
@@ -139,7 +142,8 @@ struct MenuScene
         YXTestModelObject* customers = host.m_dataProvider.addTable("s", "customers");
         host.m_dataProvider.addField(orders, "customer_id", "int");
         host.m_dataProvider.addField(customers, "id", "int", true);
-        YXTestForeignKey* key = host.m_dataProvider.addForeignKey("fk", orders, customers, {"customer_id"}, {"id"});
+        YXTestForeignKey* key =
+            host.m_dataProvider.addForeignKey("fk", orders, customers, {"customer_id"}, {"id"});
         tableA = yxTestAddModelBox<YXDiagramTable>(diagram, orders, RJRect(20, 20, 150, 100));
         tableB = yxTestAddModelBox<YXDiagramTable>(diagram, customers, RJRect(400, 20, 150, 100));
         auto* relation = yxTestAddRelation(diagram, "fk", tableA, tableB, key);
@@ -261,8 +265,8 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
             return t.diagram->getMenuContext();
         };
     };
-    const std::vector<std::string> alignment = {"Alignment",   "Align Left", "Align Center", "Align Right",
-                                                "Align Top",   "Align Middle", "Align Bottom"};
+    const std::vector<std::string> alignment = {"Alignment", "Align Left",   "Align Center", "Align Right",
+                                                "Align Top", "Align Middle", "Align Bottom"};
     const std::vector<Row> rows = {
         {"two rectangles", listMenu(2), alignment, {}, {"Distribute", "Horizontal", "Vertical", "Rename"}},
         {"three rectangles", listMenu(3), {"Alignment", "Distribute", "Horizontal", "Vertical"}, {}, {}},
@@ -274,7 +278,9 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
              t.select({label, note});
              return yx_diagramObtainMenuContext(t.diagram, label);
          },
-         {"Copy", "Alignment"}, {}, {"Select All Labels", "Select All Notes", "Distribute"}},
+         {"Copy", "Alignment"},
+         {},
+         {"Select All Labels", "Select All Notes", "Distribute"}},
         {"a locked object among two",
          [shapes](MenuScene& t)
          {
@@ -283,8 +289,8 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
              return yx_diagramObtainMenuContext(t.diagram, objects.front());
          },
          {"Copy", "Paste", "Select All Shapes", "Lock", "Unlock"},
-         {"Cut", "Delete from Diagram", "Alignment", "Align Left", "Color", "Red", "Default", "Bring to Front",
-          "Send to Back"},
+         {"Cut", "Delete from Diagram", "Alignment", "Align Left", "Color", "Red", "Default",
+          "Bring to Front", "Send to Back"},
          {}},
         {"a member of a layer: locking is for top-level objects",
          [](MenuScene& t)
@@ -294,8 +300,14 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
              t.select({member});
              return yx_diagramObtainMenuContext(t.diagram, member);
          },
-         {"Remove from Layer", "Cut"}, {"Lock", "Unlock"}, {}},
-        {"one rectangle", listMenu(1), {"Rename", "Color", "Lock", "Sort By"}, {"Unlock"}, {"Alignment", "Go To"}},
+         {"Remove from Layer", "Cut"},
+         {"Lock", "Unlock"},
+         {}},
+        {"one rectangle",
+         listMenu(1),
+         {"Rename", "Color", "Lock", "Sort By"},
+         {"Unlock"},
+         {"Alignment", "Go To"}},
         {"one table",
          [](MenuScene& t)
          {
@@ -303,7 +315,8 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
              t.select({t.tableA});
              return yx_diagramObtainMenuContext(t.diagram, t.tableA);
          },
-         {"Design Table", "Add Related Objects", "Add Field", "Select All Tables", "Delete from Diagram and Model"},
+         {"Design Table", "Add Related Objects", "Add Field", "Select All Tables",
+          "Delete from Diagram and Model"},
          {},
          {"Insert Field", "Reroute Connectors"}},
         {"one locked table: its field entries follow its lock",
@@ -314,11 +327,19 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
              t.select({t.tableA});
              return yx_diagramObtainMenuContext(t.diagram, t.tableA);
          },
-         {"Design Table", "Copy", "Unlock"}, {"Add Field", "Cut", "Lock"}, {}},
-        {"a two-vertex line pressed off its handles", linePressedAt(RJPoint(250, 300)), {"Add Vertex"},
-         {"Delete Vertex", "Delete All Vertices"}, {"Go To"}},
-        {"a two-vertex line pressed on a handle", linePressedAt(RJPoint(100, 300)), {},
-         {"Add Vertex", "Delete Vertex", "Delete All Vertices"}, {}},
+         {"Design Table", "Copy", "Unlock"},
+         {"Add Field", "Cut", "Lock"},
+         {}},
+        {"a two-vertex line pressed off its handles",
+         linePressedAt(RJPoint(250, 300)),
+         {"Add Vertex"},
+         {"Delete Vertex", "Delete All Vertices"},
+         {"Go To"}},
+        {"a two-vertex line pressed on a handle",
+         linePressedAt(RJPoint(100, 300)),
+         {},
+         {"Add Vertex", "Delete Vertex", "Delete All Vertices"},
+         {}},
     };
     for (const Row& row : rows)
     {
@@ -349,19 +370,55 @@ TEST_F(MenuTest, EveryGeneralSectionInItsOrder)
     select({object});
     std::vector<Entry> expected = {
         {"Reroute Connectors"},
-        {"-"}, {"Remove from Layer"},
-        {"-"}, {"Cut"}, {"Copy"}, {"Paste"}, {"Save as Image..."}, {"Select All Connected Objects"},
-        {"Select All Labels"}, {"Select All Notes"}, {"Select All Images"}, {"Select All Shapes"},
-        {"Select All Layers"}, {"Select All Functions"}, {"Select All Tables"}, {"Select All Hubs"},
-        {"Select All Links"}, {"Select All Satellites"}, {"Select All Bridges"}, {"Select All Point In Time"},
-        {"Select All References"}, {"Select All Facts"}, {"Select All Dimensions"}, {"Select All Outriggers"},
-        {"Select All Views"}, {"Select All Relations"}, {"Select All View Relations"},
-        {"-"}, {"Delete from Diagram"}, {"Delete from Diagram and Model"}, {"Rename", 0, 1},
-        {"-"}, {"Color"}, {"Red", 1, 0, true, false, 1}, {"Orange", 1, 0, true, false, 2},
-        {"Yellow", 1, 0, true, false, 3}, {"Green", 1, 0, true, false, 4}, {"Blue", 1, 0, true, false, 5},
-        {"Purple", 1, 0, true, false, 6}, {"Default", 1}, {"Size to Fit"}, {"Bring to Front"}, {"Send to Back"},
-        {"-"}, {"Lock"}, {"Unlock", 0, 0, false},
-        {"-"}, {"rsVerbGroup", 0, 0, false}, {"Ungroup", 0, 0, false},
+        {"-"},
+        {"Remove from Layer"},
+        {"-"},
+        {"Cut"},
+        {"Copy"},
+        {"Paste"},
+        {"Save as Image..."},
+        {"Select All Connected Objects"},
+        {"Select All Labels"},
+        {"Select All Notes"},
+        {"Select All Images"},
+        {"Select All Shapes"},
+        {"Select All Layers"},
+        {"Select All Functions"},
+        {"Select All Tables"},
+        {"Select All Hubs"},
+        {"Select All Links"},
+        {"Select All Satellites"},
+        {"Select All Bridges"},
+        {"Select All Point In Time"},
+        {"Select All References"},
+        {"Select All Facts"},
+        {"Select All Dimensions"},
+        {"Select All Outriggers"},
+        {"Select All Views"},
+        {"Select All Relations"},
+        {"Select All View Relations"},
+        {"-"},
+        {"Delete from Diagram"},
+        {"Delete from Diagram and Model"},
+        {"Rename", 0, 1},
+        {"-"},
+        {"Color"},
+        {"Red", 1, 0, true, false, 1},
+        {"Orange", 1, 0, true, false, 2},
+        {"Yellow", 1, 0, true, false, 3},
+        {"Green", 1, 0, true, false, 4},
+        {"Blue", 1, 0, true, false, 5},
+        {"Purple", 1, 0, true, false, 6},
+        {"Default", 1},
+        {"Size to Fit"},
+        {"Bring to Front"},
+        {"Send to Back"},
+        {"-"},
+        {"Lock"},
+        {"Unlock", 0, 0, false},
+        {"-"},
+        {"rsVerbGroup", 0, 0, false},
+        {"Ungroup", 0, 0, false},
         {"-"},
     };
     expected.insert(expected.end(), kObjectListTail.begin(), kObjectListTail.end());
@@ -390,8 +447,16 @@ TEST_F(MenuTest, WhileAnERViewIsOpenOnlyOneSelectedRelationHasEntries)
 
     select({relation});
     const std::vector<Entry> relationMenu = {
-        {"Go To"}, {"orders", 1}, {"customers", 1}, {"Reroute Connectors"}, {"-"}, {"Design Foreign Key"},
-        {"Delete Foreign Key"}, {"Rename Foreign Key"}, {"-"}, {"Refresh"},
+        {"Go To"},
+        {"orders", 1},
+        {"customers", 1},
+        {"Reroute Connectors"},
+        {"-"},
+        {"Design Foreign Key"},
+        {"Delete Foreign Key"},
+        {"Rename Foreign Key"},
+        {"-"},
+        {"Refresh"},
     };
     // No object-list entries in the ER view.
     YXMenuContext* menu = yx_diagramObtainMenuContext(diagram, relation);
@@ -455,8 +520,8 @@ TEST_F(MenuTest, AColourIsOneObjectActionStepOverTheSelection)
     int32_t level = -1;
     bool checked = true;
     bool enabled = true;
-    yx_obtainMenuItemInfo(itemTitled(yx_diagramObtainMenuContext(diagram, a), "Purple"), nullptr, &color, &level,
-                          &checked, &enabled);
+    yx_obtainMenuItemInfo(itemTitled(yx_diagramObtainMenuContext(diagram, a), "Purple"), nullptr, &color,
+                          &level, &checked, &enabled);
     EXPECT_EQ(color, 6);
     EXPECT_EQ(level, 1);
     EXPECT_FALSE(checked);
@@ -475,8 +540,9 @@ TEST_F(MenuTest, TheLayerSectionOffersEachLayerAtTheSizeTheSelectionNeeds)
     // 300 x 100 into 200 x 200: the layer is offered as it is or grown to 300 x 200.
     // The first section of the menu: no separator before it.
     const std::vector<Entry> layerSection = {
-        {"Add to Layer"}, {"L9", 1}, {"Keep Layer Size", 2}, {"Enlarge Layer Size", 2},
-        {"L10", 1}, {"Keep Layer Size", 2}, {"Enlarge Layer Size", 2},
+        {"Add to Layer"},          {"L9", 1},  {"Keep Layer Size", 2},
+        {"Enlarge Layer Size", 2}, {"L10", 1}, {"Keep Layer Size", 2},
+        {"Enlarge Layer Size", 2},
     };
     EXPECT_TRUE(std::equal(layerSection.begin(), layerSection.end(), entries.begin())) << entries[0];
     EXPECT_EQ(diagram->obtainSuggestedLayerSize(l9, {a, b}), RJSize(300, 200));
@@ -528,8 +594,9 @@ TEST_F(MenuTest, TheReorderMenuOnlyForALayerTooSmall)
     select({wide});
     YXMenuContext* menu = yx_diagramObtainReorderMenuContext(diagram, layer, 0);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(entriesOf(menu), (std::vector<Entry>{{"Add to Layer"}, {"Keep Layer Size", 1}, {"Enlarge Layer Size", 1},
-                                                  {"-"}, {"Cancel"}}));
+    EXPECT_EQ(entriesOf(menu),
+              (std::vector<Entry>{
+                  {"Add to Layer"}, {"Keep Layer Size", 1}, {"Enlarge Layer Size", 1}, {"-"}, {"Cancel"}}));
     const std::string before = diagram->obtainJsonString();
     yx_runMenuDismissalAction(menu);
     run(menu, "Cancel");
@@ -556,9 +623,9 @@ TEST_F(MenuTest, SaveAsImageWritesTheFormatOfTheExtension)
         std::string magic;
     };
     const std::string png = "\x89PNG";
-    for (const Row& row : {Row{"shot", "shot.png", png}, Row{"a.png", "a.png", png}, Row{"b.jpg", "b.jpg", "\xFF\xD8"},
-                           Row{"c.JPEG", "c.JPEG", "\xFF\xD8"}, Row{"d.svg", "d.svg", "<"},
-                           Row{"e.bmp", "e.bmp", png}})
+    for (const Row& row :
+         {Row{"shot", "shot.png", png}, Row{"a.png", "a.png", png}, Row{"b.jpg", "b.jpg", "\xFF\xD8"},
+          Row{"c.JPEG", "c.JPEG", "\xFF\xD8"}, Row{"d.svg", "d.svg", "<"}, Row{"e.bmp", "e.bmp", png}})
     {
         SCOPED_TRACE(row.offered);
         host.m_callbacks.m_pathsToOffer = {(folder / row.offered).string()};
@@ -634,8 +701,13 @@ TEST_F(MenuTest, ACollectionsFieldEntriesFollowTheRowAndTheTablesLock)
     // The sub-field's structured field can be designed even on a locked table; nothing else is enabled.
     pressRow("street");
     std::vector<Entry> expected = {
-        {"-"}, {"Design Predefined Object"}, {"Add Field", 0, 0, false}, {"Insert Field", 0, 0, false},
-        {"Delete Field", 0, 0, false}, {"Primary Key", 0, 0, false}, {"Rename Field", 0, 0, false},
+        {"-"},
+        {"Design Predefined Object"},
+        {"Add Field", 0, 0, false},
+        {"Insert Field", 0, 0, false},
+        {"Delete Field", 0, 0, false},
+        {"Primary Key", 0, 0, false},
+        {"Rename Field", 0, 0, false},
     };
     std::vector<Entry> entries = entriesOf(diagram->getMenuContext());
     auto at = std::search(entries.begin(), entries.end(), expected.begin(), expected.end());
@@ -646,8 +718,13 @@ TEST_F(MenuTest, ACollectionsFieldEntriesFollowTheRowAndTheTablesLock)
     // A structured row of its own: sub-field entries, no designer of a container.
     pressRow("address");
     expected = {
-        {"-"}, {"Add Field", 0, 0, false}, {"Add Subfield", 0, 0, false}, {"Insert Field", 0, 0, false},
-        {"Insert Subfield", 0, 0, false}, {"Delete Field", 0, 0, false}, {"Primary Key", 0, 0, false},
+        {"-"},
+        {"Add Field", 0, 0, false},
+        {"Add Subfield", 0, 0, false},
+        {"Insert Field", 0, 0, false},
+        {"Insert Subfield", 0, 0, false},
+        {"Delete Field", 0, 0, false},
+        {"Primary Key", 0, 0, false},
         {"Rename Field", 0, 0, false},
     };
     entries = entriesOf(diagram->getMenuContext());
@@ -692,7 +769,8 @@ TEST_F(MenuTest, AnActionMayRebuildTheMenuThatHoldsIt)
     YXMenuContext* menu = diagram->prepareMenuContext();
     std::vector<std::string> log;
     const std::string word = "rebuilt";
-    menu->addItem(new YXMenuItem("again", 0, 0, false, true, 0, [this, &log, word]()
+    menu->addItem(new YXMenuItem("again", 0, 0, false, true, 0,
+                                 [this, &log, word]()
                                  {
                                      yx_diagramObtainMenuContext(diagram, nullptr);
                                      log.push_back(word);
