@@ -72,16 +72,16 @@ void YXRightClickMenuBuilder::addLayerSection()
             const RJSize size = layer->getGlobalRect(false).getSize();
             const RJSize suggested =
                 m_diagram.obtainSuggestedLayerSize(layer, m_diagram.getSelectedObjects());
-            auto addAtSize = [diagram, layer](RJSize size)
+            auto addAtSize = [diagram, layer](RJSize layerSize)
             {
-                return [diagram, layer, size]()
+                return [diagram, layer, layerSize]()
                 {
                     std::vector<YXDiagramObject*> objects;
                     for (YXDiagramObject* object :
                          diagram->getOrderedDiagramObjects(diagram->getSelectedObjects(), true))
                         if (object->getParent() != layer)
                             objects.push_back(object);
-                    diagram->addObjectsToLayer(objects, layer, -1, size, nullptr, nullptr);
+                    diagram->addObjectsToLayer(objects, layer, -1, layerSize, nullptr, nullptr);
                 };
             };
             if (suggested == size)

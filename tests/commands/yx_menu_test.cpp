@@ -262,6 +262,8 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
             line->assignVertices({RJPoint(100, 300), RJPoint(400, 300)}, false);
             t.select({line});
             t.control.rightPress(point);
+            // One menu per press, whether the handle or the line took it.
+            EXPECT_EQ(t.observer.m_menus.size(), 1u);
             return t.diagram->getMenuContext();
         };
     };
