@@ -94,6 +94,15 @@ bool enabledOf(YXMenuContext* menu, const std::string& title)
     return enabled;
 }
 
+// Whether the menu holds the entries one after the other.
+::testing::AssertionResult holdsRun(YXMenuContext* menu, const std::vector<Entry>& run)
+{
+    const std::vector<Entry> entries = entriesOf(menu);
+    if (std::search(entries.begin(), entries.end(), run.begin(), run.end()) != entries.end())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ::testing::PrintToString(entries);
+}
+
 void run(YXMenuContext* menu, const std::string& title)
 {
     YXMenuItem* item = itemTitled(menu, title);
@@ -711,9 +720,7 @@ TEST_F(MenuTest, ACollectionsFieldEntriesFollowTheRowAndTheTablesLock)
         {"Primary Key", 0, 0, false},
         {"Rename Field", 0, 0, false},
     };
-    std::vector<Entry> entries = entriesOf(diagram->getMenuContext());
-    auto at = std::search(entries.begin(), entries.end(), expected.begin(), expected.end());
-    EXPECT_NE(at, entries.end()) << ::testing::PrintToString(entries);
+    EXPECT_TRUE(holdsRun(diagram->getMenuContext(), expected));
     run(diagram->getMenuContext(), "Design Predefined Object");
     EXPECT_EQ(delegate().m_designedHandles, std::vector<void*>{address});
 
@@ -729,9 +736,7 @@ TEST_F(MenuTest, ACollectionsFieldEntriesFollowTheRowAndTheTablesLock)
         {"Primary Key", 0, 0, false},
         {"Rename Field", 0, 0, false},
     };
-    entries = entriesOf(diagram->getMenuContext());
-    at = std::search(entries.begin(), entries.end(), expected.begin(), expected.end());
-    EXPECT_NE(at, entries.end()) << ::testing::PrintToString(entries);
+    EXPECT_TRUE(holdsRun(diagram->getMenuContext(), expected));
 }
 
 TEST_F(MenuTest, GroupingAndAddingToALayerFromTheMenu)
