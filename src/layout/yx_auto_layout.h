@@ -78,7 +78,8 @@ private:
                       std::vector<YXDiagramLineSetVerticesInfo>& lineVertices, RJObject* container);
 };
 
-/// The library's own layouts: the simple packing layout; null for a layout this build does not have.
+/// The library's own layouts: the planarization layout and the simple packing layout; null for a kind it
+/// does not know.
 std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayoutKind kind);
 
 /// The nearest ancestor of object (starting with its parent, following getParent) that is a T; null
