@@ -39,12 +39,19 @@ struct Schema
     std::unique_ptr<YXTestLayoutScene> scene;
     YXTestSchema schema;
 
-    explicit Schema(int tables)
+    /// Kinds 1: the schema also has a layer, groups, locked tables and self references; 2: only the layer
+    /// (laid out as a cluster).
+    explicit Schema(int tables, int kinds = 0)
     {
+        const bool everything = kinds == 1;
         scene = std::make_unique<YXTestLayoutScene>(host);
         YXTestSchemaOptions options;
         options.tables = tables;
         options.seed = 200;
+        options.layers = kinds != 0;
+        options.groups = everything;
+        options.locks = everything;
+        options.selfRelations = everything;
         schema = yxTestGenerateSchema(*scene, options);
     }
 };
@@ -145,7 +152,7 @@ BENCHMARK(BM_BareOGDFPlanarization200Tables)->Unit(benchmark::kMillisecond);
 /// The host's call: the planarization up to its limits, the simple layout beyond them.
 void BM_DiagramAutoLayoutSchema(benchmark::State& state)
 {
-    Schema schema(static_cast<int>(state.range(0)));
+    Schema schema(static_cast<int>(state.range(0)), static_cast<int>(state.range(2)));
     YXDiagram* diagram = schema.scene->m_diagram;
     for (auto _ : state)
     {
@@ -154,13 +161,22 @@ void BM_DiagramAutoLayoutSchema(benchmark::State& state)
     }
     state.counters["relations"] = static_cast<double>(schema.schema.relations.size());
 }
+// Tables, level, and the kinds of objects besides tables and relations (0 none, 1 all, 2 a layer).
 BENCHMARK(BM_DiagramAutoLayoutSchema)
-    ->Args({200, kLevel})
-    ->Args({kPlanarizationMaxBoxes, kLevel})
-    ->Args({kPlanarizationMaxBoxes, 5})
-    ->Args({kPlanarizationMaxBoxes + 1, kLevel})
-    ->Args({1000, kLevel})
-    ->Args({2000, kLevel})
+    ->Args({200, kLevel, 0})
+    ->Args({kPlanarizationMaxBoxes, 1, 0})
+    ->Args({kPlanarizationMaxBoxes, kLevel, 0})
+    ->Args({kPlanarizationMaxBoxes, 4, 0})
+    ->Args({kPlanarizationMaxBoxes, 5, 0})
+    ->Args({250, kLevel, 1})
+    ->Args({250, 5, 1})
+    ->Args({kPlanarizationMaxBoxes, 5, 1})
+    ->Args({kPlanarizationMaxBoxes, kLevel, 2})
+    ->Args({kPlanarizationMaxBoxes, 5, 2})
+    ->Args({kPlanarizationMaxBoxes + 1, kLevel, 0})
+    ->Args({1000, kLevel, 1})
+    ->Args({2000, kLevel, 0})
+    ->Args({2000, 5, 1})
     ->Unit(benchmark::kMillisecond);
 } // namespace
 

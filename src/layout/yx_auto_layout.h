@@ -78,6 +78,10 @@ private:
                       std::vector<YXDiagramLineSetVerticesInfo>& lineVertices, RJObject* container);
 };
 
+/// Replaces the top-left of each rectangle by its place in the rows of OGDF's row packer (sizes kept;
+/// the top-left is the packed box's minimum corner). OGDF's exceptions are not caught here.
+void yxPackRectsInRows(std::vector<RJRect>& rects, double pageRatio);
+
 /// The library's own layouts: the planarization layout and the simple packing layout; null for a kind it
 /// does not know.
 std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayoutKind kind);

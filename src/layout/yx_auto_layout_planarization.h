@@ -77,8 +77,6 @@ bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* 
 /// it would become wider than tall and the shape fits its width), then cropped to what is used.
 bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
                     RJSize* boardSize, bool grow);
-/// Replaces the top-left of each rectangle by its place in rows of OGDF's row packer (sizes kept).
-void yxPackRectsInRows(std::vector<RJRect>& rects, double pageRatio);
 
 /// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
 /// layout's OGDF source file only, so that no OGDF type reaches a header.
@@ -308,6 +306,12 @@ public:
     /// enter, segments made orthogonal. A list under two points becomes the two box centres.
     static std::vector<RJPoint> obtainEdgeLinePoints(std::vector<RJPoint> bends, RJRect source, RJRect target,
                                                      RJRect snappedSource, RJRect snappedTarget);
+    /// A node's rectangle from OGDF's centre and size: each value truncated toward zero, the centre less
+    /// half the size, the origin (with `snapped`) moved toward zero to the grid; the size is kept.
+    static RJRect obtainNodeRect(double x, double y, double width, double height, bool snapped);
+    /// A cluster's rectangle from OGDF's minimum corner and size: the corner snapped toward zero, each
+    /// side grown to the next multiple of 10 above it (120 gives 130).
+    static RJRect obtainClusterRect(double x, double y, double width, double height);
     /// The `index`-th loop of `count` on an object of `size`, relative to the object's top-left: out of
     /// the right side, around the bottom-right corner, into the bottom side.
     static std::vector<RJPoint> obtainSelfLoopPoints(RJSize size, int index, int count);
@@ -351,6 +355,9 @@ public:
     /// object's place in it (through its group or layer when that is the node's member). The place a
     /// self-loop's points are relative to.
     RJPoint obtainLaidOutCorner(int node, YXDiagramObject* object) const;
+    /// The route of a group's first line between its ends (diagram coordinates); `first` is that line,
+    /// or null (and the route empty) when it is not a line attached at both ends.
+    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group, YXDiagramLine*& first);
     /// Per group: the first line routed between its ends, the route spread over the group's lines and
     /// converted into each; a group whose first line misses an end is left unchanged.
     void layoutLineGroups(const std::vector<std::vector<YXDiagramObject*>>& groups);

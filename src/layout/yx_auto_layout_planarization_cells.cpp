@@ -112,26 +112,39 @@ bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect
 bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
                      RJSize boardSize)
 {
-    const size_t cells = static_cast<size_t>(boardSize.width) * std::max(boardSize.height, 0);
-    std::vector<bool> window;
-    for (size_t i = 0; i < cells && boardSize.width > 0; ++i)
+    if (boardSize.width <= 0 || boardSize.height <= 0 ||
+        shape.size() != static_cast<size_t>(std::max(shapeSize.width, 0)) * std::max(shapeSize.height, 0))
+        return false;
+    const size_t cells = static_cast<size_t>(boardSize.width) * boardSize.height;
+    const size_t stride = boardSize.width;
+    for (size_t i = 0; i < cells; ++i)
     {
-        const RJPoint candidate(static_cast<int>(i % boardSize.width), static_cast<int>(i / boardSize.width));
-        if (!yxObtainCellWindow(board, boardSize,
-                                RJRect(candidate.x, candidate.y, shapeSize.width, shapeSize.height), window))
+        const RJPoint candidate(static_cast<int>(i % stride), static_cast<int>(i / stride));
+        // The window of the shape's size at the candidate must lie inside the board.
+        if (candidate.x + shapeSize.width > boardSize.width || candidate.y + shapeSize.height > boardSize.height)
             continue;
-        if (window.size() != shape.size())
-            continue;
+        // Read in place with an early end at the first clash: the same answer as comparing a copied
+        // window, without reading every cell of every candidate (the boards of the finest cells hold tens
+        // of thousands of cells).
         bool fits = true;
-        for (size_t k = 0; k < shape.size() && fits; ++k)
-            fits = window[k] || shape[k];
+        for (int y = 0; y < shapeSize.height && fits; ++y)
+        {
+            const size_t row = (candidate.y + y) * stride + candidate.x;
+            const size_t shapeRow = static_cast<size_t>(y) * shapeSize.width;
+            for (int x = 0; x < shapeSize.width; ++x)
+            {
+                if (!shape[shapeRow + x] && !board[row + x])
+                {
+                    fits = false;
+                    break;
+                }
+            }
+        }
         if (!fits)
             continue;
         for (size_t k = 0; k < shape.size(); ++k)
         {
-            const size_t x = candidate.x + k % shapeSize.width;
-            const size_t y = candidate.y + k / shapeSize.width;
-            const size_t at = x + static_cast<size_t>(boardSize.width) * y;
+            const size_t at = (candidate.y + k / shapeSize.width) * stride + candidate.x + k % shapeSize.width;
             board[at] = board[at] && shape[k];
         }
         *position = candidate;

@@ -44,14 +44,26 @@ bool YXAutoLayoutPlanarization::isReroutedEdge(int edge)
            inWholeLayer(a) || inWholeLayer(b);
 }
 
+std::vector<RJPoint> YXAutoLayoutPlanarization::obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
+                                                                    YXDiagramLine*& first)
+{
+    first = group.empty() ? nullptr : asLine(group.front());
+    if (!first || !beginOf(first) || !endOf(first))
+    {
+        first = nullptr;
+        return {};
+    }
+    return obtainConnectorRoutePoints(beginOf(first), endOf(first), first);
+}
+
 void YXAutoLayoutPlanarization::layoutGroupEdgeLines(int edge, YXDiagramLayer* layer)
 {
     for (const auto& group : m_edgeLinesByEnds[edge])
     {
-        YXDiagramLine* first = asLine(group.front());
-        if (!first || !beginOf(first) || !endOf(first))
+        YXDiagramLine* first = nullptr;
+        const std::vector<RJPoint> route = obtainFirstLineRoute(group, first);
+        if (!first)
             continue;
-        const std::vector<RJPoint> route = obtainConnectorRoutePoints(beginOf(first), endOf(first), first);
         const int n = static_cast<int>(group.size());
         for (int k = 0; k < n; ++k)
         {
@@ -198,10 +210,10 @@ void YXAutoLayoutPlanarization::layoutLineGroups(const std::vector<std::vector<Y
 {
     for (const auto& group : groups)
     {
-        YXDiagramLine* first = group.empty() ? nullptr : asLine(group.front());
-        if (!first || !beginOf(first) || !endOf(first))
+        YXDiagramLine* first = nullptr;
+        const std::vector<RJPoint> route = obtainFirstLineRoute(group, first);
+        if (!first)
             continue;
-        const std::vector<RJPoint> route = obtainConnectorRoutePoints(beginOf(first), endOf(first), first);
         const int n = static_cast<int>(group.size());
         for (int k = 0; k < n; ++k)
         {

@@ -147,6 +147,20 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector
     return points;
 }
 
+RJRect YXAutoLayoutPlanarization::obtainNodeRect(double x, double y, double width, double height, bool snapped)
+{
+    // Truncation toward zero throughout, also for negative coordinates.
+    const RJRect rect(static_cast<int>(x) - static_cast<int>(width * 0.5), static_cast<int>(y) - static_cast<int>(height * 0.5),
+                      static_cast<int>(width), static_cast<int>(height));
+    return snapped ? RJRect(snapDown(rect.getOrigin()), rect.getSize()) : rect;
+}
+
+RJRect YXAutoLayoutPlanarization::obtainClusterRect(double x, double y, double width, double height)
+{
+    return RJRect(snapDown(RJPoint(static_cast<int>(x), static_cast<int>(y))),
+                  RJSize(static_cast<int>(width) / 10 * 10 + 10, static_cast<int>(height) / 10 * 10 + 10));
+}
+
 std::vector<RJPoint> YXAutoLayoutPlanarization::obtainSelfLoopPoints(RJSize size, int index, int count)
 {
     // Relative to the object's top-left: the write-back adds the object's new place.
@@ -173,11 +187,8 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
     for (int i = 0; i < nodeCount; ++i)
     {
         const Box box = ogdfNodeGeometry(i, fromClusterLayout);
-        const RJRect rect(static_cast<int>(box.x) - static_cast<int>(box.width * 0.5),
-                          static_cast<int>(box.y) - static_cast<int>(box.height * 0.5), static_cast<int>(box.width),
-                          static_cast<int>(box.height));
-        unsnapped[i] = rect;
-        m_nodeRects[i] = RJRect(snapDown(rect.getOrigin()), rect.getSize());
+        unsnapped[i] = obtainNodeRect(box.x, box.y, box.width, box.height, false);
+        m_nodeRects[i] = obtainNodeRect(box.x, box.y, box.width, box.height, true);
     }
 
     // 3. Vertex lists, a copy for every line of the edge.
@@ -213,9 +224,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
     {
         if (index >= static_cast<int>(m_clusters.size()) || !m_clusters[index])
             return false;
-        m_clusterRects[index] =
-            RJRect(snapDown(RJPoint(static_cast<int>(box.x), static_cast<int>(box.y))),
-                   RJSize(static_cast<int>(box.width) / 10 * 10 + 10, static_cast<int>(box.height) / 10 * 10 + 10));
+        m_clusterRects[index] = obtainClusterRect(box.x, box.y, box.width, box.height);
     }
 
     // 6. Bounding rectangle.

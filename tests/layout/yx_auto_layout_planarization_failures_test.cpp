@@ -71,15 +71,6 @@ struct Host
     std::vector<std::string> steps() const { return scene.m_delegate->stepNames(); }
 };
 
-RJRect global(YXDiagramObject* object)
-{
-    return object->getGlobalRect(false);
-}
-
-std::vector<RJPoint> globalVertices(YXDiagramLine* line)
-{
-    return line->getGlobalPointsByObjectPoints(line->getVertices(), false);
-}
 } // namespace
 
 TEST(PlanarizationFailures, AThrowInTheSecondOfThreeLayerRunsIsReportedOnceAndUndoneToTheOriginal)
@@ -136,7 +127,7 @@ TEST(PlanarizationFailures, AResultLargerThanTheDiagramFallsBackUnlessThePagesMa
         EXPECT_EQ(h.kinds, (Kinds{kPlanar}));
         const RJRect diagram = h.scene.m_diagram->getRect();
         for (YXDiagramTable* table : tables)
-            EXPECT_TRUE(rjContainsRect(diagram, global(table))) << table->getName();
+            EXPECT_TRUE(rjContainsRect(diagram, yxTestGlobalRect(table))) << table->getName();
         EXPECT_GT(h.scene.m_diagram->getPagesSize().width * h.scene.m_diagram->getPagesSize().height, 1);
     }
 }
@@ -177,14 +168,14 @@ TEST(PlanarizationBadInput, TwoDisconnectedPairsAtLevelFourArePackedFromTheSeedC
     // Separation 60: each component's rectangle is its boxes widened by 30, and the seed's lands at
     // (40, 40), so its top-left box is at (70, 70).
     auto corner = [](YXDiagramTable* p, YXDiagramTable* q)
-    { return RJPoint(std::min(global(p).x, global(q).x), std::min(global(p).y, global(q).y)); };
+    { return RJPoint(std::min(yxTestGlobalRect(p).x, yxTestGlobalRect(q).x), std::min(yxTestGlobalRect(p).y, yxTestGlobalRect(q).y)); };
     const RJPoint first = corner(a, b);
     const RJPoint second = corner(c, d);
     EXPECT_TRUE(first == RJPoint(70, 70) || second == RJPoint(70, 70))
         << first.x << "," << first.y << " and " << second.x << "," << second.y;
     for (YXDiagramTable* p : {a, b})
         for (YXDiagramTable* q : {c, d})
-            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(global(p), 29, 29), rjInflateRect(global(q), 29, 29)))
+            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(yxTestGlobalRect(p), 29, 29), rjInflateRect(yxTestGlobalRect(q), 29, 29)))
                 << p->getName() << " and " << q->getName() << " keep the separation";
 }
 
@@ -202,8 +193,8 @@ TEST(PlanarizationBadInput, OnlySelfRelationsKeepTheirLoopsAtTheirTables)
     // on one table take the sizes 10 and 20 (in either order).
     auto loopSize = [](YXDiagramLine* line, YXDiagramTable* box)
     {
-        const RJRect r = global(box);
-        const std::vector<RJPoint> vertices = globalVertices(line);
+        const RJRect r = yxTestGlobalRect(box);
+        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
         if (vertices.size() < 2)
             return -1;
         const int d = rjMaxX(r) - vertices.back().x;

@@ -40,21 +40,6 @@ struct SceneRow
     bool resetSizes = false;
 };
 
-RJRect global(YXDiagramObject* object)
-{
-    return object->getGlobalRect(false);
-}
-
-std::vector<RJPoint> globalVertices(YXDiagramLine* line)
-{
-    return line->getGlobalPointsByObjectPoints(line->getVertices(), false);
-}
-
-bool touches(RJPoint point, YXDiagramObject* box)
-{
-    return rjPointInRect(point, rjInflateRect(global(box), 2, 2));
-}
-
 YXDiagramTable* add(YXTestLayoutScene& scene, Built& built, const std::string& name, RJRect rect)
 {
     YXDiagramTable* table = scene.table(name, rect);
@@ -87,7 +72,7 @@ void expectApart(const std::vector<YXDiagramObject*>& objects)
 {
     for (size_t i = 0; i < objects.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(yxIsRectsOverlapping(global(objects[i]), global(objects[j])))
+            EXPECT_FALSE(yxIsRectsOverlapping(yxTestGlobalRect(objects[i]), yxTestGlobalRect(objects[j])))
                 << objects[i]->getName() << " overlaps " << objects[j]->getName();
 }
 
@@ -114,7 +99,7 @@ std::vector<YXDiagramObject*> membersOf(YXDiagramObject* container)
 void expectContains(YXDiagramObject* container)
 {
     for (YXDiagramObject* member : boxesOf(membersOf(container)))
-        EXPECT_TRUE(rjContainsRect(global(container), global(member)))
+        EXPECT_TRUE(rjContainsRect(yxTestGlobalRect(container), yxTestGlobalRect(member)))
             << container->getName() << " does not hold " << member->getName();
 }
 
@@ -125,12 +110,12 @@ void expectInsideMargin(YXDiagram* diagram)
     {
         if (auto* line = dynamic_cast<YXDiagramLine*>(object))
         {
-            for (const RJPoint& p : globalVertices(line))
+            for (const RJPoint& p : yxTestGlobalVertices(line))
                 EXPECT_TRUE(p.x >= 10 && p.y >= 10) << line->getName() << " at " << p.x << ", " << p.y;
             continue;
         }
-        EXPECT_GE(global(object).x, 10) << object->getName();
-        EXPECT_GE(global(object).y, 10) << object->getName();
+        EXPECT_GE(yxTestGlobalRect(object).x, 10) << object->getName();
+        EXPECT_GE(yxTestGlobalRect(object).y, 10) << object->getName();
     }
 }
 
@@ -153,9 +138,9 @@ std::vector<SceneRow> sceneRows()
          [](YXTestLayoutScene& scene, Built& built)
          {
              expectInsideMargin(scene.m_diagram);
-             EXPECT_EQ(global(built["g2"]).x - global(built["g1"]).x,
+             EXPECT_EQ(yxTestGlobalRect(built["g2"]).x - yxTestGlobalRect(built["g1"]).x,
                        built.before["g2"].x - built.before["g1"].x);
-             EXPECT_EQ(global(built["g2"]).y - global(built["g1"]).y,
+             EXPECT_EQ(yxTestGlobalRect(built["g2"]).y - yxTestGlobalRect(built["g1"]).y,
                        built.before["g2"].y - built.before["g1"].y);
          }},
         {"layers become clusters that hold their members on the grid",
@@ -201,11 +186,30 @@ std::vector<SceneRow> sceneRows()
              RJPoint least(1 << 30, 1 << 30);
              for (const char* name : {"s1", "s2", "s3"})
              {
-                 least.x = std::min(least.x, global(built[name]).x);
-                 least.y = std::min(least.y, global(built[name]).y);
+                 least.x = std::min(least.x, yxTestGlobalRect(built[name]).x);
+                 least.y = std::min(least.y, yxTestGlobalRect(built[name]).y);
              }
              EXPECT_EQ(least, RJPoint(120, 50));
              EXPECT_EQ(built["other"]->getRect(), built.before["other"]);
+         }},
+        {"three parallel connectors are spread by 20, 0 and -20",
+         [](YXTestLayoutScene& scene, Built& built)
+         {
+             add(scene, built, "a", RJRect(40, 40, 120, 80));
+             add(scene, built, "b", RJRect(500, 300, 120, 80));
+             for (const char* name : {"k0", "k1", "k2"})
+                 built.lines.push_back(scene.connector(name, built["a"], built["b"]));
+         },
+         [](YXTestLayoutScene&, Built& built)
+         {
+             std::vector<RJPoint> starts;
+             for (YXDiagramLine* line : built.lines)
+                 starts.push_back(yxTestGlobalVertices(line).front());
+             std::sort(starts.begin(), starts.end(),
+                       [](RJPoint p, RJPoint q) { return p.x != q.x ? p.x < q.x : p.y < q.y; });
+             const RJPoint step(starts[1].x - starts[0].x, starts[1].y - starts[0].y);
+             EXPECT_TRUE(step == RJPoint(20, 0) || step == RJPoint(0, 20)) << step.x << ", " << step.y;
+             EXPECT_EQ(RJPoint(starts[2].x - starts[1].x, starts[2].y - starts[1].y), step);
          }},
         {"level 1", [](YXTestLayoutScene& scene, Built& built) { chain(scene, built, 20, 20); },
          [](YXTestLayoutScene& scene, Built&) { expectInsideMargin(scene.m_diagram); }, 1},
@@ -223,8 +227,8 @@ std::vector<SceneRow> sceneRows()
              expectInsideMargin(scene.m_diagram);
              int bottom = 0;
              for (const char* name : {"a", "b", "c", "d", "p1", "p2"})
-                 bottom = std::max(bottom, rjMaxY(global(built[name])));
-             EXPECT_GT(global(built["lone"]).y, bottom);
+                 bottom = std::max(bottom, rjMaxY(yxTestGlobalRect(built[name])));
+             EXPECT_GT(yxTestGlobalRect(built["lone"]).y, bottom);
          },
          5},
         {"resize on: the pages grow to hold the result",
@@ -233,7 +237,7 @@ std::vector<SceneRow> sceneRows()
          {
              const RJRect diagram = scene.m_diagram->getRect();
              for (const auto& [name, object] : built.objects)
-                 EXPECT_TRUE(rjContainsRect(diagram, global(object))) << name;
+                 EXPECT_TRUE(rjContainsRect(diagram, yxTestGlobalRect(object))) << name;
          },
          3, true},
         {"size reset on: boxes get their natural size on the grid",
@@ -282,9 +286,9 @@ void runScene(const SceneRow& row)
         YXDiagramObject* begin = line->obtainConnectedObject(0);
         YXDiagramObject* end = line->obtainConnectedObject(line->obtainConnectorLastIndex());
         ASSERT_TRUE(begin && end);
-        const std::vector<RJPoint> vertices = globalVertices(line);
-        EXPECT_TRUE(touches(vertices.front(), begin));
-        EXPECT_TRUE(touches(vertices.back(), end));
+        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
+        EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
+        EXPECT_TRUE(yxTestTouches(vertices.back(), end));
     }
 
     const std::string after = scene.m_diagram->obtainJsonString();
@@ -330,7 +334,7 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     EXPECT_GE(after.width, before.width);
     EXPECT_GE(after.height, before.height);
     for (const char* name : {"l1", "l2", "l3"})
-        EXPECT_TRUE(rjContainsRect(after, global(built[name]))) << name;
+        EXPECT_TRUE(rjContainsRect(after, yxTestGlobalRect(built[name]))) << name;
     expectApart({built["l1"], built["l2"], built["l3"]});
     EXPECT_EQ(built["kept"]->getRect(), kept) << "an unselected member stays";
     // The members' top-left corner stays where it was, on the grid.
@@ -343,9 +347,9 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     EXPECT_EQ(least, RJPoint(40, 40));
     for (YXDiagramLine* line : built.lines)
     {
-        const std::vector<RJPoint> vertices = globalVertices(line);
-        EXPECT_TRUE(touches(vertices.front(), line->obtainConnectedObject(0))) << line->getName();
-        EXPECT_TRUE(touches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
+        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
+        EXPECT_TRUE(yxTestTouches(vertices.front(), line->obtainConnectedObject(0))) << line->getName();
+        EXPECT_TRUE(yxTestTouches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
             << line->getName();
     }
 }

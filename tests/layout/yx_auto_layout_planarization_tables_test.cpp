@@ -33,6 +33,17 @@ std::string cellsOf(const std::vector<bool>& mask)
 }
 } // namespace
 
+TEST(PlanarizationTables, NodeAndClusterRectanglesTruncateTowardZeroOntoTheGrid)
+{
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainNodeRect(155.0, 47.0, 90, 40, true), RJRect(110, 20, 90, 40));
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainNodeRect(155.0, 47.0, 90, 40, false), RJRect(110, 27, 90, 40));
+    // Left -3 and top -2 move toward zero, not down.
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainNodeRect(12.7, 8.2, 30.6, 20.4, true), RJRect(0, 0, 30, 20));
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainNodeRect(-12.7, -38.9, 30.6, 20.4, true), RJRect(-20, -40, 30, 20));
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainClusterRect(23.5, 41.9, 201.0, 99.9), RJRect(20, 40, 210, 100));
+    EXPECT_EQ(YXAutoLayoutPlanarization::obtainClusterRect(0, 0, 120, 123), RJRect(0, 0, 130, 130));
+}
+
 TEST(PlanarizationTables, EdgeVertexListsEndOnTheirBoxesAndRunOrthogonally)
 {
     const RJRect source(0, 0, 100, 50);
