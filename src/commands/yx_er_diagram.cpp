@@ -3,10 +3,17 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_menu_context.h>
 #include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/commands/yx_present_diagram_space.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
+#include <rj/rj_message_right_click_param.h>
+
+namespace
+{
+constexpr int kEmptyERMenuKind = 33;
+} // namespace
 
 YXERDiagram::YXERDiagram(RJContext* context, RJDiagram* source)
     : RJUseCaseDiagram(context, source), m_menuContext(std::make_unique<YXMenuContext>()),
@@ -49,12 +56,81 @@ void YXERDiagram::refreshNavigator()
     }
 }
 
-// The view covers the whole control, in the source's diagram units.
 void YXERDiagram::updateDiagramSizeByControl(RJControl* control)
 {
-    if (!control)
+    yxSizeContentViewToControl(this, obtainLiveSourceDiagram(), control);
+}
+
+void YXERDiagram::exitERDiagram()
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->endGlobalEventDiagramActions();
+    if (RJContext* context = getContext())
+    {
+        if (m_navigator)
+            context->removeDiagram(m_navigator);
+        context->removeDiagram(this);
+    }
+}
+
+void YXERDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
+{
+    m_menuContext->clear();
+    if (!event || !event->getControl())
         return;
-    RJRect rect = getRect();
-    RJSize size = control->controlSpaceToDiagramSpace(control->getControlSize());
-    setRect(RJRect(rect.x, rect.y, size.width, size.height));
+    RJMessageRightClickParam param(*event, m_menuContext.get());
+    param.kind = kEmptyERMenuKind;
+    event->getControl()->notifyRightClickMenu(param, RJPoint());
+}
+
+// ---- Notices ----
+
+void YXERDiagram::controlSize(RJEvent event)
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->controlSize(event);
+}
+
+void YXERDiagram::originDidChange()
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->originDidChange();
+}
+
+void YXERDiagram::zoomRatioDidChange(double ratio)
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->zoomRatioDidChange(ratio);
+}
+
+// ---- Use-case space ----
+
+double YXERDiagram::getUseCaseZoomRatio(RJControl*)
+{
+    return 1.0;
+}
+
+RJPoint YXERDiagram::getUseCaseOrigin(RJControl* control)
+{
+    return yxContentViewOrigin(obtainLiveSourceDiagram(), control);
+}
+
+RJPoint YXERDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point)
+{
+    return yxContentViewPointFromSource(point, getUseCaseOrigin(control));
+}
+
+RJSize YXERDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl*, const RJSize& size)
+{
+    return size;
+}
+
+RJPoint YXERDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point)
+{
+    return yxContentViewPointToSource(point, getUseCaseOrigin(control));
+}
+
+RJSize YXERDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl*, const RJSize& size)
+{
+    return size;
 }

@@ -15,7 +15,9 @@ struct YXMenuContext;
 
 /// The ER view of a diagram (use case 34): the source's model shown for editing the host's model
 /// directly. The workspace makes it through the use-case factory; the source refreshes it each time the
-/// view becomes active in a control.
+/// view becomes active in a control. It has no input of its own: events in its control reach the source,
+/// which acts in its ER form; size, scroll and zoom notices go on to the source, whose zoom mode serves
+/// the view.
 class YX_EXPORT YXERDiagram : public RJUseCaseDiagram
 {
 public:
@@ -35,11 +37,31 @@ public:
     void refreshView(bool resize);
     /// The navigator part of refreshView alone.
     void refreshNavigator();
-    /// Sizes the view to its control.
+    /// The view never smaller than the control (in diagram units at its zoom) nor than the source's
+    /// content; the context hears the new size.
     void updateDiagramSizeByControl(RJControl* control);
+    /// Closes the view: pending overlays of the source end, the navigator and the view leave the context
+    /// (the view may be deleted at once: touch nothing afterwards).
+    void exitERDiagram();
+    /// An empty menu in the view's context, shown with kind 33 when an event is given.
+    void constructRightClickMenu(RJObject* target, RJEvent* event, RJObject* sender);
 
     /// The view's own menu context (owned).
     YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
+
+    // ---- Framework: notices go on to the source ----
+    void controlSize(RJEvent event) override;
+    void originDidChange() override;
+    void zoomRatioDidChange(double ratio) override;
+    /// Ratio 1; the source's content rectangle at the top-left of the view, centred in a larger control.
+    double getUseCaseZoomRatio(RJControl* control) override;
+    RJPoint getUseCaseOrigin(RJControl* control) override;
+    RJPoint diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point) override;
+    RJSize diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJSize& size) override;
+    RJPoint useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point) override;
+    RJSize useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJSize& size) override;
+    using RJUseCaseDiagram::diagramSpaceToUseCaseDiagramSpace;
+    using RJUseCaseDiagram::useCaseDiagramSpaceToDiagramSpace;
 
     std::string customSerializeTypeID() override { return "YXERDiagram"; }
 

@@ -48,7 +48,7 @@ void YXTestControl::keyUp(int keyCode, unsigned keys)
 void YXTestContextObserver::rightClickMenuRequested(RJControl* control, const RJMessageRightClickParam& param,
                                                     const RJPoint&)
 {
-    m_menus.push_back({control, param.menuContext});
+    m_menus.push_back({control, param.menuContext, param.kind});
 }
 
 void YXTestContextObserver::diagramMoved(RJDiagram*, RJControl*, const RJPoint& offset)

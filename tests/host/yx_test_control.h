@@ -38,6 +38,7 @@ public:
     {
         RJControl* control;
         void* menuContext;
+        int kind = 0;
     };
     void rightClickMenuRequested(RJControl* control, const RJMessageRightClickParam& param,
                                  const RJPoint& point) override;
