@@ -2,8 +2,6 @@
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_menu_context.h>
-#include <libyx/commands/yx_navigator_diagram.h>
-#include <libyx/commands/yx_present_diagram_space.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
@@ -15,15 +13,8 @@ namespace
 constexpr int kEmptyERMenuKind = 33;
 } // namespace
 
-YXERDiagram::YXERDiagram(RJContext* context, RJDiagram* source)
-    : RJUseCaseDiagram(context, source), m_menuContext(std::make_unique<YXMenuContext>()),
-      m_sourceDiagram(dynamic_cast<YXDiagram*>(source))
+YXERDiagram::YXERDiagram(RJContext* context, RJDiagram* source) : YXContentViewDiagram(context, source)
 {
-    if (source)
-        setCanvasColor(source->getCanvasColor());
-    setZoomBehavior(2);
-    setZoomRatioBounds(0.1, 2.0);
-    setAlign(2);
 }
 
 YXERDiagram::~YXERDiagram() = default;
@@ -47,38 +38,17 @@ void YXERDiagram::refreshView(bool resize)
     refreshNavigator();
 }
 
-void YXERDiagram::refreshNavigator()
-{
-    if (m_navigator && !m_navigator->isRefreshLocked())
-    {
-        m_navigator->setRequireToVerifyLayout(true);
-        m_navigator->repaint();
-    }
-}
-
-void YXERDiagram::updateDiagramSizeByControl(RJControl* control)
-{
-    yxSizeContentViewToControl(this, obtainLiveSourceDiagram(), control);
-}
-
 void YXERDiagram::exitERDiagram()
 {
-    if (RJDiagram* source = obtainLiveSourceDiagram())
-        source->endGlobalEventDiagramActions();
-    if (RJContext* context = getContext())
-    {
-        if (m_navigator)
-            context->removeDiagram(m_navigator);
-        context->removeDiagram(this);
-    }
+    removeWithNavigator();
 }
 
 void YXERDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    m_menuContext->clear();
+    getMenuContext()->clear();
     if (!event || !event->getControl())
         return;
-    RJMessageRightClickParam param(*event, m_menuContext.get());
+    RJMessageRightClickParam param(*event, getMenuContext());
     param.kind = kEmptyERMenuKind;
     event->getControl()->notifyRightClickMenu(param, RJPoint());
 }
@@ -101,36 +71,4 @@ void YXERDiagram::zoomRatioDidChange(double ratio)
 {
     if (RJDiagram* source = obtainLiveSourceDiagram())
         source->zoomRatioDidChange(ratio);
-}
-
-// ---- Use-case space ----
-
-double YXERDiagram::getUseCaseZoomRatio(RJControl*)
-{
-    return 1.0;
-}
-
-RJPoint YXERDiagram::getUseCaseOrigin(RJControl* control)
-{
-    return yxContentViewOrigin(obtainLiveSourceDiagram(), control);
-}
-
-RJPoint YXERDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point)
-{
-    return yxContentViewPointFromSource(point, getUseCaseOrigin(control));
-}
-
-RJSize YXERDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl*, const RJSize& size)
-{
-    return size;
-}
-
-RJPoint YXERDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point)
-{
-    return yxContentViewPointToSource(point, getUseCaseOrigin(control));
-}
-
-RJSize YXERDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl*, const RJSize& size)
-{
-    return size;
 }

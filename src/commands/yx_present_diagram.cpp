@@ -1,9 +1,7 @@
 #include <libyx/commands/yx_present_diagram.h>
 
 #include <libyx/canvas/yx_diagram.h>
-#include <libyx/commands/yx_menu_context.h>
 #include <libyx/commands/yx_navigator_diagram.h>
-#include <libyx/commands/yx_present_diagram_space.h>
 #include <libyx/foundation/yx_diagram_object.h>
 
 #include <rj/rj_context.h>
@@ -28,6 +26,13 @@ constexpr int kKeyZoomInAlt = 85;
 constexpr int kKeyZoomOut = 44;
 constexpr int kKeyZoomOutAlt = 86;
 
+// The source's objects stay out of the event; the view's responder gets it.
+bool keepObjectsOut(bool& handled)
+{
+    handled = false;
+    return false;
+}
+
 void setCursor(RJContext* context, RJControl* control, int cursor)
 {
     if (context && control)
@@ -35,15 +40,8 @@ void setCursor(RJContext* context, RJControl* control, int cursor)
 }
 } // namespace
 
-YXPresentDiagram::YXPresentDiagram(RJContext* context, RJDiagram* source)
-    : RJUseCaseDiagram(context, source), m_menuContext(std::make_unique<YXMenuContext>()),
-      m_sourceDiagram(dynamic_cast<YXDiagram*>(source))
+YXPresentDiagram::YXPresentDiagram(RJContext* context, RJDiagram* source) : YXContentViewDiagram(context, source)
 {
-    if (source)
-        setCanvasColor(source->getCanvasColor());
-    setZoomBehavior(2);
-    setZoomRatioBounds(0.1, 2.0);
-    setAlign(2);
     // The presentation always starts with the hand tool.
     setDiagramMode(kHandMode);
     // The control-size notice comes first; the framework delivers it through controlSize.
@@ -66,48 +64,11 @@ bool YXPresentDiagram::isOnlyHandMode() const
     return containDiagramMode(kHandMode) && getDiagramModes().size() == 1;
 }
 
-// ---- Use-case space ----
-
-double YXPresentDiagram::getUseCaseZoomRatio(RJControl*)
-{
-    return 1.0;
-}
-
-RJPoint YXPresentDiagram::getUseCaseOrigin(RJControl* control)
-{
-    return yxContentViewOrigin(obtainLiveSourceDiagram(), control);
-}
-
-RJPoint YXPresentDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point)
-{
-    return yxContentViewPointFromSource(point, getUseCaseOrigin(control));
-}
-
-RJSize YXPresentDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl*, const RJSize& size)
-{
-    return size;
-}
-
-RJPoint YXPresentDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point)
-{
-    return yxContentViewPointToSource(point, getUseCaseOrigin(control));
-}
-
-RJSize YXPresentDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl*, const RJSize& size)
-{
-    return size;
-}
-
-void YXPresentDiagram::updateDiagramSizeByControl(RJControl* control)
-{
-    yxSizeContentViewToControl(this, obtainLiveSourceDiagram(), control);
-}
-
 // ---- Framework notices ----
 
 void YXPresentDiagram::controlSize(RJEvent event)
 {
-    RJUseCaseDiagram::controlSize(event);
+    YXContentViewDiagram::controlSize(event);
     if (m_zoomMode == YXDiagramZoomMode::Ratio)
         return;
     m_isZoomModeLocked = true;
@@ -130,21 +91,13 @@ void YXPresentDiagram::zoomRatioDidChange(double ratio)
     refreshModelAssistants();
 }
 
-void YXPresentDiagram::refreshNavigator()
-{
-    if (m_navigator && !m_navigator->isRefreshLocked())
-    {
-        m_navigator->setRequireToVerifyLayout(true);
-        m_navigator->repaint();
-    }
-}
-
 void YXPresentDiagram::refreshModelAssistants()
 {
-    if (!m_sourceDiagram)
-        return;
-    m_sourceDiagram->refreshModelAssistantsInPresentDiagram(this);
-    m_sourceDiagram->obtainModelAssistants(m_modelAssistants);
+    if (YXDiagram* source = getSourceYXDiagram())
+    {
+        source->refreshModelAssistantsInPresentDiagram(this);
+        source->obtainModelAssistants(m_modelAssistants);
+    }
 }
 
 // ---- Hooks ----
@@ -152,15 +105,13 @@ void YXPresentDiagram::refreshModelAssistants()
 bool YXPresentDiagram::customMouseDown(RJEvent event, bool& handled)
 {
     m_mouseDownPoint = event.getMousePoint();
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDragging(RJEvent event, bool& handled)
 {
     m_mouseDraggingPoint = event.getMousePoint();
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseMove(RJEvent event, bool& handled)
@@ -177,8 +128,8 @@ bool YXPresentDiagram::customMouseMove(RJEvent event, bool& handled)
         if (hovered && hovered != m_modelAssistants.back())
         {
             hovered->bringToFront();
-            if (m_sourceDiagram)
-                m_sourceDiagram->obtainModelAssistants(m_modelAssistants);
+            if (YXDiagram* source = getSourceYXDiagram())
+                source->obtainModelAssistants(m_modelAssistants);
             const RJRect rect = hovered->getRect();
             addDirtyRect(RJRect(useCaseDiagramSpaceToDiagramSpace(control, rect.getOrigin()),
                                 useCaseDiagramSpaceToDiagramSpace(control, rect.getSize())));
@@ -190,8 +141,7 @@ bool YXPresentDiagram::customMouseMove(RJEvent event, bool& handled)
 
 bool YXPresentDiagram::customMouseUp(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseEnter(RJEvent, bool& handled)
@@ -208,38 +158,32 @@ bool YXPresentDiagram::customMouseLeave(RJEvent, bool& handled)
 
 bool YXPresentDiagram::customMouseWheel(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDoubleClick(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDrop(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDragEnter(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDragOver(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customMouseDragLeave(RJEvent, bool& handled)
 {
-    handled = false;
-    return false;
+    return keepObjectsOut(handled);
 }
 
 bool YXPresentDiagram::customKeyDown(RJEvent event, bool& handled)
@@ -248,10 +192,10 @@ bool YXPresentDiagram::customKeyDown(RJEvent event, bool& handled)
     if (!event.containsOnlyEventKeys({}) || event.getKeyCode() != RJKeyCodeSpace)
         return false;
     // Key 5 held alone: the model assistants show and every press pans.
-    if (m_sourceDiagram)
+    if (YXDiagram* source = getSourceYXDiagram())
     {
-        m_sourceDiagram->showModelAssistantInPresentDiagram(this);
-        m_sourceDiagram->obtainModelAssistants(m_modelAssistants);
+        source->showModelAssistantInPresentDiagram(this);
+        source->obtainModelAssistants(m_modelAssistants);
     }
     activateDiagramMode(kTemporaryPanMode);
     setCursor(getContext(), event.getControl(), kCursorOpenHand);
@@ -263,8 +207,8 @@ bool YXPresentDiagram::customKeyUp(RJEvent event, bool& handled)
     handled = false;
     if (event.getKeyCode() != RJKeyCodeSpace)
         return false;
-    if (m_sourceDiagram)
-        m_sourceDiagram->hideModelAssistants();
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->hideModelAssistants();
     m_modelAssistants.clear();
     deactivateDiagramMode(kTemporaryPanMode);
     setCursor(getContext(), event.getControl(), kCursorDefault);
@@ -474,14 +418,7 @@ void YXPresentDiagram::exitPresentation()
 {
     // Copied first: removing the view may delete it (and its callback) at once.
     const std::function<void()> exit = m_exitCallback;
-    if (RJDiagram* source = obtainLiveSourceDiagram())
-        source->endGlobalEventDiagramActions();
-    if (RJContext* context = getContext())
-    {
-        if (m_navigator)
-            context->removeDiagram(m_navigator);
-        context->removeDiagram(this);
-    }
+    removeWithNavigator();
     if (exit)
         exit();
 }

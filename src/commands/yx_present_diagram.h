@@ -5,17 +5,12 @@
 
 #include <libyx/yx_export.h>
 
-#include <rj/rj_use_case_diagram.h>
-
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/commands/yx_content_view_diagram.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-class YXDiagram;
-class YXNavigatorDiagram;
-struct YXMenuContext;
 
 /// The presentation view of a diagram (use case 33): the source shown full-screen with the hand tool,
 /// its own zoom modes and menus. The workspace makes it through the use-case factory; the source sets it
@@ -25,17 +20,11 @@ struct YXMenuContext;
 /// in the hand mode arms a pan that the first drag starts. Holding key 5 shows the model assistants and
 /// makes every press a pan (mode 33 beside the hand mode 32). Key 3 cancels a running pan, else ends the
 /// presentation; 6-9 page and jump, 10-13 move, and with event key 4 the zoom keys zoom.
-class YX_EXPORT YXPresentDiagram : public RJUseCaseDiagram
+class YX_EXPORT YXPresentDiagram : public YXContentViewDiagram
 {
 public:
     YXPresentDiagram(RJContext* context, RJDiagram* source);
     ~YXPresentDiagram() override;
-
-    /// The source as a canvas; null when the source is another kind of diagram.
-    YXDiagram* getSourceYXDiagram() const { return m_sourceDiagram; }
-
-    YXNavigatorDiagram* getNavigator() const { return m_navigator; }
-    void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
 
     // ---- Responders (registered in this order after the control-size notice) ----
     virtual bool customMouseMoveResponder(RJEvent event);
@@ -66,13 +55,8 @@ public:
     /// The model-assistant panels shown while key 5 is held (last = front-most).
     const std::vector<RJObject*>& getModelAssistants() const { return m_modelAssistants; }
 
-    /// The view never smaller than the control: (0, 0, max(control width / zoom, content width), the
-    /// same for the height); the context hears the new size. Nothing without a control.
-    void updateDiagramSizeByControl(RJControl* control);
     /// Reloads the model assistants of the source for this view.
     void refreshModelAssistants();
-    /// Marks and repaints the navigator unless its refresh is locked.
-    void refreshNavigator();
 
     // ---- Zoom ----
     YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
@@ -108,23 +92,11 @@ public:
     void setExitCallback(std::function<void()> callback) { m_exitCallback = std::move(callback); }
     const std::function<void()>& getExitCallback() const { return m_exitCallback; }
 
-    /// The view's own menu context (owned).
-    YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
-
     // ---- Framework ----
     /// The control changed size: a fitting mode is applied again under the lock.
     void controlSize(RJEvent event) override;
     void originDidChange() override;
     void zoomRatioDidChange(double ratio) override;
-    /// Ratio 1; the source's content rectangle at the top-left of the view, centred in a larger control.
-    double getUseCaseZoomRatio(RJControl* control) override;
-    RJPoint getUseCaseOrigin(RJControl* control) override;
-    RJPoint diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point) override;
-    RJSize diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJSize& size) override;
-    RJPoint useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point) override;
-    RJSize useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJSize& size) override;
-    using RJUseCaseDiagram::diagramSpaceToUseCaseDiagramSpace;
-    using RJUseCaseDiagram::useCaseDiagramSpaceToDiagramSpace;
 
     // The hooks keep the source's objects out of every event but the offers above; move, enter and
     // leave reach them in the hand mode (a link's cursor).
@@ -159,9 +131,6 @@ private:
     bool m_restoreCentre = false;
     double m_zoomRatio = 1.0;
     RJPoint m_savedCentre;
-    std::unique_ptr<YXMenuContext> m_menuContext;
     std::vector<RJObject*> m_modelAssistants;
-    YXDiagram* m_sourceDiagram = nullptr;
-    YXNavigatorDiagram* m_navigator = nullptr;
     std::function<void()> m_exitCallback;
 };

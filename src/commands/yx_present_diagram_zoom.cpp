@@ -71,8 +71,8 @@ void YXPresentDiagram::resetDiagramZoomMode(bool keep)
     if (keep || m_isZoomModeLocked)
         return;
     m_zoomMode = YXDiagramZoomMode::Ratio;
-    if (m_sourceDiagram)
-        m_sourceDiagram->setPresentZoomMode(YXDiagramZoomMode::Ratio);
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->setPresentZoomMode(YXDiagramZoomMode::Ratio);
 }
 
 RJPoint YXPresentDiagram::obtainVisibleCentre() const
@@ -99,8 +99,8 @@ void YXPresentDiagram::setZoomMode(YXDiagramZoomMode mode)
     const YXDiagramZoomMode old = m_zoomMode;
     if (m_restoreCentre || (mode != YXDiagramZoomMode::Ratio && old == YXDiagramZoomMode::Ratio))
         m_savedCentre = centreOf(control);
-    if (m_sourceDiagram)
-        m_sourceDiagram->setPresentZoomMode(mode);
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->setPresentZoomMode(mode);
     m_zoomMode = mode;
     updateZoomRatio(control);
     if (mode == YXDiagramZoomMode::Ratio && old != YXDiagramZoomMode::Ratio)
@@ -112,19 +112,19 @@ void YXPresentDiagram::setZoomMode(YXDiagramZoomMode mode)
 
 void YXPresentDiagram::constructZoomMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    yxBuildZoomMenu(m_menuContext.get(), m_zoomMode, obtainPresentControl(),
+    yxBuildZoomMenu(getMenuContext(), m_zoomMode, obtainPresentControl(),
                     [this](YXDiagramZoomMode chosen, double ratio)
                     {
                         if (chosen == YXDiagramZoomMode::Ratio)
                             m_zoomRatio = ratio;
                         setZoomMode(chosen);
                     });
-    yxShowZoomMenu(event, m_menuContext.get());
+    yxShowZoomMenu(event, getMenuContext());
 }
 
 void YXPresentDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    YXMenuContext* menu = m_menuContext.get();
+    YXMenuContext* menu = getMenuContext();
     menu->clear();
     RJControl* control = event ? event->getControl() : nullptr;
     const bool actualSize =
