@@ -9,6 +9,7 @@
 #include <libyx/commands/yx_menu_item.h>
 #include <libyx/commands/yx_navigator_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
+#include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/yx_c_interface.h>
 
@@ -241,6 +242,26 @@ TEST_F(PresentTest, HoldingKeyFiveMakesEveryPressAPan)
     EXPECT_TRUE(presentation->getModelAssistants().empty());
     screen.press(onLabel());
     EXPECT_EQ(host.m_callbacks.m_openedURLs.size(), 1u);
+}
+
+TEST_F(PresentTest, KeyFiveShowsTheModelAssistantsOfTheBoxesOnScreenUntilReleased)
+{
+    YXTestModelObject* orders = host.m_dataProvider.addTable("sales", "orders");
+    host.m_dataProvider.addField(orders, "id", "int");
+    yxTestAddModelBox<YXDiagramTable>(diagram, orders, RJRect(100, 250, 200, 150));
+    YXPresentDiagram* presentation = begin();
+    screen.keyDown(RJKeyCodeSpace);
+    ASSERT_EQ(presentation->getModelAssistants().size(), 1u);
+    EXPECT_FALSE(diagram->getGlobalEventDiagrams().empty());
+    // The panel lies on the box as the presentation shows it.
+    const RJRect panel = presentation->getModelAssistants()[0]->getRect();
+    const RJPoint box = presentation->diagramSpaceToUseCaseDiagramSpace(&screen, RJPoint(100, 250));
+    EXPECT_GE(panel.x, box.x);
+    EXPECT_GE(panel.y, box.y);
+    EXPECT_LE(panel.x + panel.width, box.x + 200);
+    screen.keyUp(RJKeyCodeSpace);
+    EXPECT_TRUE(presentation->getModelAssistants().empty());
+    EXPECT_TRUE(diagram->getGlobalEventDiagrams().empty());
 }
 
 TEST_F(PresentTest, AFitPresentationStartsTheNextOneInFit)
