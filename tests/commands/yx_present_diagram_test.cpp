@@ -394,6 +394,17 @@ TEST_F(PresentTest, KeysInANavigatorReachOnlyAPresentation)
     EXPECT_EQ(diagram->getRawChildren().size(), count);
 }
 
+TEST_F(PresentTest, ThePresentationOpensOnWhatTheEditorShowsInItsMiddle)
+{
+    editor.setDiagramOrigin(RJPoint(-900, -1100));
+    const RJPoint middle = editor.controlSpaceToDiagramSpace(RJControlPoint(400, 300));
+    screen.setControlSize(RJSize(600, 400));
+    YXPresentDiagram* presentation = begin();
+    const RJPoint centre = presentation->obtainVisibleCentre();
+    EXPECT_NEAR(centre.x, middle.x, 1);
+    EXPECT_NEAR(centre.y, middle.y, 1);
+}
+
 TEST_F(PresentTest, SetupPresentsEveryTopLevelObjectAndNeedsNoEditingControl)
 {
     // Presented in the only control there is: nothing edits the diagram to centre on.
