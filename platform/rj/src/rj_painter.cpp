@@ -382,6 +382,24 @@ bool RJPainter::hasCurrentPoint() const
     return cairo_has_current_point(m_cairo);
 }
 
+bool RJPainter::mapsUnitsToWholePixels() const
+{
+    if (m_ownsCairo)
+        return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(m_cairo, &m);
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    cairo_surface_t* surface = cairo_get_target(m_cairo);
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    const auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
+    return m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0 && scaleX == 1.0 && scaleY == 1.0 &&
+           whole(m.x0) && whole(m.y0) && whole(offsetX) && whole(offsetY);
+}
+
 void RJPainter::stroke()
 {
     record("stroke", {});

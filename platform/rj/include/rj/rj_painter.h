@@ -121,6 +121,10 @@ public:
     }
     /// True when the path has a current point.
     bool hasCurrentPoint() const;
+    /// True when user space maps onto the device by a translation of whole pixels at one pixel per unit
+    /// (the surface's device scale and offset included): edges at whole units then cover their pixels
+    /// wholly or not at all.
+    bool mapsUnitsToWholePixels() const;
 
     // Painting. stroke and fill consume the path, the Preserve forms keep it.
     void stroke();
