@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
 #include <rj/rj_text_service.h>
 
 #include "yx_test_diagram_objects.h"
@@ -351,4 +354,98 @@ TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
     setting()->m_notation = Notation::Default;
     setting()->m_isBlackWhite = false;
     setting()->m_isModelAssistantShown = false;
+}
+
+namespace
+{
+// Texts as one block per character, 7 x 14 at whole units, so that a picture moved by far less than a
+// pixel puts every text on the very same pixels (real glyphs may round to the next pixel).
+class BlockTextService : public RJTextService
+{
+public:
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override
+    {
+        return RJDoubleSize(7.0 * static_cast<double>(request.text.size()), 14.0);
+    }
+    void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override
+    {
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        for (size_t i = 0; i < request.text.size(); ++i)
+            if (request.text[i] != ' ')
+                cairo_rectangle(cr, origin.x + 7.0 * static_cast<double>(i) + 1, origin.y + 2, 5, 10);
+        cairo_fill(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+    }
+};
+
+// The table's pixels on a white picture, painted with its painters' user space moved by `shift`.
+std::vector<unsigned char> tablePixels(YXDiagramModelObject* table, double shift, RJPaintRecorder* recorder)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    {
+        RJControl control;
+        control.activateUseCase(0);
+        RJPaintConfig config(cr);
+        config.setControl(&control);
+        config.setRecorder(recorder);
+        config.setTransform(RJPainterTransform().translated(shift, shift));
+        table->paint(&config, table->getBoundingRect());
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * kHeight);
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+} // namespace
+
+// On whole pixels the rows on the plain middle of a box neither fill their background again nor paint
+// under the rounded clip. The picture must be the very one painted without those shortcuts (a shift of far
+// less than a pixel turns them off), whatever the notation, with a hovered row of another colour, a name
+// running out of the box, and boxes whose last rows reach into the rounded corners or past the bottom.
+TEST_F(TablePngTest, WholePixelShortcutsChangeNoPixel)
+{
+    std::unique_ptr<RJTextService> previous = rjSetTextService(std::make_unique<BlockTextService>());
+    m_provider.addField(m_model, "a_name_that_runs_far_out_of_the_box", "varchar(20)");
+    YXTestModelObject* few = m_provider.addTable("sales", "few");
+    m_provider.addField(few, "id", "int", true);
+    m_provider.addField(few, "a_name_that_runs_far_out_of_the_box", "varchar(20)");
+    m_provider.addField(few, "total", "int");
+    m_provider.addField(few, "state", "int");
+    // Rows past the bottom and a more-columns line; rows ending in, at and above the rounded corners.
+    const std::pair<YXTestModelObject*, int> boxes[] = {{m_model, 140}, {m_model, 90}, {few, 108},
+                                                        {few, 112}, {few, 103}, {few, 120}};
+    for (Notation notation : {Notation::Default, Notation::Classic, Notation::IDEF1X, Notation::UML,
+                              Notation::CrowsFoot})
+        for (const auto& [model, height] : boxes)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(notation)) + " x " + std::to_string(height));
+            setting()->m_notation = notation;
+            auto* table = yxTestAddModelBox<YXDiagramTable>(m_diagram, model, RJRect(kLeft, kTop, 200, height));
+            table->m_displayMode = YXModelObjectDisplayMode::Standard;
+            table->layout();
+            const std::vector<YXDiagramTableField*>& rows = table->getLayoutFields();
+            ASSERT_GE(rows.size(), 3u);
+            rows[1]->setHighlighted(true);
+            RJPaintRecorder onWholePixels;
+            RJPaintRecorder offWholePixels;
+            const std::vector<unsigned char> shortcut = tablePixels(table, 0.0, &onWholePixels);
+            const std::vector<unsigned char> plain = tablePixels(table, 1e-6, &offWholePixels);
+            EXPECT_TRUE(shortcut == plain) << "the pictures differ";
+            size_t fillsOn = 0;
+            size_t fillsOff = 0;
+            for (const YXDiagramTableField* row : rows)
+            {
+                fillsOn += onWholePixels.count("fill", row);
+                fillsOff += offWholePixels.count("fill", row);
+            }
+            EXPECT_LT(fillsOn, fillsOff) << "the shortcut was taken";
+        }
+    rjSetTextService(std::move(previous));
 }
