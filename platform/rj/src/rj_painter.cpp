@@ -143,7 +143,13 @@ const RJPainter::State& RJPainter::state() const
     return *m_states.back();
 }
 
-void RJPainter::record(const char* operation, std::vector<double> arguments, std::string text)
+void RJPainter::record(const char* operation, std::initializer_list<double> arguments, const std::string& text)
+{
+    if (m_config && m_config->getRecorder())
+        record(operation, std::vector<double>(arguments), text);
+}
+
+void RJPainter::record(const char* operation, const std::vector<double>& arguments, const std::string& text)
 {
     RJPaintRecorder* recorder = m_config ? m_config->getRecorder() : nullptr;
     if (!recorder)
@@ -151,8 +157,8 @@ void RJPainter::record(const char* operation, std::vector<double> arguments, std
     RJPaintRecord entry;
     entry.object = m_object;
     entry.operation = operation;
-    entry.arguments = std::move(arguments);
-    entry.text = std::move(text);
+    entry.arguments = arguments;
+    entry.text = text;
     entry.color = state().color;
     entry.lineWidth = state().lineWidth;
     entry.fillRule = state().fillRule;
@@ -269,9 +275,12 @@ void RJPainter::setLineDashStyle(int style)
 
 void RJPainter::setLineDashPattern(const std::vector<double>& pattern, double phase)
 {
-    std::vector<double> arguments = pattern;
-    arguments.push_back(phase);
-    record("setLineDashPattern", std::move(arguments));
+    if (m_config && m_config->getRecorder())
+    {
+        std::vector<double> arguments = pattern;
+        arguments.push_back(phase);
+        record("setLineDashPattern", arguments, std::string());
+    }
     state().dashPattern = pattern;
     state().dashPhase = phase;
 }
