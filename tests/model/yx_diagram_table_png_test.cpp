@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -57,7 +58,9 @@ std::string describe(const Pixel& p)
 class TablePicture
 {
 public:
-    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path)
+    // `shift` moves the painters' user space, `recorder` collects what they do.
+    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path, double shift = 0.0,
+                 RJPaintRecorder* recorder = nullptr)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(surface);
@@ -68,6 +71,8 @@ public:
             control.activateUseCase(printing ? 1 : 0);
             RJPaintConfig config(cr);
             config.setControl(&control);
+            config.setRecorder(recorder);
+            config.setTransform(RJPainterTransform().translated(shift, shift));
             table->paint(&config, table->getBoundingRect());
         }
         cairo_destroy(cr);
@@ -89,6 +94,18 @@ public:
         const auto word = *reinterpret_cast<const uint32_t*>(data + (y + kTop) * stride + (x + kLeft) * 4);
         return Pixel{static_cast<int>((word >> 16) & 0xff), static_cast<int>((word >> 8) & 0xff),
                      static_cast<int>(word & 0xff)};
+    }
+    // Every pixel, row by row.
+    std::vector<uint32_t> pixels() const
+    {
+        cairo_surface_flush(m_image);
+        const unsigned char* data = cairo_image_surface_get_data(m_image);
+        const int stride = cairo_image_surface_get_stride(m_image);
+        std::vector<uint32_t> all;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                all.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+        return all;
     }
     // Whether any pixel of the rectangle (own space) is as dark as text (darker than the title colours).
     bool hasInk(const RJRect& rect) const
@@ -380,29 +397,6 @@ public:
     }
 };
 
-// The table's pixels on a white picture, painted with its painters' user space moved by `shift`.
-std::vector<unsigned char> tablePixels(YXDiagramModelObject* table, double shift, RJPaintRecorder* recorder)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    {
-        RJControl control;
-        control.activateUseCase(0);
-        RJPaintConfig config(cr);
-        config.setControl(&control);
-        config.setRecorder(recorder);
-        config.setTransform(RJPainterTransform().translated(shift, shift));
-        table->paint(&config, table->getBoundingRect());
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * kHeight);
-    cairo_surface_destroy(surface);
-    return pixels;
-}
 } // namespace
 
 // On whole pixels the rows on the plain middle of a box neither fill their background again nor paint
@@ -435,9 +429,10 @@ TEST_F(TablePngTest, WholePixelShortcutsChangeNoPixel)
             rows[1]->setHighlighted(true);
             RJPaintRecorder onWholePixels;
             RJPaintRecorder offWholePixels;
-            const std::vector<unsigned char> shortcut = tablePixels(table, 0.0, &onWholePixels);
-            const std::vector<unsigned char> plain = tablePixels(table, 1e-6, &offWholePixels);
-            EXPECT_TRUE(shortcut == plain) << "the pictures differ";
+            const TablePicture shortcut(table, false, m_folder / "table_whole_pixels.png", 0.0, &onWholePixels);
+            const TablePicture plain(table, false, m_folder / "table_off_whole_pixels.png", 1e-6, &offWholePixels);
+            ASSERT_TRUE(shortcut.written() && plain.written());
+            EXPECT_TRUE(shortcut.pixels() == plain.pixels()) << "the pictures differ";
             size_t fillsOn = 0;
             size_t fillsOff = 0;
             for (const YXDiagramTableField* row : rows)
