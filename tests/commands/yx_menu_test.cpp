@@ -1015,6 +1015,39 @@ TEST_F(MenuTest, EachCommandEntryIsOneNamedStepThatUndoesAndRedoes)
          }},
         {"rsVerbGroup", pair(2), "Group Objects",
          [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().size(), 1u); }},
+        {"Ungroup",
+         [pair](MenuScene& t)
+         {
+             run(pair(2)(t), "rsVerbGroup");
+             YXDiagramObject* group = t.diagram->getRawChildren().front();
+             t.select({group});
+             return yx_diagramObtainMenuContext(t.diagram, group);
+         },
+         "Ungroup Objects",
+         [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().size(), 2u); }},
+        {"Size to Fit",
+         [](MenuScene& t)
+         {
+             YXDiagramObject* a = t.rectangle("a", RJRect(100, 50, 400, 300));
+             t.select({a});
+             return yx_diagramObtainMenuContext(t.diagram, a);
+         },
+         "Object Action",
+         [named](MenuScene& t) { EXPECT_NE(named(t, "a")->getRect().getSize(), RJSize(400, 300)); }},
+        // 300 x 100 into 200 x 200, the layer kept at its size.
+        {"Keep Layer Size",
+         [](MenuScene& t)
+         {
+             yxTestAddContainer<YXDiagramLayer>(t.diagram, "layer", RJRect(600, 50, 200, 200), {});
+             t.select({t.rectangle("a", RJRect(50, 50, 100, 100)), t.rectangle("b", RJRect(250, 50, 100, 50))});
+             return yx_diagramObtainMenuContext(t.diagram, t.diagram->getRawChildren().back());
+         },
+         "Add Objects To Layer",
+         [named](MenuScene& t)
+         {
+             EXPECT_EQ(named(t, "layer")->getRect().getSize(), RJSize(200, 200));
+             EXPECT_EQ(yxTestMemberNames(named(t, "layer")), (std::vector<std::string>{"a", "b"}));
+         }},
         {"Add Related Objects",
          [](MenuScene& t)
          {
@@ -1192,6 +1225,25 @@ TEST_F(MenuTest, EntriesThatAskTheHostOrSelect)
     run(yx_diagramObtainMenuContext(diagram, relation), "customers");
     EXPECT_EQ(diagram->getSelectedObjects(), std::set<YXDiagramObject*>{tableB});
     EXPECT_EQ(delegate().m_steps.size(), steps);
+}
+
+// A relation that connects nothing has no "Go To" in either menu, yet the ER view still reroutes it.
+TEST_F(MenuTest, ARelationWithoutConnectionsHasNoGoTo)
+{
+    auto* loose = yxTestAdopt(diagram, new YXDiagramRelation(), "loose", RJRect(10, 300, 100, 10));
+    select({loose});
+    std::vector<std::string> titles = titlesOf(yx_diagramObtainMenuContext(diagram, loose));
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Go To"), 0);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Reroute Connectors"), 1);
+
+    RJControl erControl(host.m_workspace.get());
+    erControl.activateUseCase(34);
+    host.m_workspace->setActiveDiagram(&erControl, diagram);
+    titles = titlesOf(yx_diagramObtainMenuContext(diagram, loose));
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "Reroute Connectors");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Go To"), 0);
+    EXPECT_EQ(titles.back(), "Refresh");
 }
 
 } // namespace
