@@ -107,7 +107,6 @@ void callBareOGDF(const CopiedGraph& copy)
     auto* inserter = new ogdf::VariableEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
     inserter->timeLimit(kPlanarizationInserterTimeLimit);
-    crossMin->setTimeout(false);
     crossMin->setInserter(inserter);
     crossMin->maxThreads(1);
     layout.setCrossMin(crossMin);

@@ -353,3 +353,69 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
             << line->getName();
     }
 }
+
+TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoable)
+{
+    for (const bool selection : {false, true})
+    {
+        for (int level = 1; level <= 5; ++level)
+        {
+            SCOPED_TRACE((selection ? "selection, level " : "level ") + std::to_string(level));
+            YXTestHost host;
+            YXTestLayoutScene scene(host);
+            std::vector<YXAutoLayoutKind> kinds;
+            scene.m_diagram->setAutoLayoutFactory(
+                [&kinds](YXDiagram* diagram, YXAutoLayoutKind kind)
+                {
+                    kinds.push_back(kind);
+                    return yxCreateAutoLayout(diagram, kind);
+                });
+            YXTestSchemaOptions options;
+            options.tables = 40;
+            options.components = 5;
+            options.seed = static_cast<unsigned>(level);
+            options.groups = true;
+            options.selfRelations = true;
+            const YXTestSchema schema = yxTestGenerateSchema(scene, options);
+            // The selection's units (a grouped table brings its group); the rest stays where it is, so
+            // only the units laid out are apart from each other.
+            std::vector<YXDiagramObject*> units = boxesOf(scene.m_diagram->getRawChildren());
+            if (selection)
+            {
+                units.clear();
+                for (size_t i = 0; i < schema.tables.size(); i += 2)
+                {
+                    YXDiagramTable* table = schema.tables[i];
+                    scene.m_diagram->selectDiagramObject(table, false, true, false);
+                    auto* unit = table->getParent() == scene.m_diagram ? static_cast<YXDiagramObject*>(table)
+                                                                       : dynamic_cast<YXDiagramObject*>(table->getParent());
+                    if (std::find(units.begin(), units.end(), unit) == units.end())
+                        units.push_back(unit);
+                }
+            }
+            const std::string before = scene.m_diagram->obtainJsonString();
+
+            ASSERT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, level));
+            EXPECT_EQ(kinds, std::vector<YXAutoLayoutKind>{YXAutoLayoutKind::Planarization});
+            EXPECT_TRUE(scene.m_delegate->m_messages.empty());
+            ASSERT_EQ(scene.m_delegate->stepNames(), std::vector<std::string>{"Auto Layout"});
+            expectApart(units);
+            if (!selection)
+                expectInsideMargin(scene.m_diagram);
+            for (YXDiagramRelation* relation : schema.relations)
+            {
+                YXDiagramObject* begin = relation->obtainConnectedObject(0);
+                YXDiagramObject* end = relation->obtainConnectedObject(relation->obtainConnectorLastIndex());
+                ASSERT_TRUE(begin && end);
+                const std::vector<RJPoint> vertices = yxTestGlobalVertices(relation);
+                EXPECT_TRUE(yxTestTouches(vertices.front(), begin)) << relation->getName();
+                EXPECT_TRUE(yxTestTouches(vertices.back(), end)) << relation->getName();
+            }
+            const std::string after = scene.m_diagram->obtainJsonString();
+            ASSERT_TRUE(scene.m_delegate->undo());
+            EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
+            ASSERT_TRUE(scene.m_delegate->redo());
+            EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+        }
+    }
+}
