@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -275,4 +276,90 @@ TEST(PlanarizationTables, WrittenLinesTakeTheirVertexModeAndDirection)
     EXPECT_EQ(points.front(), RJPoint(1, 1));
     YXAutoLayoutPlanarization::reverseWhenOpposite(there, back, points);
     EXPECT_EQ(points.front(), RJPoint(3, 3)) << "a line drawn the other way starts at its own first end";
+}
+
+TEST(PlanarizationTables, EntryFlagsOfTheWriteBack)
+{
+    struct Row
+    {
+        const char* label;
+        /// Builds the scene; answers the layer given to the write-back (null: the whole diagram).
+        std::function<YXDiagramLayer*(YXTestLayoutScene&)> build;
+        bool nothingToPlace;
+        bool onlyLayersAndLinks;
+        bool oneOtherLayer;
+        bool oneCluster;
+    };
+    auto select = [](YXTestLayoutScene& scene, YXDiagramObject* object)
+    { scene.m_diagram->selectDiagramObject(object, false, true, false); };
+    const Row rows[] = {
+        {"an empty diagram has only the root's placeholder", [](YXTestLayoutScene&) { return nullptr; }, true, false,
+         false, false},
+        {"one table, nothing selected",
+         [](YXTestLayoutScene& scene)
+         {
+             scene.table("t", RJRect(20, 20, 100, 60));
+             return nullptr;
+         },
+         false, false, false, false},
+        {"a selected layer with its members: the only cluster, shifted",
+         [select](YXTestLayoutScene& scene)
+         {
+             YXDiagramTable* a = scene.table("a", RJRect(320, 220, 100, 60));
+             YXDiagramTable* b = scene.table("b", RJRect(320, 400, 100, 60));
+             scene.relation(a, b);
+             select(scene, scene.layer("layer", RJRect(300, 200, 200, 300), {a, b}));
+             return nullptr;
+         },
+         false, true, true, true},
+        {"the same layer given to the write-back is not another layer",
+         [select](YXTestLayoutScene& scene)
+         {
+             YXDiagramTable* a = scene.table("a", RJRect(320, 220, 100, 60));
+             YXDiagramTable* b = scene.table("b", RJRect(320, 400, 100, 60));
+             scene.relation(a, b);
+             YXDiagramLayer* layer = scene.layer("layer", RJRect(300, 200, 200, 300), {a, b});
+             select(scene, layer);
+             return layer;
+         },
+         false, true, false, true},
+        {"a selected table beside the layer",
+         [select](YXTestLayoutScene& scene)
+         {
+             YXDiagramTable* a = scene.table("a", RJRect(320, 220, 100, 60));
+             YXDiagramTable* b = scene.table("b", RJRect(320, 400, 100, 60));
+             scene.relation(a, b);
+             select(scene, scene.layer("layer", RJRect(300, 200, 200, 300), {a, b}));
+             select(scene, scene.table("t", RJRect(20, 20, 100, 60)));
+             return nullptr;
+         },
+         false, false, true, true},
+        {"two selected layers",
+         [select](YXTestLayoutScene& scene)
+         {
+             YXDiagramTable* a = scene.table("a", RJRect(320, 220, 100, 60));
+             YXDiagramTable* b = scene.table("b", RJRect(720, 220, 100, 60));
+             select(scene, scene.layer("first", RJRect(300, 200, 200, 300), {a}));
+             select(scene, scene.layer("second", RJRect(700, 200, 200, 300), {b}));
+             return nullptr;
+         },
+         false, true, false, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXTestLayoutScene scene(host);
+        YXDiagramLayer* layer = row.build(scene);
+        YXAutoLayoutPlanarization layout(scene.m_diagram);
+        layout.prepareLayout(false, 1, 3, !scene.m_diagram->getSelectedObjects().empty());
+        bool hasClusters = false;
+        layout.setOGDFInput(hasClusters);
+        const YXLayoutEntryFlags flags = layout.obtainEntryFlags(layer);
+        EXPECT_EQ(flags.nothingToPlace, row.nothingToPlace);
+        EXPECT_EQ(flags.onlyLayersAndLinks, row.onlyLayersAndLinks);
+        EXPECT_EQ(flags.oneOtherLayer, row.oneOtherLayer);
+        EXPECT_EQ(flags.oneCluster, row.oneCluster);
+        EXPECT_EQ(flags.singleLayerShift(), row.onlyLayersAndLinks && row.oneOtherLayer && row.oneCluster);
+    }
 }
