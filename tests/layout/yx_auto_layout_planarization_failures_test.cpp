@@ -110,7 +110,8 @@ TEST(PlanarizationFailures, AResultLargerThanTheDiagramFallsBackUnlessThePagesMa
         // Four boxes as large as half a page in a ring: no arrangement fits one A4 page.
         std::vector<YXDiagramTable*> tables;
         for (int i = 0; i < 4; ++i)
-            tables.push_back(h.scene.table("t" + std::to_string(i), RJRect(20 + i * 10, 20 + i * 10, 500, 400)));
+            tables.push_back(
+                h.scene.table("t" + std::to_string(i), RJRect(20 + i * 10, 20 + i * 10, 500, 400)));
         for (int i = 0; i < 4; ++i)
             h.scene.relation(tables[i], tables[(i + 1) % 4]);
 
@@ -168,14 +169,18 @@ TEST(PlanarizationBadInput, TwoDisconnectedPairsAtLevelFourArePackedFromTheSeedC
     // Separation 60: each component's rectangle is its boxes widened by 30, and the seed's lands at
     // (40, 40), so its top-left box is at (70, 70).
     auto corner = [](YXDiagramTable* p, YXDiagramTable* q)
-    { return RJPoint(std::min(yxTestGlobalRect(p).x, yxTestGlobalRect(q).x), std::min(yxTestGlobalRect(p).y, yxTestGlobalRect(q).y)); };
+    {
+        return RJPoint(std::min(yxTestGlobalRect(p).x, yxTestGlobalRect(q).x),
+                       std::min(yxTestGlobalRect(p).y, yxTestGlobalRect(q).y));
+    };
     const RJPoint first = corner(a, b);
     const RJPoint second = corner(c, d);
     EXPECT_TRUE(first == RJPoint(70, 70) || second == RJPoint(70, 70))
         << first.x << "," << first.y << " and " << second.x << "," << second.y;
     for (YXDiagramTable* p : {a, b})
         for (YXDiagramTable* q : {c, d})
-            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(yxTestGlobalRect(p), 29, 29), rjInflateRect(yxTestGlobalRect(q), 29, 29)))
+            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(yxTestGlobalRect(p), 29, 29),
+                                          rjInflateRect(yxTestGlobalRect(q), 29, 29)))
                 << p->getName() << " and " << q->getName() << " keep the separation";
 }
 
@@ -240,7 +245,8 @@ TEST(PlanarizationBadInput, TheLimitsCountGroupsAsOneBoxLayersByTheirMembersAndA
     YXTestLayoutScene scene(host);
     std::vector<YXDiagramObject*> inLayer;
     for (int i = 0; i < kPlanarizationMaxBoxes - 2; ++i)
-        inLayer.push_back(scene.table("t" + std::to_string(i), RJRect(20 + i % 20 * 150, 20 + i / 20 * 100, 100, 60)));
+        inLayer.push_back(
+            scene.table("t" + std::to_string(i), RJRect(20 + i % 20 * 150, 20 + i / 20 * 100, 100, 60)));
     YXDiagramTable* g1 = scene.table("g1", RJRect(3200, 20, 100, 60));
     YXDiagramTable* g2 = scene.table("g2", RJRect(3200, 120, 100, 60));
     scene.group("group", {g1, g2});
@@ -266,7 +272,8 @@ TEST(PlanarizationBadInput, TheLineLimitCountsLinesAttachedAtBothEnds)
         scene.relation(a, b);
     scene.freeLine("free", RJPoint(20, 300), RJPoint(300, 300));
     YXAutoLayoutPlanarization layout(scene.m_diagram);
-    EXPECT_TRUE(layout.prepareLayout(false, 1, 3, false)) << "exactly at the limit; a free line does not count";
+    EXPECT_TRUE(layout.prepareLayout(false, 1, 3, false))
+        << "exactly at the limit; a free line does not count";
     scene.relation(b, a);
     EXPECT_FALSE(layout.prepareLayout(false, 1, 3, false));
 }

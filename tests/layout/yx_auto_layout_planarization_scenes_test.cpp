@@ -153,7 +153,8 @@ std::vector<SceneRow> sceneRows()
              add(scene, built, "l2", RJRect(1000, 300, 120, 80));
              add(scene, built, "m1", RJRect(1400, 40, 120, 80));
              relate(scene, built, "l1", "l2");
-             built.objects["layer"] = scene.layer("layer", RJRect(980, 20, 180, 400), {built["l1"], built["l2"]});
+             built.objects["layer"] =
+                 scene.layer("layer", RJRect(980, 20, 180, 400), {built["l1"], built["l2"]});
              built.objects["empty"] = scene.layer("empty", RJRect(1300, 500, 100, 100), {});
              built.objects["single"] = scene.layer("single", RJRect(1380, 20, 200, 200), {built["m1"]});
          },
@@ -316,8 +317,8 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     add(scene, built, "kept", RJRect(60, 400, 120, 80));
     relate(scene, built, "l1", "l2");
     relate(scene, built, "l2", "l3");
-    YXDiagramLayer* layer =
-        scene.layer("layer", RJRect(60, 60, 300, 200), {built["l1"], built["l2"], built["l3"], built["kept"]});
+    YXDiagramLayer* layer = scene.layer("layer", RJRect(60, 60, 300, 200),
+                                        {built["l1"], built["l2"], built["l3"], built["kept"]});
     const RJRect before = layer->getRect();
     const RJRect kept = built["kept"]->getRect();
     for (const char* name : {"l1", "l2", "l3"})
@@ -349,7 +350,8 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     {
         const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
         EXPECT_TRUE(yxTestTouches(vertices.front(), line->obtainConnectedObject(0))) << line->getName();
-        EXPECT_TRUE(yxTestTouches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
+        EXPECT_TRUE(
+            yxTestTouches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
             << line->getName();
     }
 }
@@ -387,8 +389,9 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
                 {
                     YXDiagramTable* table = schema.tables[i];
                     scene.m_diagram->selectDiagramObject(table, false, true, false);
-                    auto* unit = table->getParent() == scene.m_diagram ? static_cast<YXDiagramObject*>(table)
-                                                                       : dynamic_cast<YXDiagramObject*>(table->getParent());
+                    auto* unit = table->getParent() == scene.m_diagram
+                                     ? static_cast<YXDiagramObject*>(table)
+                                     : dynamic_cast<YXDiagramObject*>(table->getParent());
                     if (std::find(units.begin(), units.end(), unit) == units.end())
                         units.push_back(unit);
                 }
