@@ -255,6 +255,39 @@ std::vector<SceneRow> sceneRows()
     };
 }
 
+/// The library's own layouts, recording the kinds the diagram asks for.
+void recordLayoutKinds(YXDiagram* diagram, std::vector<YXAutoLayoutKind>& kinds)
+{
+    diagram->setAutoLayoutFactory(
+        [&kinds](YXDiagram* d, YXAutoLayoutKind kind)
+        {
+            kinds.push_back(kind);
+            return yxCreateAutoLayout(d, kind);
+        });
+}
+
+/// The line still joins its two objects: its end vertices lie on them.
+void expectAttached(YXDiagramLine* line)
+{
+    SCOPED_TRACE(line->getName());
+    YXDiagramObject* begin = line->obtainConnectedObject(0);
+    YXDiagramObject* end = line->obtainConnectedObject(line->obtainConnectorLastIndex());
+    ASSERT_TRUE(begin && end);
+    const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
+    EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
+    EXPECT_TRUE(yxTestTouches(vertices.back(), end));
+}
+
+/// The one step's undo gives `before` back byte for byte, and its redo the state after the layout.
+void expectExactUndoAndRedo(YXTestLayoutScene& scene, const std::string& before)
+{
+    const std::string after = scene.m_diagram->obtainJsonString();
+    ASSERT_TRUE(scene.m_delegate->undo());
+    EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
+    ASSERT_TRUE(scene.m_delegate->redo());
+    EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+}
+
 /// Lays the scene out through the C interface and checks what holds for every scene.
 void runScene(const SceneRow& row)
 {
@@ -262,12 +295,7 @@ void runScene(const SceneRow& row)
     YXTestHost host;
     YXTestLayoutScene scene(host);
     std::vector<YXAutoLayoutKind> kinds;
-    scene.m_diagram->setAutoLayoutFactory(
-        [&kinds](YXDiagram* diagram, YXAutoLayoutKind kind)
-        {
-            kinds.push_back(kind);
-            return yxCreateAutoLayout(diagram, kind);
-        });
+    recordLayoutKinds(scene.m_diagram, kinds);
     Built built;
     row.build(scene, built);
     for (const auto& [name, object] : built.objects)
@@ -282,21 +310,8 @@ void runScene(const SceneRow& row)
     row.check(scene, built);
     expectApart(boxesOf(scene.m_diagram->getRawChildren()));
     for (YXDiagramLine* line : built.lines)
-    {
-        SCOPED_TRACE(line->getName());
-        YXDiagramObject* begin = line->obtainConnectedObject(0);
-        YXDiagramObject* end = line->obtainConnectedObject(line->obtainConnectorLastIndex());
-        ASSERT_TRUE(begin && end);
-        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
-        EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
-        EXPECT_TRUE(yxTestTouches(vertices.back(), end));
-    }
-
-    const std::string after = scene.m_diagram->obtainJsonString();
-    ASSERT_TRUE(scene.m_delegate->undo());
-    EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
-    ASSERT_TRUE(scene.m_delegate->redo());
-    EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+        expectAttached(line);
+    expectExactUndoAndRedo(scene, before);
 }
 } // namespace
 
@@ -366,12 +381,7 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
             YXTestHost host;
             YXTestLayoutScene scene(host);
             std::vector<YXAutoLayoutKind> kinds;
-            scene.m_diagram->setAutoLayoutFactory(
-                [&kinds](YXDiagram* diagram, YXAutoLayoutKind kind)
-                {
-                    kinds.push_back(kind);
-                    return yxCreateAutoLayout(diagram, kind);
-                });
+            recordLayoutKinds(scene.m_diagram, kinds);
             YXTestSchemaOptions options;
             options.tables = 40;
             options.components = 5;
@@ -406,19 +416,8 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
             if (!selection)
                 expectInsideMargin(scene.m_diagram);
             for (YXDiagramRelation* relation : schema.relations)
-            {
-                YXDiagramObject* begin = relation->obtainConnectedObject(0);
-                YXDiagramObject* end = relation->obtainConnectedObject(relation->obtainConnectorLastIndex());
-                ASSERT_TRUE(begin && end);
-                const std::vector<RJPoint> vertices = yxTestGlobalVertices(relation);
-                EXPECT_TRUE(yxTestTouches(vertices.front(), begin)) << relation->getName();
-                EXPECT_TRUE(yxTestTouches(vertices.back(), end)) << relation->getName();
-            }
-            const std::string after = scene.m_diagram->obtainJsonString();
-            ASSERT_TRUE(scene.m_delegate->undo());
-            EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
-            ASSERT_TRUE(scene.m_delegate->redo());
-            EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+                expectAttached(relation);
+            expectExactUndoAndRedo(scene, before);
         }
     }
 }
