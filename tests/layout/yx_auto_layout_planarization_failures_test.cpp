@@ -196,22 +196,11 @@ TEST(PlanarizationBadInput, OnlySelfRelationsKeepTheirLoopsAtTheirTables)
     EXPECT_EQ(h.kinds, (Kinds{kPlanar}));
     // The loops leave the right side and come back on the bottom, around the table's new corner; two loops
     // on one table take the sizes 10 and 20 (in either order).
-    auto loopSize = [](YXDiagramLine* line, YXDiagramTable* box)
-    {
-        const RJRect r = yxTestGlobalRect(box);
-        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
-        if (vertices.size() < 2)
-            return -1;
-        const int d = rjMaxX(r) - vertices.back().x;
-        const bool around = vertices.front() == RJPoint(rjMaxX(r), rjMaxY(r) - d) &&
-                            vertices.back() == RJPoint(rjMaxX(r) - d, rjMaxY(r));
-        return around ? d : -1;
-    };
-    const int first = loopSize(loop, table);
-    const int next = loopSize(second, table);
+    const int first = yxTestCornerLoopSize(loop, table);
+    const int next = yxTestCornerLoopSize(second, table);
     EXPECT_EQ(std::min(first, next), 10);
     EXPECT_EQ(std::max(first, next), 20);
-    EXPECT_EQ(loopSize(lone, other), 10);
+    EXPECT_EQ(yxTestCornerLoopSize(lone, other), 10);
 }
 
 TEST(PlanarizationBadInput, ADiagramBeyondTheLimitsIsNotAttemptedAndNothingIsWritten)

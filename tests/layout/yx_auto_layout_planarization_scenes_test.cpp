@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,7 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
             // The selection's units (a grouped table brings its group); the rest stays where it is, so
             // only the units laid out are apart from each other.
             std::vector<YXDiagramObject*> units = boxesOf(scene.m_diagram->getRawChildren());
+            std::set<YXDiagramObject*> selected;
             if (selection)
             {
                 units.clear();
@@ -399,6 +401,7 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
                 {
                     YXDiagramTable* table = schema.tables[i];
                     scene.m_diagram->selectDiagramObject(table, false, true, false);
+                    selected.insert(table);
                     auto* unit = table->getParent() == scene.m_diagram
                                      ? static_cast<YXDiagramObject*>(table)
                                      : dynamic_cast<YXDiagramObject*>(table->getParent());
@@ -416,7 +419,16 @@ TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoab
             if (!selection)
                 expectInsideMargin(scene.m_diagram);
             for (YXDiagramRelation* relation : schema.relations)
+            {
                 expectAttached(relation);
+                YXDiagramObject* box = relation->obtainConnectedObject(0);
+                const bool laidOut = !selection || selected.count(box);
+                if (box != relation->obtainConnectedObject(relation->obtainConnectorLastIndex()) || !laidOut)
+                    continue;
+                // A loop goes around its box's bottom-right corner, wherever the box went.
+                const int d = yxTestCornerLoopSize(relation, box);
+                EXPECT_TRUE(d >= 10 && d <= 30) << relation->getName() << ": " << d;
+            }
             expectExactUndoAndRedo(scene, before);
         }
     }
