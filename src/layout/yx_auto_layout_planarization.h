@@ -22,11 +22,12 @@ class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramObject;
 
-/// Limits of the planarization, in one place. OGDF's planar subgraph has no time limit and its
-/// remove-reinsert edge insertion grows steeply with the graph (about 4 s at 200 tables and 300
-/// relations, 80 s at 400 tables without a limit), so a larger diagram is laid out by the simple layout
-/// instead, as when the planarization is not allowed. Measured in bench/yx_layout_planarization_bench.cpp:
-/// with these values `yx_diagramAutoLayout` of a generated schema of up to 2,000 tables stays within 3 s.
+/// Limits of the planarization, in one place. OGDF's planar subgraph has no time limit and the whole
+/// planarization grows steeply with the graph, so a larger diagram is laid out by the simple layout
+/// instead, as when the planarization is not allowed. Measured with bench/yx_layout_planarization_bench.cpp
+/// (release, one thread, generated schemas of 1.5 relations per table): the host's call takes about
+/// 0.5 s at 300 tables (1.1 s at level 5), 1.4 s at 400 (2 s at level 5) and 5.6 s at 600; with these
+/// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
 /// Seconds the edge inserter may take (its result stays a valid planarization when it stops early).
@@ -69,14 +70,15 @@ struct YXComponentPacking
 /// The mask of the cells of `cell` size that the rectangles touch (false), over their united bounds.
 std::vector<bool> yxObtainCellMask(const std::vector<RJRect>& rects, RJSize cell);
 /// Copies the cells of `window` (in cells) out of the board when the window lies inside it.
-bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window, std::vector<bool>& out);
+bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window,
+                        std::vector<bool>& out);
 /// First fit, row by row: marks the shape's covered cells on the board and gives its top-left cell.
-bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                     RJSize boardSize);
+bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                     std::vector<bool>& board, RJSize boardSize);
 /// yxPlaceCellMask on the board as it is, or with `grow` on a board grown right and down (only down when
 /// it would become wider than tall and the shape fits its width), then cropped to what is used.
-bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                    RJSize* boardSize, bool grow);
+bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                    std::vector<bool>& board, RJSize* boardSize, bool grow);
 
 /// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
 /// layout's OGDF source file only, so that no OGDF type reaches a header.
@@ -299,8 +301,14 @@ public:
     bool getOGDFOutput(bool resizeDiagram, bool fromClusterLayout);
     const std::vector<RJRect>& getNodeRects() const { return m_nodeRects; }
     const std::vector<RJRect>& getClusterRects() const { return m_clusterRects; }
-    const std::vector<std::vector<std::vector<RJPoint>>>& getEdgeLinePoints() const { return m_edgeLinePoints; }
-    const std::vector<std::vector<std::vector<RJPoint>>>& getSelfLoopPoints() const { return m_selfLoopPoints; }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getEdgeLinePoints() const
+    {
+        return m_edgeLinePoints;
+    }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getSelfLoopPoints() const
+    {
+        return m_selfLoopPoints;
+    }
     /// A line's vertex list from an OGDF bend list between the boxes of its source and target (`source`
     /// and `target` unsnapped, the primed ones as stored): ends moved onto the sides they leave and
     /// enter, segments made orthogonal. A list under two points becomes the two box centres.
@@ -357,16 +365,19 @@ public:
     RJPoint obtainLaidOutCorner(int node, YXDiagramObject* object) const;
     /// The route of a group's first line between its ends (diagram coordinates); `first` is that line,
     /// or null (and the route empty) when it is not a line attached at both ends.
-    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group, YXDiagramLine*& first);
+    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
+                                              YXDiagramLine*& first);
     /// Per group: the first line routed between its ends, the route spread over the group's lines and
     /// converted into each; a group whose first line misses an end is left unchanged.
     void layoutLineGroups(const std::vector<std::vector<YXDiagramObject*>>& groups);
 
     // ---- Connector routes ----
     /// The connector's new route from begin to end in diagram coordinates (at least two points).
-    std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end, YXDiagramLine* line);
+    std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
+                                                    YXDiagramLine* line);
     /// The connection points of two boxes by their arrangement (unchanged for overlapping boxes).
-    static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint, RJPoint& endPoint);
+    static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint,
+                                       RJPoint& endPoint);
 
 private:
     // Thin OGDF adapter (defined with the OGDF objects): node and edge indexes in, indexes out.

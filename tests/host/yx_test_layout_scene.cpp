@@ -182,3 +182,17 @@ bool yxTestTouches(RJPoint point, YXDiagramObject* box)
 {
     return rjPointInRect(point, rjInflateRect(yxTestGlobalRect(box), 2, 2));
 }
+
+int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box)
+{
+    const RJRect r = yxTestGlobalRect(box);
+    const std::vector<RJPoint> v = yxTestGlobalVertices(line);
+    if (v.size() != 5)
+        return -1;
+    const int x = rjMaxX(r);
+    const int y = rjMaxY(r);
+    const int d = y - v[0].y;
+    const std::vector<RJPoint> loop = {RJPoint(x, y - d), RJPoint(x + d, y - d), RJPoint(x + d, y + d),
+                                       RJPoint(x - d, y + d), RJPoint(x - d, y)};
+    return v == loop ? d : -1;
+}

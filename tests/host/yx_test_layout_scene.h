@@ -75,3 +75,7 @@ YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOp
 RJRect yxTestGlobalRect(YXDiagramObject* object);
 std::vector<RJPoint> yxTestGlobalVertices(YXDiagramLine* line);
 bool yxTestTouches(RJPoint point, YXDiagramObject* box);
+/// The size d of the line's loop around the box's bottom-right corner (out of the right side at
+/// maxY - d, around to maxX + d and maxY + d, back in through the bottom side at maxX - d), or -1 when its
+/// vertices are not such a loop.
+int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box);
