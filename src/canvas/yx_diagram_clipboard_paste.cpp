@@ -229,6 +229,10 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
             subjects.insert(workspace);
         auto undo = [this, newObjects, undoList, boxUndo, pageUndo]()
         {
+            // The relation boxes first: their undo puts back a pasted relation box that the model did
+            // not back, which must then leave with the other pasted objects.
+            if (boxUndo)
+                boxUndo();
             YXWorkspace* workspace = getWorkspace();
             for (YXDiagramObject* object : newObjects)
             {
@@ -239,8 +243,6 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
             handleSelectionChanged();
             repaintDirtyRect(getBoundingRect());
             modelObjectListChanged();
-            if (boxUndo)
-                boxUndo();
             for (const Closure& closure : undoList)
                 closure();
             if (pageUndo)
