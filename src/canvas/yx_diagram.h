@@ -296,7 +296,7 @@ public:
     int obtainObjectListCount(YXDiagramObject* parent, bool sorted);
     /// The row's object; unsorted rows count from the front (row 0 is the front-most). Null outside.
     YXDiagramObject* obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted);
-    /// Renames through the object's own undoable rename.
+    /// Renames through the object's own undoable rename; nothing for an object that is not renamable.
     void objectSetName(YXDiagramObject* object, const std::string& name);
     /// Selects or deselects (not exclusively); writes the object's actual state back.
     void objectSetSelected(YXDiagramObject* object, bool& selected, bool notify);
