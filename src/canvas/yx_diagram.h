@@ -1241,6 +1241,9 @@ private:
     bool m_isMoveUnderWay = false;
     // The object of the resize under way.
     YXDiagramObject* m_resizingObject = nullptr;
+    // The current press began a resize on a selection handle: the objects behind the handle, which the
+    // press reaches too, neither select themselves nor start a move.
+    bool m_pressTakenByResize = false;
 
     // Resizing by mouse.
     bool m_isResizingLine = false;

@@ -127,16 +127,14 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
     {
         // The framework passes a press on to the objects behind, the member's layer among them. A member
         // that took the press (it is selected now and lies under the pointer) keeps it: the layer is
-        // pressed only where no member is, or the drag would move the layer instead of its member. A
-        // member's handle took the press for a resize (the handle reaches past the member's edge).
+        // pressed only where no member is, or the drag would move the layer instead of its member.
         if (m_objectType == YXDiagramObjectType::Layer)
         {
             for (size_t i = 0; i < obtainObjectListChildrenCount(); ++i)
             {
                 YXDiagramObject* member = obtainObjectListChild(i);
                 if (member && member->getSelected() &&
-                    (member->getActiveSelectionHandle() ||
-                     member->ptInRect(translatePoint(event.getMousePoint(), this, member))))
+                    member->ptInRect(translatePoint(event.getMousePoint(), this, member)))
                     return false;
             }
         }
