@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     for (uint32_t seed = first; timed ? std::chrono::steady_clock::now() < end : ran < count; ++seed)
     {
         ++ran;
+        // The seed under way, for a run that a broken assertion ends.
+        std::fprintf(stderr, "\rsoak: seed %u", seed);
         const std::vector<YXSoakEdit> edits = yxSoakSequence(seed, kYXSoakLength);
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
         {
