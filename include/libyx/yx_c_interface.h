@@ -91,7 +91,7 @@ YX_EXPORT int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObjec
 /// The object at a row of the host's object list; null outside the list.
 YX_EXPORT YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
                                                             int index);
-/// Renames the object as one undoable step; a null name renames to "".
+/// Renames the object as one undoable step; a null name renames to "". Nothing for a locked object.
 YX_EXPORT void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name);
 /// Selects (*selected true) or deselects the object, not exclusively; *selected receives its actual
 /// state. `selected` is required.

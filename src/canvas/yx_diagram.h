@@ -303,7 +303,7 @@ public:
     int obtainObjectListCount(YXDiagramObject* parent, bool sorted);
     /// The row's object; unsorted rows count from the front (row 0 is the front-most). Null outside.
     YXDiagramObject* obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted);
-    /// Renames through the object's own undoable rename.
+    /// Renames through the object's own undoable rename; nothing for an object that is not renamable.
     void objectSetName(YXDiagramObject* object, const std::string& name);
     /// Selects or deselects (not exclusively); writes the object's actual state back.
     void objectSetSelected(YXDiagramObject* object, bool& selected, bool notify);
@@ -1297,6 +1297,9 @@ private:
     bool m_isMoveUnderWay = false;
     // The object of the resize under way.
     YXDiagramObject* m_resizingObject = nullptr;
+    // The current press began a resize on a selection handle: the objects behind the handle, which the
+    // press reaches too, neither select themselves nor start a move.
+    bool m_pressTakenByResize = false;
 
     // Resizing by mouse.
     bool m_isResizingLine = false;

@@ -110,6 +110,18 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     temporary->exportChildren(exported, [&wanted](YXDiagramObject* object)
                               { return wanted.count(object->getObjectUUID()) != 0; },
                               true);
+    // What the filter did not take was deleted with the temporary diagram's rest: a reference to it must
+    // find nothing.
+    std::unordered_set<const RJObject*> alive;
+    std::function<void(const RJObject*)> keep = [&alive, &keep](const RJObject* object)
+    {
+        alive.insert(object);
+        for (const RJObject* child : object->getChildren())
+            keep(child);
+    };
+    for (const YXDiagramObject* object : exported)
+        keep(object);
+    std::erase_if(lookup, [&alive](const auto& entry) { return !alive.count(entry.second); });
 
     // 7.
     std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos;
@@ -229,6 +241,10 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
             subjects.insert(workspace);
         auto undo = [this, newObjects, undoList, boxUndo, pageUndo]()
         {
+            // The relation boxes first: their undo puts back a pasted relation box that the model did
+            // not back, which must then leave with the other pasted objects.
+            if (boxUndo)
+                boxUndo();
             YXWorkspace* workspace = getWorkspace();
             for (YXDiagramObject* object : newObjects)
             {
@@ -239,8 +255,6 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
             handleSelectionChanged();
             repaintDirtyRect(getBoundingRect());
             modelObjectListChanged();
-            if (boxUndo)
-                boxUndo();
             for (const Closure& closure : undoList)
                 closure();
             if (pageUndo)

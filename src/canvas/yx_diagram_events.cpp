@@ -464,6 +464,13 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
     YXDiagramObject* object = m_creatingObject;
     RJControl* control = event.getControl();
     object->finalizeCreateByMouse(false);
+    // An end that let go of what it touched during the drag keeps no connection: its closures would
+    // connect it again on redo.
+    if (!object->obtainConnectedObject(object->obtainConnectorLastIndex()))
+    {
+        m_endConnectionUndo = nullptr;
+        m_endConnectionRedo = nullptr;
+    }
     undoList.push_back([object]() { object->connectorVerticesBeforeUpdate(); });
     if (m_endConnectionUndo)
         undoList.push_back(m_endConnectionUndo);

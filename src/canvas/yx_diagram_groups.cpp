@@ -150,8 +150,10 @@ void YXDiagram::groupObjects(const std::vector<YXDiagramObject*>& objects)
 void YXDiagram::groupSelectedObjects()
 {
     std::vector<YXDiagramObject*> groupable;
-    obtainGroupableObjects(getOrderedDiagramObjects(m_selectedObjects, true), groupable);
-    groupObjects(groupable);
+    // A selection that cannot be grouped may still leave one object in the list (one object, or one
+    // group alone): grouping it would make a group of one, or take a group apart into itself.
+    if (obtainGroupableObjects(getOrderedDiagramObjects(m_selectedObjects, true), groupable))
+        groupObjects(groupable);
 }
 
 bool YXDiagram::obtainUngroupableObjects(std::vector<YXDiagramObject*> objects,

@@ -34,6 +34,7 @@ int autoScrollShift(int value, int low, int high)
 bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
 {
     m_mouseDownPoint = event.getMousePoint();
+    m_pressTakenByResize = false;
     // A control sized before it showed the diagram has not reported its area yet.
     if (m_autoScrollArea.width <= 0 || m_autoScrollArea.height <= 0)
         refreshDiagramRectInDefaultControl();
@@ -121,7 +122,11 @@ void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
     { changeCursor(cursor, control); };
     table.m_constructRightClickMenuCallback = [this](YXDiagramObject* object, RJEvent* event, RJObject* sender)
     { constructRightClickMenu(object, event, sender); };
-    table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*) { prepareMoveObjectsByMouse(); };
+    table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*)
+    {
+        if (!m_pressTakenByResize)
+            prepareMoveObjectsByMouse();
+    };
     table.m_moveByMouseCallback = [this](YXDiagramObject*) { moveObjectsByMouse(); };
     table.m_finalizeMoveByMouseCallback = [this](YXDiagramObject*, bool cancel, RJEvent* event)
     { finalizeMoveObjectsByMouse(cancel, event); };

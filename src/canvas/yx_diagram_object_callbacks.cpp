@@ -118,7 +118,10 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
             parent->childHighlightChanged(object);
     };
     table->m_selectDiagramObjectCallback = [this](YXDiagramObject* object, bool exclusive, bool selected)
-    { selectDiagramObject(object, exclusive, selected, true); };
+    {
+        if (!m_pressTakenByResize || object == m_resizingObject)
+            selectDiagramObject(object, exclusive, selected, true);
+    };
     table->m_selectionChangedCallback = [](YXDiagramObject* object)
     {
         if (YXDiagramObject* parent = parentContainerOf(object))

@@ -469,7 +469,9 @@ YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int 
 
 void YXDiagram::objectSetName(YXDiagramObject* object, const std::string& name)
 {
-    if (object)
+    // A locked or unknown object offers no name to edit: its undo snapshot would leave the name out, and
+    // the rename would happen without a step.
+    if (object && object->isRenamable())
         object->setDisplayName(name);
 }
 

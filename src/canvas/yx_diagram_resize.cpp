@@ -24,6 +24,7 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
     stopKeyDownObjectsSetRect(false);
     m_isDragFinishedEarly = false;
     m_resizingObject = object;
+    m_pressTakenByResize = true;
     object->prepareResizeByMouse();
     m_isResizingLine = false;
     m_canLineLeaveLayer = false;
@@ -87,6 +88,7 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
     if (!object || object != m_resizingObject)
         return;
     m_resizingObject = nullptr;
+    m_pressTakenByResize = false;
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;

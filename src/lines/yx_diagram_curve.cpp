@@ -240,8 +240,11 @@ void YXDiagramCurve::handleVerticesOrLineWidthChanged()
             sampledLo = RJDoublePoint(std::min(sampledLo.x, p.x), std::min(sampledLo.y, p.y));
             sampledHi = RJDoublePoint(std::max(sampledHi.x, p.x), std::max(sampledHi.y, p.y));
         }
-        lo = RJPoint(static_cast<int>(std::floor(sampledLo.x)), static_cast<int>(std::floor(sampledLo.y)));
-        hi = RJPoint(static_cast<int>(std::ceil(sampledHi.x)), static_cast<int>(std::ceil(sampledHi.y)));
+        // A sample on a whole coordinate may come out a hair beside it, and the box would then grow by
+        // one on each refit (every load): rounding outwards forgives such a hair.
+        constexpr double kHair = 1e-6;
+        lo = RJPoint(static_cast<int>(std::floor(sampledLo.x + kHair)), static_cast<int>(std::floor(sampledLo.y + kHair)));
+        hi = RJPoint(static_cast<int>(std::ceil(sampledHi.x - kHair)), static_cast<int>(std::ceil(sampledHi.y - kHair)));
         for (RJPoint& p : m_vertices)
             p = RJPoint(p.x - lo.x, p.y - lo.y);
     }

@@ -258,6 +258,14 @@ void YXDiagramFunction::setPropertyValueColorInternal(YXProperty property, const
     YXDiagramObject::setPropertyValueColorInternal(property, value);
 }
 
+void YXDiagramFunction::obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                               std::set<YXProperty>& properties)
+{
+    YXDiagramModelObject::obtainPropertiesToSave(useCase, property, properties);
+    if (property == YXProperty::ObjectColor)
+        properties.insert(YXProperty::ObjectBorderColor);
+}
+
 RJColor YXDiagramFunction::calculateBorderColor(const RJColor& color)
 {
     double h = 0.0;

@@ -78,6 +78,9 @@ public:
     void setPropertyValueDefaultInternal(YXProperty property) override;
     /// ObjectColor also derives the border colour.
     void setPropertyValueColorInternal(YXProperty property, const RJColor& value) override;
+    /// ObjectColor: the border colour too, which the write derives and undo must give back as it was.
+    void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                std::set<YXProperty>& properties) override;
     /// The border colour that goes with a fill colour (a table of hue, saturation and value rules).
     static RJColor calculateBorderColor(const RJColor& color);
     /// True when the colour's brightness is above 190.

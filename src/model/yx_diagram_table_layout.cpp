@@ -130,8 +130,13 @@ void YXDiagramTable::customLayout()
     m_commentTextResult.reset();
     m_moreTextResult.reset();
 
+    // A row left out keeps no place of an earlier layout: the same box lays out the same whatever it was
+    // before (undo of a growth compares the rows with what they were).
     for (YXDiagramTableField* row : m_fields)
+    {
         row->setVisible(false);
+        row->setRect(RJRect(0, 0, 0, row->getRect().height));
+    }
     m_layoutFields.clear();
     m_moreText.clear();
     m_moreTextRect = RJRect();
@@ -323,16 +328,17 @@ void YXDiagramTable::growToRect(const RJRect& rect, const std::string& actionNam
     obtainMoveInConnectionSubjects(subjects);
     obtainResizeInConnectionSubjects(subjects);
     auto token = obtainLifeToken();
+    // Undo and redo lay the rows out as the growth did, or they would keep the rows of the other size.
     registerUndoRedo(
-        [this, token, old]()
+        [this, token, old, relayout]()
         {
             if (*token)
-                applyGlobalRect(old, false);
+                applyGlobalRect(old, relayout);
         },
-        [this, token, rect]()
+        [this, token, rect, relayout]()
         {
             if (*token)
-                applyGlobalRect(rect, false);
+                applyGlobalRect(rect, relayout);
         },
         rjLocalizeString(actionName.c_str()), subjects);
 }

@@ -369,6 +369,10 @@ inline bool deserializeMemberRefs(RJJsonObject& container, std::vector<YXDiagram
             auto* member = dynamic_cast<YXDiagramObject*>(target);
             if (!member || index >= slots->size() || !self || member->getParent() != self)
                 return;
+            // A member named twice is listed once, where it is first named: a repeat would grow the list
+            // by one on every load.
+            if (std::find(slots->begin(), slots->end(), member) != slots->end())
+                return;
             (*slots)[index] = member;
             list->clear();
             for (YXDiagramObject* resolved : *slots)

@@ -1,9 +1,12 @@
+#include "yx_test_control.h"
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
 #include <libyx/canvas/yx_diagram_alignment.h>
 #include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_mode.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -11,6 +14,8 @@
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/yx_show_inplace_edit_info.h>
+
+#include <rj/rj_timer.h>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +157,39 @@ void noteBeingEdited(YXTestHost&, YXDiagram* diagram)
     note->inplaceEditRename(nullptr);
 }
 
+// One box, selected, large enough for its handles to lie apart.
+void selectedBox(YXTestHost&, YXDiagram* diagram)
+{
+    diagram->selectDiagramObjects({yxTestAddObject(diagram, "box0", RJRect(200, 200, 100, 80))}, true, true);
+}
+
+// The short table in the middle of an in-place edit of its name, the editor shown by nobody.
+void shortTableBeingEdited(YXTestHost& host, YXDiagram* diagram)
+{
+    shortTable(host, diagram);
+    YXDiagramObject* table = named(diagram, "wide");
+    table->obtainOwnCallbacks().m_showInplaceEditCallback = [](YXDiagramObject*, YXShowInplaceEditInfo&, RJControl*,
+                                                               const RJRect&) {};
+    table->initEdit(nullptr);
+}
+
+// A press where `from` answers once a control shows the diagram, dragged by `offset` through that
+// control, as the host's window sends it.
+void dragThroughAControl(YXDiagram* diagram, const std::function<RJPoint()>& from, RJPoint offset)
+{
+    YXTestControl control(diagram->getWorkspace(), diagram);
+    const RJPoint start = from();
+    control.dragAlong(start, {RJPoint(start.x + offset.x / 2, start.y + offset.y / 2),
+                              RJPoint(start.x + offset.x, start.y + offset.y)});
+    rjAdvanceTime(1000);
+}
+
+RJPoint centreOf(YXDiagramObject* object)
+{
+    const RJRect rect = object->getGlobalRect(false);
+    return RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
 void selectTableOfTheModel(YXTestHost& host, YXDiagram* diagram)
 {
     YXTestModelObject* model = host.m_dataProvider.addTable("s", "orders");
@@ -168,7 +206,8 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
         const char* name;
         std::function<void(YXTestHost&, YXDiagram*)> prepare;
         std::function<void(YXDiagram*)> command;
-        // The object the step names as its subject; null for the diagram.
+        // The object the step names as its subject; null for the diagram, "" for none (a lone table box
+        // has no connections to name).
         const char* subject = nullptr;
     };
     const Row rows[] = {
@@ -253,6 +292,47 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
          [](YXDiagram* diagram)
          { named(diagram, "note")->inplaceEditUpdateText("after", YXInplaceEditUpdateTextActionType(0), true); },
          "note"},
+        {"Move By Mouse", selectThreeBoxes,
+         [](YXDiagram* diagram)
+         {
+             dragThroughAControl(diagram, [diagram]() { return centreOf(named(diagram, "box0")); }, RJPoint(40, 60));
+         }},
+        {"Resize By Mouse", selectedBox,
+         [](YXDiagram* diagram)
+         {
+             // The bottom-right handle. The box is selected again once a control shows the diagram: the
+             // handles of a selection made before take no press.
+             dragThroughAControl(diagram,
+                                 [diagram]()
+                                 {
+                                     YXDiagramObject* box = named(diagram, "box0");
+                                     diagram->deselectAllObjects(false);
+                                     diagram->selectDiagramObjects({box}, true, true);
+                                     YXDiagramSelectionHandle* handle = box->getSelectionHandles().at(7);
+                                     const RJRect rect = handle->getRect();
+                                     return handle->getParent()->translatePointToDiagram(
+                                         RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+                                 },
+                                 RJPoint(30, 20));
+         }},
+        {"Add Diagram Object", [](YXTestHost&, YXDiagram*) {},
+         [](YXDiagram* diagram)
+         {
+             // A file that cannot be read still makes an image, without picture.
+             std::vector<const char*> paths = {"/nonexistent/yx-picture.png"};
+             diagram->createDiagramImage(&paths, RJPoint(300, 200), nullptr, true);
+         }},
+        {"Add Diagram Object", [](YXTestHost&, YXDiagram*) {},
+         [](YXDiagram* diagram) { diagram->pasteTextAsDiagramObject("pasted text", true); }},
+        {"Expand To Edit Field", shortTableBeingEdited,
+         [](YXDiagram* diagram)
+         {
+             // Tab through the shown rows until the first hidden one makes the box grow.
+             auto* delegate = static_cast<YXTestDiagramDelegate*>(diagram->getDelegate());
+             for (int i = 0; i < 12 && delegate->m_steps.empty(); ++i)
+                 named(diagram, "wide")->inplaceEditNavigateNext();
+         },
+         ""},
         {"Auto Layout", selectThreeBoxes,
          [](YXDiagram* diagram)
          {
@@ -275,7 +355,10 @@ TEST(DiagramCommands, EachCommandIsOneNamedStepWhoseUndoAndRedoRestoreTheDiagram
         if (delegate->m_steps.size() != 1)
             continue;
         void* subject = row.subject ? static_cast<void*>(named(diagram, row.subject)) : diagram;
-        EXPECT_TRUE(delegate->m_steps.back().subjects.count(subject) != 0);
+        if (!row.subject || *row.subject)
+        {
+            EXPECT_TRUE(delegate->m_steps.back().subjects.count(subject) != 0);
+        }
         const std::string after = diagram->obtainJsonString();
         EXPECT_NE(after, before);
         ASSERT_TRUE(delegate->undo());

@@ -116,3 +116,19 @@ TEST_F(DiagramResizeTest, OnlyTopLevelObjectsHaveAnObjectListIndex)
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(member), -1);
     EXPECT_EQ(m_diagram->obtainObjectListChildIndex(nullptr), -1);
 }
+
+TEST_F(DiagramResizeTest, ALayerMemberResizedByAHandleBeyondItsEdgeLeavesTheLayerWhereItIs)
+{
+    YXDiagramObject* inner = box("inner", RJRect(640, 560, 50, 40));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(600, 500, 300, 250), {inner});
+    box("beside", RJRect(500, 60, 80, 60));
+    // A selection of several objects first, then the member alone, as a user clicks through them.
+    m_diagram->selectAllDiagramObjects({});
+    m_diagram->selectDiagramObjects({inner}, true, true);
+    const RJPoint grip = handleCentre(inner, 4);
+    m_control->dragAlong(grip, {offsetBy(grip, 38, -27)});
+    rjAdvanceTime(1000);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Resize By Mouse"});
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(600, 500, 300, 250));
+    EXPECT_EQ(inner->getGlobalRect(false), RJRect(640, 560, 88, 40));
+}

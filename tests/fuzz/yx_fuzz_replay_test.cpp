@@ -15,6 +15,7 @@ int yxFuzz_bl_json(const uint8_t* data, size_t size);
 int yxFuzz_json_string(const uint8_t* data, size_t size);
 int yxFuzz_workspace_document(const uint8_t* data, size_t size);
 int yxFuzz_old_model_file(const uint8_t* data, size_t size);
+int yxFuzz_clipboard_payload(const uint8_t* data, size_t size);
 int yxFuzz_image_bytes(const uint8_t* data, size_t size);
 
 void yxFuzzFail(const std::string& what)
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, YXFuzzReplay,
                          testing::Values(Target{"bl_json", yxFuzz_bl_json}, Target{"json_string", yxFuzz_json_string},
                                          Target{"workspace_document", yxFuzz_workspace_document},
                                          Target{"old_model_file", yxFuzz_old_model_file},
+                                         Target{"clipboard_payload", yxFuzz_clipboard_payload},
                                          Target{"image_bytes", yxFuzz_image_bytes}),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 } // namespace

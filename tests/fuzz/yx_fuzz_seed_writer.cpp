@@ -29,6 +29,7 @@
 #include <libyx/shapes/yx_diagram_shape_server.h>
 #include <libyx/shapes/yx_diagram_shape_trigger.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
+#include <libyx/yx_c_interface.h>
 
 #include <cairo.h>
 
@@ -150,10 +151,12 @@ const std::vector<std::pair<std::string, Maker>>& kinds()
     return all;
 }
 
-// The document and the member-wise JSON of a diagram holding what the makers add.
+// The document and the member-wise JSON of a diagram holding what the makers add, and the clipboard
+// payload of a copy of all its objects.
 void writeDiagramSeeds(const fs::path& corpus, const std::string& name, const std::vector<const Maker*>& makers)
 {
     YXFuzzHost host;
+    host.m_dataProvider.m_clipboardWorkspace = host.m_workspace.get();
     YXDiagram* diagram = host.createDiagram();
     diagram->setObjectUUID("seed-diagram");
     diagram->setName(name);
@@ -163,6 +166,16 @@ void writeDiagramSeeds(const fs::path& corpus, const std::string& name, const st
     const std::string json = diagram->obtainJsonString();
     writeSeed(corpus, "workspace_document", name, document);
     writeSeed(corpus, "json_string", name, json);
+    if (!makers.empty())
+    {
+        const std::vector<YXDiagramObject*> all = diagram->getRawChildren();
+        diagram->selectDiagramObjects(all, true, true);
+        yx_diagramCopySelectedObjects(diagram, false);
+        const std::string& payload = host.delegateOf(diagram)->m_clipboardPayload;
+        if (payload.empty())
+            yxFuzzFail("a copy of " + name + " gave no payload");
+        writeSeed(corpus, "clipboard_payload", name, payload);
+    }
     if (name == "everything")
     {
         writeSeed(corpus, "bl_json", "document", document);

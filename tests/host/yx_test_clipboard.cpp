@@ -75,7 +75,9 @@ IBKJsonForwardCompatible* yxTestReadCopyData(YXTestDataProvider& provider, const
     if (!std::getline(stream, magic) || magic != kMagic || !std::getline(stream, identifierLine) ||
         !std::getline(stream, modelLine))
         return nullptr;
-    const std::string document = payload.substr(static_cast<size_t>(stream.tellg()));
+    // A payload that ends with its second line has no document (the stream stands at its end).
+    const std::streamoff at = stream.tellg();
+    const std::string document = at < 0 ? std::string() : payload.substr(static_cast<size_t>(at));
     YXWorkspace* workspace = provider.m_clipboardWorkspace;
     std::vector<YXDiagram*> loaded;
     if (!yxLoadWorkspaceDocument(workspace, document, loaded) || loaded.size() != 1)

@@ -171,8 +171,10 @@ TEST_F(CurveTest, AVertexChangeShiftsTheBoxToTheOriginAndKeepsTheCurveInPlace)
             EXPECT_EQ(minY, 0.0);
             EXPECT_EQ(curve->getRect(), RJRect(100, 150, 320, 200));
         }
-        EXPECT_EQ(curve->getRect().width, static_cast<int>(std::ceil(maxX) - std::floor(minX)));
-        EXPECT_EQ(curve->getRect().height, static_cast<int>(std::ceil(maxY) - std::floor(minY)));
+        // Rounded outwards, a sample a hair beside a whole coordinate counting as on it.
+        constexpr double kHair = 1e-6;
+        EXPECT_EQ(curve->getRect().width, static_cast<int>(std::ceil(maxX - kHair) - std::floor(minX + kHair)));
+        EXPECT_EQ(curve->getRect().height, static_cast<int>(std::ceil(maxY - kHair) - std::floor(minY + kHair)));
     }
 }
 

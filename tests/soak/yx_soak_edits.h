@@ -1,0 +1,41 @@
+#pragma once
+
+// Random edit sequences with exact undo: a seeded generator of the edits a host makes on a diagram
+// (through the C interface, the diagram and the canvas's mouse and keys), a runner that after every edit
+// checks the host's steps and that undo of everything gives back the first diagram and redo of it the
+// edited one, and a shrinker that cuts a failing sequence down to the edits it needs.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// One edit; its numbers choose objects, points and values when it runs, so any subsequence of a
+/// sequence still runs.
+struct YXSoakEdit
+{
+    int kind;
+    uint32_t a;
+    uint32_t b;
+    uint32_t c;
+};
+
+/// Where a sequence broke: the edit (0-based) and what went wrong.
+struct YXSoakFailure
+{
+    size_t edit;
+    std::string what;
+};
+
+/// The sequence of `length` edits the seed gives.
+std::vector<YXSoakEdit> yxSoakSequence(uint32_t seed, size_t length);
+/// Runs the edits on a fresh host's diagram and checks after each one; the first failure, or none. With a
+/// trace, each edit is written there with the names of the steps it registered.
+std::optional<YXSoakFailure> yxSoakRun(const std::vector<YXSoakEdit>& edits, std::ostream* trace = nullptr);
+/// A failing sequence cut to a shorter one that fails the same way (no single edit can be left out).
+std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits);
+/// The edits as C++ initialisers, one a line, named in a comment: a pinned test takes them as they are.
+std::string yxSoakDescribe(const std::vector<YXSoakEdit>& edits);
+/// The number of edits of a sequence the CTest runs and the soak both use.
+constexpr size_t kYXSoakLength = 24;
