@@ -40,15 +40,21 @@ void YXThemeObject::addDefaultColor(YXThemeColorType type, RJColor color)
 RJColor YXThemeObject::obtainDefaultColor(YXThemeColorType type) const
 {
     const RJColor* color = m_defaultColors.find(type);
-    // A class asks only for the roles its own tables fill.
-    bhAssert(color);
+    if (!color)
+    {
+        // A class asks only for the roles its own tables fill.
+        bhAssert(false);
+    }
     return *color;
 }
 
 RJColor YXThemeObject::obtainPrintColor(YXThemeColorType type) const
 {
     const RJColor* color = m_printColors.find(type);
-    bhAssert(color);
+    if (!color)
+    {
+        bhAssert(false);
+    }
     return *color;
 }
 

@@ -351,12 +351,14 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     auto* line = dynamic_cast<YXDiagramLine*>(m_object);
     if (!line)
         return collection;
-    collection->addSavePropertyHandler("LineCommon", [this, line, converter](IBLJsonValue* value)
-                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
+    collection->addSavePropertyHandler(
+        "LineCommon", [this, line, converter](IBLJsonValue* value)
+        { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
     auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
     if (!arrow)
         return collection;
-    collection->addSavePropertyHandler("ArrowCommon", [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
+    collection->addSavePropertyHandler("ArrowCommon",
+                                       [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
     if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
         collection->addSavePropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });

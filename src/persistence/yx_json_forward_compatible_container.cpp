@@ -145,7 +145,8 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     m_pending.clear();
     // What a placeholder holds when its entry leaves a member out.
     const YXDiagramUnknownObject defaults;
-    std::unordered_set<std::string> seen;
+    // Views into the document being read, which outlives this call.
+    std::unordered_set<std::string_view> seen;
     if (value)
     {
         seen.reserve(value->getSize());
@@ -154,12 +155,14 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     for (size_t i = 0; value && i < value->getSize(); ++i)
     {
         const IBLJsonValue* entry = value->getElement(i);
-        std::string uuid = entry->getString("RefUUID", std::string());
+        const IBLJsonValue* uuidValue = entry->findMember("RefUUID");
+        const std::string_view uuid =
+            uuidValue && uuidValue->isString() ? uuidValue->asStringView() : std::string_view();
         // Without a UUID an entry names nothing; a repeated one would place one object twice.
         if (uuid.empty() || !seen.insert(uuid).second)
             continue;
-        Reference reference{uuid, defaults.getName(), defaults.getRect(), defaults.isInProportions(),
-                            defaults.isLocked()};
+        Reference reference{std::string(uuid), defaults.getName(), defaults.getRect(),
+                            defaults.isInProportions(), defaults.isLocked()};
         // The out-parameter getters: a member the entry lacks keeps the placeholder's value.
         entry->getString("Name", reference.name);
         if (const IBLJsonValue* rect = entry->findMember("Rect"))

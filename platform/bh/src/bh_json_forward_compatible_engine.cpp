@@ -1005,7 +1005,8 @@ private:
         for (const auto& [key, kind] : block.keys)
         {
             BLJsonNode* value = nullptr;
-            if (next < storedCount && blSameText(members[next].key, members[next].keyLength, key.data(), key.size()))
+            if (next < storedCount &&
+                blSameText(members[next].key, members[next].keyLength, key.data(), key.size()))
                 value = members[next++].value;
             else
                 value = node.findNode(key);

@@ -5,7 +5,8 @@
 namespace
 {
 template <typename Handler>
-const Handler* findHandler(const std::vector<std::pair<std::string, Handler>>& handlers, const std::string& name)
+const Handler* findHandler(const std::vector<std::pair<std::string, Handler>>& handlers,
+                           const std::string& name)
 {
     for (const auto& [key, handler] : handlers)
         if (blSameText(key, name))
@@ -14,7 +15,8 @@ const Handler* findHandler(const std::vector<std::pair<std::string, Handler>>& h
 }
 
 template <typename Handler>
-void addHandler(std::vector<std::pair<std::string, Handler>>& handlers, const std::string& name, Handler handler)
+void addHandler(std::vector<std::pair<std::string, Handler>>& handlers, const std::string& name,
+                Handler handler)
 {
     if (findHandler(handlers, name))
         return;

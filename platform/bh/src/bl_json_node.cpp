@@ -215,9 +215,20 @@ uint32_t BLJsonNode::memberIndex(std::string_view key) const
     if (m_kind != Kind::Object)
         return m_count;
     const Member* members = m_value.members;
-    for (uint32_t i = 0; i < m_count; ++i)
+    // Every member is compared once, from the search start round to it again; the start only decides
+    // which comparison finds the key.
+    const uint32_t start = m_searchStart < m_count ? m_searchStart : 0;
+    auto found = [this](uint32_t i)
+    {
+        m_searchStart = static_cast<uint16_t>(std::min<uint32_t>(i + 1, UINT16_MAX));
+        return i;
+    };
+    for (uint32_t i = start; i < m_count; ++i)
         if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
-            return i;
+            return found(i);
+    for (uint32_t i = 0; i < start; ++i)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+            return found(i);
     return m_count;
 }
 

@@ -136,6 +136,9 @@ private:
     uint32_t m_count = 0; // string length, element count or member count
     Kind m_kind = Kind::Null;
     bool m_exact = false; // a container array of exactly m_count slots
+    // Where the next member search starts: one past the last member found. Readers ask for the keys of
+    // a block in the order they were written, so most searches end at their first comparison.
+    mutable uint16_t m_searchStart = 0;
 };
 
 static_assert(sizeof(BLJsonNode) <= 32, "a parsed document holds one node per value");
