@@ -43,23 +43,23 @@ constexpr std::string_view kObjectVersion = "ObjectVersion";
 
 bool isMetaKeyOfTheEngine(std::string_view key)
 {
-    // By length first: every record's meta block passes through here.
+    // By length first, then inline: every record's meta block passes through here.
     switch (key.size())
     {
     case 6:
-        return key == "_META_";
+        return blSameText(key, "_META_");
     case 9:
-        return key == "_VERSION_";
+        return blSameText(key, "_VERSION_");
     case 10:
-        return key == "ObjectName";
+        return blSameText(key, "ObjectName");
     case 12:
-        return key == "ObjectTypeID";
+        return blSameText(key, "ObjectTypeID");
     case 13:
-        return key == "ObjectVersion" || key == "ResourceUUIDs";
+        return blSameText(key, "ObjectVersion") || blSameText(key, "ResourceUUIDs");
     case 16:
-        return key == "ChildObjectUUIDs";
+        return blSameText(key, "ChildObjectUUIDs");
     case 21:
-        return key == "ObjectTypeDisplayName";
+        return blSameText(key, "ObjectTypeDisplayName");
     default:
         return false;
     }
@@ -67,7 +67,8 @@ bool isMetaKeyOfTheEngine(std::string_view key)
 
 bool isRecordKeyOfTheEngine(std::string_view key)
 {
-    return key == kTypeID || key == kUUID || key == kMeta || key == kChildren;
+    return blSameText(key, kTypeID) || blSameText(key, kUUID) || blSameText(key, kMeta) ||
+           blSameText(key, kChildren);
 }
 
 // ---- Versions ----
@@ -77,7 +78,7 @@ bool isRecordKeyOfTheEngine(std::string_view key)
 int compareVersions(std::string_view a, std::string_view b)
 {
     // Most records carry exactly the versions of their schema.
-    if (a == b)
+    if (blSameText(a, b))
         return 0;
     auto nextPart = [](std::string_view& rest)
     {

@@ -70,8 +70,6 @@ void BLJsonArena::clear()
     m_keys = nullptr;
     m_keySlots = 0;
     m_keyCount = 0;
-    for (RecentKey& recent : m_recentKeys)
-        recent = RecentKey();
 }
 
 void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
@@ -135,9 +133,6 @@ const char* BLJsonArena::copyKey(std::string_view key)
 {
     if (key.size() > kMaxKeyLength || (m_keyCount >= kMaxKeys && m_keySlots))
         return copyString(key);
-    RecentKey& recent = m_recentKeys[((reinterpret_cast<uintptr_t>(key.data()) >> 3) ^ key.size()) % kRecentKeys];
-    if (recent.asked == key.data() && blSameText(recent.stored, recent.length, key.data(), key.size()))
-        return recent.stored;
     // Eight bytes at a time: keys are short, and a byte-wise hash would cost more than the copy it saves.
     uint64_t h = key.size() * 0x9E3779B97F4A7C15ull;
     size_t i = 0;
@@ -188,13 +183,9 @@ const char* BLJsonArena::copyKey(std::string_view key)
         {
             slot = {copyString(key), static_cast<uint32_t>(key.size()), hash};
             ++m_keyCount;
-            recent = {key.data(), slot.text, key.size()};
             return slot.text;
         }
         if (slot.hash == hash && blSameText(slot.text, slot.length, key.data(), key.size()))
-        {
-            recent = {key.data(), slot.text, key.size()};
             return slot.text;
-        }
     }
 }

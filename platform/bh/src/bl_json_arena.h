@@ -81,17 +81,6 @@ private:
     Key* m_keys = nullptr;
     size_t m_keySlots = 0;
     size_t m_keyCount = 0;
-    // The stored keys last asked for by the address of the caller's text: a document's keys come from a
-    // few literals, asked for again and again. The text is still compared, since a caller's buffer may
-    // hold another key at the same address next time.
-    struct RecentKey
-    {
-        const char* asked = nullptr;
-        const char* stored = nullptr;
-        size_t length = 0;
-    };
-    static constexpr size_t kRecentKeys = 32;
-    RecentKey m_recentKeys[kRecentKeys];
 
     Chunk* m_chunks = nullptr;
     char* m_cursor = nullptr;
