@@ -1,7 +1,9 @@
 // Saving and loading a 5,000-object diagram (captioned figures, labels, notes, 2,000 connected lines, 50
 // layers, 100 groups) through the workspace's handler factory, against bare RapidJSON DOM write and
-// parse of the same bytes. Prints "document save: ratio" and "document load: ratio"; the same load with
-// text measured at a fixed cost shows the share of measuring text.
+// parse of the same bytes. A load is what a host pays before it can show the diagram: made, placed and
+// completed (lines attached), then freed as the reference frees its document. Prints "document save:
+// ratio" and "document load: ratio"; the same load with text measured at a fixed cost shows the share of
+// measuring text.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
@@ -159,6 +161,10 @@ void loadDocuments(benchmark::State& state)
         workspace.setWorkspaceDelegate(&doc.delegate);
         std::vector<YXDiagram*> diagrams;
         benchmark::DoNotOptimize(yxLoadWorkspaceDocument(&workspace, doc.text, diagrams, nullptr));
+        // What a host does before the diagram is usable: the lines attach to the objects they name. The
+        // diagrams are freed inside the loop as the reference frees its document.
+        for (YXDiagram* diagram : diagrams)
+            diagram->onLoadCompleted(false);
         for (YXDiagram* diagram : diagrams)
             delete diagram;
     }

@@ -262,24 +262,28 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     if (isNew)
         object->setName(obtainAvailableDiagramObjectName(object));
 
-    std::string uuid = object->getObjectUUID();
     // The object's own entry does not count: an object set up again keeps its identifier.
     auto inUse = [this, object](const std::string& candidate)
     {
         auto found = m_objectUUIDMap.find(candidate);
         return found != m_objectUUIDMap.end() && found->second != object;
     };
-    if (uuid.empty() || inUse(uuid))
+    const std::string& own = object->getObjectUUID();
+    // The usual case, a UUID no other object has, costs one search of the map.
+    auto place = own.empty() ? m_objectUUIDMap.end() : m_objectUUIDMap.lower_bound(own);
+    if (!own.empty() && (place == m_objectUUIDMap.end() || place->first != own))
+        m_objectUUIDMap.emplace_hint(place, own, object);
+    else if (own.empty() || place->second != object)
     {
         // The workspace retries its delegate a few times and then makes a random UUID itself, so this
         // always ends; without a workspace the diagram makes one the same way.
         YXWorkspace* workspace = getWorkspace();
-        uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
+        std::string uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
         while (uuid.empty() || inUse(uuid))
             uuid = yxMakeRandomUUID();
+        object->setObjectUUID(uuid);
+        m_objectUUIDMap[uuid] = object;
     }
-    object->setObjectUUID(uuid);
-    m_objectUUIDMap[uuid] = object;
 
     object->setDiagramSetting(m_setting.get());
     setupDiagramObjectCallback(object);

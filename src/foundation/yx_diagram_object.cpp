@@ -22,9 +22,8 @@ YXDiagramObject::YXDiagramObject(YXDiagramObjectType type) : RJHintDelegate(this
     m_textProperty.font.fontName = "Default";
     m_textProperty.font.fontSize = 14;
 
-    // The timers are made when first started (obtainHintTimer and the like): most objects never are.
-    m_hintEvent.clear();
-    m_selectionHandleHintEvent.clear();
+    // The timers are made when first started (obtainHintTimer and the like): most objects never are. The
+    // two hint events start out empty as constructed.
     m_hintSelectionHandleIndex = -1;
 
     registerResponders();

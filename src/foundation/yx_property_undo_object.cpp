@@ -36,11 +36,25 @@ void forgetOpenMergedStep(YXPropertyUndoObject* object)
 }
 } // namespace
 
-YXPropertyUndoObject::YXPropertyUndoObject()
-    : m_mergeTimer(rjCreateTimer()), m_beforeCompleteTimer(rjCreateTimer()),
-      m_afterCompleteTimer(rjCreateTimer())
+// The timers are made when first needed: most objects are never edited through an undo step, and a load
+// makes thousands of objects.
+YXPropertyUndoObject::YXPropertyUndoObject() = default;
+
+RJTimer* YXPropertyUndoObject::obtainMergeTimer()
 {
-    m_mergeTimer->setTimerFunc([this](RJTimer*) { closeMergedStep(); });
+    if (!m_mergeTimer)
+    {
+        m_mergeTimer.reset(rjCreateTimer());
+        m_mergeTimer->setTimerFunc([this](RJTimer*) { closeMergedStep(); });
+    }
+    return m_mergeTimer.get();
+}
+
+RJTimer* YXPropertyUndoObject::obtainCompleteTimer(std::unique_ptr<RJTimer>& timer)
+{
+    if (!timer)
+        timer.reset(rjCreateTimer());
+    return timer.get();
 }
 
 YXPropertyUndoObject::~YXPropertyUndoObject()
@@ -596,10 +610,21 @@ void YXPropertyUndoObject::writeTargets(YXProperty property,
                                         const std::function<void(YXPropertyUndoObject*)>& write, bool undo,
                                         bool merge)
 {
+    // The setter captures one reference, so that it fits std::function's own storage: every colour a
+    // theme sets on every object comes through here.
+    struct Write
+    {
+        YXPropertyUndoObject* self;
+        YXProperty property;
+        const std::function<void(YXPropertyUndoObject*)>& write;
+    } context{this, property, write};
     setPropertyValue(
         property,
-        [this, property, &write](YXPropertyUndoObject* target)
-        { return comparePropertyValue(target, property, [target, &write] { write(target); }); },
+        [&context](YXPropertyUndoObject* target)
+        {
+            return context.self->comparePropertyValue(target, context.property,
+                                                      [target, &context] { context.write(target); });
+        },
         undo, merge);
 }
 
@@ -644,14 +669,14 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
             {
                 m_merging = true;
                 openMergedSteps().push_back(this);
-                m_mergeTimer->setTimerOwner(obtainTimerOwner());
+                obtainMergeTimer()->setTimerOwner(obtainTimerOwner());
             }
             for (YXPropertyUndoObject* target : m_savedTargets)
             {
                 target->beforeSetPropertyValue(m_savedProperty);
             }
             // Restarting keeps the step open until 200 ms after the last change.
-            m_mergeTimer->start(kMergeInterval);
+            obtainMergeTimer()->start(kMergeInterval);
         }
         else
         {
@@ -722,7 +747,7 @@ bool YXPropertyUndoObject::comparePropertyValue(YXPropertyUndoObject* object, YX
 
 void YXPropertyUndoObject::setPropertyValueMarkUndoBegin(bool keep)
 {
-    scheduleCompleteActions(m_beforeCompleteTimer.get(), true);
+    scheduleCompleteActions(obtainCompleteTimer(m_beforeCompleteTimer), true);
     markUndoBegin(YXUndoCustomUseCase::Property);
     if (keep)
     {
@@ -738,7 +763,7 @@ void YXPropertyUndoObject::setPropertyValueMarkUndoEnd(bool restore, bool cancel
         m_currentProperty = m_savedProperty;
         m_targets = m_savedTargets;
     }
-    scheduleCompleteActions(m_afterCompleteTimer.get(), false);
+    scheduleCompleteActions(obtainCompleteTimer(m_afterCompleteTimer), false);
     if (cancel)
     {
         markUndoCancel();
@@ -825,7 +850,8 @@ void YXPropertyUndoObject::scheduleCompleteActions(RJTimer* timer, bool before)
 
 void YXPropertyUndoObject::closeMergedStep()
 {
-    m_mergeTimer->stop();
+    if (m_mergeTimer)
+        m_mergeTimer->stop();
     m_merging = false;
     forgetOpenMergedStep(this);
     setPropertyValueMarkUndoEnd(true, false);

@@ -196,6 +196,8 @@ private:
                       bool merge);
     // Collects the completion actions of the targets and runs them once, 800 ms from now, on `timer`.
     void scheduleCompleteActions(RJTimer* timer, bool before);
+    RJTimer* obtainMergeTimer();
+    RJTimer* obtainCompleteTimer(std::unique_ptr<RJTimer>& timer);
     void closeMergedStep();
 
     YXProperty m_currentProperty = YXProperty::Unknown;

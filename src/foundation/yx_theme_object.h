@@ -5,7 +5,7 @@
 
 #include <libyx/yx_export.h>
 
-#include <map>
+#include <cstdint>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_types.h>
@@ -63,7 +63,20 @@ protected:
     virtual void afterApplyTheme() {}
 
 private:
+    // One slot per role: every object fills its tables on every theme change and at every load, so they
+    // hold their colours in place instead of in map nodes.
+    struct ColorTable
+    {
+        static constexpr int kRoles = static_cast<int>(YXThemeColorType::FieldHighlight) + 1;
+        RJColor colors[kRoles];
+        uint32_t present = 0;
+
+        void clear() { present = 0; }
+        void set(YXThemeColorType type, RJColor color);
+        const RJColor* find(YXThemeColorType type) const;
+    };
+
     YXTheme m_currentTheme = YXTheme::Light;
-    std::map<YXThemeColorType, RJColor> m_defaultColors;
-    std::map<YXThemeColorType, RJColor> m_printColors;
+    ColorTable m_defaultColors;
+    ColorTable m_printColors;
 };

@@ -347,15 +347,22 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     if (auto* shape = dynamic_cast<YXDiagramShapeFigure*>(m_object))
         collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
                                            { addShapeCommon(value, shape, converter); });
-    if (auto* line = dynamic_cast<YXDiagramLine*>(m_object))
-        collection->addSavePropertyHandler("LineCommon", [this, line, converter](IBLJsonValue* value)
-                                           { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
-    if (auto* arrow = dynamic_cast<YXDiagramArrow*>(m_object))
-        collection->addSavePropertyHandler("ArrowCommon", [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
-    if (auto* curve = dynamic_cast<YXDiagramCurve*>(m_object))
+    // The rest of the line family derives from the line: a figure is spared their casts.
+    auto* line = dynamic_cast<YXDiagramLine*>(m_object);
+    if (!line)
+        return collection;
+    collection->addSavePropertyHandler(
+        "LineCommon", [this, line, converter](IBLJsonValue* value)
+        { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
+    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    if (!arrow)
+        return collection;
+    collection->addSavePropertyHandler("ArrowCommon",
+                                       [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
+    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
         collection->addSavePropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
-    if (auto* connector = dynamic_cast<YXDiagramConnector*>(m_object))
+    if (auto* connector = dynamic_cast<YXDiagramConnector*>(arrow))
         collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
                                            { addConnectorCommon(value, connector); });
     if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_object))

@@ -145,7 +145,8 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     m_pending.clear();
     // What a placeholder holds when its entry leaves a member out.
     const YXDiagramUnknownObject defaults;
-    std::unordered_set<std::string> seen;
+    // Views into the document being read, which outlives this call.
+    std::unordered_set<std::string_view> seen;
     if (value)
     {
         seen.reserve(value->getSize());
@@ -154,12 +155,14 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     for (size_t i = 0; value && i < value->getSize(); ++i)
     {
         const IBLJsonValue* entry = value->getElement(i);
-        std::string uuid = entry->getString("RefUUID", std::string());
+        const IBLJsonValue* uuidValue = entry->findMember("RefUUID");
+        const std::string_view uuid =
+            uuidValue && uuidValue->isString() ? uuidValue->asStringView() : std::string_view();
         // Without a UUID an entry names nothing; a repeated one would place one object twice.
         if (uuid.empty() || !seen.insert(uuid).second)
             continue;
-        Reference reference{uuid, defaults.getName(), defaults.getRect(), defaults.isInProportions(),
-                            defaults.isLocked()};
+        Reference reference{std::string(uuid), defaults.getName(), defaults.getRect(),
+                            defaults.isInProportions(), defaults.isLocked()};
         // The out-parameter getters: a member the entry lacks keeps the placeholder's value.
         entry->getString("Name", reference.name);
         if (const IBLJsonValue* rect = entry->findMember("Rect"))
@@ -176,9 +179,11 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                                          std::initializer_list<const char*> exactTypeIDs,
                                          const std::function<void(YXDiagramObject*)>& place)
 {
-    // 1. The accepted children by UUID; the first of a UUID keeps it.
-    std::unordered_map<std::string, YXDiagramObject*> byUUID;
+    // 1. The accepted children by UUID; the first of a UUID keeps it. Each entry remembers its child's
+    // place in the list, whose placed flag step 3 reads in the same order.
+    std::unordered_map<std::string, std::pair<YXDiagramObject*, size_t>> byUUID;
     byUUID.reserve(children.size());
+    size_t index = 0;
     for (const auto& [typeID, child] : children)
     {
         auto* object = dynamic_cast<YXDiagramObject*>(child);
@@ -186,12 +191,12 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                         bhPrefixStringCI(typeID, "YXDiagramShape") ||
                         bhPrefixStringCI(typeID, "YXDiagramModelObject");
         if (object && accepted)
-            byUUID.emplace(object->getObjectUUID(), object);
+            byUUID.emplace(object->getObjectUUID(), std::make_pair(object, index));
+        ++index;
     }
 
     // 2. One object per reference, in the references' order.
-    std::unordered_set<IBKJsonForwardCompatible*> placed;
-    placed.reserve(m_pending.size());
+    std::vector<char> placed(children.size(), 0);
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<Reference> pending = std::move(m_pending);
     m_pending.clear();
@@ -212,8 +217,8 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             place(placeholder);
             continue;
         }
-        YXDiagramObject* child = found->second;
-        placed.insert(child);
+        YXDiagramObject* child = found->second.first;
+        placed[found->second.second] = 1;
         YXDiagramObject* toPlace = child;
         if (child->getCompatibleState() == BH::JsonForwardCompatible::Incompatible)
         {
@@ -236,8 +241,9 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
 
     // 3. The container adopted every child: what no reference names is deleted. The records kept for
     // kinds this version lacks go to their "Unknown item", to be written back; the others are dropped.
+    index = 0;
     for (const auto& [typeID, child] : children)
-        if (!placed.count(child))
+        if (!placed[index++])
             delete child;
     bhJsonForwardCompatibleDistributeKeptRecords(
         container,

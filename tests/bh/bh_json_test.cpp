@@ -295,6 +295,74 @@ TEST(BLJson, ValuePointersStayValidWhileTheDocumentGrows)
     EXPECT_EQ(document.getMemberName(2), "m0");
 }
 
+// Containers that shrink and grow again, starting from parsed, copied and built arrays: every member keeps
+// its value, its pointer and its place, and every key is found, after each step.
+TEST(BLJson, ContainersKeepTheirContentThroughRemovalsAndRegrowth)
+{
+    BLJson source(R"({"a":0,"b":1,"c":2,"d":3,"e":4,"f":5,"g":6,"h":7,"i":8})");
+    ASSERT_FALSE(source.hasParseError());
+    BLJson copied;
+    copied.obtainMember("object")->copyFrom(source);
+    BLJson built;
+    IBLJsonValue* builtObject = built.obtainMember("object");
+    for (char key = 'a'; key <= 'i'; ++key)
+        builtObject->setInt(std::string(1, key), key - 'a');
+    for (IBLJsonValue* object : {static_cast<IBLJsonValue*>(&source), copied.findMember("object"), builtObject})
+    {
+        std::vector<std::pair<std::string, IBLJsonValue*>> model;
+        for (size_t i = 0; i < object->getSize(); ++i)
+            model.emplace_back(std::string(object->getMemberName(i)), object->getMemberValue(i));
+        auto check = [&]
+        {
+            ASSERT_EQ(object->getSize(), model.size());
+            for (size_t i = 0; i < model.size(); ++i)
+            {
+                ASSERT_EQ(object->getMemberName(i), model[i].first);
+                ASSERT_EQ(object->getMemberValue(i), model[i].second);
+                ASSERT_EQ(object->findMember(model[i].first), model[i].second);
+            }
+        };
+        int next = 0;
+        // Down to two members, up by thirty, down by twenty, up by forty: past every growth boundary from
+        // a shrunken array.
+        for (const auto& [removals, additions] : {std::pair{7, 30}, std::pair{20, 40}})
+        {
+            for (int r = 0; r < removals; ++r)
+            {
+                const size_t at = (static_cast<size_t>(r) * 5) % model.size();
+                ASSERT_TRUE(object->removeMember(model[at].first));
+                model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+                check();
+            }
+            for (int a = 0; a < additions; ++a)
+            {
+                const std::string key = "n" + std::to_string(next);
+                IBLJsonValue* value = object->obtainMember(key);
+                value->setInt(next++);
+                model.emplace_back(key, value);
+                check();
+            }
+        }
+        for (const auto& [key, value] : model)
+            EXPECT_TRUE(value->isInt()) << key;
+    }
+
+    // An array handed over whole grows by appending without losing an element.
+    BLJson list("[0,1,2]");
+    std::vector<IBLJsonValue*> elements = {list.getElement(0), list.getElement(1), list.getElement(2)};
+    for (int i = 3; i < 70; ++i)
+    {
+        elements.push_back(list.appendElement());
+        elements.back()->setInt(i);
+    }
+    ASSERT_EQ(list.getSize(), elements.size());
+    for (size_t i = 0; i < elements.size(); ++i)
+    {
+        EXPECT_EQ(list.getElement(i), elements[i]);
+        EXPECT_EQ(list.getElement(i)->asInt(), static_cast<int>(i));
+    }
+}
+
 TEST(BLJson, KeyedGettersDefaultsAndOutParameters)
 {
     BLJson document(R"({"i":5,"big":5000000000,"d":2.5,"s":"text","b":true,"n":null,"o":{}})");

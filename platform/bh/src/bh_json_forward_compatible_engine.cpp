@@ -3,6 +3,8 @@
 #include "bh/bh_json.h"
 #include "bh/bh_string.h"
 
+#include "bl_json_node.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <deque>
@@ -41,23 +43,23 @@ constexpr std::string_view kObjectVersion = "ObjectVersion";
 
 bool isMetaKeyOfTheEngine(std::string_view key)
 {
-    // By length first: every record's meta block passes through here.
+    // By length first, then inline: every record's meta block passes through here.
     switch (key.size())
     {
     case 6:
-        return key == "_META_";
+        return blSameText(key, "_META_");
     case 9:
-        return key == "_VERSION_";
+        return blSameText(key, "_VERSION_");
     case 10:
-        return key == "ObjectName";
+        return blSameText(key, "ObjectName");
     case 12:
-        return key == "ObjectTypeID";
+        return blSameText(key, "ObjectTypeID");
     case 13:
-        return key == "ObjectVersion" || key == "ResourceUUIDs";
+        return blSameText(key, "ObjectVersion") || blSameText(key, "ResourceUUIDs");
     case 16:
-        return key == "ChildObjectUUIDs";
+        return blSameText(key, "ChildObjectUUIDs");
     case 21:
-        return key == "ObjectTypeDisplayName";
+        return blSameText(key, "ObjectTypeDisplayName");
     default:
         return false;
     }
@@ -65,7 +67,8 @@ bool isMetaKeyOfTheEngine(std::string_view key)
 
 bool isRecordKeyOfTheEngine(std::string_view key)
 {
-    return key == kTypeID || key == kUUID || key == kMeta || key == kChildren;
+    return blSameText(key, kTypeID) || blSameText(key, kUUID) || blSameText(key, kMeta) ||
+           blSameText(key, kChildren);
 }
 
 // ---- Versions ----
@@ -75,7 +78,7 @@ bool isRecordKeyOfTheEngine(std::string_view key)
 int compareVersions(std::string_view a, std::string_view b)
 {
     // Most records carry exactly the versions of their schema.
-    if (a == b)
+    if (blSameText(a, b))
         return 0;
     auto nextPart = [](std::string_view& rest)
     {
@@ -170,7 +173,7 @@ struct SchemaBlock
     const ValueKind* kindOf(std::string_view key) const
     {
         for (const auto& [name, kind] : keys)
-            if (name == key)
+            if (blSameText(name, key))
                 return &kind;
         return nullptr;
     }
@@ -183,7 +186,7 @@ struct Schema
     bool listsVersion(std::string_view version) const
     {
         for (const SchemaBlock& block : blocks)
-            if (block.version == version)
+            if (blSameText(block.version, version))
                 return true;
         return false;
     }
@@ -458,6 +461,35 @@ void finishBlock(const BKPropertyHandlerCollection* collection,
             if (bhIsPlainFileName(name))
                 addResource(name, path);
 }
+
+// The engine's members of a loaded record, found in one pass over its members. Records are values of a
+// parsed document, so they are read as its nodes, without the calls of the value interface.
+struct RecordParts
+{
+    BLJsonNode* typeID = nullptr;
+    BLJsonNode* uuid = nullptr;
+    BLJsonNode* meta = nullptr;
+    BLJsonNode* children = nullptr;
+
+    explicit RecordParts(const IBLJsonValue& record)
+    {
+        const auto& node = static_cast<const BLJsonNode&>(record);
+        const BLJsonNode::Member* members = node.members();
+        for (uint32_t i = 0; members && i < node.count(); ++i)
+        {
+            const BLJsonNode::Member& member = members[i];
+            const std::string_view key(member.key, member.keyLength);
+            if (blSameText(key, kTypeID))
+                typeID = member.value;
+            else if (blSameText(key, kUUID))
+                uuid = member.value;
+            else if (blSameText(key, kMeta))
+                meta = member.value;
+            else if (blSameText(key, kChildren))
+                children = member.value;
+        }
+    }
+};
 
 // What a save run and a load run share: the context handlers see, the schemas, the UUIDs met, the error.
 class Run
@@ -815,26 +847,26 @@ private:
     {
         if (!record.isObject())
             return fail("A record is not an object.");
-        const IBLJsonValue* typeID = record.findMember(kTypeID);
-        if (!typeID || !typeID->isString() || typeID->asStringView().empty())
+        const RecordParts parts(record);
+        const BLJsonNode* typeID = parts.typeID;
+        if (!typeID || !typeID->isString() || typeID->count() == 0)
             return fail("A record has no type identifier.");
-        const IBLJsonValue* uuidValue = record.findMember(kUUID);
-        if (!uuidValue || !uuidValue->isString() || uuidValue->asStringView().empty())
+        const BLJsonNode* uuidValue = parts.uuid;
+        if (!uuidValue || !uuidValue->isString() || uuidValue->count() == 0)
             return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
         // The document outlives the run: its texts can be held as views.
         std::string_view uuid = uuidValue->asStringView();
         if (!m_uuids.insert(uuid))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
-        const IBLJsonValue* meta = record.findMember(kMeta);
-        if (meta && !meta->isObject())
+        if (parts.meta && !parts.meta->isObject())
             return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
-        const IBLJsonValue* children = record.findMember(kChildren);
+        const BLJsonNode* children = parts.children;
         if (!children)
             return true;
         if (!children->isArray())
             return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
-        for (size_t i = 0; i < children->getSize(); ++i)
-            if (!checkRecord(*children->getElement(i)))
+        for (uint32_t i = 0; i < children->count(); ++i)
+            if (!checkRecord(*children->elements()[i]))
                 return false;
         return true;
     }
@@ -851,7 +883,10 @@ private:
                 return fail("The handler of kind \"" + typeID + "\" made no object.");
             m_owned.push_back(object);
         }
-        object->setObjectUUID(record.getString(kUUID, std::string()));
+        const RecordParts parts(record);
+        // One text reused for every record: the UUID reaches the object without a temporary copy.
+        m_uuidText.assign(parts.uuid->asStringView());
+        object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
@@ -865,27 +900,39 @@ private:
             return *keptDocument;
         };
         State state = BH::JsonForwardCompatible::Compatible;
-        if (IBLJsonValue* meta = record.findMember(kMeta))
-            readMeta(*meta, *schema, kept, state);
+        if (parts.meta)
+            readMeta(*parts.meta, *schema, kept, state);
+        const auto& node = static_cast<const BLJsonNode&>(record);
+        // Members are unique: when the engine's and the schema's account for all, none is left to keep.
+        uint32_t known = (parts.typeID != nullptr) + (parts.uuid != nullptr) + (parts.meta != nullptr) +
+                         (parts.children != nullptr);
         for (const SchemaBlock& block : schema->blocks)
-            readBlock(handler, object, block, record.findMember(block.version), kept);
-        for (size_t i = 0; i < record.getSize(); ++i)
         {
-            std::string_view name = record.getMemberName(i);
-            if (!isRecordKeyOfTheEngine(name) && !schema->listsVersion(name))
-                kept().obtainMember(kKeptBlocks)->obtainMember(name)->copyFrom(*record.getMemberValue(i));
+            BLJsonNode* stored = node.findNode(block.version);
+            known += stored != nullptr;
+            readBlock(handler, object, block, stored, kept);
         }
+        if (known != node.count())
+            for (size_t i = 0; i < record.getSize(); ++i)
+            {
+                std::string_view name = record.getMemberName(i);
+                if (!isRecordKeyOfTheEngine(name) && !schema->listsVersion(name))
+                    kept().obtainMember(kKeptBlocks)->obtainMember(name)->copyFrom(*record.getMemberValue(i));
+            }
         if (state != BH::JsonForwardCompatible::Incompatible && keptDocument)
             state = BH::JsonForwardCompatible::PartiallyCompatible;
 
         // The objects made for this record's children follow it in m_owned; their parents' onDone took
         // the grandchildren out already.
         const size_t firstChild = m_owned.size();
-        if (IBLJsonValue* list = record.findMember(kChildren))
-            for (size_t i = 0; i < list->getSize(); ++i)
+        const BLJsonNode* list = parts.children;
+        if (list && list->count() > 0)
+            children.reserve(list->count());
+        if (list)
+            for (uint32_t i = 0; i < list->count(); ++i)
             {
-                IBLJsonValue* child = list->getElement(i);
-                std::string childType(child->findMember(kTypeID)->asStringView());
+                BLJsonNode* child = list->elements()[i];
+                std::string childType(child->findNode(kTypeID)->asStringView());
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(childType));
                 if (!childHandler)
@@ -914,17 +961,20 @@ private:
     void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept,
                   State& state)
     {
-        for (size_t i = 0; i < meta.getSize(); ++i)
+        const auto& node = static_cast<const BLJsonNode&>(meta);
+        const BLJsonNode::Member* members = node.members();
+        for (uint32_t i = 0; members && i < node.count(); ++i)
         {
-            std::string_view key = meta.getMemberName(i);
-            const IBLJsonValue* value = meta.getMemberValue(i);
+            const std::string_view key(members[i].key, members[i].keyLength);
+            const BLJsonNode* value = members[i].value;
             bool keep = !isMetaKeyOfTheEngine(key);
-            if (key == kVersion || key == kObjectVersion)
+            const bool isVersion = blSameText(key, kVersion);
+            if (isVersion || blSameText(key, kObjectVersion))
             {
                 keep = value->isString() &&
                        compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
                 // The oldest version a reader must know is newer than any this handler knows.
-                if (keep && key == kVersion)
+                if (keep && isVersion)
                     state = BH::JsonForwardCompatible::Incompatible;
             }
             if (keep)
@@ -948,16 +998,19 @@ private:
             collection->getBeginCallback()();
         // A block written by the same version holds the schema's keys in the schema's order: each key is
         // looked for where the previous one was found first.
-        const size_t storedCount = stored->getSize();
+        const auto& node = static_cast<const BLJsonNode&>(*stored);
+        const BLJsonNode::Member* members = node.members();
+        const size_t storedCount = node.count();
         size_t next = 0;
         size_t found = 0;
         for (const auto& [key, kind] : block.keys)
         {
-            IBLJsonValue* value = nullptr;
-            if (next < storedCount && stored->getMemberName(next) == key)
-                value = stored->getMemberValue(next++);
+            BLJsonNode* value = nullptr;
+            if (next < storedCount &&
+                blSameText(members[next].key, members[next].keyLength, key.data(), key.size()))
+                value = members[next++].value;
             else
-                value = stored->findMember(key);
+                value = node.findNode(key);
             if (!value)
                 continue;
             ++found;
@@ -979,6 +1032,7 @@ private:
 
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
+    std::string m_uuidText;
     std::map<std::string, std::string> m_resourcePaths;
     std::unordered_map<std::string, std::string> m_resourceBytes;
 };

@@ -1,33 +1,55 @@
 #include "bh/bh_json_forward_compatible_handler.h"
 
-BKPropertyHandlerCollection::BKPropertyHandlerCollection()
+#include "bl_json_node.h"
+
+namespace
 {
-    m_saveHandlers.max_load_factor(1.0f);
-    m_loadHandlers.max_load_factor(1.0f);
+template <typename Handler>
+const Handler* findHandler(const std::vector<std::pair<std::string, Handler>>& handlers,
+                           const std::string& name)
+{
+    for (const auto& [key, handler] : handlers)
+        if (blSameText(key, name))
+            return &handler;
+    return nullptr;
 }
+
+template <typename Handler>
+void addHandler(std::vector<std::pair<std::string, Handler>>& handlers, const std::string& name,
+                Handler handler)
+{
+    if (findHandler(handlers, name))
+        return;
+    if (handlers.empty())
+        handlers.reserve(8);
+    handlers.emplace_back(name, std::move(handler));
+}
+} // namespace
+
+BKPropertyHandlerCollection::BKPropertyHandlerCollection() = default;
 
 BKPropertyHandlerCollection::~BKPropertyHandlerCollection() = default;
 
 BKPropertyHandlerCollection::SaveHandler
 BKPropertyHandlerCollection::obtainSavePropertyHandler(const std::string& name) const
 {
-    auto found = m_saveHandlers.find(name);
-    return found == m_saveHandlers.end() ? SaveHandler() : found->second;
+    const SaveHandler* found = findHandler(m_saveHandlers, name);
+    return found ? *found : SaveHandler();
 }
 
 BKPropertyHandlerCollection::LoadHandler
 BKPropertyHandlerCollection::obtainLoadPropertyHandler(const std::string& name) const
 {
-    auto found = m_loadHandlers.find(name);
-    return found == m_loadHandlers.end() ? LoadHandler() : found->second;
+    const LoadHandler* found = findHandler(m_loadHandlers, name);
+    return found ? *found : LoadHandler();
 }
 
 void BKPropertyHandlerCollection::addSavePropertyHandler(const std::string& name, SaveHandler handler)
 {
-    m_saveHandlers.emplace(name, std::move(handler));
+    addHandler(m_saveHandlers, name, std::move(handler));
 }
 
 void BKPropertyHandlerCollection::addLoadPropertyHandler(const std::string& name, LoadHandler handler)
 {
-    m_loadHandlers.emplace(name, std::move(handler));
+    addHandler(m_loadHandlers, name, std::move(handler));
 }

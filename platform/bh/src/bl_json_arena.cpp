@@ -185,7 +185,7 @@ const char* BLJsonArena::copyKey(std::string_view key)
             ++m_keyCount;
             return slot.text;
         }
-        if (slot.hash == hash && slot.length == key.size() && std::memcmp(slot.text, key.data(), key.size()) == 0)
+        if (slot.hash == hash && blSameText(slot.text, slot.length, key.data(), key.size()))
             return slot.text;
     }
 }

@@ -2,7 +2,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+/// a == b for the short texts of keys and versions, inline: a call to memcmp costs more than comparing
+/// a dozen bytes eight at a time.
+inline bool blSameText(const char* a, size_t aLength, const char* b, size_t bLength)
+{
+    if (aLength != bLength)
+        return false;
+    if (aLength < 8)
+    {
+        for (size_t i = 0; i < aLength; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    uint64_t x;
+    uint64_t y;
+    size_t i = 0;
+    for (; i + 8 <= aLength; i += 8)
+    {
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    // The last word overlaps the previous one.
+    std::memcpy(&x, a + aLength - 8, 8);
+    std::memcpy(&y, b + aLength - 8, 8);
+    return x == y;
+}
+
+inline bool blSameText(std::string_view a, std::string_view b)
+{
+    return blSameText(a.data(), a.size(), b.data(), b.size());
+}
 
 /// Bump allocator that owns every value, key and string of one JSON document. Nothing is freed before the
 /// arena is destroyed, which is what keeps value addresses stable and makes tearing down a tree of any depth

@@ -97,19 +97,6 @@ template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
     return static_cast<T*>(arena->allocate(sizeof(T) * (n ? n : 1), alignof(T)));
 }
 
-// Makes room for one more slot in a full container array. Grows geometrically; the old array stays in the
-// arena (nodes themselves never move).
-template <typename T> void growIfFull(BLJsonArena* arena, T*& array, uint32_t count, uint32_t& capacity)
-{
-    if (count < capacity)
-        return;
-    const uint32_t grown = checkedCount(capacity ? size_t(capacity) * 2 : 4);
-    T* larger = allocateArray<T>(arena, grown);
-    if (count)
-        std::memcpy(larger, array, sizeof(T) * count);
-    array = larger;
-    capacity = grown;
-}
 } // namespace
 
 bool blJsonRepairUtf8(std::string_view s, std::string& out)
@@ -153,6 +140,19 @@ bool blJsonRepairUtf8(std::string_view s, std::string& out)
     }
     out = std::move(result);
     return true;
+}
+
+template <typename T> void BLJsonNode::growIfFull(T*& array)
+{
+    if (m_count < capacity())
+        return;
+    // The next power of two above count (at least 4), so that capacity() stays a lower bound.
+    const uint32_t grown = checkedCount(std::bit_ceil(std::max<size_t>(size_t(m_count) + 1, 4)));
+    T* larger = allocateArray<T>(m_arena, grown);
+    if (m_count)
+        std::memcpy(larger, array, sizeof(T) * m_count);
+    array = larger;
+    m_exact = false;
 }
 
 bool BLJsonNode::isInt() const
@@ -215,14 +215,20 @@ uint32_t BLJsonNode::memberIndex(std::string_view key) const
     if (m_kind != Kind::Object)
         return m_count;
     const Member* members = m_value.members;
-    // The first byte decides most mismatches of keys of one length before a call to memcmp.
-    for (uint32_t i = 0; i < m_count; ++i)
+    // Every member is compared once, from the search start round to it again; the start only decides
+    // which comparison finds the key.
+    const uint32_t start = m_searchStart < m_count ? m_searchStart : 0;
+    auto found = [this](uint32_t i)
     {
-        if (members[i].keyLength == key.size() &&
-            (key.empty() ||
-             (members[i].key[0] == key[0] && std::memcmp(members[i].key, key.data(), key.size()) == 0)))
-            return i;
-    }
+        m_searchStart = static_cast<uint16_t>(std::min<uint32_t>(i + 1, UINT16_MAX));
+        return i;
+    };
+    for (uint32_t i = start; i < m_count; ++i)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+            return found(i);
+    for (uint32_t i = 0; i < start; ++i)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+            return found(i);
     return m_count;
 }
 
@@ -248,7 +254,7 @@ IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
         setObject();
     else if (BLJsonNode* existing = findNode(key))
         return existing;
-    growIfFull(m_arena, m_value.members, m_count, m_capacity);
+    growIfFull(m_value.members);
     Member& member = m_value.members[m_count];
     uint32_t keyLength = 0;
     member.key = storeText(m_arena, key, keyLength, true);
@@ -262,7 +268,7 @@ IBLJsonValue* BLJsonNode::appendElement()
 {
     if (m_kind != Kind::Array)
         setArray();
-    growIfFull(m_arena, m_value.elements, m_count, m_capacity);
+    growIfFull(m_value.elements);
     BLJsonNode* element = create(m_arena);
     m_value.elements[m_count++] = element;
     return element;
@@ -283,7 +289,7 @@ void BLJsonNode::setObject()
 {
     m_kind = Kind::Object;
     m_count = 0;
-    m_capacity = 0;
+    m_exact = false;
     m_value.members = nullptr;
 }
 
@@ -291,7 +297,7 @@ void BLJsonNode::setArray()
 {
     m_kind = Kind::Array;
     m_count = 0;
-    m_capacity = 0;
+    m_exact = false;
     m_value.elements = nullptr;
 }
 
@@ -300,7 +306,7 @@ void BLJsonNode::setString(std::string_view value)
     uint32_t length = 0;
     const char* text = storeText(m_arena, value, length);
     m_kind = Kind::String;
-    m_capacity = 0;
+    m_exact = false;
     m_value.text = text;
     m_count = length;
 }
@@ -309,7 +315,7 @@ void BLJsonNode::takeContent(const BLJsonNode& other)
 {
     m_kind = other.m_kind;
     m_count = other.m_count;
-    m_capacity = other.m_capacity;
+    m_exact = other.m_exact;
     m_value = other.m_value;
 }
 

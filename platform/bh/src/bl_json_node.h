@@ -3,6 +3,8 @@
 #include "bh/bh_json.h"
 #include "bl_json_arena.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <new>
 
@@ -108,10 +110,20 @@ private:
     /// Index of the member named key; count() when there is none or this is not an object.
     uint32_t memberIndex(std::string_view key) const;
 
+    /// Allocated slots of a container. Not stored, which keeps a node at 32 bytes: an array handed over
+    /// whole (parsed, copied) holds exactly count slots; one grown slot by slot holds a power of two of at
+    /// least 4, so the smallest such power at or above count is never more than it holds.
+    uint32_t capacity() const
+    {
+        if (m_exact)
+            return m_count;
+        return m_count == 0 ? 0 : std::bit_ceil(std::max<uint32_t>(m_count, 4));
+    }
+    /// Makes room for one more slot in a full container array. Grows to a power of two; the old array stays
+    /// in the arena (nodes themselves never move).
+    template <typename T> void growIfFull(T*& array);
+
     BLJsonArena* m_arena;
-    Kind m_kind = Kind::Null;
-    uint32_t m_count = 0;    // string length, element count or member count
-    uint32_t m_capacity = 0; // allocated slots of a container
     union
     {
         bool boolean;
@@ -121,7 +133,15 @@ private:
         BLJsonNode** elements;
         Member* members;
     } m_value{};
+    uint32_t m_count = 0; // string length, element count or member count
+    Kind m_kind = Kind::Null;
+    bool m_exact = false; // a container array of exactly m_count slots
+    // Where the next member search starts: one past the last member found. Readers ask for the keys of
+    // a block in the order they were written, so most searches end at their first comparison.
+    mutable uint16_t m_searchStart = 0;
 };
+
+static_assert(sizeof(BLJsonNode) <= 32, "a parsed document holds one node per value");
 
 /// Text s as valid UTF-8: s itself when it already is, else a copy with every invalid sequence replaced by
 /// U+FFFD. Returns false (and leaves out untouched) when s is valid.
@@ -136,7 +156,7 @@ inline void BLJsonNode::setBool(bool value)
 {
     m_kind = Kind::Bool;
     m_count = 0;
-    m_capacity = 0;
+    m_exact = false;
     m_value.integer = 0;
     m_value.boolean = value;
 }
@@ -145,7 +165,7 @@ inline void BLJsonNode::setInt64(int64_t value)
 {
     m_kind = Kind::Int;
     m_count = 0;
-    m_capacity = 0;
+    m_exact = false;
     m_value.integer = value;
 }
 
@@ -153,7 +173,7 @@ inline void BLJsonNode::setDouble(double value)
 {
     m_kind = Kind::Double;
     m_count = 0;
-    m_capacity = 0;
+    m_exact = false;
     m_value.number = value;
 }
 
@@ -162,7 +182,7 @@ inline void BLJsonNode::adoptMembers(Member* members, uint32_t count)
     m_kind = Kind::Object;
     m_value.members = members;
     m_count = count;
-    m_capacity = count;
+    m_exact = true;
 }
 
 inline void BLJsonNode::adoptElements(BLJsonNode** elements, uint32_t count)
@@ -170,7 +190,7 @@ inline void BLJsonNode::adoptElements(BLJsonNode** elements, uint32_t count)
     m_kind = Kind::Array;
     m_value.elements = elements;
     m_count = count;
-    m_capacity = count;
+    m_exact = true;
 }
 
 inline void BLJsonNode::adoptString(const char* text, uint32_t length)
@@ -178,5 +198,5 @@ inline void BLJsonNode::adoptString(const char* text, uint32_t length)
     m_kind = Kind::String;
     m_value.text = text;
     m_count = length;
-    m_capacity = 0;
+    m_exact = false;
 }

@@ -66,6 +66,7 @@ struct RJDiagram::Gesture
 
 RJDiagram::RJDiagram(RJContext* context)
 {
+    m_isDiagram = true;
     attachContext(context);
 }
 

@@ -161,8 +161,8 @@ RJObject* RJObject::getRoot()
 RJDiagram* RJObject::getDiagram()
 {
     for (RJObject* o = this; o; o = o->m_parent)
-        if (RJDiagram* d = dynamic_cast<RJDiagram*>(o))
-            return d;
+        if (o->m_isDiagram)
+            return static_cast<RJDiagram*>(o);
     return nullptr;
 }
 

@@ -71,8 +71,10 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, SaveHandler> m_saveHandlers;
-    std::unordered_map<std::string, LoadHandler> m_loadHandlers;
+    // A block has a dozen properties at most: a flat list, searched in order, costs less to fill and to
+    // search than a hash map, and a collection is made for every block of every record.
+    std::vector<std::pair<std::string, SaveHandler>> m_saveHandlers;
+    std::vector<std::pair<std::string, LoadHandler>> m_loadHandlers;
     Callback m_beginCallback;
     Callback m_endCallback;
     ResourceFilesCallback m_resourceFilesCallback;

@@ -234,12 +234,17 @@ public:
     virtual bool shouldSerializeChildren() const { return true; }
 
 private:
+    friend class RJDiagram;
+
     void detachFromParent();
     // Tells the ancestors that this object or a descendant is marked for layout.
     void markAncestorsForLayout();
     void setParentInternal(RJObject* parent);
 
     RJObject* m_parent = nullptr;
+    // Set by RJDiagram's constructor: getDiagram runs on every invalidation, and a failing dynamic_cast
+    // through a deep class tree costs more than the rest of it.
+    bool m_isDiagram = false;
     std::vector<RJObject*> m_children;
     RJRect m_rect;
     RJPadding m_padding;
