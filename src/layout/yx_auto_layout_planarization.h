@@ -206,21 +206,26 @@ public:
     /// One score per component for a free area (in cells): the average of the scores of the component's
     /// anchors (`anchoredComponents[i]` is the component of `lockedCells[i]`); for a component without,
     /// -1000 - 2 x max(X, Y) of the area; the lowest score where the component's first shape does not fit.
-    static std::vector<int> obtainComponentAreaScores(const RJRect& area, const std::vector<int>& anchoredComponents,
-                                                      const std::vector<RJRect>& lockedCells, int componentCount,
+    static std::vector<int> obtainComponentAreaScores(const RJRect& area,
+                                                      const std::vector<int>& anchoredComponents,
+                                                      const std::vector<RJRect>& lockedCells,
+                                                      int componentCount,
                                                       const std::vector<std::vector<RJSize>>& shapeSizes);
     /// The top-left corner for a block of `size` in `area` (diagram units) with respect to the reference
     /// (an empty one: the area's corner). Each axis with its align switch on goes against the area's side
     /// facing the reference, or lines up with the reference's left (top) edge when that lies inside it.
     RJPoint obtainPlacementOrigin(RJSize size, const RJRect& area, const RJRect& reference) const;
-    static RJPoint obtainPlacementOrigin(RJSize size, const RJRect& area, const RJRect& reference, bool alignX,
-                                         bool alignY);
+    static RJPoint obtainPlacementOrigin(RJSize size, const RJRect& area, const RJRect& reference,
+                                         bool alignX, bool alignY);
     /// Plans the write-back around the fixed objects: the loops of their own self-loops, the components
     /// and their parts, the parts' bounds (connector routes spread and clamped on the way, stored back),
     /// the grid of free cells (the cell size may grow), the free areas, and every part's position.
     void planLockedLayout(bool nothingToPlace, YXLockedLayoutPlan& plan);
     /// The edge indexes [begin, end) of the fixed-object graph that fixed lines added.
-    std::pair<int, int> getLockedLineEdgeRange() const { return {m_lockedLineEdgeBegin, m_lockedLineEdgeEnd}; }
+    std::pair<int, int> getLockedLineEdgeRange() const
+    {
+        return {m_lockedLineEdgeBegin, m_lockedLineEdgeEnd};
+    }
 
 private:
     // Thin OGDF adapter (defined with the OGDF objects): node and edge indexes in, indexes out.
