@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 namespace
 {
@@ -218,18 +220,33 @@ void yxCutFreeAreas(std::vector<RJRect>& areas, std::vector<std::vector<int>>& s
     std::vector<std::vector<int>> keptScores;
     std::vector<RJRect> added;
     std::vector<std::vector<int>> addedScores;
+    // A list never holds one area twice: a later copy scores the same as the first, so it is never
+    // chosen over it, and it is cut into the same remainders. Without this the copies multiply with
+    // every cut (tens of thousands of areas for a few dozen components).
+    std::set<std::tuple<int, int, int, int>> listed;
+    auto key = [](const RJRect& r) { return std::make_tuple(r.x, r.y, r.width, r.height); };
+    std::vector<bool> cutAway(areas.size(), false);
+    for (size_t i = 0; i < areas.size(); ++i)
+    {
+        RJRect cut = rjIntersectionRect(taken, areas[i]);
+        if (rjIsEmptyRect(cut) && rjContainsRect(areas[i], taken))
+            cut = taken;
+        cutAway[i] = !rjIsEmptyRect(cut);
+        if (!cutAway[i])
+            listed.insert(key(areas[i]));
+    }
     for (size_t i = 0; i < areas.size(); ++i)
     {
         const RJRect& a = areas[i];
-        RJRect cut = rjIntersectionRect(taken, a);
-        if (rjIsEmptyRect(cut) && rjContainsRect(a, taken))
-            cut = taken;
-        if (rjIsEmptyRect(cut))
+        if (!cutAway[i])
         {
             kept.push_back(a);
             keptScores.push_back(i < scores.size() ? std::move(scores[i]) : scoring(a));
             continue;
         }
+        RJRect cut = rjIntersectionRect(taken, a);
+        if (rjIsEmptyRect(cut) && rjContainsRect(a, taken))
+            cut = taken;
         const RJRect remainders[] = {
             RJRect(a.x, a.y, a.width, rjMinY(cut) - rjMinY(a)),
             RJRect(rjMinX(a), rjMaxY(cut), a.width,
@@ -240,7 +257,7 @@ void yxCutFreeAreas(std::vector<RJRect>& areas, std::vector<std::vector<int>>& s
         };
         for (const RJRect& remainder : remainders)
         {
-            if (rjIsEmptyRect(remainder))
+            if (rjIsEmptyRect(remainder) || !listed.insert(key(remainder)).second)
                 continue;
             added.push_back(remainder);
             addedScores.push_back(scoring(remainder));

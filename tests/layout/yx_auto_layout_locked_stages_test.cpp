@@ -374,6 +374,11 @@ TEST(LockedLayoutPlacement, CutsLeaveFourRemaindersAndKeepUnboundedExtents)
          {RJRect(0, 2, U, U), RJRect(2, 0, U, U)}},
         {"touching only", {RJRect(0, 0, 2, 2)}, RJRect(2, 0, 2, 2), {RJRect(0, 0, 2, 2)}},
         {"whole area taken", {RJRect(0, 0, 2, 2)}, RJRect(0, 0, 2, 2), {}},
+        {"a remainder of two areas is listed once",
+         {RJRect(0, 0, 4, 4), RJRect(0, 0, 4, 3)},
+         RJRect(1, 2, 1, 1),
+         {RJRect(0, 0, 4, 2), RJRect(0, 3, 4, 1), RJRect(0, 0, 1, 4), RJRect(2, 0, 2, 4), RJRect(0, 0, 1, 3),
+          RJRect(2, 0, 2, 3)}},
     };
     for (const Row& row : rows)
     {
