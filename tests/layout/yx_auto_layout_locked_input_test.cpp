@@ -49,7 +49,7 @@ TEST(LockedLayoutInput, OutsideLineWithoutEdgeBeforeALockedLineKeepsItsAnchor)
 
 // The cell grid of a fixed table far from the origin: the cell-size product does not overflow and the
 // grid stays small.
-TEST(LockedLayoutInput, LockedTableFarOutGivesACoarseGrid)
+TEST(LockedLayoutInput, LockedTableAt60000KeepsTheCellSizeProductIn64Bits)
 {
     YXTestHost host;
     YXTestLayoutScene scene(host);
