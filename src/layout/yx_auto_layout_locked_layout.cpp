@@ -57,11 +57,8 @@ template <typename T> std::vector<T> listOf(const std::map<int, T>& table, int c
 }
 } // namespace
 
-void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLayoutPlan& plan)
+void YXAutoLayoutPlanarization::computeExcludedSelfLoopPoints()
 {
-    const int half = m_separation / 2;
-
-    // Loops of the self-loops kept out of the layout, round their fixed objects where they stand.
     m_excludedSelfLoopPoints.clear();
     for (const auto& lines : m_excludedSelfLoopLines)
     {
@@ -73,8 +70,10 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
         else
             m_excludedSelfLoopPoints.emplace_back(lines.size());
     }
+}
 
-    // Components of the fixed-object graph.
+YXLockedGraphInput YXAutoLayoutPlanarization::obtainLockedGraphInput()
+{
     YXLockedGraphInput input;
     input.graphNodeCount = ogdfNodeCount();
     input.graphEdges = ogdfEdges();
@@ -93,88 +92,88 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
         YXDiagramLine* first = lines.empty() ? nullptr : asLine(lines.front());
         input.selfLoopNodes.push_back(first ? objectNodeIndex(beginOf(first)) : -1);
     }
-    plan.components = yxAnalyseLockedComponents(input);
-    YXLockedComponents& components = plan.components;
+    return input;
+}
+
+std::vector<std::vector<long long>>
+YXAutoLayoutPlanarization::measureSubComponents(YXLockedComponents& components)
+{
     const int componentCount = components.componentCount;
-
-    // Bounds of every part: its nodes, clusters, connector routes and self-loops.
     std::vector<std::vector<long long>> weights(componentCount);
-    if (componentCount >= 1 && !nothingToPlace)
-    {
-        for (int c = 0; c < componentCount; ++c)
-            for (size_t j = 0; j < components.subComponents[c].size(); ++j)
+    for (int c = 0; c < componentCount; ++c)
+        for (size_t j = 0; j < components.subComponents[c].size(); ++j)
+        {
+            YXLayoutSubComponent& part = components.subComponents[c][j];
+            RJRect rect;
+            auto unite = [&](const RJRect& r) { rect = rjUnionRect(rect, r); };
+            for (int node : part.nodes)
+                if (node >= 0 && node < static_cast<int>(m_nodeRects.size()))
+                    unite(m_nodeRects[node]);
+            for (int cluster : part.clusters)
+                if (cluster >= 0 && cluster < static_cast<int>(m_clusterRects.size()))
+                    unite(m_clusterRects[cluster]);
+            // Parallel connectors are spread apart and every route kept inside the diagram; the settled
+            // routes are what the connectors receive later.
+            for (int e : components.subComponentEdges[c][j])
             {
-                YXLayoutSubComponent& part = components.subComponents[c][j];
-                RJRect rect;
-                auto unite = [&](const RJRect& r) { rect = rjUnionRect(rect, r); };
-                for (int node : part.nodes)
-                    if (node >= 0 && node < static_cast<int>(m_nodeRects.size()))
-                        unite(m_nodeRects[node]);
-                for (int cluster : part.clusters)
-                    if (cluster >= 0 && cluster < static_cast<int>(m_clusterRects.size()))
-                        unite(m_clusterRects[cluster]);
-                for (int e : components.subComponentEdges[c][j])
+                if (e < 0 || e >= static_cast<int>(m_edgeLines.size()) ||
+                    e >= static_cast<int>(m_edgeLinePoints.size()))
+                    continue;
+                const int lineCount = static_cast<int>(m_edgeLines[e].size());
+                for (int k = 0; k < lineCount && k < static_cast<int>(m_edgeLinePoints[e].size()); ++k)
                 {
-                    if (e < 0 || e >= static_cast<int>(m_edgeLines.size()) ||
-                        e >= static_cast<int>(m_edgeLinePoints.size()))
+                    std::vector<RJPoint>& points = m_edgeLinePoints[e][k];
+                    if (points.size() == 2)
                         continue;
-                    const int lineCount = static_cast<int>(m_edgeLines[e].size());
-                    for (int k = 0; k < lineCount && k < static_cast<int>(m_edgeLinePoints[e].size()); ++k)
-                    {
-                        std::vector<RJPoint>& points = m_edgeLinePoints[e][k];
-                        if (points.size() == 2)
-                            continue;
-                        std::vector<RJPoint> spread;
-                        obtainSpreadLinePoints(points, lineCount, k, spread);
-                        if (!spread.empty())
-                            points = clamped(std::move(spread));
-                        unite(pointsRect(points));
-                    }
+                    std::vector<RJPoint> spread;
+                    obtainSpreadLinePoints(points, lineCount, k, spread);
+                    if (!spread.empty())
+                        points = clamped(std::move(spread));
+                    unite(pointsRect(points));
                 }
-                for (const auto& [g, v] : components.componentLoops[c])
-                {
-                    if (std::find(part.nodes.begin(), part.nodes.end(), v) == part.nodes.end() ||
-                        g >= static_cast<int>(m_selfLoopPoints.size()))
-                        continue;
-                    const auto& lines = m_selfLoopLines[g];
-                    for (size_t k = 0; k < lines.size() && k < m_selfLoopPoints[g].size(); ++k)
-                    {
-                        YXDiagramLine* line = asLine(lines[k]);
-                        if (!line)
-                            continue;
-                        YXDiagramObject* object = beginOf(line);
-                        std::vector<RJPoint>& points = m_selfLoopPoints[g][k];
-                        if (!points.empty())
-                            points = clamped(std::move(points));
-                        RJRect r = pointsRect(points);
-                        if (YXDiagramLayer* layer = layerOf(line))
-                            r = m_diagram->translateRectToChild(r, layer);
-                        for (size_t i = 0; i < m_nodeObjects.size(); ++i)
-                            for (size_t p = 0; p < m_nodeObjects[i].size(); ++p)
-                                if (m_nodeObjects[i][p] == object && i < m_nodeRects.size() &&
-                                    i < m_nodeObjectRects.size() && p < m_nodeObjectRects[i].size())
-                                {
-                                    r.x += m_nodeRects[i].x + m_nodeObjectRects[i][p].x;
-                                    r.y += m_nodeRects[i].y + m_nodeObjectRects[i][p].y;
-                                }
-                        unite(r);
-                    }
-                }
-                part.rect = rect;
-                long long members = static_cast<long long>(part.nodes.size());
-                for (int cluster : part.clusters)
-                    if (cluster >= 0 && cluster < static_cast<int>(m_clusterNodes.size()))
-                        members += static_cast<long long>(m_clusterNodes[cluster].size());
-                weights[c].push_back((static_cast<long long>(rect.width) + rect.height) * members);
             }
-    }
-    yxOrderSubComponents(components.subComponents, components.subComponentEdges, weights,
-                         m_sortSubComponentsAscending);
-    for (auto& parts : components.subComponents)
-        for (YXLayoutSubComponent& part : parts)
-            part.rect = rjInflateRect(part.rect, half, half);
+            for (const auto& [g, v] : components.componentLoops[c])
+            {
+                if (std::find(part.nodes.begin(), part.nodes.end(), v) == part.nodes.end() ||
+                    g >= static_cast<int>(m_selfLoopPoints.size()))
+                    continue;
+                const auto& lines = m_selfLoopLines[g];
+                for (size_t k = 0; k < lines.size() && k < m_selfLoopPoints[g].size(); ++k)
+                {
+                    YXDiagramLine* line = asLine(lines[k]);
+                    if (!line)
+                        continue;
+                    YXDiagramObject* object = beginOf(line);
+                    std::vector<RJPoint>& points = m_selfLoopPoints[g][k];
+                    if (!points.empty())
+                        points = clamped(std::move(points));
+                    RJRect r = pointsRect(points);
+                    if (YXDiagramLayer* layer = layerOf(line))
+                        r = m_diagram->translateRectToChild(r, layer);
+                    for (size_t i = 0; i < m_nodeObjects.size() && i < m_nodeRects.size(); ++i)
+                        for (size_t p = 0; p < m_nodeObjects[i].size(); ++p)
+                            if (m_nodeObjects[i][p] == object && i < m_nodeObjectRects.size() &&
+                                p < m_nodeObjectRects[i].size())
+                            {
+                                r.x += m_nodeRects[i].x + m_nodeObjectRects[i][p].x;
+                                r.y += m_nodeRects[i].y + m_nodeObjectRects[i][p].y;
+                            }
+                    unite(r);
+                }
+            }
+            part.rect = rect;
+            long long members = static_cast<long long>(part.nodes.size());
+            for (int cluster : part.clusters)
+                if (cluster >= 0 && cluster < static_cast<int>(m_clusterNodes.size()))
+                    members += static_cast<long long>(m_clusterNodes[cluster].size());
+            weights[c].push_back((static_cast<long long>(rect.width) + rect.height) * members);
+        }
+    return weights;
+}
 
-    // The area of the fixed objects and their own loops; a fixed line grows by its loops.
+RJRect YXAutoLayoutPlanarization::obtainLockedArea()
+{
+    const int half = m_separation / 2;
     RJRect lockedArea;
     for (size_t i = 0; i < m_lockedObjectRects.size(); ++i)
     {
@@ -183,6 +182,7 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
     }
     for (size_t i = 0; i < m_excludedSelfLoopLines.size() && i < m_excludedSelfLoopPoints.size(); ++i)
     {
+        // The largest loop of the entry is its last.
         if (m_excludedSelfLoopPoints[i].empty() || m_excludedSelfLoopPoints[i].back().empty())
             continue;
         const RJRect r = pointsRect(m_excludedSelfLoopPoints[i].back());
@@ -196,15 +196,34 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
                 m_lockedObjectRects[p] = rjUnionRect(m_lockedObjectRects[p], r);
         }
     }
-    plan.lockedArea = lockedArea;
+    return lockedArea;
+}
+
+void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLayoutPlan& plan)
+{
+    const int half = m_separation / 2;
+    computeExcludedSelfLoopPoints();
+    plan.components = yxAnalyseLockedComponents(obtainLockedGraphInput());
+    YXLockedComponents& components = plan.components;
+    const int componentCount = components.componentCount;
+
+    std::vector<std::vector<long long>> weights;
+    if (componentCount >= 1 && !nothingToPlace)
+        weights = measureSubComponents(components);
+    yxOrderSubComponents(components.subComponents, components.subComponentEdges, weights,
+                         m_sortSubComponentsAscending);
+    for (auto& parts : components.subComponents)
+        for (YXLayoutSubComponent& part : parts)
+            part.rect = rjInflateRect(part.rect, half, half);
 
     // The grid: its cell only grows for a large fixed area, so that it keeps near 3,000 cells.
-    const int side = yxObtainLockedCellSide(lockedArea);
+    plan.lockedArea = obtainLockedArea();
+    const int side = yxObtainLockedCellSide(plan.lockedArea);
     m_gridSize.width = std::max(m_gridSize.width, side);
     m_gridSize.height = std::max(m_gridSize.height, side);
-    const YXLockedGrid grid = yxObtainLockedGrid(lockedArea, m_lockedObjectRects, m_gridSize, half);
+    const YXLockedGrid grid = yxObtainLockedGrid(plan.lockedArea, m_lockedObjectRects, m_gridSize, half);
 
-    // Free areas, their scores, and the placement.
+    // Free areas and their scores, then the placement into them and the rows for the rest.
     YXAreaScoring scoring;
     scoring.anchoredComponents = components.anchoredComponents;
     scoring.lockedCells = grid.lockedCells;
@@ -224,7 +243,7 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
     placement.graphNodeCount = static_cast<int>(m_nodeRects.size());
     placement.lockedRects = m_lockedObjectRects;
     plan.placedBounds = yxPlaceComponents(plan.order, plan.placedCount, components.subComponents, plan.areas,
-                                          scoring, placement, lockedArea);
+                                          scoring, placement, plan.lockedArea);
     const bool compact = m_compactArrangement && m_packComponents && components.singleCount >= 2;
     plan.rows = yxArrangeComponentRows(plan.order, plan.placedCount, components.anchoredCount,
                                        components.subComponents, plan.placedBounds,

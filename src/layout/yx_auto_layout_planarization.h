@@ -25,6 +25,8 @@ class YXDiagramObject;
 struct YXPlanarizationGraphs;
 /// The plan of a write-back around fixed objects (components, areas, positions); private to the layout.
 struct YXLockedLayoutPlan;
+struct YXLockedGraphInput;
+struct YXLockedComponents;
 
 /// The main automatic layout. One object serves one call of `YXDiagram::autoLayoutObjects`.
 ///
@@ -320,6 +322,14 @@ private:
     };
     ListIndex m_edgeListIndex;
     ListIndex m_selfLoopListIndex;
+    // Phases of the plan around fixed objects.
+    void computeExcludedSelfLoopPoints();
+    YXLockedGraphInput obtainLockedGraphInput();
+    /// The parts' bounds (their connector routes settled on the way); per component the parts' weights.
+    std::vector<std::vector<long long>> measureSubComponents(YXLockedComponents& components);
+    /// The fixed objects' area with their own loops; a fixed line's rectangle grows by its loops.
+    RJRect obtainLockedArea();
+
     /// Recorded while the fixed-object graph is built: the range of the edges of fixed lines.
     int m_lockedLineEdgeBegin = 0;
     int m_lockedLineEdgeEnd = 0;
