@@ -77,6 +77,40 @@ bool isLockedLineEdge(const YXLockedGraphInput& input, int edge)
     return edge >= input.lockedLineEdgeBegin && edge < input.lockedLineEdgeEnd;
 }
 
+// A component not anchored is single when its only free part is one node outside every cluster.
+void classify(YXLockedComponents& result)
+{
+    for (int c = 0; c < result.componentCount; ++c)
+    {
+        if (result.componentKinds[c] == YXLayoutComponentKind::Anchored)
+            continue;
+        if (result.movableParts[c].nodes.size() == 1 && result.movableParts[c].clusters.empty())
+        {
+            result.componentKinds[c] = YXLayoutComponentKind::Single;
+            ++result.singleCount;
+        }
+        else
+            ++result.multiCount;
+    }
+}
+
+// Files every edge of the fixed-object graph under the component of its source; a fixed line's edge also
+// as an anchor (chaining edges, added last in the variant with clusters, are not among them).
+void fileLockedEdges(const YXLockedGraphInput& input, YXLockedComponents& result, bool anchorsSetKind)
+{
+    for (size_t e = 0; e < input.lockedEdges.size(); ++e)
+    {
+        const int c = result.componentOf[input.lockedEdges[e].first];
+        if (isLockedLineEdge(input, static_cast<int>(e)))
+        {
+            result.anchoredComponents.push_back(c);
+            if (anchorsSetKind)
+                result.componentKinds[c] = YXLayoutComponentKind::Anchored;
+        }
+        result.componentEdges[c].push_back(static_cast<int>(e));
+    }
+}
+
 void analyseWithoutClusters(const YXLockedGraphInput& input, YXLockedComponents& result)
 {
     const std::vector<int>& componentOf = result.componentOf;
@@ -105,29 +139,9 @@ void analyseWithoutClusters(const YXLockedGraphInput& input, YXLockedComponents&
         result.subComponents[c].push_back(std::move(part));
         result.subComponentEdges[c].emplace_back();
     }
-    for (int c = 0; c < result.componentCount; ++c)
-    {
-        if (result.componentKinds[c] == YXLayoutComponentKind::Anchored)
-            continue;
-        if (result.movableParts[c].nodes.size() == 1)
-        {
-            result.componentKinds[c] = YXLayoutComponentKind::Single;
-            ++result.singleCount;
-        }
-        else
-            ++result.multiCount;
-    }
+    classify(result);
     // A fixed line anchors its component too; the counts above are kept as they are.
-    for (size_t e = 0; e < input.lockedEdges.size(); ++e)
-    {
-        const int c = componentOf[input.lockedEdges[e].first];
-        if (isLockedLineEdge(input, static_cast<int>(e)))
-        {
-            result.anchoredComponents.push_back(c);
-            result.componentKinds[c] = YXLayoutComponentKind::Anchored;
-        }
-        result.componentEdges[c].push_back(static_cast<int>(e));
-    }
+    fileLockedEdges(input, result, true);
     for (int b = 0; b < input.componentCount && b < static_cast<int>(input.componentEdges.size()); ++b)
     {
         const std::vector<int>& edges = input.componentEdges[b];
@@ -205,26 +219,9 @@ void analyseWithClusters(const YXLockedGraphInput& input, YXLockedComponents& re
         result.subComponents[c].push_back(std::move(part));
         result.subComponentEdges[c].emplace_back();
     }
-    for (int c = 0; c < result.componentCount; ++c)
-    {
-        if (result.componentKinds[c] == YXLayoutComponentKind::Anchored)
-            continue;
-        if (result.movableParts[c].nodes.size() == 1 && result.movableParts[c].clusters.empty())
-        {
-            result.componentKinds[c] = YXLayoutComponentKind::Single;
-            ++result.singleCount;
-        }
-        else
-            ++result.multiCount;
-    }
+    classify(result);
     // With clusters a fixed line files an anchor but leaves the kind alone.
-    for (size_t e = 0; e < input.lockedEdges.size(); ++e)
-    {
-        const int c = componentOf[input.lockedEdges[e].first];
-        if (isLockedLineEdge(input, static_cast<int>(e)))
-            result.anchoredComponents.push_back(c);
-        result.componentEdges[c].push_back(static_cast<int>(e));
-    }
+    fileLockedEdges(input, result, false);
     for (int b = 0; b < chainedCount; ++b)
     {
         if (chainedEdges[b].empty())
