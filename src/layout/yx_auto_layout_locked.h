@@ -254,6 +254,9 @@ struct YXLockedLayoutPlan
     int placedCount = 0;
     RJRect lockedArea;
     RJRect placedBounds;
+    /// The free areas as the scan found them (counts), and as the placement left them.
+    size_t scannedEnclosed = 0;
+    size_t scannedOpen = 0;
     YXScoredAreas areas;
     YXRowsResult rows;
 };

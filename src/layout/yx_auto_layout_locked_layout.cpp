@@ -231,7 +231,10 @@ void YXAutoLayoutPlanarization::planLockedLayout(bool nothingToPlace, YXLockedLa
     scoring.shapeSizes = yxObtainShapeSizes(components.subComponents, m_gridSize);
     plan.order = yxObtainPlacementOrder(components.componentKinds, components.subComponents, m_packComponents,
                                         m_sortComponentsAscending);
-    plan.areas = yxScoreFreeAreas(yxObtainFreeAreas(grid.freeCells, grid.gridSize), scoring);
+    const YXFreeAreas scanned = yxObtainFreeAreas(grid.freeCells, grid.gridSize);
+    plan.scannedEnclosed = scanned.enclosed.size();
+    plan.scannedOpen = scanned.open.size();
+    plan.areas = yxScoreFreeAreas(scanned, scoring);
     plan.placedCount = m_packComponents ? componentCount - components.singleCount : components.anchoredCount;
 
     YXPlacementInput placement;
