@@ -251,6 +251,25 @@ YX_EXPORT void yx_runMenuDismissalAction(YXMenuContext* context);
 
 YX_C_END
 
+/* ---- Menus for the host's object list ----
+ * Each builds its menu into the diagram's menu context (replacing the menu built before) and returns it
+ * without showing it. */
+YX_C_BEGIN
+
+/// The right-click menu of `object`, or of the diagram when `object` is null, followed by the object
+/// list's own entries ("Sort By", "Expand All", "Collapse All"). While the diagram has an ER view only a
+/// single selected relation has entries, and the list's entries are left out. Empty without a data
+/// provider or a delegate. Null for a null diagram or an object of another diagram.
+YX_EXPORT YXMenuContext* yx_diagramObtainMenuContext(YXDiagram* diagram, YXDiagramObject* object);
+/// For a drop of the selection on `target` at `index` of the object list: when the layer that is or holds
+/// `target` is too small, the menu to keep or enlarge it ("Add to Layer", "Keep Layer Size", "Enlarge
+/// Layer Size", "Cancel"); null when the layer is large enough, when `target` lies in no layer, and for a
+/// null diagram or a target that is not an object of the diagram.
+YX_EXPORT YXMenuContext* yx_diagramObtainReorderMenuContext(YXDiagram* diagram, YXDiagramObject* target,
+                                                            int32_t index);
+
+YX_C_END
+
 /* ---- In-place editing and the zoom mode ----
  * While the host's editor (message 2) is open, the host asks for the rectangle the typed text needs,
  * moves to the previous or next item and finally hands the text back; with no editor open these calls

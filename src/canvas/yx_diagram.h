@@ -57,6 +57,14 @@ enum class YXInplaceEditUpdateTextActionType : int32_t;
 struct YXModelObjectCopyPasteInfo;
 struct YXMenuContext;
 
+/// The file format of a picture of the selected objects.
+enum class YXSnapshotFormat : int32_t
+{
+    PNG = 0,
+    JPG = 1,
+    SVG = 2,
+};
+
 /// One entry of the objects whose geometry the diagram's object-state snapshot records.
 struct YXDiagramObjectStateRecord
 {
@@ -238,8 +246,7 @@ public:
     /// Points the object to the diagram's shared table of base callable members (a group to the one whose
     /// highlight member reaches the group's members) and installs the members of its class: model part,
     /// box, table, relation, image, line, view relation, group and layer. Installation replaces what the
-    /// object had. Members whose diagram service is not built (the context menu, the in-place editor)
-    /// stay empty and fall back to the object's fixed answers.
+    /// object had. The shared table also builds the right-click menu of the object or of its handles.
     void setupDiagramObjectCallback(YXDiagramObject* object);
     /// Whether `object` is painted on `control`: true when the control has no print set or an empty one,
     /// else whether the object is in it. A missing set is created empty (which means all).
@@ -723,6 +730,34 @@ public:
     YXMenuContext* prepareMenuContext();
     /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
     void dismissPendingMenu();
+
+    // ---- The right-click menu and the reorder menu ----
+    /// Builds the right-click menu for `target` (an object, or the diagram itself for the canvas) into the
+    /// menu context: empty without a data provider or a delegate; while the diagram has an ER view only
+    /// the entries of one selected relation (shown with kind 33 otherwise); else the canvas or object
+    /// entries. With an event the menu is handed to the event's control; without one (the host's object
+    /// list) the list's own entries are appended and nothing is shown. `sender` is the object or
+    /// selection handle that received the click.
+    void constructRightClickMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Lock and Unlock: false with nothing selected, or when a selected object is an unknown placeholder,
+    /// lies inside a container or holds unknown objects; else whether a selected object is unlocked
+    /// (lockable) or locked (unlockable).
+    bool isSelectedObjectsLockable();
+    bool isSelectedObjectsUnlockable();
+    /// What grouping and ungrouping the selection (in diagram order) would do.
+    bool isSelectedObjectsGroupable();
+    bool isSelectedObjectsUngroupable();
+    /// The layer's size grown to the size of the objects' bounding box, per axis.
+    RJSize obtainSuggestedLayerSize(YXDiagramLayer* layer, const std::set<YXDiagramObject*>& objects);
+    /// The menu for a drop of the selection on `target` at `index` in the host's object list when the
+    /// layer that is or holds the target is too small: keep or enlarge the layer, or cancel. Null for a
+    /// null target, a target outside any layer, or a layer large enough (the host goes on without a menu).
+    YXMenuContext* obtainReorderMenuContext(YXDiagramObject* target, int index);
+    /// Asks the host for a path (message 5) and writes the selection there as a picture in the format of
+    /// the path's extension (see yxSnapshotFormatForPath); nothing when the host gives no path.
+    void saveSelectedObjectsAsImage();
+    /// As saveSelectedObjectsAsSnapshot, in the given format.
+    bool saveSelectedObjectsAsSnapshot(const std::string& path, YXSnapshotFormat format);
 
     // ---- Resizing by mouse ----
     void prepareResizeObjectByMouse(YXDiagramObject* object);

@@ -38,6 +38,11 @@ std::string YXDiagram::obtainCopyImagePath()
 
 bool YXDiagram::saveSelectedObjectsAsSnapshot(const std::string& path)
 {
+    return saveSelectedObjectsAsSnapshot(path, YXSnapshotFormat::PNG);
+}
+
+bool YXDiagram::saveSelectedObjectsAsSnapshot(const std::string& path, YXSnapshotFormat format)
+{
     RJContext* context = getContext();
     if (!context || path.empty())
         return false;
@@ -56,6 +61,15 @@ bool YXDiagram::saveSelectedObjectsAsSnapshot(const std::string& path)
     // The content area is then exactly the union, in this diagram's coordinates.
     picture->setPadding(RJPadding(area.y, 0, area.x, 0));
     picture->setRect(RJRect(0, 0, area.x + area.width, area.y + area.height));
+    switch (format)
+    {
+    case YXSnapshotFormat::JPG:
+        return context->printJPG(picture.get(), path);
+    case YXSnapshotFormat::SVG:
+        return context->printSVG(picture.get(), path);
+    case YXSnapshotFormat::PNG:
+        break;
+    }
     return context->printPNG(picture.get(), path);
 }
 

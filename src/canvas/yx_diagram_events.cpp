@@ -260,7 +260,8 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         deselectAllObjects(true);
         m_bandRect = RJRect(0, 0, 0, 0);
         m_isBandSelecting = true;
-        // The right-click menu is built by the menu work; the press still starts the band.
+        if (event.containsEventKey(RJEventKeyRightMouse))
+            constructRightClickMenu(this, &event, this);
         return false;
     }
     if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))

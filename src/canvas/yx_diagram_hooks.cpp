@@ -119,6 +119,8 @@ void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
     { return adjustObjectPoint(point, object); };
     table.m_changeCursorCallback = [this](YXDiagramObject*, int cursor, RJControl* control)
     { changeCursor(cursor, control); };
+    table.m_constructRightClickMenuCallback = [this](YXDiagramObject* object, RJEvent* event, RJObject* sender)
+    { constructRightClickMenu(object, event, sender); };
     table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*) { prepareMoveObjectsByMouse(); };
     table.m_moveByMouseCallback = [this](YXDiagramObject*) { moveObjectsByMouse(); };
     table.m_finalizeMoveByMouseCallback = [this](YXDiagramObject*, bool cancel, RJEvent* event)

@@ -78,7 +78,12 @@ private:
                       std::vector<YXDiagramLineSetVerticesInfo>& lineVertices, RJObject* container);
 };
 
-/// The library's own layouts: the simple packing layout; null for a layout this build does not have.
+/// Replaces the top-left of each rectangle by its place in the rows of OGDF's row packer (sizes kept;
+/// the top-left is the packed box's minimum corner). OGDF's exceptions are not caught here.
+void yxPackRectsInRows(std::vector<RJRect>& rects, double pageRatio);
+
+/// The library's own layouts: the planarization layout and the simple packing layout; null for a kind it
+/// does not know.
 std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayoutKind kind);
 
 /// The nearest ancestor of object (starting with its parent, following getParent) that is a T; null

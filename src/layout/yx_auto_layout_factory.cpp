@@ -1,4 +1,5 @@
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_auto_layout_planarization.h>
 #include <libyx/layout/yx_auto_layout_simple.h>
 
 std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayoutKind kind)
@@ -8,8 +9,7 @@ std::unique_ptr<YXAutoLayout> yxCreateAutoLayout(YXDiagram* diagram, YXAutoLayou
     case YXAutoLayoutKind::Simple:
         return std::make_unique<YXAutoLayoutSimple>(diagram);
     case YXAutoLayoutKind::Planarization:
-        // Not part of this build yet: the entry falls back to the simple layout.
-        return nullptr;
+        return std::make_unique<YXAutoLayoutPlanarization>(diagram);
     }
     return nullptr;
 }

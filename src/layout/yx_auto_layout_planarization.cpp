@@ -22,7 +22,22 @@ int cellSide(int debugValue, int level, int current)
 bool YXAutoLayoutPlanarization::autoLayout(bool resizeDiagram, bool resetSizes, int spacing, int level,
                                            bool objectsSelected)
 {
-    YXAutoLayout::autoLayout(resizeDiagram, resetSizes, spacing, level, objectsSelected);
+    if (!prepareLayout(resetSizes, spacing, level, objectsSelected))
+        return false;
+    for (YXDiagramLayer* layer : m_selectedLayers)
+    {
+        if (!runLayerLayout(resizeDiagram, layer))
+            return false;
+        applyLayerLayout(layer);
+    }
+    if (!runDiagramLayout(resizeDiagram))
+        return false;
+    return setObjectsLayout(false, false, nullptr);
+}
+
+bool YXAutoLayoutPlanarization::prepareLayout(bool resetSizes, int spacing, int level, bool objectsSelected)
+{
+    YXAutoLayout::autoLayout(false, resetSizes, spacing, level, objectsSelected);
     const std::vector<int> debug = m_diagram->autoLayoutSettingDebug();
     m_gridSize =
         RJSize(cellSide(debug[0], level, m_gridSize.width), cellSide(debug[1], level, m_gridSize.height));
@@ -43,10 +58,12 @@ bool YXAutoLayoutPlanarization::autoLayout(bool resizeDiagram, bool resetSizes, 
     collectLayoutObjects();
     if (m_objectsSelected)
         collectAllLines(nullptr, m_allLines);
+    // Decided before anything is written: a diagram too large for the time budget is not attempted.
+    if (!isWithinPlanarizationLimits())
+        return false;
     if (resetSizes)
         resetObjectSizes();
-    // The OGDF runs with their failure reporting and the write-back are not part of this build yet.
-    return false;
+    return true;
 }
 
 void YXAutoLayoutPlanarization::resetLayoutInput()

@@ -2,7 +2,8 @@
 
 // Private to the library's automatic layout. The planarization layout: boxes become the nodes of an
 // OGDF graph, the lines between them its edges and the top-level layers its clusters; this header
-// declares the object, the choice of what to lay out and the building of the OGDF input.
+// declares the object, the choice of what to lay out, the building of the OGDF input, the runs, the
+// reading of OGDF's result and the write-back of rectangles and vertices.
 
 #include <map>
 #include <memory>
@@ -18,7 +19,64 @@
 #include <libyx/layout/yx_ogdf_cluster.h>
 
 class YXDiagramLayer;
+class YXDiagramLine;
 class YXDiagramObject;
+
+/// Limits of the planarization, in one place. OGDF's planar subgraph has no time limit and its
+/// remove-reinsert edge insertion grows steeply with the graph (about 4 s at 200 tables and 300
+/// relations, 80 s at 400 tables without a limit), so a larger diagram is laid out by the simple layout
+/// instead, as when the planarization is not allowed. Measured in bench/yx_layout_planarization_bench.cpp:
+/// with these values `yx_diagramAutoLayout` of a generated schema of up to 2,000 tables stays within 3 s.
+inline constexpr int kPlanarizationMaxBoxes = 300;
+inline constexpr int kPlanarizationMaxLines = 450;
+/// Seconds the edge inserter may take (its result stays a valid planarization when it stops early).
+inline constexpr double kPlanarizationInserterTimeLimit = 0.2;
+
+/// The flags a write-back computes once at its start.
+struct YXLayoutEntryFlags
+{
+    /// No node, or a single node standing for nothing (an empty cluster's placeholder).
+    bool nothingToPlace = false;
+    /// Only the selection is laid out and it holds only layers and lines attached at both ends.
+    bool onlyLayersAndLinks = false;
+    /// Exactly one layer other than the one being placed was met among the layout objects.
+    bool oneOtherLayer = false;
+    /// Exactly one cluster stands for a container.
+    bool oneCluster = false;
+    /// A selection of one layer (besides its lines) laid out as the only cluster: x moves back by the
+    /// separation.
+    bool singleLayerShift() const { return onlyLayersAndLinks && oneOtherLayer && oneCluster; }
+};
+
+/// What the packing of the connected components hands to the write-back without fixed objects.
+struct YXComponentPacking
+{
+    /// The layout's bounding rectangle when the packing started.
+    RJRect layoutRect;
+    /// Per component: its displacement, (0, 0) unless it was packed.
+    std::vector<RJPoint> componentOffsets;
+    /// Per component: it has exactly one node (set only when the packing ran).
+    std::vector<bool> singleNodeComponents;
+    /// The components to write, in order: every component, or with the packing only those with more
+    /// than one node (the single-node ones are written in rows below them).
+    std::vector<int> componentList;
+    /// Per component (packing only): its widened rectangle, moved by its displacement.
+    std::vector<RJRect> componentRects;
+};
+
+/// Cell masks: a list of cells in row-major order over a grid of width x height cells, true for a free
+/// cell. These are the shapes and boards of the component packing.
+/// The mask of the cells of `cell` size that the rectangles touch (false), over their united bounds.
+std::vector<bool> yxObtainCellMask(const std::vector<RJRect>& rects, RJSize cell);
+/// Copies the cells of `window` (in cells) out of the board when the window lies inside it.
+bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window, std::vector<bool>& out);
+/// First fit, row by row: marks the shape's covered cells on the board and gives its top-left cell.
+bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
+                     RJSize boardSize);
+/// yxPlaceCellMask on the board as it is, or with `grow` on a board grown right and down (only down when
+/// it would become wider than tall and the shape fits its width), then cropped to what is used.
+bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
+                    RJSize* boardSize, bool grow);
 
 /// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
 /// layout's OGDF source file only, so that no OGDF type reaches a header.
@@ -49,6 +107,15 @@ struct YXLockedComponents;
 ///
 /// Self-loops never become edges; both input builders end by checking that the graph is loop-free (a
 /// loop would crash OGDF's orthogonal shaper).
+///
+/// Changes from the plain reading of the design in the runs and the write-back:
+/// - A diagram beyond kPlanarizationMaxBoxes or kPlanarizationMaxLines is not attempted (autoLayout
+///   answers false before writing anything, without a message), and OGDF's edge inserter gets a time
+///   limit: the planarization would otherwise block the host for minutes.
+/// - Self-loop points are relative to the looped object's top-left, as the write-back reads them (an
+///   object without a node keeps its loop at its current place), and a loop moves back by half the
+///   separation only together with its object, i.e. when its component was packed.
+/// - An OGDF bend list under two points joins the two box centres; nothing reads past a list.
 class YXAutoLayoutPlanarization : public YXAutoLayout
 {
 public:
@@ -56,11 +123,16 @@ public:
     ~YXAutoLayoutPlanarization() override;
 
     /// Takes the settings (cell size and switches from the level and the diagram's debug values),
-    /// chooses the objects, collects every line for a selection and resets the model boxes' sizes when
-    /// asked. The OGDF runs and the write-back are not part of this build: it answers false, so that
-    /// the entry would fall back to the simple layout.
+    /// chooses the objects, collects every line for a selection, answers false without writing anything
+    /// when the choice is beyond the planarization's limits, resets the model boxes' sizes when asked,
+    /// then runs OGDF once per layer holding selected objects (each written back into its layer) and
+    /// once over the whole diagram, and writes the result back. False at the first failed run (what
+    /// earlier layer runs wrote stays); the entry then falls back to the simple layout.
     bool autoLayout(bool resizeDiagram, bool resetSizes, int spacing, int level,
                     bool objectsSelected) override;
+    /// The steps before the runs: the base's settings, the level's cell size and switches, the choice of
+    /// objects, every line for a selection, the size limit (false, nothing written) and the size reset.
+    bool prepareLayout(bool resetSizes, int spacing, int level, bool objectsSelected);
 
     // ---- Object and reset ----
     /// Empties the per-run tables, detaches the component array and clears the cluster tree; the
@@ -198,8 +270,107 @@ public:
     /// over the cluster attributes when the input has clusters, else the plain one over the attributes.
     /// OGDF's exceptions are not caught here. The module set-up lives in two source files of its own,
     /// yxCallPlanarizationLayoutUML and yxCallClusterPlanarizationLayout (their OGDF headers cannot share
-    /// one translation unit); nothing outside this layout calls them.
-    void callOGDFLayout();
+    /// one translation unit); nothing outside this layout calls them. Virtual only as a seam: tests make
+    /// it throw.
+    virtual void callOGDFLayout();
+
+    // ---- Runs ----
+    /// Whether the chosen objects are few enough for the planarization's time budget: at most
+    /// kPlanarizationMaxBoxes boxes and kPlanarizationMaxLines lines (see countLayoutSize).
+    bool isWithinPlanarizationLimits();
+    /// The boxes (objects other than lines, a group counting as one, the members of layers entered)
+    /// and the lines that the runs of the current choice would lay out.
+    void countLayoutSize(int& boxes, int& lines);
+    /// One layer's run: its input, the OGDF call, the reading. False after a reported failure.
+    bool runLayerLayout(bool resizeDiagram, YXDiagramLayer* layer);
+    /// Grows the layer right and down (never shrinks it) around the result of its run, then writes the
+    /// result back into it. Nothing for a null layer.
+    void applyLayerLayout(YXDiagramLayer* layer);
+    /// The whole-diagram run: its input (with clusters when layers became some), the OGDF call, the
+    /// reading. False after a reported failure.
+    bool runDiagramLayout(bool resizeDiagram);
+    /// The OGDF call with every exception caught: then the delegate (when there is one) shows
+    /// "Auto layout error" once and the answer is false.
+    bool callOGDFLayoutReportingFailure();
+
+    // ---- Reading the result ----
+    /// Turns OGDF's result into node rectangles (origin snapped toward zero to the grid), vertex lists
+    /// per line of each edge (ends on the sides of their boxes, segments orthogonal), loops per
+    /// self-loop line (relative to the looped object's top-left), cluster rectangles and the bounding
+    /// rectangle. `fromClusterLayout` reads the cluster attributes. Unless `resizeDiagram`, a result
+    /// larger than the diagram is reported to the delegate ("KPAutoLayoutDimensionTooLarge") and
+    /// answered false; a cluster without a layer is false without a message.
+    bool getOGDFOutput(bool resizeDiagram, bool fromClusterLayout);
+    const std::vector<RJRect>& getNodeRects() const { return m_nodeRects; }
+    const std::vector<RJRect>& getClusterRects() const { return m_clusterRects; }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getEdgeLinePoints() const { return m_edgeLinePoints; }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getSelfLoopPoints() const { return m_selfLoopPoints; }
+    /// A line's vertex list from an OGDF bend list between the boxes of its source and target (`source`
+    /// and `target` unsnapped, the primed ones as stored): ends moved onto the sides they leave and
+    /// enter, segments made orthogonal. A list under two points becomes the two box centres.
+    static std::vector<RJPoint> obtainEdgeLinePoints(std::vector<RJPoint> bends, RJRect source, RJRect target,
+                                                     RJRect snappedSource, RJRect snappedTarget);
+    /// A node's rectangle from OGDF's centre and size: each value truncated toward zero, the centre less
+    /// half the size, the origin (with `snapped`) moved toward zero to the grid; the size is kept.
+    static RJRect obtainNodeRect(double x, double y, double width, double height, bool snapped);
+    /// A cluster's rectangle from OGDF's minimum corner and size: the corner snapped toward zero, each
+    /// side grown to the next multiple of 10 above it (120 gives 130).
+    static RJRect obtainClusterRect(double x, double y, double width, double height);
+    /// The `index`-th loop of `count` on an object of `size`, relative to the object's top-left: out of
+    /// the right side, around the bottom-right corner, into the bottom side.
+    static std::vector<RJPoint> obtainSelfLoopPoints(RJSize size, int index, int count);
+
+    // ---- Write-back ----
+    /// Writes the result of the run that just succeeded: the members of `layer` inside it, or (null) the
+    /// whole diagram. The two flags are not read. False when nothing could be written (the branch with
+    /// fixed objects, until it exists).
+    bool setObjectsLayout(bool, bool, YXDiagramLayer* layer);
+    YXLayoutEntryFlags obtainEntryFlags(YXDiagramLayer* layer) const;
+    /// The branch taken when objects are held in place (`m_lockedObjects` not empty). False when it
+    /// could not place the result.
+    bool setObjectsLayoutAroundLockedObjects(const YXLayoutEntryFlags& flags);
+    /// The branch without fixed objects: packing, origin, containers, components with their edges, the
+    /// isolated nodes in rows, self-loops and the remaining line groups.
+    void setObjectsLayoutWithoutLockedObjects(const YXLayoutEntryFlags& flags, YXDiagramLayer* layer);
+    /// The component packing of the branch without fixed objects (packs only with `m_packComponents`
+    /// and no clusters).
+    YXComponentPacking packConnectedComponents(YXDiagramLayer* layer);
+    /// The rectangle the points span, measured from the first point with an extent that grows by a
+    /// point's whole distance whenever that exceeds it; widened by 10 on every side when empty. `clamp`
+    /// first raises every point into the margin.
+    RJRect obtainPointsRect(std::vector<RJPoint> points, bool clamp);
+
+    // Shared by both branches of the write-back.
+    /// invalidate, setRect, invalidate.
+    static void writeObjectRect(YXDiagramObject* object, RJRect rect);
+    /// A connector's vertex mode from the points about to be assigned (fixed above three points, else
+    /// automatic), then assignVertices(points, flag). Plain lines are only assigned.
+    static void assignLineVertices(YXDiagramLine* line, const std::vector<RJPoint>& points, bool flag);
+    /// Reverses the points of a line drawn the other way round than the first line of its group.
+    static void reverseWhenOpposite(YXDiagramLine* first, YXDiagramLine* line, std::vector<RJPoint>& points);
+    /// Whether the edge's lines are routed afresh instead of taking OGDF's polyline: an end lies in a
+    /// group or in a layer that moves as a whole, or a node of the edge stands for several objects.
+    bool isReroutedEdge(int edge);
+    /// The lines of an edge that touches a group, per pair of end objects: routed between the pair, the
+    /// route converted into each line (into `layer`'s coordinates with a layer, else from the diagram's)
+    /// and spread.
+    void layoutGroupEdgeLines(int edge, YXDiagramLayer* layer);
+    /// The laid-out top-left of an object of the node, in layout coordinates: the node's place plus the
+    /// object's place in it (through its group or layer when that is the node's member). The place a
+    /// self-loop's points are relative to.
+    RJPoint obtainLaidOutCorner(int node, YXDiagramObject* object) const;
+    /// The route of a group's first line between its ends (diagram coordinates); `first` is that line,
+    /// or null (and the route empty) when it is not a line attached at both ends.
+    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group, YXDiagramLine*& first);
+    /// Per group: the first line routed between its ends, the route spread over the group's lines and
+    /// converted into each; a group whose first line misses an end is left unchanged.
+    void layoutLineGroups(const std::vector<std::vector<YXDiagramObject*>>& groups);
+
+    // ---- Connector routes ----
+    /// The connector's new route from begin to end in diagram coordinates (at least two points).
+    std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end, YXDiagramLine* line);
+    /// The connection points of two boxes by their arrangement (unchanged for overlapping boxes).
+    static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint, RJPoint& endPoint);
 
     // ---- Write-back around fixed objects ----
     /// How well a free area suits a fixed object (both in cells): higher the nearer the area lies to the
@@ -246,6 +417,32 @@ private:
     int copyOGDFGraphAsLocked();
     int addOGDFLockedNode();
     void addOGDFLockedEdge(int source, int target);
+    /// Read from the attributes of the run (the cluster attributes with `cluster`): a node's centre and
+    /// size; an edge's bend points, truncated; the non-root clusters as (index, minimum corner and size);
+    /// the bounding box as its minimum corner and its extent.
+    struct Box
+    {
+        double x = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+    };
+    Box ogdfNodeGeometry(int node, bool cluster) const;
+    std::vector<RJPoint> ogdfEdgeBends(int edge, bool cluster) const;
+    std::pair<int, int> ogdfEdgeEnds(int edge) const;
+    std::vector<std::pair<int, Box>> ogdfClusterGeometry() const;
+    Box ogdfBoundingBox(bool cluster) const;
+
+    // Write-back steps of the branch without fixed objects.
+    /// The top-left that the laid-out drawing lands on, minus the layout's own top-left.
+    RJPoint obtainLayoutOrigin(YXDiagramLayer* layer, const RJRect& layoutRect) const;
+    /// Writes the objects of one node at origin + their laid-out place + offset.
+    void writeNodeObjects(int node, RJPoint origin, RJPoint offset, YXDiagramLayer* layer, bool shiftInLayer);
+    /// The lines of one edge (pass over a component's edges).
+    void layoutComponentEdge(int edge, RJPoint origin, RJPoint offset, YXDiagramLayer* layer, bool shift);
+    /// The self-loops at their objects' new places.
+    void layoutSelfLoops(const YXComponentPacking& packing, RJPoint origin, YXDiagramLayer* layer,
+                         const YXLayoutEntryFlags& flags);
 
     // Helpers of the stages.
     void collectLayerMembers(YXDiagramLayer* layer, std::set<YXDiagramLayer*>& processed,

@@ -11,9 +11,11 @@
 
 #include <algorithm>
 
-void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns);
+void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns,
+                                  double inserterTimeLimit);
 
-void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns)
+void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns,
+                                  double inserterTimeLimit)
 {
     // Each option adopts the module it is given.
     ogdf::PlanarizationLayoutUML layout;
@@ -25,6 +27,10 @@ void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double sepa
     crossMin->setSubgraph(subgraph);
     auto* inserter = new ogdf::VariableEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
+    // The inserter stops improving after its time limit; the planarizer would otherwise hand it its own
+    // limit (none).
+    inserter->timeLimit(inserterTimeLimit);
+    crossMin->setTimeout(false);
     crossMin->setInserter(inserter);
     crossMin->maxThreads(1);
     layout.setCrossMin(crossMin);

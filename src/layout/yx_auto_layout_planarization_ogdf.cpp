@@ -16,7 +16,8 @@
 
 // The layout calls, in files of their own: the UML planarization headers cannot share a translation
 // unit with the newer planarity headers the cluster layout pulls in.
-void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns);
+void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double separation, int subgraphRuns,
+                                  double inserterTimeLimit);
 void yxCallClusterPlanarizationLayout(ogdf::Graph& graph, ogdf::ClusterGraphAttributes& attributes,
                                       ogdf::ClusterGraph& clusterGraph, double separation);
 
@@ -342,5 +343,55 @@ void YXAutoLayoutPlanarization::callOGDFLayout()
     if (m_hasClusters && g.clusterGraphAttributes)
         yxCallClusterPlanarizationLayout(*g.graph, *g.clusterGraphAttributes, *g.clusterGraph, m_separation);
     else
-        yxCallPlanarizationLayoutUML(*g.graphAttributes, m_separation, m_subgraphRuns);
+        yxCallPlanarizationLayoutUML(*g.graphAttributes, m_separation, m_subgraphRuns,
+                                     kPlanarizationInserterTimeLimit);
+}
+
+YXAutoLayoutPlanarization::Box YXAutoLayoutPlanarization::ogdfNodeGeometry(int node, bool cluster) const
+{
+    const YXPlanarizationGraphs& g = *m_ogdf;
+    const ogdf::GraphAttributes& a = cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
+    ogdf::node v = g.nodes[node];
+    return Box{a.x(v), a.y(v), a.width(v), a.height(v)};
+}
+
+std::vector<RJPoint> YXAutoLayoutPlanarization::ogdfEdgeBends(int edge, bool cluster) const
+{
+    const YXPlanarizationGraphs& g = *m_ogdf;
+    const ogdf::GraphAttributes& a = cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
+    std::vector<RJPoint> points;
+    const ogdf::DPolyline& bends = a.bends(g.edges[edge]);
+    for (ogdf::ListConstIterator<ogdf::DPoint> it = bends.begin(); it.valid(); ++it)
+        points.emplace_back(static_cast<int>((*it).m_x), static_cast<int>((*it).m_y));
+    return points;
+}
+
+std::pair<int, int> YXAutoLayoutPlanarization::ogdfEdgeEnds(int edge) const
+{
+    ogdf::edge e = m_ogdf->edges[edge];
+    return {e->source()->index(), e->target()->index()};
+}
+
+std::vector<std::pair<int, YXAutoLayoutPlanarization::Box>> YXAutoLayoutPlanarization::ogdfClusterGeometry() const
+{
+    const YXPlanarizationGraphs& g = *m_ogdf;
+    std::vector<std::pair<int, Box>> clusters;
+    if (!g.clusterGraph || !g.clusterGraphAttributes)
+        return clusters;
+    const ogdf::ClusterGraphAttributes& a = *g.clusterGraphAttributes;
+    for (ogdf::cluster c = g.clusterGraph->firstCluster(); c; c = c->succ())
+    {
+        if (c->index() >= 1)
+            clusters.emplace_back(c->index(), Box{a.x(c), a.y(c), a.width(c), a.height(c)});
+    }
+    return clusters;
+}
+
+YXAutoLayoutPlanarization::Box YXAutoLayoutPlanarization::ogdfBoundingBox(bool cluster) const
+{
+    const YXPlanarizationGraphs& g = *m_ogdf;
+    // boundingBox is not virtual: the cluster attributes' own version adds the cluster boxes.
+    const ogdf::DRect box = cluster && g.clusterGraphAttributes ? g.clusterGraphAttributes->boundingBox()
+                                                                : g.graphAttributes->boundingBox();
+    return Box{box.p1().m_x, box.p1().m_y, box.p2().m_x - box.p1().m_x, box.p2().m_y - box.p1().m_y};
 }

@@ -8,10 +8,6 @@
 
 #include "yx_auto_layout_simple_support.h"
 
-#include <ogdf/basic/Array.h>
-#include <ogdf/basic/geometry.h>
-#include <ogdf/packing/TileToRowsCCPacker.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -184,21 +180,7 @@ bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
 
 void YXAutoLayoutSimple::callPacker(std::vector<RJRect>& rects, double pageRatio)
 {
-    const int n = static_cast<int>(rects.size());
-    ogdf::Array<ogdf::IPoint> box(n);
-    ogdf::Array<ogdf::IPoint> offset(n);
-    for (int i = 0; i < n; ++i)
-    {
-        box[i] = ogdf::IPoint(rjWidth(rects[i]), rjHeight(rects[i]));
-        offset[i] = ogdf::IPoint(0, 0);
-    }
-    ogdf::TileToRowsCCPacker packer;
-    packer.call(box, offset, pageRatio);
-    for (int i = 0; i < n; ++i)
-    {
-        rects[i].x = offset[i].m_x;
-        rects[i].y = offset[i].m_y;
-    }
+    yxPackRectsInRows(rects, pageRatio);
 }
 
 bool YXAutoLayoutSimple::packNodeRects(std::vector<RJRect>& rects, double pageRatio)

@@ -455,6 +455,9 @@ bool YXDiagramTableField::customMouseLeaveResponder(RJEvent)
 
 bool YXDiagramTableField::customMouseDownResponder(RJEvent event)
 {
+    // A right press belongs to the table: it makes this row the one its context menu acts on.
+    if (event.containsEventKey(RJEventKeyRightMouse))
+        return false;
     if (event.containsEventKey(RJEventKeyLeftMouse))
     {
         if (event.containsEventKey(RJEventKeyShift) && m_canDragCallback && m_canDragCallback())

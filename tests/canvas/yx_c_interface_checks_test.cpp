@@ -428,6 +428,27 @@ const std::vector<Refusal>& refusals()
         {"yx_diagramAutoLayout", "null diagram",
          [](Scene&) { EXPECT_FALSE(yx_diagramAutoLayout(nullptr, true, true, 2, 3)); }},
 
+        {"yx_diagramObtainMenuContext", "null diagram",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainMenuContext(nullptr, s.a1), nullptr); }},
+        {"yx_diagramObtainMenuContext", "an object of another diagram, or a removed one",
+         [](Scene& s)
+         {
+             EXPECT_EQ(yx_diagramObtainMenuContext(s.a, s.b1), nullptr);
+             EXPECT_EQ(yx_diagramObtainMenuContext(s.a, s.removed), nullptr);
+             EXPECT_EQ(yx_obtainMenuItemsCount(s.a->getMenuContext()), 0u);
+         }},
+        {"yx_diagramObtainReorderMenuContext", "null diagram or target",
+         [](Scene& s)
+         {
+             EXPECT_EQ(yx_diagramObtainReorderMenuContext(nullptr, s.a1, 0), nullptr);
+             EXPECT_EQ(yx_diagramObtainReorderMenuContext(s.a, nullptr, 0), nullptr);
+         }},
+        {"yx_diagramObtainReorderMenuContext", "a target of another diagram, or a removed one",
+         [](Scene& s)
+         {
+             EXPECT_EQ(yx_diagramObtainReorderMenuContext(s.a, s.b1, 0), nullptr);
+             EXPECT_EQ(yx_diagramObtainReorderMenuContext(s.a, s.removed, -1), nullptr);
+         }},
         {"yx_obtainMenuItemsCount", "null menu", [](Scene&) { EXPECT_EQ(yx_obtainMenuItemsCount(nullptr), 0u); }},
         {"yx_obtainMenuItemAtIndex", "null menu",
          [](Scene&) { EXPECT_EQ(yx_obtainMenuItemAtIndex(nullptr, 0), nullptr); }},
@@ -557,6 +578,7 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     EXPECT_TRUE(s.b1->isLocked());
     yx_diagramUpdateSelectedObjectsZOrder(s.a, nullptr, 2);
     EXPECT_EQ(yxTestNames(s.a->getRawChildren()), (std::vector<std::string>{"a2", "a1"}));
+    EXPECT_GT(yx_obtainMenuItemsCount(yx_diagramObtainMenuContext(s.a, s.a2)), 0u);
     yx_diagramSetSelectedObjectsColor(s.a, &s.color);
     RJColor first;
     yx_diagramObtainFirstSelectedObjectColor(s.a, &first);

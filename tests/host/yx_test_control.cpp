@@ -35,6 +35,11 @@ void YXTestControl::dragAlong(RJPoint from, const std::vector<RJPoint>& points, 
     release(points.empty() ? from : points.back(), keys);
 }
 
+void YXTestControl::rightPress(RJPoint point, unsigned keys)
+{
+    sendMouseEvent(RJEventTypeRightMouseDown, at(point), keys);
+}
+
 void YXTestControl::keyDown(int keyCode, unsigned keys)
 {
     sendKeyEvent(RJEventTypeKeyDown, keyCode, keys);
@@ -48,7 +53,7 @@ void YXTestControl::keyUp(int keyCode, unsigned keys)
 void YXTestContextObserver::rightClickMenuRequested(RJControl* control, const RJMessageRightClickParam& param,
                                                     const RJPoint&)
 {
-    m_menus.push_back({control, param.menuContext});
+    m_menus.push_back({control, param.menuContext, param.kind});
 }
 
 void YXTestContextObserver::diagramMoved(RJDiagram*, RJControl*, const RJPoint& offset)

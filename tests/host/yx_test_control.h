@@ -26,6 +26,8 @@ public:
     void release(RJPoint point, unsigned keys = RJEventKeyNone);
     /// A press, drags through each point, and the release at the last one.
     void dragAlong(RJPoint from, const std::vector<RJPoint>& points, unsigned keys = RJEventKeyNone);
+    /// A right-button press at a diagram point (extra event keys added).
+    void rightPress(RJPoint point, unsigned keys = RJEventKeyNone);
     void keyDown(int keyCode, unsigned keys = RJEventKeyNone);
     void keyUp(int keyCode, unsigned keys = RJEventKeyNone);
 };
@@ -38,6 +40,8 @@ public:
     {
         RJControl* control;
         void* menuContext;
+        /// The kind the menu's builder set.
+        int kind;
     };
     void rightClickMenuRequested(RJControl* control, const RJMessageRightClickParam& param,
                                  const RJPoint& point) override;

@@ -230,9 +230,10 @@ void YXTestDiagramDelegate::setClipboardData(const std::string& payload, const s
     m_clipboardPictures = picturePaths;
 }
 
-void YXTestDiagramDelegate::pasteFromClipboard(bool)
+void YXTestDiagramDelegate::pasteFromClipboard(bool atClickedPoint)
 {
     m_calls.push_back("pasteFromClipboard");
+    m_pastesAtClickedPoint.push_back(atClickedPoint);
 }
 
 std::string YXTestDiagramDelegate::obtainModelObjectCopyText(void*)

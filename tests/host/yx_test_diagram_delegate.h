@@ -108,6 +108,8 @@ public:
     std::vector<std::string> m_clipboardPictures;
     std::vector<std::pair<void*, std::vector<std::pair<void*, std::map<std::string, std::vector<std::string>>>>>>
         m_pastedRelations;
+    /// The argument of every pasteFromClipboard call.
+    std::vector<bool> m_pastesAtClickedPoint;
     /// Every showMessage call as (key, text).
     std::vector<std::pair<std::string, std::string>> m_messages;
     /// Arguments of the latest selectionChanged: the four counts.

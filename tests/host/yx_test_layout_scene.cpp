@@ -167,3 +167,18 @@ YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOp
     }
     return schema;
 }
+
+RJRect yxTestGlobalRect(YXDiagramObject* object)
+{
+    return object->getGlobalRect(false);
+}
+
+std::vector<RJPoint> yxTestGlobalVertices(YXDiagramLine* line)
+{
+    return line->getGlobalPointsByObjectPoints(line->getVertices(), false);
+}
+
+bool yxTestTouches(RJPoint point, YXDiagramObject* box)
+{
+    return rjPointInRect(point, rjInflateRect(yxTestGlobalRect(box), 2, 2));
+}

@@ -69,3 +69,9 @@ struct YXTestSchema
 /// groups of two neighbouring tables, locked tables and self references. The same seed gives the
 /// same schema.
 YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOptions& options);
+
+/// What layout tests read back: an object's rectangle and a line's vertices in diagram coordinates, and
+/// whether a point lies on a box (its border within 2 units).
+RJRect yxTestGlobalRect(YXDiagramObject* object);
+std::vector<RJPoint> yxTestGlobalVertices(YXDiagramLine* line);
+bool yxTestTouches(RJPoint point, YXDiagramObject* box);

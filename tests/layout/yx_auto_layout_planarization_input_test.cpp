@@ -171,7 +171,7 @@ void runScenes(const std::vector<SceneRow>& rows)
         row.build(s);
         YXAutoLayoutPlanarization layout(s.scene.m_diagram);
         const bool selected = !s.scene.m_diagram->getOrderedSelectedDiagramObjects(true).empty();
-        EXPECT_FALSE(layout.autoLayout(false, false, 1, 3, selected));
+        layout.prepareLayout(false, 1, 3, selected);
         Input input{s, layout, false};
         if (row.chosen)
             row.chosen(input);
@@ -675,7 +675,7 @@ TEST(PlanarizationInput, LayerRunHasTheLayersMembersOnly)
     s.layer("L", RJRect(0, 0, 200, 500), {"x", "y", "z", "xy", "yz"});
     s.select({"x", "y"});
     YXAutoLayoutPlanarization layout(s.scene.m_diagram);
-    layout.autoLayout(false, false, 1, 3, true);
+    layout.prepareLayout(false, 1, 3, true);
     auto* layer = static_cast<YXDiagramLayer*>(s["L"]);
     ASSERT_TRUE(layout.setOGDFLayerInput(layer));
     checkInvariants(layout);
@@ -702,7 +702,7 @@ TEST(PlanarizationInput, LayerRunKeepsOutLoopsOfGroupMembersItDoesNotList)
     s.relation("yy", "y", "y");
     s.select({"x"});
     YXAutoLayoutPlanarization layout(s.scene.m_diagram);
-    layout.autoLayout(false, false, 1, 3, true);
+    layout.prepareLayout(false, 1, 3, true);
     auto* layer = static_cast<YXDiagramLayer*>(s["L"]);
     EXPECT_EQ(sortedNames(layout.getLayerObjects().at(layer)), Names({"g"}));
     ASSERT_TRUE(layout.setOGDFLayerInput(layer));
@@ -760,7 +760,7 @@ TEST(PlanarizationSettings, CellsAndSwitchesFromLevelAndDebugValues)
         EXPECT_EQ(layout.getGridSize(), RJSize(200, 200));
         EXPECT_EQ(layout.getSeparation(), 60);
         EXPECT_EQ(layout.getSubgraphRuns(), 0);
-        layout.autoLayout(false, false, 1, row.level, false);
+        layout.prepareLayout(false, 1, row.level, false);
         EXPECT_EQ(layout.getGridSize(), row.grid);
         EXPECT_EQ(layout.isSortSubComponentsAscending(), row.sortSub);
         EXPECT_EQ(layout.isSortComponentsAscending(), row.sortComponents);

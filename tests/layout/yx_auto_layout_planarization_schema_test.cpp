@@ -83,7 +83,7 @@ TEST(PlanarizationSchema, FortyLayersBecomeClustersAndTheClusterLayoutRunsClean)
     YXTestLayoutScene scene(host);
     const YXTestSchema schema = layeredSchema(scene);
     YXAutoLayoutPlanarization layout(scene.m_diagram);
-    layout.autoLayout(false, false, 1, 1, false);
+    layout.prepareLayout(false, 1, 1, false);
     bool hasClusters = false;
     ASSERT_TRUE(layout.setOGDFInput(hasClusters));
     ASSERT_TRUE(hasClusters);
@@ -127,7 +127,7 @@ TEST(PlanarizationSchema, PlainLayoutRunsCleanOnTheSchemaWithoutLayers)
     YXTestLayoutScene scene(host);
     yxTestGenerateSchema(scene, schemaOptions());
     YXAutoLayoutPlanarization layout(scene.m_diagram);
-    layout.autoLayout(false, false, 1, 1, false);
+    layout.prepareLayout(false, 1, 1, false);
     bool hasClusters = true;
     ASSERT_TRUE(layout.setOGDFInput(hasClusters));
     EXPECT_FALSE(hasClusters);

@@ -48,24 +48,9 @@ struct SceneRow
     bool apart = true;
 };
 
-RJRect global(YXDiagramObject* object)
-{
-    return object->getGlobalRect(false);
-}
-
 RJPoint offsetBetween(YXDiagramObject* a, YXDiagramObject* b)
 {
-    return RJPoint(global(b).x - global(a).x, global(b).y - global(a).y);
-}
-
-bool touches(RJPoint point, YXDiagramObject* box)
-{
-    return rjPointInRect(point, rjInflateRect(global(box), 2, 2));
-}
-
-std::vector<RJPoint> globalVertices(YXDiagramLine* line)
-{
-    return line->getGlobalPointsByObjectPoints(line->getVertices(), false);
+    return RJPoint(yxTestGlobalRect(b).x - yxTestGlobalRect(a).x, yxTestGlobalRect(b).y - yxTestGlobalRect(a).y);
 }
 
 YXDiagramTable* add(YXTestLayoutScene& scene, Built& built, const std::string& name, RJRect rect)
@@ -191,7 +176,7 @@ std::vector<SceneRow> sceneRows()
              EXPECT_EQ(offsetBetween(b["partner"], b["g2"]), RJPoint(100, -300));
              auto* connector = static_cast<YXDiagramLine*>(b["connector"]);
              EXPECT_EQ(connector->obtainConnectedObject(0), b["partner"]);
-             EXPECT_TRUE(touches(globalVertices(connector).back(), b["g2"]));
+             EXPECT_TRUE(yxTestTouches(yxTestGlobalVertices(connector).back(), b["g2"]));
          }},
         {"a layer with two unconnected tables is re-packed and fitted",
          [](YXTestLayoutScene& s, Built& b)
@@ -234,7 +219,7 @@ std::vector<SceneRow> sceneRows()
          {
              ASSERT_EQ(b["t"]->getRect(), RJRect(100, 100, 200, 80));
              YXDiagramRelation* loop = b.relations[0];
-             EXPECT_EQ(globalVertices(loop), (std::vector<RJPoint>{RJPoint(300, 170), RJPoint(310, 170),
+             EXPECT_EQ(yxTestGlobalVertices(loop), (std::vector<RJPoint>{RJPoint(300, 170), RJPoint(310, 170),
                                                                    RJPoint(310, 190), RJPoint(290, 190),
                                                                    RJPoint(290, 180)}));
              EXPECT_EQ(loop->m_vertexMode, YXConnectorVertexMode::FixControl);
@@ -249,10 +234,10 @@ std::vector<SceneRow> sceneRows()
          },
          [](YXTestLayoutScene&, Built& b)
          {
-             const std::vector<RJPoint> first = globalVertices(b.relations[0]);
-             const std::vector<RJPoint> second = globalVertices(b.relations[1]);
-             EXPECT_TRUE(touches(first.front(), b["left"]));
-             EXPECT_TRUE(touches(second.front(), b["right"]));
+             const std::vector<RJPoint> first = yxTestGlobalVertices(b.relations[0]);
+             const std::vector<RJPoint> second = yxTestGlobalVertices(b.relations[1]);
+             EXPECT_TRUE(yxTestTouches(first.front(), b["left"]));
+             EXPECT_TRUE(yxTestTouches(second.front(), b["right"]));
              EXPECT_EQ(std::abs(first.front().y - second.back().y), 30) << "15 to either side of one path";
              EXPECT_EQ(b.relations[0]->m_vertexMode, YXConnectorVertexMode::AutoArrange);
          }},
@@ -359,9 +344,9 @@ std::vector<SceneRow> sceneRows()
          [](YXTestLayoutScene&, Built& b)
          {
              // Two loops of one box: one 10, the other 20 from its corner (the front-most line first).
-             const RJRect r = global(b["t"]);
-             EXPECT_EQ(globalVertices(b.relations[1]).front(), RJPoint(rjMaxX(r), rjMaxY(r) - 10));
-             EXPECT_EQ(globalVertices(b.relations[0]).front(), RJPoint(rjMaxX(r), rjMaxY(r) - 20));
+             const RJRect r = yxTestGlobalRect(b["t"]);
+             EXPECT_EQ(yxTestGlobalVertices(b.relations[1]).front(), RJPoint(rjMaxX(r), rjMaxY(r) - 10));
+             EXPECT_EQ(yxTestGlobalVertices(b.relations[0]).front(), RJPoint(rjMaxX(r), rjMaxY(r) - 20));
          }},
         {"free-ended lines keep their vertices",
          [](YXTestLayoutScene& s, Built& b)
@@ -420,9 +405,9 @@ TEST(AutoLayoutSimple, EveryScene)
             ASSERT_TRUE(begin && end);
             EXPECT_EQ(begin, relation->m_referencingModelObject);
             EXPECT_EQ(end, relation->m_referencedModelObject);
-            const std::vector<RJPoint> vertices = globalVertices(relation);
-            EXPECT_TRUE(touches(vertices.front(), begin));
-            EXPECT_TRUE(touches(vertices.back(), end));
+            const std::vector<RJPoint> vertices = yxTestGlobalVertices(relation);
+            EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
+            EXPECT_TRUE(yxTestTouches(vertices.back(), end));
         }
 
         const std::string after = scene.m_diagram->obtainJsonString();

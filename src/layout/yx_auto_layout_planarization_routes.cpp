@@ -1,0 +1,299 @@
+// The planarization layout's connector routes after the layout: connection points by the boxes'
+// arrangement, a straight connection through a free corridor between facing sides, else the orthogonal
+// router around the other objects.
+
+#include <libyx/layout/yx_auto_layout_planarization.h>
+
+#include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_line.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace
+{
+// The threshold between a narrow and a wide overlap of two boxes.
+constexpr int kWideOverlap = 40;
+
+int t10(int value)
+{
+    return value / 10 * 10;
+}
+
+/// The overlap [lo, hi] of two extents (negative width when apart).
+struct Overlap
+{
+    int lo;
+    int hi;
+    int width() const { return hi - lo; }
+    int middle() const { return (lo + hi) / 2; }
+};
+
+Overlap xOverlap(RJRect a, RJRect b)
+{
+    return {std::max(a.x, b.x), std::min(rjMaxX(a), rjMaxX(b))};
+}
+
+Overlap yOverlap(RJRect a, RJRect b)
+{
+    return {std::max(a.y, b.y), std::min(rjMaxY(a), rjMaxY(b))};
+}
+} // namespace
+
+void YXAutoLayoutPlanarization::obtainConnectingPoints(RJRect a, RJRect b, RJPoint& p1, RJPoint& p2)
+{
+    if (rjIntersectsRect(a, b))
+    {
+        yxReroutePointsByRects(a, b, p1, p2);
+        return;
+    }
+    if (yxIsRectsOverlapping(a, b))
+        return;
+    const Overlap ox = xOverlap(a, b);
+    const Overlap oy = yOverlap(a, b);
+    const bool wideX = ox.width() >= kWideOverlap;
+    const bool wideY = oy.width() >= kWideOverlap;
+    const int xA = wideX ? ox.middle() : rjMidX(a);
+    const int xB = wideX ? ox.middle() : rjMidX(b);
+    const int yA = wideY ? oy.middle() : rjMidY(a);
+    const int yB = wideY ? oy.middle() : rjMidY(b);
+    // Touching extents count as overlapping.
+    const bool xMeet = rjMaxX(b) >= a.x && rjMaxX(a) >= b.x;
+    const bool yMeet = rjMaxY(b) >= a.y && rjMaxY(a) >= b.y;
+
+    if (xMeet && wideX)
+    {
+        // One above the other: a straight vertical line.
+        if (rjMaxY(a) < b.y)
+        {
+            p1 = RJPoint(xA, rjMaxY(a));
+            p2 = RJPoint(xB, b.y);
+        }
+        else
+        {
+            p1 = RJPoint(xA, a.y);
+            p2 = RJPoint(xB, rjMaxY(b));
+        }
+        return;
+    }
+    if (xMeet)
+    {
+        const int dL = std::abs(a.x - b.x);
+        const int dR = std::abs(rjMaxX(a) - rjMaxX(b));
+        const bool left = dL > dR;
+        const int chosen = left ? dL : dR;
+        if (chosen < kWideOverlap)
+        {
+            // A U shape around the side where the edges lie close.
+            p1 = RJPoint(left ? a.x : rjMaxX(a), yA);
+            p2 = RJPoint(left ? b.x : rjMaxX(b), yB);
+            return;
+        }
+        // An L shape: the outer box attaches on its side facing the other vertically.
+        const bool aOuter = left ? a.x < b.x : rjMaxX(a) > rjMaxX(b);
+        if (aOuter)
+        {
+            p1 = RJPoint(xA, rjMaxY(b) >= a.y ? rjMaxY(a) : a.y);
+            p2 = RJPoint(left ? b.x : rjMaxX(b), yB);
+        }
+        else
+        {
+            p2 = RJPoint(xB, rjMaxY(b) < a.y ? rjMaxY(b) : b.y);
+            p1 = RJPoint(left ? a.x : rjMaxX(a), yA);
+        }
+        return;
+    }
+    if (yMeet && wideY)
+    {
+        // Side by side: a straight horizontal line.
+        if (rjMaxX(a) >= b.x)
+        {
+            p1 = RJPoint(a.x, yA);
+            p2 = RJPoint(rjMaxX(b), yB);
+        }
+        else
+        {
+            p1 = RJPoint(rjMaxX(a), yA);
+            p2 = RJPoint(b.x, yB);
+        }
+        return;
+    }
+    if (yMeet)
+    {
+        const int dT = std::abs(a.y - b.y);
+        const int dB = std::abs(rjMaxY(a) - rjMaxY(b));
+        const bool top = dT > dB;
+        const int chosen = top ? dT : dB;
+        if (chosen < kWideOverlap)
+        {
+            p1 = RJPoint(xA, top ? a.y : rjMaxY(a));
+            p2 = RJPoint(xB, top ? b.y : rjMaxY(b));
+            return;
+        }
+        const bool aOuter = top ? a.y < b.y : rjMaxY(a) > rjMaxY(b);
+        if (aOuter)
+        {
+            p1 = RJPoint(rjMaxX(b) >= a.x ? rjMaxX(a) : a.x, yA);
+            p2 = RJPoint(xB, top ? b.y : rjMaxY(b));
+        }
+        else
+        {
+            p2 = RJPoint(rjMaxX(b) < a.x ? rjMaxX(b) : b.x, yB);
+            p1 = RJPoint(xA, top ? a.y : rjMaxY(a));
+        }
+        return;
+    }
+    // Both apart: an L whose horizontal part runs at the upper box's middle height.
+    if (rjMaxY(a) < b.y)
+    {
+        p1 = RJPoint(rjMaxX(a) < b.x ? rjMaxX(a) : a.x, yA);
+        p2 = RJPoint(xB, b.y);
+    }
+    else
+    {
+        p1 = RJPoint(xA, a.y);
+        p2 = RJPoint(rjMaxX(a) < b.x ? b.x : rjMaxX(b), yB);
+    }
+}
+
+std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
+                                                                           YXDiagramLine* line)
+{
+    const RJRect rA = begin->getGlobalRect(false);
+    const RJRect rB = end->getGlobalRect(false);
+    const bool unknownA = begin->getObjectType() == YXDiagramObjectType::Unknown;
+    const bool unknownB = end->getObjectType() == YXDiagramObjectType::Unknown;
+    RJPoint p1;
+    RJPoint p2;
+    if (!unknownA || !unknownB)
+        obtainConnectingPoints(rA, rB, p1, p2);
+    // An end of a kind this version does not know keeps where the line meets it now.
+    const RJPoint lineOrigin = line->getGlobalRect(false).getOrigin();
+    const std::vector<RJPoint>& vertices = line->getVertices();
+    if (unknownA && !vertices.empty())
+        p1 = RJPoint(lineOrigin.x + vertices.front().x, lineOrigin.y + vertices.front().y);
+    const int last = line->obtainConnectorLastIndex();
+    if (unknownB && last >= 0 && last < static_cast<int>(vertices.size()))
+        p2 = RJPoint(lineOrigin.x + vertices[last].x, lineOrigin.y + vertices[last].y);
+
+    const YXDirection sA = yxObtainRectSideDirection(p1, rA);
+    const YXDirection sB = yxObtainRectSideDirection(p2, rB);
+    if (std::abs(p1.x - p2.x) <= 10 && std::abs(p1.y - p2.y) <= 10)
+    {
+        // Points too close: the horizontal sides at the middle heights.
+        if (rjMaxX(rA) < rB.x)
+        {
+            p1 = RJPoint(rA.x, t10(rjMidY(rA)));
+            p2 = RJPoint(rjMaxX(rB), t10(rjMidY(rB)));
+        }
+        else
+        {
+            p1 = RJPoint(rjMaxX(rA), t10(rjMidY(rA)));
+            p2 = RJPoint(rB.x, t10(rjMidY(rB)));
+        }
+    }
+
+    line->clearExtraObstacles();
+    line->clearExtraLineObstacles();
+    std::set<RJRect> obstacles;
+    std::set<RJLine> lineObstacles;
+    if (line->m_collectObstaclesCallback)
+    {
+        line->m_collectObstaclesCallback();
+        obstacles = line->m_extraObstacles;
+        lineObstacles = line->m_extraLineObstacles;
+    }
+    obstacles.insert(rA);
+    obstacles.insert(rB);
+
+    const bool vertical = (sA == YXDirection::Down && sB == YXDirection::Up) ||
+                          (sA == YXDirection::Up && sB == YXDirection::Down);
+    const bool horizontal = (sA == YXDirection::Right && sB == YXDirection::Left) ||
+                            (sA == YXDirection::Left && sB == YXDirection::Right);
+    if (vertical)
+    {
+        const int dy = std::abs(p1.y - p2.y);
+        if (dy <= 39)
+            return {p1, p2};
+        const Overlap ox = xOverlap(rA, rB);
+        RJRect corridor(ox.lo, sA == YXDirection::Down ? p1.y : p2.y, ox.width(), dy);
+        bool fallback = false;
+        for (const RJRect& obstacle : obstacles)
+        {
+            if (corridor.width < 10)
+            {
+                fallback = true;
+                break;
+            }
+            const RJRect cut = rjIntersectionRect(obstacle, corridor);
+            if (rjIsEmptyRect(cut))
+                continue;
+            // The wider free part of the corridor beside the obstacle (the right one on a tie).
+            const int leftWidth = cut.x - corridor.x;
+            const int rightWidth = rjMaxX(corridor) - rjMaxX(cut);
+            if (leftWidth > rightWidth)
+                corridor.width = leftWidth;
+            else
+                corridor = RJRect(rjMaxX(cut), corridor.y, rightWidth, corridor.height);
+        }
+        if (!fallback)
+        {
+            p1.x = p2.x = t10(rjMidX(corridor));
+            return {p1, p2};
+        }
+        if (std::abs(rA.x - rB.x) > std::abs(rjMaxX(rA) - rjMaxX(rB)))
+        {
+            p1 = RJPoint(rjMaxX(rA), t10(rjMidY(rA)));
+            p2 = RJPoint(rjMaxX(rB), t10(rjMidY(rB)));
+        }
+        else
+        {
+            p1 = RJPoint(rA.x, t10(rjMidY(rA)));
+            p2 = RJPoint(rB.x, t10(rjMidY(rB)));
+        }
+    }
+    else if (horizontal)
+    {
+        const int dx = std::abs(p1.x - p2.x);
+        if (dx <= 39)
+            return {p1, p2};
+        const Overlap oy = yOverlap(rA, rB);
+        // Signed: negative when the two points face away from each other.
+        RJRect corridor(sA == YXDirection::Right ? p1.x : p2.x, oy.lo,
+                        sA == YXDirection::Right ? p2.x - p1.x : p1.x - p2.x, oy.width());
+        bool fallback = false;
+        for (const RJRect& obstacle : obstacles)
+        {
+            if (corridor.width < dx || corridor.height < 10)
+            {
+                fallback = true;
+                break;
+            }
+            const RJRect cut = rjIntersectionRect(obstacle, corridor);
+            if (rjIsEmptyRect(cut))
+                continue;
+            const int aboveHeight = cut.y - corridor.y;
+            const int belowHeight = rjMaxY(corridor) - rjMaxY(cut);
+            if (aboveHeight > belowHeight)
+                corridor.height = aboveHeight;
+            else
+                corridor = RJRect(corridor.x, rjMaxY(cut), corridor.width, belowHeight);
+        }
+        if (!fallback)
+        {
+            p1.y = p2.y = t10(rjMidY(corridor));
+            return {p1, p2};
+        }
+        if (std::abs(rA.y - rB.y) > std::abs(rjMaxY(rA) - rjMaxY(rB)))
+        {
+            p1 = RJPoint(t10(rjMidX(rA)), rjMaxY(rA));
+            p2 = RJPoint(t10(rjMidX(rB)), rjMaxY(rB));
+        }
+        else
+        {
+            p1 = RJPoint(t10(rjMidX(rA)), rA.y);
+            p2 = RJPoint(t10(rjMidX(rB)), rB.y);
+        }
+    }
+    return yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles, RJRect());
+}
