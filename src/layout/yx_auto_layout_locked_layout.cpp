@@ -14,32 +14,6 @@ using namespace yx_simple_layout;
 
 namespace
 {
-// The rectangle a list of route points occupies, measured from its first point; a flat one is widened by
-// 10 on every side.
-RJRect pointsRect(const std::vector<RJPoint>& points)
-{
-    RJRect rect;
-    if (!points.empty())
-    {
-        const RJPoint first = YXAutoLayout::obtainPointInsideMargin(points.front());
-        rect.x = first.x;
-        rect.y = first.y;
-        for (RJPoint p : points)
-        {
-            p = YXAutoLayout::obtainPointInsideMargin(p);
-            rect.x = std::min(rect.x, p.x);
-            rect.y = std::min(rect.y, p.y);
-            const int dx = std::abs(first.x - p.x);
-            const int dy = std::abs(first.y - p.y);
-            if (dx > rect.width)
-                rect.width += dx;
-            if (dy > rect.height)
-                rect.height += dy;
-        }
-    }
-    return rjIsEmptyRect(rect) ? rjInflateRect(rect, 10, 10) : rect;
-}
-
 std::vector<RJPoint> clamped(std::vector<RJPoint> points)
 {
     for (RJPoint& p : points)
@@ -129,7 +103,7 @@ YXAutoLayoutPlanarization::measureSubComponents(YXLockedComponents& components)
                     obtainSpreadLinePoints(points, lineCount, k, spread);
                     if (!spread.empty())
                         points = clamped(std::move(spread));
-                    unite(pointsRect(points));
+                    unite(obtainPointsRect(points, true));
                 }
             }
             for (const auto& [g, v] : components.componentLoops[c])
@@ -147,7 +121,7 @@ YXAutoLayoutPlanarization::measureSubComponents(YXLockedComponents& components)
                     std::vector<RJPoint>& points = m_selfLoopPoints[g][k];
                     if (!points.empty())
                         points = clamped(std::move(points));
-                    RJRect r = pointsRect(points);
+                    RJRect r = obtainPointsRect(points, true);
                     if (YXDiagramLayer* layer = layerOf(line))
                         r = m_diagram->translateRectToChild(r, layer);
                     for (size_t i = 0; i < m_nodeObjects.size() && i < m_nodeRects.size(); ++i)
@@ -185,7 +159,7 @@ RJRect YXAutoLayoutPlanarization::obtainLockedArea()
         // The largest loop of the entry is its last.
         if (m_excludedSelfLoopPoints[i].empty() || m_excludedSelfLoopPoints[i].back().empty())
             continue;
-        const RJRect r = pointsRect(m_excludedSelfLoopPoints[i].back());
+        const RJRect r = obtainPointsRect(m_excludedSelfLoopPoints[i].back(), true);
         lockedArea = rjUnionRect(lockedArea, rjInflateRect(r, half, half));
         const auto fixed =
             std::find(m_lockedObjects.begin(), m_lockedObjects.end(), m_excludedSelfLoopLines[i].front());

@@ -69,14 +69,15 @@ struct YXComponentPacking
 /// The mask of the cells of `cell` size that the rectangles touch (false), over their united bounds.
 std::vector<bool> yxObtainCellMask(const std::vector<RJRect>& rects, RJSize cell);
 /// Copies the cells of `window` (in cells) out of the board when the window lies inside it.
-bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window, std::vector<bool>& out);
+bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window,
+                        std::vector<bool>& out);
 /// First fit, row by row: marks the shape's covered cells on the board and gives its top-left cell.
-bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                     RJSize boardSize);
+bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                     std::vector<bool>& board, RJSize boardSize);
 /// yxPlaceCellMask on the board as it is, or with `grow` on a board grown right and down (only down when
 /// it would become wider than tall and the shape fits its width), then cropped to what is used.
-bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                    RJSize* boardSize, bool grow);
+bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                    std::vector<bool>& board, RJSize* boardSize, bool grow);
 
 /// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
 /// layout's OGDF source file only, so that no OGDF type reaches a header.
@@ -85,6 +86,7 @@ struct YXPlanarizationGraphs;
 struct YXLockedLayoutPlan;
 struct YXLockedGraphInput;
 struct YXLockedComponents;
+struct YXLayoutSubComponent;
 
 /// The main automatic layout. One object serves one call of `YXDiagram::autoLayoutObjects`.
 ///
@@ -303,8 +305,14 @@ public:
     bool getOGDFOutput(bool resizeDiagram, bool fromClusterLayout);
     const std::vector<RJRect>& getNodeRects() const { return m_nodeRects; }
     const std::vector<RJRect>& getClusterRects() const { return m_clusterRects; }
-    const std::vector<std::vector<std::vector<RJPoint>>>& getEdgeLinePoints() const { return m_edgeLinePoints; }
-    const std::vector<std::vector<std::vector<RJPoint>>>& getSelfLoopPoints() const { return m_selfLoopPoints; }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getEdgeLinePoints() const
+    {
+        return m_edgeLinePoints;
+    }
+    const std::vector<std::vector<std::vector<RJPoint>>>& getSelfLoopPoints() const
+    {
+        return m_selfLoopPoints;
+    }
     /// A line's vertex list from an OGDF bend list between the boxes of its source and target (`source`
     /// and `target` unsnapped, the primed ones as stored): ends moved onto the sides they leave and
     /// enter, segments made orthogonal. A list under two points becomes the two box centres.
@@ -361,16 +369,19 @@ public:
     RJPoint obtainLaidOutCorner(int node, YXDiagramObject* object) const;
     /// The route of a group's first line between its ends (diagram coordinates); `first` is that line,
     /// or null (and the route empty) when it is not a line attached at both ends.
-    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group, YXDiagramLine*& first);
+    std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
+                                              YXDiagramLine*& first);
     /// Per group: the first line routed between its ends, the route spread over the group's lines and
     /// converted into each; a group whose first line misses an end is left unchanged.
     void layoutLineGroups(const std::vector<std::vector<YXDiagramObject*>>& groups);
 
     // ---- Connector routes ----
     /// The connector's new route from begin to end in diagram coordinates (at least two points).
-    std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end, YXDiagramLine* line);
+    std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
+                                                    YXDiagramLine* line);
     /// The connection points of two boxes by their arrangement (unchanged for overlapping boxes).
-    static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint, RJPoint& endPoint);
+    static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint,
+                                       RJPoint& endPoint);
 
     // ---- Write-back around fixed objects ----
     /// How well a free area suits a fixed object (both in cells): higher the nearer the area lies to the
@@ -526,6 +537,15 @@ private:
     std::vector<std::vector<long long>> measureSubComponents(YXLockedComponents& components);
     /// The fixed objects' area with their own loops; a fixed line's rectangle grows by its loops.
     RJRect obtainLockedArea();
+
+    // Write-back steps of the branch with fixed objects.
+    /// The part's objects and containers (a container before its members) moved by the part's shift.
+    void writeLockedSubComponent(const YXLayoutSubComponent& part);
+    /// The connectors of the component's parts: OGDF's polyline moved with its part, or a route of
+    /// their own.
+    void writeLockedComponentEdges(const YXLockedComponents& components, int component);
+    /// The self-loops of the component's objects at their objects' new places.
+    void writeLockedComponentLoops(const YXLockedComponents& components, int component);
 
     /// Recorded while the fixed-object graph is built: the range of the edges of fixed lines.
     int m_lockedLineEdgeBegin = 0;
