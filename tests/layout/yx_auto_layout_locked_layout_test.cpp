@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -308,6 +309,28 @@ TEST(LockedPlanarizationLayout, BadInput)
         Scene s;
         row.build(s);
         layOutAndCheck(s, row.fixed, row.level);
+    }
+}
+
+// Without packing only the anchored components are placed into free cells: the others go in rows
+// below everything fixed. With packing the movable ones take free areas too, nearest the origin first.
+TEST(LockedPlanarizationLayout, PackingDecidesWhetherMovablePartsTakeFreeAreas)
+{
+    for (int level : {3, 5})
+    {
+        SCOPED_TRACE(level);
+        Scene s;
+        freeTablesAround(s);
+        ASSERT_TRUE(yx_diagramAutoLayout(s.diagram(), true, false, 1, level));
+        ASSERT_FALSE(s.simpleRan);
+        // The fixed table's area, widened by half the separation (30), ends at y = 310.
+        int highest = 1 << 30;
+        for (const char* name : {"a", "b", "c", "d", "e", "f"})
+            highest = std::min(highest, s[name]->getGlobalRect(false).y);
+        if (level == 3)
+            EXPECT_GE(highest, 310);
+        else
+            EXPECT_LT(highest, 310);
     }
 }
 } // namespace
