@@ -117,22 +117,13 @@ YXAutoLayoutPlanarization::measureSubComponents(YXLockedComponents& components)
                     YXDiagramLine* line = asLine(lines[k]);
                     if (!line)
                         continue;
+                    // Loops are relative to their object's top-left (see the class comment): measured
+                    // where the write-back draws them, at the object's laid-out corner, not clamped.
                     YXDiagramObject* object = beginOf(line);
-                    std::vector<RJPoint>& points = m_selfLoopPoints[g][k];
-                    if (!points.empty())
-                        points = clamped(std::move(points));
-                    RJRect r = obtainPointsRect(points, true);
-                    if (YXDiagramLayer* layer = layerOf(line))
-                        r = m_diagram->translateRectToChild(r, layer);
-                    for (size_t i = 0; i < m_nodeObjects.size() && i < m_nodeRects.size(); ++i)
-                        for (size_t p = 0; p < m_nodeObjects[i].size(); ++p)
-                            if (m_nodeObjects[i][p] == object && i < m_nodeObjectRects.size() &&
-                                p < m_nodeObjectRects[i].size())
-                            {
-                                r.x += m_nodeRects[i].x + m_nodeObjectRects[i][p].x;
-                                r.y += m_nodeRects[i].y + m_nodeObjectRects[i][p].y;
-                            }
-                    unite(r);
+                    if (!object)
+                        continue;
+                    const RJPoint corner = obtainLaidOutCorner(v, object);
+                    unite(rjOffsetRect(obtainPointsRect(m_selfLoopPoints[g][k], false), corner.x, corner.y));
                 }
             }
             part.rect = rect;

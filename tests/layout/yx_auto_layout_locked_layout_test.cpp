@@ -208,6 +208,19 @@ TEST(LockedPlanarizationLayout, FixedObjectsStayAndTheRestFitsAroundThem)
          },
          {"locked"},
          5},
+        {"self-relations on free tables, one of them in a layer",
+         [](Scene& s)
+         {
+             freeTablesAround(s);
+             s.relation("a loop", "a", "a");
+             s.relation("another loop", "a", "a");
+             s.table("m1", RJRect(400, 700, 120, 80));
+             s.table("m2", RJRect(600, 700, 120, 80));
+             s.relation("m loop", "m1", "m1");
+             s.layer("free layer", RJRect(380, 660, 400, 160), {"m1", "m2"});
+         },
+         {"locked"},
+         5},
         {"a table held by a locked line to a fixed one, with its relations",
          [](Scene& s)
          {
