@@ -8,6 +8,19 @@
 // Coordinates: diagram units, except where a name says cells. A cell rectangle counts columns and rows
 // from the grid's top-left cell (which starts at (10, 10) of the diagram), and its width and height in
 // cells. kYXUnboundedExtent as a cell width or height means the area goes on without limit that way.
+//
+// Choices beyond the plain reading of the design:
+// - The edges that fixed lines add to the fixed-object graph are known by the index range recorded while
+//   they are added; a line to an outside object adds an edge only sometimes, so the range cannot be told
+//   from the count of those lines. A component anchored only by a fixed line still keeps the count of its
+//   first classification (movable or single).
+// - The cell size's product of the fixed area's extents is taken in 64 bits.
+// - A component whose first shape does not fit an area scores kYXLowestAreaScore there.
+// - A free-area list holds each area once: a later copy scores as the first and is never chosen before
+//   it, so results are the same, but copies would multiply with every cut.
+// - A part's self-loops are measured where the write-back draws them (their points are relative to the
+//   looped object's laid-out corner), without clamping.
+// - The write-back never writes what the user locked, and never a fixed object's rectangle.
 
 #include <optional>
 #include <utility>

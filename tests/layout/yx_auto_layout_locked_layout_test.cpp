@@ -88,9 +88,15 @@ void layOutAndCheck(Scene& s, const std::vector<std::string>& fixed, int level)
     YXDiagram* diagram = s.diagram();
     Before before;
     before.json = diagram->obtainJsonString();
+    std::map<YXDiagramLine*, std::vector<RJPoint>> lockedLines;
     for (const auto& [name, object] : s.named)
+    {
         if (!isLine(object))
             before.rects[object] = object->getGlobalRect(false);
+        else if (object->isLocked())
+            lockedLines[static_cast<YXDiagramLine*>(object)] =
+                static_cast<YXDiagramLine*>(object)->getVertices();
+    }
 
     ASSERT_TRUE(yx_diagramAutoLayout(diagram, true, false, 1, level));
     EXPECT_FALSE(s.simpleRan) << "the planarization layout ran";
@@ -100,6 +106,9 @@ void layOutAndCheck(Scene& s, const std::vector<std::string>& fixed, int level)
     for (const std::string& name : fixed)
         EXPECT_EQ(s[name]->getGlobalRect(false), before.rects.at(s[name]))
             << name << " stays exactly in place";
+
+    for (const auto& [line, vertices] : lockedLines)
+        EXPECT_EQ(line->getVertices(), vertices) << line->getName() << " is locked: never written";
 
     // No box overlaps another, fixed or moved, except a container and what it holds.
     std::vector<std::pair<std::string, YXDiagramObject*>> boxes;
