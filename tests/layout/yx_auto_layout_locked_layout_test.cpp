@@ -23,14 +23,11 @@
 
 namespace
 {
-using Objects = std::vector<YXDiagramObject*>;
 
-struct Scene
+/// A named scene whose diagram records whether the simple layout ran (the planarization failed or was
+/// not allowed).
+struct Scene : YXTestNamedLayoutScene
 {
-    YXTestHost host;
-    YXTestLayoutScene scene{host};
-    std::map<std::string, YXDiagramObject*> named;
-    /// Whether the simple layout ran (the planarization failed or was not allowed).
     bool simpleRan = false;
 
     Scene()
@@ -43,32 +40,6 @@ struct Scene
             });
     }
     YXDiagram* diagram() const { return scene.m_diagram; }
-    YXDiagramObject* operator[](const std::string& name) const { return named.at(name); }
-    YXDiagramTable* table(const std::string& name, RJRect rect)
-    {
-        YXDiagramTable* t = scene.table(name, rect);
-        named[name] = t;
-        return t;
-    }
-    YXDiagramObject* relation(const std::string& name, const std::string& from, const std::string& to)
-    {
-        YXDiagramObject* r = scene.relation(static_cast<YXDiagramTable*>(named.at(from)),
-                                            static_cast<YXDiagramTable*>(named.at(to)));
-        r->setName(name);
-        return named[name] = r;
-    }
-    YXDiagramObject* connector(const std::string& name, const std::string& from, const std::string& to)
-    {
-        return named[name] = scene.connector(name, named.at(from), named.at(to));
-    }
-    YXDiagramObject* layer(const std::string& name, RJRect rect, const std::vector<std::string>& members)
-    {
-        Objects objects;
-        for (const std::string& member : members)
-            objects.push_back(named.at(member));
-        return named[name] = scene.layer(name, rect, objects);
-    }
-    void lock(const std::string& name) { scene.lock(named.at(name)); }
 };
 
 bool isLine(YXDiagramObject* object)
@@ -130,16 +101,15 @@ void layOutAndCheck(Scene& s, const std::vector<std::string>& fixed, int level)
     for (const auto& [name, object] : s.named)
     {
         auto* line = dynamic_cast<YXDiagramLine*>(object);
-        if (!line || !line->obtainConnectedObject(0) ||
-            !line->obtainConnectedObject(line->obtainConnectorLastIndex()))
+        YXDiagramObject* first = line ? line->obtainConnectedObject(0) : nullptr;
+        YXDiagramObject* last =
+            line ? line->obtainConnectedObject(line->obtainConnectorLastIndex()) : nullptr;
+        if (!first || !last)
             continue;
-        const std::vector<RJPoint> vertices = line->obtainGlobalVertices(line->getVertices());
+        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
         ASSERT_GE(vertices.size(), 2u) << name;
-        const RJRect begin = rjInflateRect(line->obtainConnectedObject(0)->getGlobalRect(false), 2, 2);
-        const RJRect end = rjInflateRect(
-            line->obtainConnectedObject(line->obtainConnectorLastIndex())->getGlobalRect(false), 2, 2);
-        EXPECT_TRUE(rjPointInRect(vertices.front(), begin)) << name << " leaves its first object";
-        EXPECT_TRUE(rjPointInRect(vertices.back(), end)) << name << " reaches its last object";
+        EXPECT_TRUE(yxTestTouches(vertices.front(), first)) << name << " leaves its first object";
+        EXPECT_TRUE(yxTestTouches(vertices.back(), last)) << name << " reaches its last object";
     }
 
     const std::string after = diagram->obtainJsonString();
@@ -266,7 +236,7 @@ TEST(LockedPlanarizationLayout, LoopsOnALockedTableCircleItsCorner)
     for (const char* name : {"loop1", "loop2", "loop3"})
     {
         auto* line = static_cast<YXDiagramLine*>(s[name]);
-        const std::vector<RJPoint> vertices = line->obtainGlobalVertices(line->getVertices());
+        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
         ASSERT_FALSE(vertices.empty());
         EXPECT_EQ(vertices.front().x, 420) << name;
         distances.push_back(280 - vertices.front().y);
