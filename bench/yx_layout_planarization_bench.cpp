@@ -85,7 +85,8 @@ CopiedGraph copyInput(YXDiagram* diagram)
 void callBareOGDF(const CopiedGraph& copy)
 {
     ogdf::Graph graph;
-    ogdf::GraphAttributes attributes(graph, ogdf::GraphAttributes::nodeGraphics | ogdf::GraphAttributes::edgeGraphics);
+    ogdf::GraphAttributes attributes(graph, ogdf::GraphAttributes::nodeGraphics |
+                                                ogdf::GraphAttributes::edgeGraphics);
     std::vector<ogdf::node> nodes;
     for (const RJRect& box : copy.boxes)
     {
@@ -108,7 +109,6 @@ void callBareOGDF(const CopiedGraph& copy)
     auto* inserter = new ogdf::VariableEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
     inserter->timeLimit(kPlanarizationInserterTimeLimit);
-    crossMin->setTimeout(false);
     crossMin->setInserter(inserter);
     crossMin->maxThreads(1);
     layout.setCrossMin(crossMin);
@@ -158,7 +158,8 @@ void BM_DiagramAutoLayoutSchema(benchmark::State& state)
     for (auto _ : state)
     {
         std::srand(kSeed);
-        benchmark::DoNotOptimize(yx_diagramAutoLayout(diagram, true, false, 1, static_cast<int>(state.range(1))));
+        benchmark::DoNotOptimize(
+            yx_diagramAutoLayout(diagram, true, false, 1, static_cast<int>(state.range(1))));
     }
     state.counters["relations"] = static_cast<double>(schema.schema.relations.size());
 }

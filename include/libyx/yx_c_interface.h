@@ -348,3 +348,21 @@ YX_EXPORT void yx_diagramCreateDiagramImage(YXDiagram* diagram, const char* cons
                                            RJControl* control);
 
 YX_C_END
+
+/* ---- Presentation and ER view ----
+   A presentation shows the diagram for viewing in the control (the hand pans, keys scroll, Fill and Fit
+   zoom; it starts in the mode the last one ended in); it ends with key 3, the menu's "Exit Preview" or
+   yx_diagramEndPresentation, and the diagram delegate then hears presentationEnded. Switching the
+   control back to the editing view is the host's. The control must be one the diagram's workspace may
+   show. */
+YX_C_BEGIN
+
+/** Presents the diagram in the control. */
+YX_EXPORT void yx_diagramBeginPresentation(YXDiagram* diagram, RJControl* control);
+/** Ends the diagram's presentation; nothing when there is none. */
+YX_EXPORT void yx_diagramEndPresentation(YXDiagram* diagram);
+/** Shows the diagram's ER view in the control; an ER view the diagram already had closes first, with
+ *  its navigator. */
+YX_EXPORT void yx_diagramOpenERDiagram(YXDiagram* diagram, RJControl* control);
+
+YX_C_END

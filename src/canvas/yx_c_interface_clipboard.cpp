@@ -2,6 +2,7 @@
 
 #include <libyx/yx_c_interface.h>
 
+#include <libyx/canvas/yx_c_interface_checks.h>
 #include <libyx/canvas/yx_c_string.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
@@ -66,9 +67,10 @@ extern "C" bool yx_diagramPrintSVG(YXDiagram* diagram, const char* path)
 
 extern "C" YXMenuContext* yx_diagramObtainZoomMenuContext(YXDiagram* diagram, RJControl* control)
 {
-    if (!diagram)
+    if (!diagram || (control && !yx_c_checks::isControlOfWorkspace(diagram->getWorkspace(), control)))
         return nullptr;
-    if (auto* presentation = control ? dynamic_cast<YXPresentDiagram*>(control->getActiveDiagram()) : nullptr)
+    auto* presentation = control ? dynamic_cast<YXPresentDiagram*>(control->getActiveDiagram()) : nullptr;
+    if (presentation && presentation->getSourceYXDiagram() == diagram)
     {
         presentation->constructZoomMenu(nullptr, nullptr, nullptr);
         return presentation->getMenuContext();

@@ -43,10 +43,11 @@ extern "C" void yx_diagramResetDiagramZoomMode(YXDiagram* diagram, RJControl* co
 {
     if (!diagram || !control || !yx_c_checks::isControlOfWorkspace(diagram->getWorkspace(), control) || keep)
         return;
-    if (auto* view = dynamic_cast<YXPresentDiagram*>(control->getActiveDiagram()))
+    // The mode only: nothing is applied, the control keeps its scale.
+    auto* view = dynamic_cast<YXPresentDiagram*>(control->getActiveDiagram());
+    if (view && view->getSourceYXDiagram() == diagram)
     {
-        if (!view->isZoomModeLocked())
-            view->setZoomMode(YXDiagramZoomMode::Ratio);
+        view->resetDiagramZoomMode(keep);
         return;
     }
     diagram->resetDiagramZoomMode(keep);

@@ -432,10 +432,31 @@ public:
     /// Places a printed page on the index-th cell of the page grid (row-major), one paper in size.
     virtual void initPrintDiagram(YXPrintDiagram* page, int index);
     /// Run when a presentation view becomes active: every top-level object is presented, the view's
-    /// exit tells the delegate presentationEnded, and the view gets the presentation value.
+    /// exit tells the delegate presentationEnded, the view starts in the mode the last presentation
+    /// ended in (at ratio 1 in Ratio) and centred on what the editing view shows in its middle (not
+    /// centred when no control edits the diagram).
     void setupPresentDiagram(YXPresentDiagram* view);
     /// Run when an ER view becomes active: the view follows its control's size.
     void setupERDiagram(YXERDiagram* view);
+
+    // ---- Presentation and ER view ----
+    /// Shows the diagram as a presentation in the control (use case 33, no scroller): pending overlays
+    /// end and an open in-place editor closes first. Nothing for a null control.
+    void beginPresentation(RJControl* control);
+    /// Ends every presentation of the diagram; nothing when there is none.
+    void endPresentation();
+    /// Whether the event comes from a control that presents (use case 33).
+    bool isPresentMode(const RJEvent& event) const;
+    /// Registers the model-assistant overlay (once) and fills it for the presentation's control.
+    void showModelAssistantInPresentDiagram(YXPresentDiagram* view);
+    /// While the overlay is registered: its panels for the presentation's control.
+    void refreshModelAssistantsInPresentDiagram(YXPresentDiagram* view);
+    void hideModelAssistants();
+    /// The overlay's panels, last = front-most.
+    void obtainModelAssistants(std::vector<RJObject*>& assistants) const;
+    /// Closes the diagram's ER view (and its navigator) if it has one, then shows the diagram in the
+    /// control as an ER view (use case 34): at most one ER view per diagram. Nothing for a null control.
+    void openERDiagram(RJControl* control);
 
     // ---- Settings pushed by the workspace ----
     /// Every relation of the diagram, nested ones included, takes the value and re-lays itself out.
@@ -1350,7 +1371,6 @@ private:
     bool m_isApplyingZoomMode = false;
 
     // Presentation.
-    int32_t m_presentationValue = 0;
     std::set<YXDiagramObject*> m_presentObjects;
 
     std::unique_ptr<YXGlobalModelAssistantEventDiagram> m_modelAssistantEventDiagram;

@@ -192,6 +192,9 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
     std::vector<RJObject*> frameworkChildren;
     for (RJObject* child : children)
     {
+        // What does not meet the dirty rectangle paints nothing whatever its kind: the cheap test first.
+        if (!child || !child->isVisible() || !child->inRect(translateRectToChild(dirtyRect, child)))
+            continue;
         auto* object = dynamic_cast<YXDiagramObject*>(child);
         if (!object)
         {

@@ -8,8 +8,6 @@
 #include <rj/rj_control.h>
 #include <rj/rj_timer.h>
 
-#include <libyx/commands/yx_er_diagram.h>
-#include <libyx/commands/yx_present_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_model_object.h>
@@ -305,22 +303,3 @@ void YXDiagram::setFilteredObjects(bool active, std::vector<YXDiagramObject*> ob
     m_filteredObjects = std::move(objects);
 }
 
-void YXDiagram::setupPresentDiagram(YXPresentDiagram* view)
-{
-    if (!view)
-        return;
-    m_presentObjects = std::set<YXDiagramObject*>(m_rawChildren.begin(), m_rawChildren.end());
-    view->setExitCallback(
-        [this]()
-        {
-            if (m_delegate)
-                m_delegate->presentationEnded();
-        });
-    view->setPresentationValue(m_presentationValue);
-}
-
-void YXDiagram::setupERDiagram(YXERDiagram* view)
-{
-    if (view)
-        view->refreshView(true);
-}

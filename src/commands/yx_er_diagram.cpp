@@ -2,21 +2,19 @@
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_menu_context.h>
-#include <libyx/commands/yx_navigator_diagram.h>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
+#include <rj/rj_message_right_click_param.h>
 
-YXERDiagram::YXERDiagram(RJContext* context, RJDiagram* source)
-    : RJUseCaseDiagram(context, source), m_menuContext(std::make_unique<YXMenuContext>()),
-      m_sourceDiagram(dynamic_cast<YXDiagram*>(source))
+namespace
 {
-    if (source)
-        setCanvasColor(source->getCanvasColor());
-    setZoomBehavior(2);
-    setZoomRatioBounds(0.1, 2.0);
-    setAlign(2);
+constexpr int kEmptyERMenuKind = 33;
+} // namespace
+
+YXERDiagram::YXERDiagram(RJContext* context, RJDiagram* source) : YXContentViewDiagram(context, source)
+{
 }
 
 YXERDiagram::~YXERDiagram() = default;
@@ -40,21 +38,37 @@ void YXERDiagram::refreshView(bool resize)
     refreshNavigator();
 }
 
-void YXERDiagram::refreshNavigator()
+void YXERDiagram::exitERDiagram()
 {
-    if (m_navigator && !m_navigator->isRefreshLocked())
-    {
-        m_navigator->setRequireToVerifyLayout(true);
-        m_navigator->repaint();
-    }
+    removeWithNavigator();
 }
 
-// The view covers the whole control, in the source's diagram units.
-void YXERDiagram::updateDiagramSizeByControl(RJControl* control)
+void YXERDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    if (!control)
+    getMenuContext()->clear();
+    if (!event || !event->getControl())
         return;
-    RJRect rect = getRect();
-    RJSize size = control->controlSpaceToDiagramSpace(control->getControlSize());
-    setRect(RJRect(rect.x, rect.y, size.width, size.height));
+    RJMessageRightClickParam param(*event, getMenuContext());
+    param.kind = kEmptyERMenuKind;
+    event->getControl()->notifyRightClickMenu(param, RJPoint());
+}
+
+// ---- Notices ----
+
+void YXERDiagram::controlSize(RJEvent event)
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->controlSize(event);
+}
+
+void YXERDiagram::originDidChange()
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->originDidChange();
+}
+
+void YXERDiagram::zoomRatioDidChange(double ratio)
+{
+    if (RJDiagram* source = obtainLiveSourceDiagram())
+        source->zoomRatioDidChange(ratio);
 }

@@ -250,3 +250,38 @@ bool YXNavigatorDiagram::mouseWheel(RJEvent event)
         context->notifyEvent(m_targetControl, event, this, event.getMousePoint());
     return true;
 }
+
+bool YXNavigatorDiagram::keyDown(RJEvent event)
+{
+    RJContext* context = getContext();
+    if (!context || !holds(context, m_targetControl))
+        return true;
+    if (auto* presentation = dynamic_cast<YXPresentDiagram*>(m_targetControl->getActiveDiagram()))
+        presentation->handleKeyDown(event, m_targetControl);
+    return true;
+}
+
+bool YXNavigatorDiagram::keyUp(RJEvent)
+{
+    return true;
+}
+
+bool YXNavigatorDiagram::mouseEnter(RJEvent)
+{
+    return true;
+}
+
+bool YXNavigatorDiagram::mouseLeave(RJEvent)
+{
+    return true;
+}
+
+bool YXNavigatorDiagram::mouseDoubleClick(RJEvent)
+{
+    return true;
+}
+
+bool YXNavigatorDiagram::mouseDrop(RJEvent)
+{
+    return true;
+}

@@ -58,6 +58,14 @@ public:
     bool mouseDragging(RJEvent event) override;
     bool mouseUp(RJEvent event) override;
     bool mouseWheel(RJEvent event) override;
+    /// Keys scroll and zoom a presentation that the target shows, with the target control; otherwise
+    /// keys, like enter, leave, double click and drop, do nothing (the source's objects never see them).
+    bool keyDown(RJEvent event) override;
+    bool keyUp(RJEvent event) override;
+    bool mouseEnter(RJEvent event) override;
+    bool mouseLeave(RJEvent event) override;
+    bool mouseDoubleClick(RJEvent event) override;
+    bool mouseDrop(RJEvent event) override;
 
     RJRect getVisibleRect() const { return m_visibleRect; }
     RJDoubleRect getFrameRect() const { return m_frameRect; }

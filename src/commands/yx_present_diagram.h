@@ -1,37 +1,64 @@
 #pragma once
 
 // The presentation view of a diagram: the full-screen use-case view a control shows during a
-// presentation, with its own zoom.
+// presentation, with its own zoom, the hand tool and the keys that scroll it.
 
 #include <libyx/yx_export.h>
 
-#include <rj/rj_use_case_diagram.h>
-
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/commands/yx_content_view_diagram.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class YXDiagram;
-class YXNavigatorDiagram;
-struct YXMenuContext;
-
 /// The presentation view of a diagram (use case 33): the source shown full-screen with the hand tool,
 /// its own zoom modes and menus. The workspace makes it through the use-case factory; the source sets it
 /// up each time the view becomes active in a control.
-class YX_EXPORT YXPresentDiagram : public RJUseCaseDiagram
+///
+/// Input: objects see only presses and releases (a label or image opens its link); every other press
+/// in the hand mode arms a pan that the first drag starts. Holding key 5 shows the model assistants and
+/// makes every press a pan (mode 33 beside the hand mode 32). Key 3 cancels a running pan, else ends the
+/// presentation; 6-9 page and jump, 10-13 move, and with event key 4 the zoom keys zoom.
+class YX_EXPORT YXPresentDiagram : public YXContentViewDiagram
 {
 public:
     YXPresentDiagram(RJContext* context, RJDiagram* source);
     ~YXPresentDiagram() override;
 
-    /// The source as a canvas; null when the source is another kind of diagram.
-    YXDiagram* getSourceYXDiagram() const { return m_sourceDiagram; }
+    // ---- Responders (registered in this order after the control-size notice) ----
+    virtual bool customMouseMoveResponder(RJEvent event);
+    virtual bool customMouseDownResponder(RJEvent event);
+    virtual bool customMouseDraggingResponder(RJEvent event);
+    virtual bool customMouseUpResponder(RJEvent event);
+    virtual bool customMouseWheelResponder(RJEvent event);
+    virtual bool customMouseDoubleClickResponder(RJEvent event);
+    virtual bool customKeyDownResponder(RJEvent event);
+    virtual bool customKeyUpResponder(RJEvent event);
+    /// Offers the event to the source's visible top-level objects, front-most first, each with the point
+    /// in its own space, until one answers false; an object that takes the event clears `handled`.
+    /// Always false; nothing without a source.
+    virtual bool dispatchPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& handled);
 
-    YXNavigatorDiagram* getNavigator() const { return m_navigator; }
-    void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
+    /// The key table (also run by a navigator framing this view, with this view's control). May end the
+    /// presentation, after which the view must not be touched. Always false.
+    bool handleKeyDown(RJEvent event, RJControl* control);
+    /// Ends the presentation: pending overlays end, the navigator and the view leave the context, then the
+    /// exit callback runs (copied first: the view may be gone by then).
+    void exitPresentation();
+    /// Runs the exit callback when one is set.
+    void runExitCallback();
+    /// The hand mode alone (not while the temporary pan of key 5 is held).
+    bool isOnlyHandMode() const;
+    bool isPanArmed() const { return m_isPanArmed; }
+    bool isPanning() const { return m_isPanning; }
+    /// The model-assistant panels shown while key 5 is held (last = front-most).
+    const std::vector<RJObject*>& getModelAssistants() const { return m_modelAssistants; }
 
+    /// Reloads the model assistants of the source for this view.
+    void refreshModelAssistants();
+
+    // ---- Zoom ----
     YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
     /// Changes the presentation's mode (mirrored into the source, so that the next presentation starts in
     /// it) and applies it; leaving Fill or Fit for Ratio the first time brings back the point that was
@@ -40,6 +67,8 @@ public:
     /// Applies the presentation's mode to the control: Fill and Fit against the source's content
     /// rectangle (an empty one changes nothing), Ratio the view's own ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
+    /// Back to Ratio (view and source) unless `keep` or the lock is set; nothing is applied.
+    void resetDiagramZoomMode(bool keep);
     /// The first control that shows this view as a presentation; null when none does.
     RJControl* obtainPresentControl() const;
     /// The presentation's zoom menu (as the diagram's, against the presentation control's scale) and its
@@ -47,27 +76,51 @@ public:
     /// the view's menu context and shown with kind 32 when an event is given.
     void constructZoomMenu(RJObject* target, RJEvent* event, RJObject* sender);
     void constructRightClickMenu(RJObject* target, RJEvent* event, RJObject* sender);
+    /// Moves the view so that `centre` (diagram space) shows at the middle of the presentation control.
+    void scrollToCentre(const RJPoint& centre);
+    /// The diagram point at the middle of the presentation control; (0, 0) without one.
+    RJPoint obtainVisibleCentre() const;
     /// Sets whether the next mode change saves the centre first (a presentation started in Fill or Fit).
     void setRestoreCentre(bool restore) { m_restoreCentre = restore; }
     /// Set while a zoom change of the view's own is being applied; a manual zoom then keeps the mode.
     bool isZoomModeLocked() const { return m_isZoomModeLocked; }
     void setZoomModeLocked(bool locked) { m_isZoomModeLocked = locked; }
     double getZoomRatio() const { return m_zoomRatio; }
+    void setZoomRatio(double ratio) { m_zoomRatio = ratio; }
 
     /// Run when the presentation ends.
     void setExitCallback(std::function<void()> callback) { m_exitCallback = std::move(callback); }
     const std::function<void()>& getExitCallback() const { return m_exitCallback; }
 
-    /// The presentation value handed over by the source diagram.
-    int getPresentationValue() const { return m_presentationValue; }
-    void setPresentationValue(int value) { m_presentationValue = value; }
+    // ---- Framework ----
+    /// The control changed size: a fitting mode is applied again under the lock.
+    void controlSize(RJEvent event) override;
+    void originDidChange() override;
+    void zoomRatioDidChange(double ratio) override;
 
-    /// The view's own menu context (owned).
-    YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
+    // The hooks keep the source's objects out of every event but the offers above; move, enter and
+    // leave reach them in the hand mode (a link's cursor).
+    bool customMouseDown(RJEvent event, bool& handled) override;
+    bool customMouseMove(RJEvent event, bool& handled) override;
+    bool customMouseUp(RJEvent event, bool& handled) override;
+    bool customMouseEnter(RJEvent event, bool& handled) override;
+    bool customMouseLeave(RJEvent event, bool& handled) override;
+    bool customMouseWheel(RJEvent event, bool& handled) override;
+    bool customMouseDoubleClick(RJEvent event, bool& handled) override;
+    bool customMouseDragging(RJEvent event, bool& handled) override;
+    bool customMouseDrop(RJEvent event, bool& handled) override;
+    bool customMouseDragEnter(RJEvent event, bool& handled) override;
+    bool customMouseDragOver(RJEvent event, bool& handled) override;
+    bool customMouseDragLeave(RJEvent event, bool& handled) override;
+    bool customKeyDown(RJEvent event, bool& handled) override;
+    bool customKeyUp(RJEvent event, bool& handled) override;
 
     std::string customSerializeTypeID() override { return "YXPresentDiagram"; }
 
 private:
+    // Zooms with the control's own step, ending a fitting mode unless the lock is set.
+    void zoomByKey(const std::function<void()>& zoom);
+
     YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
     bool m_isZoomModeLocked = false;
     bool m_isPanArmed = false;
@@ -78,10 +131,6 @@ private:
     bool m_restoreCentre = false;
     double m_zoomRatio = 1.0;
     RJPoint m_savedCentre;
-    std::unique_ptr<YXMenuContext> m_menuContext;
     std::vector<RJObject*> m_modelAssistants;
-    YXDiagram* m_sourceDiagram = nullptr;
-    YXNavigatorDiagram* m_navigator = nullptr;
     std::function<void()> m_exitCallback;
-    int m_presentationValue = 0;
 };

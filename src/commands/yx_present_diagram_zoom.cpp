@@ -59,11 +59,36 @@ void YXPresentDiagram::updateZoomRatio(RJControl* control)
     control->setZoomRatio(ratio, 0, RJZoomOptions());
     if (control->getZoomRatio() == before)
     {
-        // The framework reports no change: refresh the view and its navigator here.
-        repaint();
-        if (m_navigator)
-            m_navigator->refresh();
+        // The framework reports no change: what its notice would do is done here.
+        updateDiagramSizeByControl(control);
+        refreshNavigator();
+        refreshModelAssistants();
     }
+}
+
+void YXPresentDiagram::resetDiagramZoomMode(bool keep)
+{
+    if (keep || m_isZoomModeLocked)
+        return;
+    m_zoomMode = YXDiagramZoomMode::Ratio;
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->setPresentZoomMode(YXDiagramZoomMode::Ratio);
+}
+
+RJPoint YXPresentDiagram::obtainVisibleCentre() const
+{
+    RJControl* control = obtainPresentControl();
+    return control ? centreOf(control) : RJPoint(0, 0);
+}
+
+void YXPresentDiagram::scrollToCentre(const RJPoint& centre)
+{
+    RJControl* control = obtainPresentControl();
+    RJContext* context = getContext();
+    if (!control || !context)
+        return;
+    const RJPoint visible = centreOf(control);
+    context->notifyDiagramMove(this, control, RJPoint(visible.x - centre.x, visible.y - centre.y));
 }
 
 void YXPresentDiagram::setZoomMode(YXDiagramZoomMode mode)
@@ -74,34 +99,32 @@ void YXPresentDiagram::setZoomMode(YXDiagramZoomMode mode)
     const YXDiagramZoomMode old = m_zoomMode;
     if (m_restoreCentre || (mode != YXDiagramZoomMode::Ratio && old == YXDiagramZoomMode::Ratio))
         m_savedCentre = centreOf(control);
-    if (m_sourceDiagram)
-        m_sourceDiagram->setPresentZoomMode(mode);
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->setPresentZoomMode(mode);
     m_zoomMode = mode;
     updateZoomRatio(control);
     if (mode == YXDiagramZoomMode::Ratio && old != YXDiagramZoomMode::Ratio)
     {
         m_restoreCentre = false;
-        const RJPoint centre = centreOf(control);
-        if (RJContext* context = getContext())
-            context->notifyDiagramMove(this, control, RJPoint(centre.x - m_savedCentre.x, centre.y - m_savedCentre.y));
+        scrollToCentre(m_savedCentre);
     }
 }
 
 void YXPresentDiagram::constructZoomMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    yxBuildZoomMenu(m_menuContext.get(), m_zoomMode, obtainPresentControl(),
+    yxBuildZoomMenu(getMenuContext(), m_zoomMode, obtainPresentControl(),
                     [this](YXDiagramZoomMode chosen, double ratio)
                     {
                         if (chosen == YXDiagramZoomMode::Ratio)
                             m_zoomRatio = ratio;
                         setZoomMode(chosen);
                     });
-    yxShowZoomMenu(event, m_menuContext.get());
+    yxShowZoomMenu(event, getMenuContext());
 }
 
 void YXPresentDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    YXMenuContext* menu = m_menuContext.get();
+    YXMenuContext* menu = getMenuContext();
     menu->clear();
     RJControl* control = event ? event->getControl() : nullptr;
     const bool actualSize =
@@ -117,13 +140,8 @@ void YXPresentDiagram::constructRightClickMenu(RJObject*, RJEvent* event, RJObje
     menu->addItem(new YXMenuItem(rjLocalizeString("Scale to Fit"), 0, 0, m_zoomMode == YXDiagramZoomMode::Fit, true,
                                  0, [this]() { setZoomMode(YXDiagramZoomMode::Fit); }));
     menu->addSeparator(0);
-    // The exit may end this view: the callback is copied before it runs.
+    // Ending removes this view and its menu: the host's run of the entry holds its own copy.
     menu->addItem(new YXMenuItem(rjLocalizeString("Exit Preview"), 0, 0, false, true, 0,
-                                 [this]()
-                                 {
-                                     std::function<void()> exit = m_exitCallback;
-                                     if (exit)
-                                         exit();
-                                 }));
+                                 [this]() { exitPresentation(); }));
     yxShowZoomMenu(event, menu);
 }

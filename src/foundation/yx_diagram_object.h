@@ -813,8 +813,8 @@ public:
     virtual RJRect obtainCopyImageRect();
     virtual bool onPresentDiagramEvent(RJEventResponderType type, RJEvent event, bool& flag);
     virtual bool onPresentDiagramMouseDown(RJEvent event, bool& flag);
-    /// Whether a press in the presentation view is the object's own (true here: the view leaves it to the
-    /// object).
+    /// Whether a press in the presentation view is the object's own: the point (the object's own space)
+    /// hits the object.
     virtual bool shouldTriggerMouseDown(RJEvent event);
 
     // ---- In-place edit (editable kinds fill a YXShowInplaceEditInfo in initEdit) ----

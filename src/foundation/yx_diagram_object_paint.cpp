@@ -153,7 +153,9 @@ bool YXDiagramObject::onPresentDiagramMouseDown(RJEvent event, bool&)
     return !shouldTriggerMouseDown(event);
 }
 
-bool YXDiagramObject::shouldTriggerMouseDown(RJEvent)
+bool YXDiagramObject::shouldTriggerMouseDown(RJEvent event)
 {
-    return true;
+    // The point comes in the object's own space: a press elsewhere is not the object's, and the
+    // presentation offers it to the objects behind.
+    return ptInRect(event.getMousePoint());
 }

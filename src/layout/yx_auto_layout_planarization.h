@@ -22,11 +22,12 @@ class YXDiagramLayer;
 class YXDiagramLine;
 class YXDiagramObject;
 
-/// Limits of the planarization, in one place. OGDF's planar subgraph has no time limit and its
-/// remove-reinsert edge insertion grows steeply with the graph (about 4 s at 200 tables and 300
-/// relations, 80 s at 400 tables without a limit), so a larger diagram is laid out by the simple layout
-/// instead, as when the planarization is not allowed. Measured in bench/yx_layout_planarization_bench.cpp:
-/// with these values `yx_diagramAutoLayout` of a generated schema of up to 2,000 tables stays within 3 s.
+/// Limits of the planarization, in one place. OGDF's planar subgraph has no time limit and the whole
+/// planarization grows steeply with the graph, so a larger diagram is laid out by the simple layout
+/// instead, as when the planarization is not allowed. Measured with bench/yx_layout_planarization_bench.cpp
+/// (release, one thread, generated schemas of 1.5 relations per table): the host's call takes about
+/// 0.5 s at 300 tables (1.1 s at level 5), 1.4 s at 400 (2 s at level 5) and 5.6 s at 600; with these
+/// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
 /// Seconds the edge inserter may take (its result stays a valid planarization when it stops early).

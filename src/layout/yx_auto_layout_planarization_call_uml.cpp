@@ -27,10 +27,9 @@ void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double sepa
     crossMin->setSubgraph(subgraph);
     auto* inserter = new ogdf::VariableEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
-    // The inserter stops improving after its time limit; the planarizer would otherwise hand it its own
-    // limit (none).
+    // Remove-reinsert stops improving the insertion after the limit; the result stays a valid
+    // planarization.
     inserter->timeLimit(inserterTimeLimit);
-    crossMin->setTimeout(false);
     crossMin->setInserter(inserter);
     crossMin->maxThreads(1);
     layout.setCrossMin(crossMin);

@@ -25,7 +25,8 @@ std::vector<bool> grownBoard(const std::vector<bool>& board, RJSize boardSize, R
     for (int y = 0; y < boardSize.height && y < size.height; ++y)
     {
         for (int x = 0; x < boardSize.width && x < size.width; ++x)
-            grown[x + static_cast<size_t>(size.width) * y] = board[x + static_cast<size_t>(boardSize.width) * y];
+            grown[x + static_cast<size_t>(size.width) * y] =
+                board[x + static_cast<size_t>(boardSize.width) * y];
     }
     return grown;
 }
@@ -96,7 +97,8 @@ std::vector<bool> yxObtainCellMask(const std::vector<RJRect>& rects, RJSize cell
     return mask;
 }
 
-bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window, std::vector<bool>& out)
+bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect window,
+                        std::vector<bool>& out)
 {
     if (!rjContainsRect(RJRect(0, 0, boardSize.width, boardSize.height), window))
         return false;
@@ -109,8 +111,8 @@ bool yxObtainCellWindow(const std::vector<bool>& board, RJSize boardSize, RJRect
     return true;
 }
 
-bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                     RJSize boardSize)
+bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                     std::vector<bool>& board, RJSize boardSize)
 {
     if (boardSize.width <= 0 || boardSize.height <= 0 ||
         shape.size() != static_cast<size_t>(std::max(shapeSize.width, 0)) * std::max(shapeSize.height, 0))
@@ -121,7 +123,8 @@ bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* 
     {
         const RJPoint candidate(static_cast<int>(i % stride), static_cast<int>(i / stride));
         // The window of the shape's size at the candidate must lie inside the board.
-        if (candidate.x + shapeSize.width > boardSize.width || candidate.y + shapeSize.height > boardSize.height)
+        if (candidate.x + shapeSize.width > boardSize.width ||
+            candidate.y + shapeSize.height > boardSize.height)
             continue;
         // Read in place with an early end at the first clash: the same answer as comparing a copied
         // window, without reading every cell of every candidate (the boards of the finest cells hold tens
@@ -144,7 +147,8 @@ bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* 
             continue;
         for (size_t k = 0; k < shape.size(); ++k)
         {
-            const size_t at = (candidate.y + k / shapeSize.width) * stride + candidate.x + k % shapeSize.width;
+            const size_t at =
+                (candidate.y + k / shapeSize.width) * stride + candidate.x + k % shapeSize.width;
             board[at] = board[at] && shape[k];
         }
         *position = candidate;
@@ -153,14 +157,15 @@ bool yxPlaceCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* 
     return false;
 }
 
-bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position, std::vector<bool>& board,
-                    RJSize* boardSize, bool grow)
+bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* position,
+                    std::vector<bool>& board, RJSize* boardSize, bool grow)
 {
     if (!grow)
         return yxPlaceCellMask(shape, shapeSize, position, board, *boardSize);
     const RJSize size = *boardSize;
     const RJSize trials[] = {
-        trialSize(RJSize(shapeSize.width + size.width - 1, shapeSize.height + size.height - 1), shapeSize, size),
+        trialSize(RJSize(shapeSize.width + size.width - 1, shapeSize.height + size.height - 1), shapeSize,
+                  size),
         trialSize(RJSize(size.width + shapeSize.width, size.height + shapeSize.height), shapeSize, size)};
     for (const RJSize& trial : trials)
     {
@@ -174,7 +179,8 @@ bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* p
         for (int y = 0; y < used.height; ++y)
         {
             for (int x = 0; x < used.width; ++x)
-                cropped[x + static_cast<size_t>(used.width) * y] = grown[x + static_cast<size_t>(trial.width) * y];
+                cropped[x + static_cast<size_t>(used.width) * y] =
+                    grown[x + static_cast<size_t>(trial.width) * y];
         }
         board = std::move(cropped);
         *boardSize = used;

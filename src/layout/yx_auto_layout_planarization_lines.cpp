@@ -13,7 +13,8 @@
 
 using namespace yx_simple_layout;
 
-void YXAutoLayoutPlanarization::assignLineVertices(YXDiagramLine* line, const std::vector<RJPoint>& points, bool flag)
+void YXAutoLayoutPlanarization::assignLineVertices(YXDiagramLine* line, const std::vector<RJPoint>& points,
+                                                   bool flag)
 {
     if (auto* connector = dynamic_cast<YXDiagramConnector*>(line))
         connector->m_vertexMode =
@@ -44,8 +45,9 @@ bool YXAutoLayoutPlanarization::isReroutedEdge(int edge)
            inWholeLayer(a) || inWholeLayer(b);
 }
 
-std::vector<RJPoint> YXAutoLayoutPlanarization::obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
-                                                                    YXDiagramLine*& first)
+std::vector<RJPoint>
+YXAutoLayoutPlanarization::obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
+                                                YXDiagramLine*& first)
 {
     first = group.empty() ? nullptr : asLine(group.front());
     if (!first || !beginOf(first) || !endOf(first))
@@ -80,8 +82,8 @@ void YXAutoLayoutPlanarization::layoutGroupEdgeLines(int edge, YXDiagramLayer* l
     }
 }
 
-void YXAutoLayoutPlanarization::layoutComponentEdge(int edge, RJPoint origin, RJPoint offset, YXDiagramLayer* layer,
-                                                    bool shift)
+void YXAutoLayoutPlanarization::layoutComponentEdge(int edge, RJPoint origin, RJPoint offset,
+                                                    YXDiagramLayer* layer, bool shift)
 {
     if (m_groupEdgeIndexes.count(edge))
     {
@@ -118,9 +120,10 @@ void YXAutoLayoutPlanarization::layoutComponentEdge(int edge, RJPoint origin, RJ
         YXDiagramLine* line = asLine(lines[k]);
         std::vector<RJPoint> converted;
         for (const RJPoint& p : points)
-            converted.push_back(
-                layer ? m_diagram->translatePoint(RJPoint(p.x + layerOrigin.x, p.y + layerOrigin.y), m_diagram, line)
-                      : line->getObjectPointByGlobalPoint(p, false));
+            converted.push_back(layer
+                                    ? m_diagram->translatePoint(
+                                          RJPoint(p.x + layerOrigin.x, p.y + layerOrigin.y), m_diagram, line)
+                                    : line->getObjectPointByGlobalPoint(p, false));
         std::vector<RJPoint> spread;
         obtainSpreadLinePoints(converted, n, k, spread);
         reverseWhenOpposite(first, line, spread);
@@ -180,9 +183,10 @@ void YXAutoLayoutPlanarization::layoutSelfLoops(const YXComponentPacking& packin
                 continue;
             }
             const int component = n < static_cast<int>(components.size()) ? components[n] : -1;
-            const RJPoint offset = component >= 0 && component < static_cast<int>(packing.componentOffsets.size())
-                                       ? packing.componentOffsets[component]
-                                       : RJPoint(0, 0);
+            const RJPoint offset =
+                component >= 0 && component < static_cast<int>(packing.componentOffsets.size())
+                    ? packing.componentOffsets[component]
+                    : RJPoint(0, 0);
             const RJPoint corner = obtainLaidOutCorner(n, a);
             const RJPoint p(offset.x + corner.x, offset.y + corner.y);
             for (const RJPoint& loopPoint : loop)
@@ -191,12 +195,14 @@ void YXAutoLayoutPlanarization::layoutSelfLoops(const YXComponentPacking& packin
                 if (!layer && shift && own)
                     q.x -= m_separation;
                 // Moved back with its object: only objects of a packed component were moved by (h, h).
-                if (m_objectsSelected && !shift && m_clusterRoot.m_children.empty() && offset != RJPoint(0, 0))
+                if (m_objectsSelected && !shift && m_clusterRoot.m_children.empty() &&
+                    offset != RJPoint(0, 0))
                     q = RJPoint(q.x - h, q.y - h);
                 if (layer)
                 {
                     const RJPoint corner = layer->getRect().getOrigin();
-                    points.push_back(m_diagram->translatePoint(RJPoint(q.x + corner.x, q.y + corner.y), m_diagram, line));
+                    points.push_back(
+                        m_diagram->translatePoint(RJPoint(q.x + corner.x, q.y + corner.y), m_diagram, line));
                 }
                 else
                     points.push_back(line->getObjectPointByGlobalPoint(obtainPointInsideMargin(q), false));

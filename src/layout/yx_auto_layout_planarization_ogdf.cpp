@@ -350,7 +350,8 @@ void YXAutoLayoutPlanarization::callOGDFLayout()
 YXAutoLayoutPlanarization::Box YXAutoLayoutPlanarization::ogdfNodeGeometry(int node, bool cluster) const
 {
     const YXPlanarizationGraphs& g = *m_ogdf;
-    const ogdf::GraphAttributes& a = cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
+    const ogdf::GraphAttributes& a =
+        cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
     ogdf::node v = g.nodes[node];
     return Box{a.x(v), a.y(v), a.width(v), a.height(v)};
 }
@@ -358,7 +359,8 @@ YXAutoLayoutPlanarization::Box YXAutoLayoutPlanarization::ogdfNodeGeometry(int n
 std::vector<RJPoint> YXAutoLayoutPlanarization::ogdfEdgeBends(int edge, bool cluster) const
 {
     const YXPlanarizationGraphs& g = *m_ogdf;
-    const ogdf::GraphAttributes& a = cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
+    const ogdf::GraphAttributes& a =
+        cluster && g.clusterGraphAttributes ? *g.clusterGraphAttributes : *g.graphAttributes;
     std::vector<RJPoint> points;
     const ogdf::DPolyline& bends = a.bends(g.edges[edge]);
     for (ogdf::ListConstIterator<ogdf::DPoint> it = bends.begin(); it.valid(); ++it)
@@ -372,7 +374,8 @@ std::pair<int, int> YXAutoLayoutPlanarization::ogdfEdgeEnds(int edge) const
     return {e->source()->index(), e->target()->index()};
 }
 
-std::vector<std::pair<int, YXAutoLayoutPlanarization::Box>> YXAutoLayoutPlanarization::ogdfClusterGeometry() const
+std::vector<std::pair<int, YXAutoLayoutPlanarization::Box>>
+YXAutoLayoutPlanarization::ogdfClusterGeometry() const
 {
     const YXPlanarizationGraphs& g = *m_ogdf;
     std::vector<std::pair<int, Box>> clusters;

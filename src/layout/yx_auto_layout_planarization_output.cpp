@@ -101,8 +101,9 @@ YXAxis moveOntoSide(RJPoint& p, YXSide side, RJRect box)
 }
 } // namespace
 
-std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector<RJPoint> points, RJRect source,
-                                                                     RJRect target, RJRect snappedSource,
+std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector<RJPoint> points,
+                                                                     RJRect source, RJRect target,
+                                                                     RJRect snappedSource,
                                                                      RJRect snappedTarget)
 {
     // OGDF's orthogonal layouts give both ends; a shorter list would leave nothing to read the end
@@ -125,7 +126,8 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector
     const RJRect lastBox = forward ? target : source;
     YXAxis firstRun =
         moveOntoSide(points.front(), sideOf(p, firstBox, firstAxis), forward ? snappedSource : snappedTarget);
-    YXAxis lastRun = moveOntoSide(points.back(), sideOf(q, lastBox, lastAxis), forward ? snappedTarget : snappedSource);
+    YXAxis lastRun =
+        moveOntoSide(points.back(), sideOf(q, lastBox, lastAxis), forward ? snappedTarget : snappedSource);
 
     // Forward, then backward; the backward pass has the last word.
     for (size_t i = 0; i + 2 < n; ++i)
@@ -147,11 +149,13 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector
     return points;
 }
 
-RJRect YXAutoLayoutPlanarization::obtainNodeRect(double x, double y, double width, double height, bool snapped)
+RJRect YXAutoLayoutPlanarization::obtainNodeRect(double x, double y, double width, double height,
+                                                 bool snapped)
 {
     // Truncation toward zero throughout, also for negative coordinates.
-    const RJRect rect(static_cast<int>(x) - static_cast<int>(width * 0.5), static_cast<int>(y) - static_cast<int>(height * 0.5),
-                      static_cast<int>(width), static_cast<int>(height));
+    const RJRect rect(static_cast<int>(x) - static_cast<int>(width * 0.5),
+                      static_cast<int>(y) - static_cast<int>(height * 0.5), static_cast<int>(width),
+                      static_cast<int>(height));
     return snapped ? RJRect(snapDown(rect.getOrigin()), rect.getSize()) : rect;
 }
 
@@ -198,9 +202,8 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         const auto [s, t] = ogdfEdgeEnds(k);
         if (s >= nodeCount || t >= nodeCount)
             continue;
-        const std::vector<RJPoint> points =
-            obtainEdgeLinePoints(ogdfEdgeBends(k, fromClusterLayout), unsnapped[s], unsnapped[t], m_nodeRects[s],
-                                 m_nodeRects[t]);
+        const std::vector<RJPoint> points = obtainEdgeLinePoints(
+            ogdfEdgeBends(k, fromClusterLayout), unsnapped[s], unsnapped[t], m_nodeRects[s], m_nodeRects[t]);
         for (auto& slot : m_edgeLinePoints[k])
             slot = points;
     }
@@ -229,8 +232,8 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
 
     // 6. Bounding rectangle.
     const Box bounds = ogdfBoundingBox(fromClusterLayout);
-    m_layoutRect = RJRect(static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.width),
-                          static_cast<int>(bounds.height));
+    m_layoutRect = RJRect(static_cast<int>(bounds.x), static_cast<int>(bounds.y),
+                          static_cast<int>(bounds.width), static_cast<int>(bounds.height));
     if (fromClusterLayout)
     {
         for (const RJRect& rect : m_clusterRects)

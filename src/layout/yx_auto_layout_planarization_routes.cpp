@@ -156,7 +156,8 @@ void YXAutoLayoutPlanarization::obtainConnectingPoints(RJRect a, RJRect b, RJPoi
     }
 }
 
-std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
+std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDiagramObject* begin,
+                                                                           YXDiagramObject* end,
                                                                            YXDiagramLine* line)
 {
     const RJRect rA = begin->getGlobalRect(false);
@@ -295,5 +296,6 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
             p2 = RJPoint(t10(rjMidX(rB)), rB.y);
         }
     }
-    return yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles, RJRect());
+    return yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles,
+                                         RJRect());
 }

@@ -30,7 +30,8 @@ void YXAutoLayoutPlanarization::countLayoutSize(int& boxes, int& lines)
     {
         ++boxes;
         joined.insert(object);
-        if (isContainer(object, YXDiagramObjectType::Group) || isContainer(object, YXDiagramObjectType::Layer))
+        if (isContainer(object, YXDiagramObjectType::Group) ||
+            isContainer(object, YXDiagramObjectType::Layer))
             object->forEachRawChildren([&](YXDiagramObject* member) { joined.insert(member); }, true);
     };
     std::vector<YXDiagramObject*> candidateLines;
@@ -72,7 +73,8 @@ void YXAutoLayoutPlanarization::countLayoutSize(int& boxes, int& lines)
     for (YXDiagramObject* object : candidateLines)
     {
         YXDiagramLine* line = asLine(object);
-        if (line && beginOf(line) && endOf(line) && (joined.count(beginOf(line)) || joined.count(endOf(line))))
+        if (line && beginOf(line) && endOf(line) &&
+            (joined.count(beginOf(line)) || joined.count(endOf(line))))
             ++lines;
     }
 }

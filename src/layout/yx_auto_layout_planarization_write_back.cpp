@@ -78,7 +78,8 @@ YXLayoutEntryFlags YXAutoLayoutPlanarization::obtainEntryFlags(YXDiagramLayer* l
             ++otherLayers;
     }
     flags.oneOtherLayer = otherLayers == 1;
-    flags.oneCluster = std::count_if(m_clusters.begin(), m_clusters.end(), [](YXDiagramObject* c) { return c; }) == 1;
+    flags.oneCluster =
+        std::count_if(m_clusters.begin(), m_clusters.end(), [](YXDiagramObject* c) { return c; }) == 1;
     return flags;
 }
 
@@ -247,8 +248,8 @@ YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramL
         const bool placed = yxPackCellMask(masks[c], entry.size, &position, board, &boardSize, false) ||
                             yxPackCellMask(masks[c], entry.size, &position, board, &boardSize, true);
         if (placed)
-            packing.componentOffsets[c] =
-                minus(RJPoint(start.x + w * position.x, start.y + h * position.y), packing.componentRects[c].getOrigin());
+            packing.componentOffsets[c] = minus(RJPoint(start.x + w * position.x, start.y + h * position.y),
+                                                packing.componentRects[c].getOrigin());
         packing.componentRects[c] = moved(packing.componentRects[c], packing.componentOffsets[c]);
     }
     return packing;
@@ -298,8 +299,8 @@ RJPoint YXAutoLayoutPlanarization::obtainLayoutOrigin(YXDiagramLayer* layer, con
     return minus(origin, layoutRect.getOrigin());
 }
 
-void YXAutoLayoutPlanarization::writeNodeObjects(int node, RJPoint origin, RJPoint offset, YXDiagramLayer* layer,
-                                                 bool shiftInLayer)
+void YXAutoLayoutPlanarization::writeNodeObjects(int node, RJPoint origin, RJPoint offset,
+                                                 YXDiagramLayer* layer, bool shiftInLayer)
 {
     const int h = m_separation / 2;
     for (size_t k = 0; k < m_nodeObjects[node].size(); ++k)

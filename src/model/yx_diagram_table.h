@@ -437,8 +437,28 @@ protected:
     void paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect);
     void paintTitleBar(RJPainter* painter, bool printing, const RJRect& rect);
     void _paintIcon(RJPainter* painter, const RJDoubleRect& rect);
+    // What the full display fills the rows' area with.
+    RJColor columnsBackground(bool printing);
     void paintColumns(RJPainter* painter, bool printing, const RJRect& rect);
-    void paintColumnsObjects(RJPaintConfig* config, RJRect dirtyRect);
+    // Where the rows stand on a plain fill: `area` (see plainRowsArea) filled with `fill`, under the clip of
+    // the outline of `outline` that `painter` (when given) set up.
+    struct PlainRows
+    {
+        RJRect area;
+        RJColor fill;
+        RJPainter* painter = nullptr;
+        RJRect outline;
+    };
+    // The rows and the more-columns line; the rows wholly on `plain` need not fill their background again,
+    // nor, with its painter, the rounded clip.
+    void paintColumnsObjects(RJPaintConfig* config, RJRect dirtyRect, const PlainRows* plain = nullptr);
+    // True for the outlines with rounded corners.
+    bool hasRoundedOutline();
+    // The outline's path of the notation round `rect`.
+    void addOutlinePath(RJPainter* painter, const RJRect& rect);
+    // The part of `filled`, inside the clip of `outline`, where a second fill of the same colour changes
+    // no pixel: between the corners, when the painter is on whole pixels. Empty otherwise.
+    RJRect plainRowsArea(RJPainter* painter, const RJRect& filled, const RJRect& outline);
     void paintMoreColumns(RJPainter* painter, const RJRect& rect);
     void paintPrimaryKeyBorder(RJPainter* painter, bool printing, const RJRect& rect);
     void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);

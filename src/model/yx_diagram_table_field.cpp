@@ -319,9 +319,12 @@ void YXDiagramTableField::paint(RJPaintConfig* config, RJRect)
     else if (getHighlighted() && !m_isEditing)
         background = m_highlightColor;
     painter->newPath();
-    painter->addRect(RJDoubleRect(content));
-    painter->setColor(background);
-    painter->fill();
+    if (!(m_paintedOnColor && *m_paintedOnColor == background && background.a >= 1.0))
+    {
+        painter->addRect(RJDoubleRect(content));
+        painter->setColor(background);
+        painter->fill();
+    }
 
     if (isSupportImage() && !rjIsEmptyRect(m_iconRect))
     {

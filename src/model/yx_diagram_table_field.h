@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,10 @@ public:
     YXDiagramSetting* m_diagramSettings = nullptr;
     /// Set by the table while the row's in-place edit is shown.
     bool m_isEditing = false;
+    /// Set by the table for one paint while the row stands wholly on a plain fill of this opaque colour: a
+    /// background of that colour is then already there and is not filled again (in vector output each fill
+    /// under the box's rounded clip is a clip group of its own).
+    std::optional<RJColor> m_paintedOnColor;
 
     // Installed by the table.
     std::function<bool()> m_canClickCallback;

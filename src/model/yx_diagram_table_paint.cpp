@@ -5,6 +5,7 @@
 #include <libyx/model/yx_diagram_table.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <libyx/yx_diagram_setting.h>
 #include <rj/rj_painter.h>
@@ -170,26 +171,48 @@ RJColor YXDiagramTable::getPaintBorderColor(bool printing)
 
 // ---- Steps ----------------------------------------------------------------------------------------------
 
-void YXDiagramTable::paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect)
+bool YXDiagramTable::hasRoundedOutline()
+{
+    const Notation notation = getNotation();
+    return notation == Notation::Default || notation == Notation::Classic ||
+           (notation == Notation::IDEF1X && !m_referencingRelations.empty());
+}
+
+RJRect YXDiagramTable::plainRowsArea(RJPainter* painter, const RJRect& filled, const RJRect& outline)
+{
+    // Off whole pixels a row's edge shares partly covered pixels with the outline's clip, where a second
+    // fill would show.
+    if (!painter->mapsUnitsToWholePixels())
+        return RJRect();
+    const int radius = hasRoundedOutline() ? static_cast<int>(std::ceil(kYXBoxCornerRadius)) : 0;
+    const int top = std::max(filled.y, outline.y + radius);
+    const int bottom = std::min(rjMaxY(filled), rjMaxY(outline) - radius);
+    const int left = std::max(filled.x, outline.x);
+    const int right = std::min(rjMaxX(filled), rjMaxX(outline));
+    return bottom > top && right > left ? RJRect(left, top, right - left, bottom - top) : RJRect();
+}
+
+void YXDiagramTable::addOutlinePath(RJPainter* painter, const RJRect& rect)
 {
     const Notation notation = getNotation();
     const RJDoubleRect r(rect);
-    const bool rounded = notation == Notation::Default || notation == Notation::Classic ||
-                         (notation == Notation::IDEF1X && !m_referencingRelations.empty());
-    if (rounded)
+    if (hasRoundedOutline())
     {
         yxAddRoundedRect(painter, r);
+        return;
     }
-    else
+    painter->addRect(r);
+    painter->closePath();
+    if (notation != Notation::Simple && notation != Notation::IDEF1X)
     {
-        painter->addRect(r);
-        painter->closePath();
-        if (notation != Notation::Simple && notation != Notation::IDEF1X)
-        {
-            painter->moveTo(r.x, r.y + m_titleBarHeight);
-            painter->relativeLineTo(r.width, 0.0);
-        }
+        painter->moveTo(r.x, r.y + m_titleBarHeight);
+        painter->relativeLineTo(r.width, 0.0);
     }
+}
+
+void YXDiagramTable::paintLayoutClip(RJPainter* painter, bool printing, const RJRect& rect)
+{
+    addOutlinePath(painter, rect);
     if (!m_isCompact)
     {
         painter->setLineWidth(getBorderWidth());
@@ -288,11 +311,15 @@ void YXDiagramTable::_paintIcon(RJPainter* painter, const RJDoubleRect& rect)
         paintComponentIcon(pen, m_dataVaultComponent, a, b);
 }
 
+RJColor YXDiagramTable::columnsBackground(bool printing)
+{
+    return printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor();
+}
+
 void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRect& rect)
 {
     const RJDoubleRect r(rect);
-    const RJColor background =
-        printing ? obtainPrintColor(YXThemeColorType::Background) : getBackgroundColor();
+    const RJColor background = columnsBackground(printing);
     if (!m_isCompact)
     {
         yxFillRect(painter, r, background);
@@ -330,19 +357,55 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
         }
 }
 
-void YXDiagramTable::paintColumnsObjects(RJPaintConfig* config, RJRect dirtyRect)
+void YXDiagramTable::paintColumnsObjects(RJPaintConfig* config, RJRect dirtyRect, const PlainRows* plain)
 {
-    std::vector<RJObject*> children;
-    for (YXDiagramTableField* row : m_layoutFields)
-        if (row->isVisible())
-            children.push_back(row);
-    if (m_moreColumnsObject && m_moreColumnsObject->isVisible())
-        children.push_back(m_moreColumnsObject);
-    for (RJObject* child : children)
+    // Rows wholly on the plain area are drawn under the outline's rectangle instead of its rounded clip:
+    // the two are the same pixels there, and vector output writes a rounded clip out for every operation
+    // under it but drops a rectangle that holds the operation.
+    bool underRectangle = false;
+    const auto switchClip = [&](bool rectangle)
     {
-        const RJRect childDirty = translateRectToChild(dirtyRect, child);
-        if (child->inRect(childDirty))
-            child->paint(config, childDirty);
+        if (!plain || !plain->painter || rectangle == underRectangle)
+            return;
+        RJPainter* painter = plain->painter;
+        painter->restoreState();
+        painter->saveState();
+        painter->newPath();
+        if (rectangle)
+            painter->addRect(RJDoubleRect(plain->outline));
+        else
+            addOutlinePath(painter, plain->outline);
+        painter->clip();
+        underRectangle = rectangle;
+    };
+    // By index: a row's paint must not change the list, but a stale iterator would be worse.
+    for (size_t i = 0; i < m_layoutFields.size(); ++i)
+    {
+        YXDiagramTableField* row = m_layoutFields[i];
+        if (!row->isVisible())
+            continue;
+        const RJRect rowDirty = translateRectToChild(dirtyRect, row);
+        if (!row->inRect(rowDirty))
+            continue;
+        bool onPlain = false;
+        if (plain && !rjIsEmptyRect(plain->area))
+        {
+            const RJRect under = translateRectToChild(plain->area, row);
+            const RJRect content = row->getContentRect();
+            onPlain = rjIntersectionRect(under, content) == content;
+        }
+        switchClip(onPlain);
+        if (onPlain)
+            row->m_paintedOnColor = plain->fill;
+        row->paint(config, rowDirty);
+        row->m_paintedOnColor.reset();
+    }
+    switchClip(false);
+    if (m_moreColumnsObject && m_moreColumnsObject->isVisible())
+    {
+        const RJRect moreDirty = translateRectToChild(dirtyRect, m_moreColumnsObject);
+        if (m_moreColumnsObject->inRect(moreDirty))
+            m_moreColumnsObject->paint(config, moreDirty);
     }
 }
 
@@ -420,9 +483,18 @@ void YXDiagramTable::paintDefault(RJPaintConfig* config, RJRect dirtyRect)
             painter->saveState();
             painter->clip();
             paintColumns(painter, printing, fields);
+            // The highlight's outline reaches into the rows, which paint over it.
             if (shouldPaintHighlight(config))
+            {
                 paintHighlight(painter);
-            paintColumnsObjects(config, dirtyRect);
+                paintColumnsObjects(config, dirtyRect);
+            }
+            else
+            {
+                const PlainRows plain{plainRowsArea(painter, fields, fields), columnsBackground(printing), nullptr,
+                                      fields};
+                paintColumnsObjects(config, dirtyRect, &plain);
+            }
             paintMoreColumns(painter, m_moreTextRect);
             paintPrimaryKeyBorder(painter, printing, fields);
             if (assistants)
@@ -446,7 +518,8 @@ void YXDiagramTable::paintDefault(RJPaintConfig* config, RJRect dirtyRect)
             painter->clip();
             paintTitleBar(painter, printing, title);
             paintColumns(painter, printing, fields);
-            paintColumnsObjects(config, dirtyRect);
+            const PlainRows plain{plainRowsArea(painter, fields, c), columnsBackground(printing), painter, c};
+            paintColumnsObjects(config, dirtyRect, &plain);
             paintMoreColumns(painter, m_moreTextRect);
             if (assistants)
                 paintBlurredOverlay(painter, printing, c);

@@ -244,16 +244,14 @@ void YXDiagramNote::paintInDefault(RJPaintConfig* config, RJRect)
     painter->setLineWidth(1.0);
     painter->setColor(look.outline);
     painter->strokePreserve();
-    painter->saveState();
-    painter->clip();
-    painter->addRect(RJDoubleRect(r));
+    // The sheet itself is filled: the same pixels as the content rectangle clipped to it, without a clip
+    // (which vector output writes out for the fill).
     painter->beginLinearGradient(0, y, 0, bottom);
     painter->addGradientColorStop(0.0, look.top);
     painter->addGradientColorStop(1.0, look.bottom);
     painter->endLinearGradient();
     painter->fill();
     painter->clearGradient();
-    painter->restoreState();
 
     // The flap.
     painter->moveTo(right - s - e, bottom - e);

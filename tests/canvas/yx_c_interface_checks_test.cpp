@@ -70,6 +70,8 @@ struct State
     std::vector<int> settings;
     std::vector<void*> navigators;
     std::vector<int> navigatorUseCases;
+    std::vector<std::vector<int>> controlUseCases;
+    std::vector<void*> shown;
 
     explicit State(Scene& s)
     {
@@ -92,6 +94,12 @@ struct State
                     w->getIsShowPageBorder(),
                     w->getIsShowForeignKeyNames()};
         navigatorUseCases = s.navigatorControl.getUseCases();
+        for (RJControl* control : {static_cast<RJControl*>(&s.control), &s.navigatorControl,
+                                   static_cast<RJControl*>(&s.otherControl)})
+        {
+            controlUseCases.push_back(control->getUseCases());
+            shown.push_back(control->getActiveDiagram());
+        }
     }
     bool operator==(const State&) const = default;
 };
@@ -518,6 +526,21 @@ const std::vector<Refusal>& refusals()
          [](Scene& s) { EXPECT_FALSE(yx_diagramPrintSVG(nullptr, "x.svg") || yx_diagramPrintSVG(s.a, nullptr)); }},
         {"yx_diagramObtainZoomMenuContext", "null diagram",
          [](Scene& s) { EXPECT_EQ(yx_diagramObtainZoomMenuContext(nullptr, &s.control), nullptr); }},
+        {"yx_diagramObtainZoomMenuContext", "a control of another workspace",
+         [](Scene& s) { EXPECT_EQ(yx_diagramObtainZoomMenuContext(s.a, &s.otherControl), nullptr); }},
+
+        // Presentation and ER view: a call that got through would change what the control shows.
+        {"yx_diagramBeginPresentation", "null diagram",
+         [](Scene& s) { yx_diagramBeginPresentation(nullptr, &s.control); }},
+        {"yx_diagramBeginPresentation", "null control", [](Scene& s) { yx_diagramBeginPresentation(s.a, nullptr); }},
+        {"yx_diagramBeginPresentation", "a control of another workspace",
+         [](Scene& s) { yx_diagramBeginPresentation(s.a, &s.otherControl); }},
+        {"yx_diagramEndPresentation", "null diagram", [](Scene&) { yx_diagramEndPresentation(nullptr); }},
+        {"yx_diagramEndPresentation", "no presentation to end", [](Scene& s) { yx_diagramEndPresentation(s.a); }},
+        {"yx_diagramOpenERDiagram", "null diagram", [](Scene& s) { yx_diagramOpenERDiagram(nullptr, &s.control); }},
+        {"yx_diagramOpenERDiagram", "null control", [](Scene& s) { yx_diagramOpenERDiagram(s.a, nullptr); }},
+        {"yx_diagramOpenERDiagram", "a control of another workspace",
+         [](Scene& s) { yx_diagramOpenERDiagram(s.a, &s.otherControl); }},
     };
     return rows;
 }
@@ -555,10 +578,19 @@ TEST(CInterfaceChecks, EveryDeclaredFunctionHasRefusalRows)
     const std::set<std::string> declared = declaredFunctions();
     ASSERT_FALSE(declared.empty()) << YX_C_INTERFACE_HEADER;
     std::set<std::string> covered;
+    std::set<std::string> nullFirst;
     for (const Refusal& row : refusals())
+    {
         covered.insert(row.function);
+        // The null rule: every function is called once with its first pointer null.
+        if (std::string(row.label).rfind("null", 0) == 0)
+            nullFirst.insert(row.function);
+    }
     for (const std::string& name : declared)
+    {
         EXPECT_TRUE(covered.count(name)) << name << " has no row in the refusal table";
+        EXPECT_TRUE(nullFirst.count(name)) << name << " has no row with a null first pointer";
+    }
     for (const std::string& name : covered)
         EXPECT_TRUE(declared.count(name)) << name << " is not declared";
 }
@@ -598,6 +630,15 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Fit);
     yx_diagramResetDiagramZoomMode(s.a, &s.control, false);
     EXPECT_EQ(s.a->getZoomMode(), YXDiagramZoomMode::Ratio);
+    RJControl screen(s.workspace());
+    yx_diagramBeginPresentation(s.a, &screen);
+    EXPECT_NE(screen.getActiveDiagram(), nullptr);
+    yx_diagramEndPresentation(s.a);
+    EXPECT_EQ(screen.getActiveDiagram(), nullptr);
+    EXPECT_EQ(s.host.delegateOf(s.a)->callCount("presentationEnded"), 1);
+    yx_diagramOpenERDiagram(s.a, &screen);
+    EXPECT_TRUE(screen.containUseCase(YXUseCaseERView));
+    EXPECT_NE(screen.getActiveDiagram(), nullptr);
 }
 
 TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)

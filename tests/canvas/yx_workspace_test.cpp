@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <any>
 #include <regex>
 
@@ -164,7 +166,9 @@ TEST_F(WorkspaceTest, PresentationAndERViewsAreSetUpWhenTheyBecomeActive)
     workspace().setActiveDiagram(&erControl, canvas);
     auto* erView = dynamic_cast<YXERDiagram*>(erControl.getActiveDiagram());
     ASSERT_NE(erView, nullptr);
-    EXPECT_EQ(erView->getRect().getSize(), RJSize(400, 300));
+    // Never smaller than the control, nor than the diagram's content.
+    const RJRect content = canvas->getContentRect();
+    EXPECT_EQ(erView->getRect().getSize(), RJSize(std::max(400, content.width), std::max(300, content.height)));
     EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 34), erView);
     EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 33), presentation);
     EXPECT_EQ(canvas->obtainUseCaseDiagramFromSourceDiagram(canvas, 32), nullptr);

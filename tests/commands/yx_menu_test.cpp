@@ -6,8 +6,14 @@
 
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/lines/yx_diagram_view_relation.h>
+#include <libyx/model/yx_diagram_function.h>
+#include <libyx/model/yx_diagram_view.h>
+#include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/foundation/yx_diagram_unknown_object.h>
+#include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
@@ -351,6 +357,80 @@ TEST_F(MenuTest, TheSelectionDecidesWhichEntriesAppearAndWhichAreEnabled)
          {},
          {"Add Vertex", "Delete Vertex", "Delete All Vertices"},
          {}},
+        {"a selected group: ungrouping, not grouping",
+         [](MenuScene& t)
+         {
+             YXDiagramObject* a = t.rectangle("a", RJRect(50, 50, 40, 40));
+             YXDiagramObject* b = t.rectangle("b", RJRect(150, 50, 40, 40));
+             auto* group = yxTestAddContainer<YXDiagramGroup>(t.diagram, "group", RJRect(40, 40, 200, 100), {a, b});
+             t.select({group});
+             return yx_diagramObtainMenuContext(t.diagram, group);
+         },
+         {"Ungroup", "Lock"},
+         {"rsVerbGroup", "Unlock"},
+         {"Add Related Objects", "Alignment"}},
+        {"a table and a rectangle: related objects for the pair",
+         [](MenuScene& t)
+         {
+             t.relatedTables();
+             YXDiagramObject* r = t.rectangle("r", RJRect(50, 400, 40, 40));
+             t.select({t.tableA, r});
+             return yx_diagramObtainMenuContext(t.diagram, r);
+         },
+         {"Add Related Objects", "Alignment", "rsVerbGroup"},
+         {"Ungroup"},
+         {"Design Table", "Add Field", "Select All Tables", "Rename", "Distribute"}},
+        {"one layer alone: never related objects, never into a layer",
+         [](MenuScene& t)
+         {
+             auto* layer = yxTestAddContainer<YXDiagramLayer>(t.diagram, "layer", RJRect(600, 50, 200, 200), {});
+             t.select({layer});
+             return yx_diagramObtainMenuContext(t.diagram, layer);
+         },
+         {"Select All Layers", "Rename"},
+         {},
+         {"Add Related Objects", "Add to Layer", "Remove from Layer"}},
+        {"a relation outside the ER view: its own object menu",
+         [](MenuScene& t)
+         {
+             YXDiagramRelation* relation = t.relatedTables();
+             t.select({relation});
+             return yx_diagramObtainMenuContext(t.diagram, relation);
+         },
+         {"Go To", "orders", "customers", "Reroute Connectors", "Delete from Diagram and Model"},
+         {},
+         {"Design Foreign Key", "Refresh", "Add Related Objects"}},
+        {"every selected object locked",
+         [shapes](MenuScene& t)
+         {
+             std::vector<YXDiagramObject*> objects = shapes(t, 2);
+             for (YXDiagramObject* object : objects)
+                 object->setLockedFlag(true);
+             return yx_diagramObtainMenuContext(t.diagram, objects.front());
+         },
+         {"Unlock", "Copy"},
+         {"Lock", "Cut", "rsVerbGroup"},
+         {}},
+        {"one locked rectangle from the object list",
+         [shapes](MenuScene& t)
+         {
+             std::vector<YXDiagramObject*> objects = shapes(t, 1);
+             objects.front()->setLockedFlag(true);
+             return yx_diagramObtainMenuContext(t.diagram, objects.front());
+         },
+         {"Copy", "Paste", "Unlock", "Select All Shapes"},
+         {"Rename", "Cut", "Delete from Diagram", "Color", "Default", "Bring to Front", "Lock"},
+         {}},
+        {"a placeholder pressed: only deleting from the diagram",
+         [](MenuScene& t)
+         {
+             yxTestAdopt(t.diagram, new YXDiagramUnknownObject(), "unknown", RJRect(50, 50, 80, 40));
+             t.control.rightPress(RJPoint(60, 60));
+             return t.diagram->getMenuContext();
+         },
+         {"Delete from Diagram"},
+         {},
+         {"Cut", "Copy", "Rename", "Lock", "Color", "Select All Shapes", "Sort By", "rsVerbGroup"}},
     };
     for (const Row& row : rows)
     {
@@ -785,6 +865,385 @@ TEST_F(MenuTest, AnActionMayRebuildTheMenuThatHoldsIt)
     yx_runMenuItemAction(itemTitled(menu, "again"));
     EXPECT_EQ(log, std::vector<std::string>{"rebuilt"});
     EXPECT_EQ(titlesOf(menu).front(), "Paste");
+}
+
+// Each command entry, run as the host runs it: exactly one step under its name, which the host's undo
+// takes back and its redo brings again.
+TEST_F(MenuTest, EachCommandEntryIsOneNamedStepThatUndoesAndRedoes)
+{
+    struct Row
+    {
+        const char* title;
+        // Builds the scene and answers the menu that holds the entry.
+        std::function<YXMenuContext*(MenuScene&)> menu;
+        const char* step;
+        // What the command did, read before the undo; may be empty.
+        std::function<void(MenuScene&)> check;
+    };
+    // Two rectangles: a (100, 50, 101, 40) and b (120, 150, 50, 21); the first `selected` of them selected.
+    auto pair = [](size_t selected)
+    {
+        return [selected](MenuScene& t)
+        {
+            std::vector<YXDiagramObject*> objects = {t.rectangle("a", RJRect(100, 50, 101, 40)),
+                                                     t.rectangle("b", RJRect(120, 150, 50, 21))};
+            objects.resize(selected);
+            t.select(objects);
+            return yx_diagramObtainMenuContext(t.diagram, objects.front());
+        };
+    };
+    auto named = [](MenuScene& t, const std::string& name)
+    {
+        for (YXDiagramObject* object : t.diagram->getRawChildren())
+            if (object->getName() == name)
+                return object;
+        return static_cast<YXDiagramObject*>(nullptr);
+    };
+    // The top-left corners of a and b after an alignment.
+    auto corners = [named](RJPoint a, RJPoint b)
+    {
+        return [named, a, b](MenuScene& t)
+        {
+            EXPECT_EQ(named(t, "a")->getRect().getOrigin(), a);
+            EXPECT_EQ(named(t, "b")->getRect().getOrigin(), b);
+        };
+    };
+    auto threeInARow = [](MenuScene& t)
+    {
+        t.select({t.rectangle("a", RJRect(50, 50, 40, 40)), t.rectangle("b", RJRect(100, 60, 40, 40)),
+                  t.rectangle("c", RJRect(400, 300, 40, 40))});
+        return yx_diagramObtainMenuContext(t.diagram, t.diagram->getRawChildren().front());
+    };
+    auto threeVertexLine = [](MenuScene& t)
+    {
+        auto* line = yxTestAdopt(t.diagram, new YXDiagramLine(), "line", RJRect(0, 0, 10, 10));
+        line->assignVertices({RJPoint(100, 400), RJPoint(250, 300), RJPoint(400, 400)}, false);
+        t.select({line});
+        return line;
+    };
+    auto linePressedAt = [threeVertexLine](RJPoint point)
+    {
+        return [threeVertexLine, point](MenuScene& t)
+        {
+            threeVertexLine(t);
+            t.control.rightPress(point);
+            return t.diagram->getMenuContext();
+        };
+    };
+    auto lockedFirst = [pair](MenuScene& t)
+    {
+        pair(1)(t);
+        t.diagram->getRawChildren().front()->setLockedFlag(true);
+        return yx_diagramObtainMenuContext(t.diagram, t.diagram->getRawChildren().front());
+    };
+    const std::vector<Row> rows = {
+        {"Cut", pair(1), "Remove Selected Objects",
+         [named](MenuScene& t) { EXPECT_EQ(named(t, "a"), nullptr); }},
+        {"Delete from Diagram", pair(1), "Remove Selected Objects",
+         [named](MenuScene& t) { EXPECT_EQ(named(t, "a"), nullptr); }},
+        {"Delete from Diagram and Model",
+         [](MenuScene& t)
+         {
+             t.relatedTables();
+             t.select({t.tableA});
+             return yx_diagramObtainMenuContext(t.diagram, t.tableA);
+         },
+         "Remove selected objects from diagram and model",
+         [](MenuScene& t)
+         { EXPECT_EQ(t.delegate().m_lastRemovedModelObjects, std::vector<void*>{t.tableA->m_modelObject}); }},
+        // Halves truncate: b, 50 wide, is centred 25 units into a, 101 wide.
+        {"Align Left", pair(2), "Align Selected Objects", corners(RJPoint(100, 50), RJPoint(100, 150))},
+        {"Align Center", pair(2), "Align Selected Objects", corners(RJPoint(100, 50), RJPoint(125, 150))},
+        {"Align Right", pair(2), "Align Selected Objects", corners(RJPoint(100, 50), RJPoint(151, 150))},
+        {"Align Top", pair(2), "Align Selected Objects", corners(RJPoint(100, 50), RJPoint(120, 50))},
+        {"Align Middle", pair(2), "Align Selected Objects", corners(RJPoint(100, 90), RJPoint(120, 100))},
+        {"Align Bottom", pair(2), "Align Selected Objects", corners(RJPoint(100, 131), RJPoint(120, 150))},
+        {"Horizontal", threeInARow, "Distribute Selected Objects",
+         [named](MenuScene& t)
+         {
+             EXPECT_NE(named(t, "b")->getRect().x, 100);
+             EXPECT_EQ(named(t, "b")->getRect().y, 60);
+         }},
+        {"Vertical", threeInARow, "Distribute Selected Objects",
+         [named](MenuScene& t)
+         {
+             EXPECT_EQ(named(t, "b")->getRect().x, 100);
+             EXPECT_NE(named(t, "b")->getRect().y, 60);
+         }},
+        {"Blue", pair(2), "Object Action",
+         [named](MenuScene& t)
+         {
+             for (const char* name : {"a", "b"})
+                 EXPECT_EQ(named(t, name)->getPropertyValueColor(YXProperty::ObjectColor),
+                           RJColor(190, 220, 255, 1.0));
+         }},
+        {"Default",
+         [pair](MenuScene& t)
+         {
+             run(pair(1)(t), "Purple");
+             return yx_diagramObtainMenuContext(t.diagram, t.diagram->getRawChildren().front());
+         },
+         "Object Action",
+         [named](MenuScene& t)
+         {
+             EXPECT_NE(named(t, "a")->getPropertyValueColor(YXProperty::ObjectColor),
+                       RJColor(255, 200, 255, 1.0));
+         }},
+        {"Bring to Front", pair(1), "Reorder Selected Objects",
+         [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().back()->getName(), "a"); }},
+        {"Send to Back",
+         [](MenuScene& t)
+         {
+             t.rectangle("a", RJRect(100, 50, 101, 40));
+             YXDiagramObject* b = t.rectangle("b", RJRect(120, 150, 50, 21));
+             t.select({b});
+             return yx_diagramObtainMenuContext(t.diagram, b);
+         },
+         "Reorder Selected Objects",
+         [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().front()->getName(), "b"); }},
+        {"Lock", pair(2), "Object Action",
+         [named](MenuScene& t)
+         {
+             EXPECT_TRUE(named(t, "a")->isLocked() && named(t, "b")->isLocked());
+             EXPECT_EQ(t.delegate().callCount("lockStatusChanged"), 1);
+         }},
+        {"Unlock", lockedFirst, "Object Action",
+         [named](MenuScene& t)
+         {
+             EXPECT_FALSE(named(t, "a")->isLocked());
+             EXPECT_EQ(t.delegate().callCount("lockStatusChanged"), 1);
+         }},
+        {"rsVerbGroup", pair(2), "Group Objects",
+         [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().size(), 1u); }},
+        {"Ungroup",
+         [pair](MenuScene& t)
+         {
+             run(pair(2)(t), "rsVerbGroup");
+             YXDiagramObject* group = t.diagram->getRawChildren().front();
+             t.select({group});
+             return yx_diagramObtainMenuContext(t.diagram, group);
+         },
+         "Ungroup Objects",
+         [](MenuScene& t) { EXPECT_EQ(t.diagram->getRawChildren().size(), 2u); }},
+        {"Size to Fit",
+         [](MenuScene& t)
+         {
+             YXDiagramObject* a = t.rectangle("a", RJRect(100, 50, 400, 300));
+             t.select({a});
+             return yx_diagramObtainMenuContext(t.diagram, a);
+         },
+         "Object Action",
+         [named](MenuScene& t) { EXPECT_NE(named(t, "a")->getRect().getSize(), RJSize(400, 300)); }},
+        // 300 x 100 into 200 x 200, the layer kept at its size.
+        {"Keep Layer Size",
+         [](MenuScene& t)
+         {
+             yxTestAddContainer<YXDiagramLayer>(t.diagram, "layer", RJRect(600, 50, 200, 200), {});
+             t.select({t.rectangle("a", RJRect(50, 50, 100, 100)), t.rectangle("b", RJRect(250, 50, 100, 50))});
+             return yx_diagramObtainMenuContext(t.diagram, t.diagram->getRawChildren().back());
+         },
+         "Add Objects To Layer",
+         [named](MenuScene& t)
+         {
+             EXPECT_EQ(named(t, "layer")->getRect().getSize(), RJSize(200, 200));
+             EXPECT_EQ(yxTestMemberNames(named(t, "layer")), (std::vector<std::string>{"a", "b"}));
+         }},
+        {"Add Related Objects",
+         [](MenuScene& t)
+         {
+             YXTestModelObject* orders = t.host.m_dataProvider.addTable("s", "orders");
+             YXTestModelObject* customers = t.host.m_dataProvider.addTable("s", "customers");
+             t.host.m_dataProvider.addField(orders, "customer_id", "int");
+             t.host.m_dataProvider.addField(customers, "id", "int", true);
+             t.host.m_dataProvider.addForeignKey("fk", orders, customers, {"customer_id"}, {"id"});
+             t.tableA = yxTestAddModelBox<YXDiagramTable>(t.diagram, orders, RJRect(20, 20, 150, 100));
+             t.select({t.tableA});
+             return yx_diagramObtainMenuContext(t.diagram, t.tableA);
+         },
+         "Add related objects",
+         [](MenuScene& t) { EXPECT_GE(t.diagram->getRawChildren().size(), 2u); }},
+        {"Delete All Vertices",
+         [threeVertexLine](MenuScene& t) { return yx_diagramObtainMenuContext(t.diagram, threeVertexLine(t)); },
+         "Remove All Vertices",
+         [](MenuScene& t)
+         {
+             auto* line = dynamic_cast<YXDiagramLine*>(t.diagram->getRawChildren().front());
+             EXPECT_EQ(line->getVertices().size(), 2u);
+         }},
+        {"Add Vertex", linePressedAt(RJPoint(175, 350)), "Add Vertex",
+         [](MenuScene& t)
+         {
+             auto* line = dynamic_cast<YXDiagramLine*>(t.diagram->getRawChildren().front());
+             EXPECT_EQ(line->getVertices().size(), 4u);
+         }},
+        {"Delete Vertex", linePressedAt(RJPoint(250, 300)), "Remove Vertex",
+         [](MenuScene& t)
+         {
+             auto* line = dynamic_cast<YXDiagramLine*>(t.diagram->getRawChildren().front());
+             EXPECT_EQ(line->getVertices().size(), 2u);
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.title);
+        MenuScene t;
+        YXMenuContext* menu = row.menu(t);
+        YXMenuItem* item = itemTitled(menu, row.title);
+        ASSERT_NE(item, nullptr);
+        bool enabled = false;
+        yx_obtainMenuItemInfo(item, nullptr, nullptr, nullptr, nullptr, &enabled);
+        EXPECT_TRUE(enabled);
+        const std::string before = t.diagram->obtainJsonString();
+        const size_t steps = t.delegate().m_steps.size();
+        const int propertyChanges = t.delegate().callCount("propertyChanged");
+        yx_runMenuItemAction(item);
+        ASSERT_EQ(t.delegate().m_steps.size(), steps + 1);
+        EXPECT_EQ(t.delegate().m_steps.back().name, row.step);
+        if (row.step == std::string("Object Action"))
+        {
+            EXPECT_GT(t.delegate().callCount("propertyChanged"), propertyChanges);
+        }
+        if (row.check)
+            row.check(t);
+        const std::string after = t.diagram->obtainJsonString();
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(t.delegate().undo());
+        EXPECT_EQ(t.diagram->obtainJsonString(), before);
+        ASSERT_TRUE(t.delegate().redo());
+        EXPECT_EQ(t.diagram->obtainJsonString(), after);
+    }
+}
+
+// Each select-all entry takes every object of its kind and nothing else.
+TEST_F(MenuTest, EachSelectAllEntrySelectsItsKind)
+{
+    auto* clicked = yxTestAdopt(diagram, new EveryActionRectangle(), "all", RJRect(10, 10, 20, 20));
+    yxTestAdopt(diagram, new YXDiagramLabel(), "label", RJRect(40, 10, 20, 20));
+    yxTestAdopt(diagram, new YXDiagramNote(), "note", RJRect(70, 10, 20, 20));
+    yxTestAdopt(diagram, new YXDiagramImage(), "image", RJRect(100, 10, 20, 20));
+    rectangle("rect", RJRect(130, 80, 20, 20));
+    yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 50, 100, 100), {});
+    auto* line = yxTestAdopt(diagram, new YXDiagramLine(), "line", RJRect(0, 0, 10, 10));
+    line->assignVertices({RJPoint(10, 500), RJPoint(100, 500)}, false);
+    yxTestAdopt(diagram, new YXDiagramViewRelation(), "vr", RJRect(10, 520, 50, 10));
+    yxTestAddModelBox<YXDiagramFunction>(diagram, host.m_dataProvider.addFunction("s", "fn", 1),
+                                         RJRect(130, 10, 80, 40));
+    yxTestAddModelBox<YXDiagramView>(diagram, host.m_dataProvider.addView("s", "view"), RJRect(220, 10, 80, 40));
+    // Tables by their Data Vault component or dimensional role; "plain" has neither.
+    struct Kind
+    {
+        const char* name;
+        bool dataVault;
+        int value;
+    };
+    int x = 10;
+    std::vector<YXDiagramTable*> tables;
+    for (const Kind& kind : {Kind{"plain", false, 0}, Kind{"hub", true, 1}, Kind{"link", true, 2},
+                             Kind{"sat", true, 3}, Kind{"bridge", true, 4}, Kind{"pit", true, 5},
+                             Kind{"ref", true, 6}, Kind{"dim", false, 1}, Kind{"fact", false, 2},
+                             Kind{"outrigger", false, 3}})
+    {
+        YXTestModelObject* model = host.m_dataProvider.addTable("s", kind.name);
+        model->dataVault = kind.dataVault;
+        model->component = kind.dataVault ? kind.value : 0;
+        model->dimensional = !kind.dataVault && kind.value != 0;
+        model->role = kind.dataVault ? 0 : kind.value;
+        tables.push_back(yxTestAddModelBox<YXDiagramTable>(diagram, model, RJRect(x, 200, 60, 60)));
+        x += 80;
+    }
+    YXTestForeignKey* key = host.m_dataProvider.addForeignKey("fk", static_cast<YXTestModelObject*>(
+                                                                        tables[0]->m_modelObject),
+                                                              static_cast<YXTestModelObject*>(
+                                                                  tables[1]->m_modelObject),
+                                                              {}, {});
+    yxTestAddRelation(diagram, "fk", tables[0], tables[1], key);
+
+    using Names = std::vector<std::string>;
+    const std::vector<std::pair<std::string, Names>> rows = {
+        {"Select All Labels", {"label"}},
+        {"Select All Notes", {"note"}},
+        {"Select All Images", {"image"}},
+        {"Select All Shapes", {"all", "fk", "line", "rect", "vr"}},
+        {"Select All Layers", {"layer"}},
+        {"Select All Functions", {"fn"}},
+        {"Select All Tables", {"bridge", "dim", "fact", "hub", "link", "outrigger", "pit", "plain", "ref", "sat"}},
+        {"Select All Hubs", {"hub"}},
+        {"Select All Links", {"link"}},
+        {"Select All Satellites", {"sat"}},
+        {"Select All Bridges", {"bridge"}},
+        {"Select All Point In Time", {"pit"}},
+        {"Select All References", {"ref"}},
+        {"Select All Facts", {"fact"}},
+        {"Select All Dimensions", {"dim"}},
+        {"Select All Outriggers", {"outrigger"}},
+        {"Select All Views", {"view"}},
+        {"Select All Relations", {"fk"}},
+        {"Select All View Relations", {"vr"}},
+    };
+    for (const auto& [title, expected] : rows)
+    {
+        SCOPED_TRACE(title);
+        select({clicked});
+        run(yx_diagramObtainMenuContext(diagram, clicked), title);
+        const std::set<YXDiagramObject*>& selected = diagram->getSelectedObjects();
+        Names names = yxTestNames(std::vector<YXDiagramObject*>(selected.begin(), selected.end()));
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, expected);
+    }
+}
+
+// Entries that hand their work to the host or only change the selection: they register no step.
+TEST_F(MenuTest, EntriesThatAskTheHostOrSelect)
+{
+    YXDiagramRelation* relation = relatedTables();
+    select({tableA});
+    const size_t steps = delegate().m_steps.size();
+    run(yx_diagramObtainMenuContext(diagram, tableA), "Design Table");
+    EXPECT_EQ(delegate().m_designedHandles, std::vector<void*>{tableA->m_modelObject});
+    run(yx_diagramObtainMenuContext(diagram, tableA), "Copy");
+    EXPECT_FALSE(delegate().m_clipboardPayload.empty());
+    run(yx_diagramObtainMenuContext(diagram, tableA), "Select All Connected Objects");
+    EXPECT_EQ(diagram->getSelectedObjects(), (std::set<YXDiagramObject*>{tableA, tableB, relation}));
+
+    // A key row is checked; choosing it takes the row out of the key.
+    diagram->deselectAllObjects(false);
+    YXDiagramTableField* id = tableB->getTableFieldWithName("id");
+    ASSERT_NE(id, nullptr);
+    const RJRect rowRect = tableB->translateRectToParent(id->getRect(), diagram);
+    control.rightPress(RJPoint(rowRect.x + 5, rowRect.y + rowRect.height / 2));
+    bool checked = false;
+    yx_obtainMenuItemInfo(itemTitled(diagram->getMenuContext(), "Primary Key"), nullptr, nullptr, nullptr,
+                          &checked, nullptr);
+    EXPECT_TRUE(checked);
+    run(diagram->getMenuContext(), "Primary Key");
+    ASSERT_FALSE(delegate().m_fieldUpdates.empty());
+    EXPECT_EQ(delegate().m_fieldUpdates.back().field, id->getModelField());
+    EXPECT_FALSE(delegate().m_fieldUpdates.back().primaryKey);
+
+    // "Go To" on a line's menu selects the object it names.
+    select({relation});
+    run(yx_diagramObtainMenuContext(diagram, relation), "customers");
+    EXPECT_EQ(diagram->getSelectedObjects(), std::set<YXDiagramObject*>{tableB});
+    EXPECT_EQ(delegate().m_steps.size(), steps);
+}
+
+// A relation that connects nothing has no "Go To" in either menu, yet the ER view still reroutes it.
+TEST_F(MenuTest, ARelationWithoutConnectionsHasNoGoTo)
+{
+    auto* loose = yxTestAdopt(diagram, new YXDiagramRelation(), "loose", RJRect(10, 300, 100, 10));
+    select({loose});
+    std::vector<std::string> titles = titlesOf(yx_diagramObtainMenuContext(diagram, loose));
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Go To"), 0);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Reroute Connectors"), 1);
+
+    RJControl erControl(host.m_workspace.get());
+    erControl.activateUseCase(34);
+    host.m_workspace->setActiveDiagram(&erControl, diagram);
+    titles = titlesOf(yx_diagramObtainMenuContext(diagram, loose));
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "Reroute Connectors");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Go To"), 0);
+    EXPECT_EQ(titles.back(), "Refresh");
 }
 
 } // namespace

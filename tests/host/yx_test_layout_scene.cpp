@@ -247,3 +247,17 @@ void YXTestNamedLayoutScene::select(const std::vector<std::string>& names)
     for (YXDiagramObject* object : pick(names))
         scene.m_diagram->selectDiagramObject(object, false, true, false);
 }
+
+int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box)
+{
+    const RJRect r = yxTestGlobalRect(box);
+    const std::vector<RJPoint> v = yxTestGlobalVertices(line);
+    if (v.size() != 5)
+        return -1;
+    const int x = rjMaxX(r);
+    const int y = rjMaxY(r);
+    const int d = y - v[0].y;
+    const std::vector<RJPoint> loop = {RJPoint(x, y - d), RJPoint(x + d, y - d), RJPoint(x + d, y + d),
+                                       RJPoint(x - d, y + d), RJPoint(x - d, y)};
+    return v == loop ? d : -1;
+}

@@ -98,3 +98,8 @@ struct YXTestNamedLayoutScene
     void lock(const std::string& name);
     void select(const std::vector<std::string>& names);
 };
+
+/// The size d of the line's loop around the box's bottom-right corner (out of the right side at
+/// maxY - d, around to maxX + d and maxY + d, back in through the bottom side at maxX - d), or -1 when its
+/// vertices are not such a loop.
+int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Every function with external linkage that libyx defines is either exported from the shared library
 # or declared in a header that says it is private to the library (and so is not installed): a host
-# that calls what an installed header declares always links.
-# Usage: check_exports.sh STATIC_ARCHIVE SHARED_LIBRARY SOURCE_DIR
+# that calls what an installed header declares always links. And the C functions the library exports
+# are exactly those its C header declares: none missing, none that a host could not know of.
+# Usage: check_exports.sh STATIC_ARCHIVE SHARED_LIBRARY SOURCE_DIR C_HEADER
 set -euo pipefail
 archive="$1"
 shared="$2"
 src="$3"
+c_header="$4"
 
 private_text="$(mktemp)"
 trap 'rm -f "$private_text"' EXIT
@@ -36,4 +38,22 @@ while IFS= read -r symbol; do
     missing=1
   fi
 done <<< "$hidden"
+
+declared_c="$(tr '\n' ' ' < "$c_header" | grep -oE 'YX_EXPORT[^;(]*[^A-Za-z0-9_]yx_[A-Za-z0-9_]+[[:space:]]*\(' |
+  grep -oE 'yx_[A-Za-z0-9_]+' | sort -u)"
+exported_c="$(echo "$exported" | grep -E '^yx_' | sort -u || true)"
+if [[ -z "$declared_c" ]]; then
+  echo "no C function found in $c_header"
+  missing=1
+fi
+while IFS= read -r symbol; do
+  [[ -z "$symbol" ]] && continue
+  echo "C function declared but not exported: $symbol"
+  missing=1
+done < <(comm -23 <(echo "$declared_c") <(echo "$exported_c"))
+while IFS= read -r symbol; do
+  [[ -z "$symbol" ]] && continue
+  echo "C function exported but not declared in the C header: $symbol"
+  missing=1
+done < <(comm -13 <(echo "$declared_c") <(echo "$exported_c"))
 exit "$missing"

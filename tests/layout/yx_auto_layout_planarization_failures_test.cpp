@@ -110,7 +110,8 @@ TEST(PlanarizationFailures, AResultLargerThanTheDiagramFallsBackUnlessThePagesMa
         // Four boxes as large as half a page in a ring: no arrangement fits one A4 page.
         std::vector<YXDiagramTable*> tables;
         for (int i = 0; i < 4; ++i)
-            tables.push_back(h.scene.table("t" + std::to_string(i), RJRect(20 + i * 10, 20 + i * 10, 500, 400)));
+            tables.push_back(
+                h.scene.table("t" + std::to_string(i), RJRect(20 + i * 10, 20 + i * 10, 500, 400)));
         for (int i = 0; i < 4; ++i)
             h.scene.relation(tables[i], tables[(i + 1) % 4]);
 
@@ -168,14 +169,18 @@ TEST(PlanarizationBadInput, TwoDisconnectedPairsAtLevelFourArePackedFromTheSeedC
     // Separation 60: each component's rectangle is its boxes widened by 30, and the seed's lands at
     // (40, 40), so its top-left box is at (70, 70).
     auto corner = [](YXDiagramTable* p, YXDiagramTable* q)
-    { return RJPoint(std::min(yxTestGlobalRect(p).x, yxTestGlobalRect(q).x), std::min(yxTestGlobalRect(p).y, yxTestGlobalRect(q).y)); };
+    {
+        return RJPoint(std::min(yxTestGlobalRect(p).x, yxTestGlobalRect(q).x),
+                       std::min(yxTestGlobalRect(p).y, yxTestGlobalRect(q).y));
+    };
     const RJPoint first = corner(a, b);
     const RJPoint second = corner(c, d);
     EXPECT_TRUE(first == RJPoint(70, 70) || second == RJPoint(70, 70))
         << first.x << "," << first.y << " and " << second.x << "," << second.y;
     for (YXDiagramTable* p : {a, b})
         for (YXDiagramTable* q : {c, d})
-            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(yxTestGlobalRect(p), 29, 29), rjInflateRect(yxTestGlobalRect(q), 29, 29)))
+            EXPECT_FALSE(rjIntersectsRect(rjInflateRect(yxTestGlobalRect(p), 29, 29),
+                                          rjInflateRect(yxTestGlobalRect(q), 29, 29)))
                 << p->getName() << " and " << q->getName() << " keep the separation";
 }
 
@@ -191,22 +196,11 @@ TEST(PlanarizationBadInput, OnlySelfRelationsKeepTheirLoopsAtTheirTables)
     EXPECT_EQ(h.kinds, (Kinds{kPlanar}));
     // The loops leave the right side and come back on the bottom, around the table's new corner; two loops
     // on one table take the sizes 10 and 20 (in either order).
-    auto loopSize = [](YXDiagramLine* line, YXDiagramTable* box)
-    {
-        const RJRect r = yxTestGlobalRect(box);
-        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
-        if (vertices.size() < 2)
-            return -1;
-        const int d = rjMaxX(r) - vertices.back().x;
-        const bool around = vertices.front() == RJPoint(rjMaxX(r), rjMaxY(r) - d) &&
-                            vertices.back() == RJPoint(rjMaxX(r) - d, rjMaxY(r));
-        return around ? d : -1;
-    };
-    const int first = loopSize(loop, table);
-    const int next = loopSize(second, table);
+    const int first = yxTestCornerLoopSize(loop, table);
+    const int next = yxTestCornerLoopSize(second, table);
     EXPECT_EQ(std::min(first, next), 10);
     EXPECT_EQ(std::max(first, next), 20);
-    EXPECT_EQ(loopSize(lone, other), 10);
+    EXPECT_EQ(yxTestCornerLoopSize(lone, other), 10);
 }
 
 TEST(PlanarizationBadInput, ADiagramBeyondTheLimitsIsNotAttemptedAndNothingIsWritten)
@@ -240,7 +234,8 @@ TEST(PlanarizationBadInput, TheLimitsCountGroupsAsOneBoxLayersByTheirMembersAndA
     YXTestLayoutScene scene(host);
     std::vector<YXDiagramObject*> inLayer;
     for (int i = 0; i < kPlanarizationMaxBoxes - 2; ++i)
-        inLayer.push_back(scene.table("t" + std::to_string(i), RJRect(20 + i % 20 * 150, 20 + i / 20 * 100, 100, 60)));
+        inLayer.push_back(
+            scene.table("t" + std::to_string(i), RJRect(20 + i % 20 * 150, 20 + i / 20 * 100, 100, 60)));
     YXDiagramTable* g1 = scene.table("g1", RJRect(3200, 20, 100, 60));
     YXDiagramTable* g2 = scene.table("g2", RJRect(3200, 120, 100, 60));
     scene.group("group", {g1, g2});
@@ -266,7 +261,8 @@ TEST(PlanarizationBadInput, TheLineLimitCountsLinesAttachedAtBothEnds)
         scene.relation(a, b);
     scene.freeLine("free", RJPoint(20, 300), RJPoint(300, 300));
     YXAutoLayoutPlanarization layout(scene.m_diagram);
-    EXPECT_TRUE(layout.prepareLayout(false, 1, 3, false)) << "exactly at the limit; a free line does not count";
+    EXPECT_TRUE(layout.prepareLayout(false, 1, 3, false))
+        << "exactly at the limit; a free line does not count";
     scene.relation(b, a);
     EXPECT_FALSE(layout.prepareLayout(false, 1, 3, false));
 }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,8 @@ std::vector<SceneRow> sceneRows()
              add(scene, built, "l2", RJRect(1000, 300, 120, 80));
              add(scene, built, "m1", RJRect(1400, 40, 120, 80));
              relate(scene, built, "l1", "l2");
-             built.objects["layer"] = scene.layer("layer", RJRect(980, 20, 180, 400), {built["l1"], built["l2"]});
+             built.objects["layer"] =
+                 scene.layer("layer", RJRect(980, 20, 180, 400), {built["l1"], built["l2"]});
              built.objects["empty"] = scene.layer("empty", RJRect(1300, 500, 100, 100), {});
              built.objects["single"] = scene.layer("single", RJRect(1380, 20, 200, 200), {built["m1"]});
          },
@@ -254,6 +256,39 @@ std::vector<SceneRow> sceneRows()
     };
 }
 
+/// The library's own layouts, recording the kinds the diagram asks for.
+void recordLayoutKinds(YXDiagram* diagram, std::vector<YXAutoLayoutKind>& kinds)
+{
+    diagram->setAutoLayoutFactory(
+        [&kinds](YXDiagram* d, YXAutoLayoutKind kind)
+        {
+            kinds.push_back(kind);
+            return yxCreateAutoLayout(d, kind);
+        });
+}
+
+/// The line still joins its two objects: its end vertices lie on them.
+void expectAttached(YXDiagramLine* line)
+{
+    SCOPED_TRACE(line->getName());
+    YXDiagramObject* begin = line->obtainConnectedObject(0);
+    YXDiagramObject* end = line->obtainConnectedObject(line->obtainConnectorLastIndex());
+    ASSERT_TRUE(begin && end);
+    const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
+    EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
+    EXPECT_TRUE(yxTestTouches(vertices.back(), end));
+}
+
+/// The one step's undo gives `before` back byte for byte, and its redo the state after the layout.
+void expectExactUndoAndRedo(YXTestLayoutScene& scene, const std::string& before)
+{
+    const std::string after = scene.m_diagram->obtainJsonString();
+    ASSERT_TRUE(scene.m_delegate->undo());
+    EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
+    ASSERT_TRUE(scene.m_delegate->redo());
+    EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+}
+
 /// Lays the scene out through the C interface and checks what holds for every scene.
 void runScene(const SceneRow& row)
 {
@@ -261,12 +296,7 @@ void runScene(const SceneRow& row)
     YXTestHost host;
     YXTestLayoutScene scene(host);
     std::vector<YXAutoLayoutKind> kinds;
-    scene.m_diagram->setAutoLayoutFactory(
-        [&kinds](YXDiagram* diagram, YXAutoLayoutKind kind)
-        {
-            kinds.push_back(kind);
-            return yxCreateAutoLayout(diagram, kind);
-        });
+    recordLayoutKinds(scene.m_diagram, kinds);
     Built built;
     row.build(scene, built);
     for (const auto& [name, object] : built.objects)
@@ -281,21 +311,8 @@ void runScene(const SceneRow& row)
     row.check(scene, built);
     expectApart(boxesOf(scene.m_diagram->getRawChildren()));
     for (YXDiagramLine* line : built.lines)
-    {
-        SCOPED_TRACE(line->getName());
-        YXDiagramObject* begin = line->obtainConnectedObject(0);
-        YXDiagramObject* end = line->obtainConnectedObject(line->obtainConnectorLastIndex());
-        ASSERT_TRUE(begin && end);
-        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
-        EXPECT_TRUE(yxTestTouches(vertices.front(), begin));
-        EXPECT_TRUE(yxTestTouches(vertices.back(), end));
-    }
-
-    const std::string after = scene.m_diagram->obtainJsonString();
-    ASSERT_TRUE(scene.m_delegate->undo());
-    EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
-    ASSERT_TRUE(scene.m_delegate->redo());
-    EXPECT_EQ(scene.m_diagram->obtainJsonString(), after);
+        expectAttached(line);
+    expectExactUndoAndRedo(scene, before);
 }
 } // namespace
 
@@ -316,8 +333,8 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     add(scene, built, "kept", RJRect(60, 400, 120, 80));
     relate(scene, built, "l1", "l2");
     relate(scene, built, "l2", "l3");
-    YXDiagramLayer* layer =
-        scene.layer("layer", RJRect(60, 60, 300, 200), {built["l1"], built["l2"], built["l3"], built["kept"]});
+    YXDiagramLayer* layer = scene.layer("layer", RJRect(60, 60, 300, 200),
+                                        {built["l1"], built["l2"], built["l3"], built["kept"]});
     const RJRect before = layer->getRect();
     const RJRect kept = built["kept"]->getRect();
     for (const char* name : {"l1", "l2", "l3"})
@@ -349,7 +366,70 @@ TEST(PlanarizationScenes, ASelectionInsideALayerIsLaidOutInsideItAndTheLayerOnly
     {
         const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
         EXPECT_TRUE(yxTestTouches(vertices.front(), line->obtainConnectedObject(0))) << line->getName();
-        EXPECT_TRUE(yxTestTouches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
+        EXPECT_TRUE(
+            yxTestTouches(vertices.back(), line->obtainConnectedObject(line->obtainConnectorLastIndex())))
             << line->getName();
+    }
+}
+
+TEST(PlanarizationScenes, GeneratedSchemasAtEveryLevelStayApartAttachedAndUndoable)
+{
+    for (const bool selection : {false, true})
+    {
+        for (int level = 1; level <= 5; ++level)
+        {
+            SCOPED_TRACE((selection ? "selection, level " : "level ") + std::to_string(level));
+            YXTestHost host;
+            YXTestLayoutScene scene(host);
+            std::vector<YXAutoLayoutKind> kinds;
+            recordLayoutKinds(scene.m_diagram, kinds);
+            YXTestSchemaOptions options;
+            options.tables = 40;
+            options.components = 5;
+            options.seed = static_cast<unsigned>(level);
+            options.groups = true;
+            options.selfRelations = true;
+            const YXTestSchema schema = yxTestGenerateSchema(scene, options);
+            // The selection's units (a grouped table brings its group); the rest stays where it is, so
+            // only the units laid out are apart from each other.
+            std::vector<YXDiagramObject*> units = boxesOf(scene.m_diagram->getRawChildren());
+            std::set<YXDiagramObject*> selected;
+            if (selection)
+            {
+                units.clear();
+                for (size_t i = 0; i < schema.tables.size(); i += 2)
+                {
+                    YXDiagramTable* table = schema.tables[i];
+                    scene.m_diagram->selectDiagramObject(table, false, true, false);
+                    selected.insert(table);
+                    auto* unit = table->getParent() == scene.m_diagram
+                                     ? static_cast<YXDiagramObject*>(table)
+                                     : dynamic_cast<YXDiagramObject*>(table->getParent());
+                    if (std::find(units.begin(), units.end(), unit) == units.end())
+                        units.push_back(unit);
+                }
+            }
+            const std::string before = scene.m_diagram->obtainJsonString();
+
+            ASSERT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, level));
+            EXPECT_EQ(kinds, std::vector<YXAutoLayoutKind>{YXAutoLayoutKind::Planarization});
+            EXPECT_TRUE(scene.m_delegate->m_messages.empty());
+            ASSERT_EQ(scene.m_delegate->stepNames(), std::vector<std::string>{"Auto Layout"});
+            expectApart(units);
+            if (!selection)
+                expectInsideMargin(scene.m_diagram);
+            for (YXDiagramRelation* relation : schema.relations)
+            {
+                expectAttached(relation);
+                YXDiagramObject* box = relation->obtainConnectedObject(0);
+                const bool laidOut = !selection || selected.count(box);
+                if (box != relation->obtainConnectedObject(relation->obtainConnectorLastIndex()) || !laidOut)
+                    continue;
+                // A loop goes around its box's bottom-right corner, wherever the box went.
+                const int d = yxTestCornerLoopSize(relation, box);
+                EXPECT_TRUE(d >= 10 && d <= 30) << relation->getName() << ": " << d;
+            }
+            expectExactUndoAndRedo(scene, before);
+        }
     }
 }

@@ -50,7 +50,8 @@ struct SceneRow
 
 RJPoint offsetBetween(YXDiagramObject* a, YXDiagramObject* b)
 {
-    return RJPoint(yxTestGlobalRect(b).x - yxTestGlobalRect(a).x, yxTestGlobalRect(b).y - yxTestGlobalRect(a).y);
+    return RJPoint(yxTestGlobalRect(b).x - yxTestGlobalRect(a).x,
+                   yxTestGlobalRect(b).y - yxTestGlobalRect(a).y);
 }
 
 YXDiagramTable* add(YXTestLayoutScene& scene, Built& built, const std::string& name, RJRect rect)
@@ -219,9 +220,9 @@ std::vector<SceneRow> sceneRows()
          {
              ASSERT_EQ(b["t"]->getRect(), RJRect(100, 100, 200, 80));
              YXDiagramRelation* loop = b.relations[0];
-             EXPECT_EQ(yxTestGlobalVertices(loop), (std::vector<RJPoint>{RJPoint(300, 170), RJPoint(310, 170),
-                                                                   RJPoint(310, 190), RJPoint(290, 190),
-                                                                   RJPoint(290, 180)}));
+             EXPECT_EQ(yxTestGlobalVertices(loop),
+                       (std::vector<RJPoint>{RJPoint(300, 170), RJPoint(310, 170), RJPoint(310, 190),
+                                             RJPoint(290, 190), RJPoint(290, 180)}));
              EXPECT_EQ(loop->m_vertexMode, YXConnectorVertexMode::FixControl);
          }},
         {"opposite relations are spread apart, each from its own begin",
@@ -331,8 +332,8 @@ std::vector<SceneRow> sceneRows()
                  s.m_diagram->selectDiagramObject(schema.tables[i], false, true, false);
              s.m_diagram->selectDiagramObject(schema.groups[0], false, true, false);
          },
-         [](YXTestLayoutScene& s, Built&) { EXPECT_FALSE(s.m_diagram->getSelectedObjects().empty()); }, 1, false,
-         false},
+         [](YXTestLayoutScene& s, Built&) { EXPECT_FALSE(s.m_diagram->getSelectedObjects().empty()); }, 1,
+         false, false},
         {"an empty diagram", [](YXTestLayoutScene&, Built&) {}, [](YXTestLayoutScene&, Built&) {}},
         {"only self references",
          [](YXTestLayoutScene& s, Built& b)

@@ -5,15 +5,19 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
+#include <rj/rj_painter_recorder.h>
 #include <rj/rj_text_service.h>
 
 #include "yx_test_diagram_objects.h"
@@ -54,7 +58,9 @@ std::string describe(const Pixel& p)
 class TablePicture
 {
 public:
-    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path)
+    // `shift` moves the painters' user space, `recorder` collects what they do.
+    TablePicture(YXDiagramModelObject* table, bool printing, const std::filesystem::path& path, double shift = 0.0,
+                 RJPaintRecorder* recorder = nullptr)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(surface);
@@ -65,6 +71,8 @@ public:
             control.activateUseCase(printing ? 1 : 0);
             RJPaintConfig config(cr);
             config.setControl(&control);
+            config.setRecorder(recorder);
+            config.setTransform(RJPainterTransform().translated(shift, shift));
             table->paint(&config, table->getBoundingRect());
         }
         cairo_destroy(cr);
@@ -86,6 +94,18 @@ public:
         const auto word = *reinterpret_cast<const uint32_t*>(data + (y + kTop) * stride + (x + kLeft) * 4);
         return Pixel{static_cast<int>((word >> 16) & 0xff), static_cast<int>((word >> 8) & 0xff),
                      static_cast<int>(word & 0xff)};
+    }
+    // Every pixel, row by row.
+    std::vector<uint32_t> pixels() const
+    {
+        cairo_surface_flush(m_image);
+        const unsigned char* data = cairo_image_surface_get_data(m_image);
+        const int stride = cairo_image_surface_get_stride(m_image);
+        std::vector<uint32_t> all;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                all.push_back(*reinterpret_cast<const uint32_t*>(data + y * stride + x * 4));
+        return all;
     }
     // Whether any pixel of the rectangle (own space) is as dark as text (darker than the title colours).
     bool hasInk(const RJRect& rect) const
@@ -351,4 +371,76 @@ TEST_F(TablePngTest, EveryBoxPaintsInEveryLook)
     setting()->m_notation = Notation::Default;
     setting()->m_isBlackWhite = false;
     setting()->m_isModelAssistantShown = false;
+}
+
+namespace
+{
+// Texts as one block per character, 7 x 14 at whole units, so that a picture moved by far less than a
+// pixel puts every text on the very same pixels (real glyphs may round to the next pixel).
+class BlockTextService : public RJTextService
+{
+public:
+    RJDoubleSize measureText(const RJTextLayoutRequest& request) override
+    {
+        return RJDoubleSize(7.0 * static_cast<double>(request.text.size()), 14.0);
+    }
+    void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override
+    {
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        for (size_t i = 0; i < request.text.size(); ++i)
+            if (request.text[i] != ' ')
+                cairo_rectangle(cr, origin.x + 7.0 * static_cast<double>(i) + 1, origin.y + 2, 5, 10);
+        cairo_fill(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+    }
+};
+
+} // namespace
+
+// On whole pixels the rows on the plain middle of a box neither fill their background again nor paint
+// under the rounded clip. The picture must be the very one painted without those shortcuts (a shift of far
+// less than a pixel turns them off), whatever the notation, with a hovered row of another colour, a name
+// running out of the box, and boxes whose last rows reach into the rounded corners or past the bottom.
+TEST_F(TablePngTest, WholePixelShortcutsChangeNoPixel)
+{
+    std::unique_ptr<RJTextService> previous = rjSetTextService(std::make_unique<BlockTextService>());
+    m_provider.addField(m_model, "a_name_that_runs_far_out_of_the_box", "varchar(20)");
+    YXTestModelObject* few = m_provider.addTable("sales", "few");
+    m_provider.addField(few, "id", "int", true);
+    m_provider.addField(few, "a_name_that_runs_far_out_of_the_box", "varchar(20)");
+    m_provider.addField(few, "total", "int");
+    m_provider.addField(few, "state", "int");
+    // Rows past the bottom and a more-columns line; rows ending in, at and above the rounded corners.
+    const std::pair<YXTestModelObject*, int> boxes[] = {{m_model, 140}, {m_model, 90}, {few, 108},
+                                                        {few, 112}, {few, 103}, {few, 120}};
+    for (Notation notation : {Notation::Default, Notation::Classic, Notation::IDEF1X, Notation::UML,
+                              Notation::CrowsFoot})
+        for (const auto& [model, height] : boxes)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(notation)) + " x " + std::to_string(height));
+            setting()->m_notation = notation;
+            auto* table = yxTestAddModelBox<YXDiagramTable>(m_diagram, model, RJRect(kLeft, kTop, 200, height));
+            table->m_displayMode = YXModelObjectDisplayMode::Standard;
+            table->layout();
+            const std::vector<YXDiagramTableField*>& rows = table->getLayoutFields();
+            ASSERT_GE(rows.size(), 3u);
+            rows[1]->setHighlighted(true);
+            RJPaintRecorder onWholePixels;
+            RJPaintRecorder offWholePixels;
+            const TablePicture shortcut(table, false, m_folder / "table_whole_pixels.png", 0.0, &onWholePixels);
+            const TablePicture plain(table, false, m_folder / "table_off_whole_pixels.png", 1e-6, &offWholePixels);
+            ASSERT_TRUE(shortcut.written() && plain.written());
+            EXPECT_TRUE(shortcut.pixels() == plain.pixels()) << "the pictures differ";
+            size_t fillsOn = 0;
+            size_t fillsOff = 0;
+            for (const YXDiagramTableField* row : rows)
+            {
+                fillsOn += onWholePixels.count("fill", row);
+                fillsOff += offWholePixels.count("fill", row);
+            }
+            EXPECT_LT(fillsOn, fillsOff) << "the shortcut was taken";
+        }
+    rjSetTextService(std::move(previous));
 }

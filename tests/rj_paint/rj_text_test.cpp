@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -311,4 +312,43 @@ TEST(RJTextDraw, PropertyColourAndRotationApply)
     painter.drawText("aaaaaaaa", p, RJDoubleRect(0, 0, 100, 100));
     EXPECT_TRUE(near(pixelAt(canvas.surface, 50, 33), 200, 0, 0));
     EXPECT_TRUE(near(pixelAt(canvas.surface, 35, 50), 0, 0, 0, 0));
+}
+
+namespace
+{
+// The pixels of `text` drawn by the real service at the top left of a fresh picture, wrapped at `width`
+// when it is above 0.
+std::vector<unsigned char> textPixels(const std::string& text, double width)
+{
+    Canvas canvas(160, 80);
+    {
+        RJPaintConfig config(canvas.cr);
+        RJPainter painter(&config, nullptr, RJPainterTransform());
+        painter.drawText(text, property(14, false, RJTextAlignLeft, width > 0 ? RJTextAlignTopWrapped : RJTextAlignTop),
+                         RJDoubleRect(0, 0, width > 0 ? width : 160, 80));
+    }
+    cairo_surface_flush(canvas.surface);
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
+    return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(canvas.surface) * 80);
+}
+} // namespace
+
+// Laid-out blocks are kept for later draws: a request that differs only in its width limit keeps a layout
+// of its own, and a block pushed out by many others is laid out again just as it was.
+TEST(RJTextDraw, KeptLayoutsBelongToTheirRequestAndComeBackAfterMany)
+{
+    const std::string text = "alpha beta gamma delta";
+    const std::vector<unsigned char> single = textPixels(text, 0);
+    const std::vector<unsigned char> wrapped = textPixels(text, 50);
+    EXPECT_TRUE(single != wrapped) << "wrapping shows";
+    EXPECT_TRUE(textPixels(text, 0) == single);
+    {
+        Canvas canvas(20, 20);
+        RJPaintConfig config(canvas.cr);
+        RJPainter painter(&config, nullptr, RJPainterTransform());
+        for (int i = 0; i < 10000; ++i)
+            painter.drawText("block " + std::to_string(i), property(12), RJDoubleRect(0, 0, 20, 20));
+    }
+    EXPECT_TRUE(textPixels(text, 50) == wrapped);
+    EXPECT_TRUE(textPixels(text, 0) == single);
 }

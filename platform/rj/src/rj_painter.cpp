@@ -143,7 +143,13 @@ const RJPainter::State& RJPainter::state() const
     return *m_states.back();
 }
 
-void RJPainter::record(const char* operation, std::vector<double> arguments, std::string text)
+void RJPainter::record(const char* operation, std::initializer_list<double> arguments, const std::string& text)
+{
+    if (m_config && m_config->getRecorder())
+        record(operation, std::vector<double>(arguments), text);
+}
+
+void RJPainter::record(const char* operation, const std::vector<double>& arguments, const std::string& text)
 {
     RJPaintRecorder* recorder = m_config ? m_config->getRecorder() : nullptr;
     if (!recorder)
@@ -151,8 +157,8 @@ void RJPainter::record(const char* operation, std::vector<double> arguments, std
     RJPaintRecord entry;
     entry.object = m_object;
     entry.operation = operation;
-    entry.arguments = std::move(arguments);
-    entry.text = std::move(text);
+    entry.arguments = arguments;
+    entry.text = text;
     entry.color = state().color;
     entry.lineWidth = state().lineWidth;
     entry.fillRule = state().fillRule;
@@ -269,9 +275,12 @@ void RJPainter::setLineDashStyle(int style)
 
 void RJPainter::setLineDashPattern(const std::vector<double>& pattern, double phase)
 {
-    std::vector<double> arguments = pattern;
-    arguments.push_back(phase);
-    record("setLineDashPattern", std::move(arguments));
+    if (m_config && m_config->getRecorder())
+    {
+        std::vector<double> arguments = pattern;
+        arguments.push_back(phase);
+        record("setLineDashPattern", arguments, std::string());
+    }
     state().dashPattern = pattern;
     state().dashPhase = phase;
 }
@@ -380,6 +389,24 @@ void RJPainter::appendArc(double cx, double cy, double radius, double startAngle
 bool RJPainter::hasCurrentPoint() const
 {
     return cairo_has_current_point(m_cairo);
+}
+
+bool RJPainter::mapsUnitsToWholePixels() const
+{
+    if (m_ownsCairo)
+        return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(m_cairo, &m);
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    cairo_surface_t* surface = cairo_get_target(m_cairo);
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    const auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v); };
+    return m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0 && scaleX == 1.0 && scaleY == 1.0 &&
+           whole(m.x0) && whole(m.y0) && whole(offsetX) && whole(offsetY);
 }
 
 void RJPainter::stroke()

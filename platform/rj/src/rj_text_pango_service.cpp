@@ -32,8 +32,8 @@ RJTextPangoService::RJTextPangoService()
 
 RJTextPangoService::~RJTextPangoService()
 {
-    if (m_lastLayout)
-        g_object_unref(m_lastLayout);
+    for (auto& [key, laidOut] : m_layouts)
+        g_object_unref(laidOut.layout);
     g_object_unref(m_context);
     g_object_unref(m_fontMap);
     cairo_destroy(m_cairo);
@@ -73,18 +73,30 @@ void limitLines(PangoLayout* layout, int maxLines)
 PangoLayout* RJTextPangoService::obtainLayout(const RJTextLayoutRequest& request, double& offsetX,
                                               RJDoubleSize& size)
 {
-    std::string family = rjResolveFontFamily(request.font.fontName);
-    if (!m_lastLayout || !(request == m_lastRequest) || family != m_lastFamily)
+    MeasureKey key{request, rjResolveFontFamily(request.font.fontName)};
+    auto found = m_layouts.find(key);
+    if (found == m_layouts.end())
     {
-        if (m_lastLayout)
-            g_object_unref(m_lastLayout);
-        m_lastLayout = createLayout(request, family, m_lastOffsetX, m_lastSize);
-        m_lastRequest = request;
-        m_lastFamily = std::move(family);
+        if (m_layouts.size() >= kMaxLayouts)
+        {
+            auto oldest = m_layouts.find(*m_layoutUse.back());
+            g_object_unref(oldest->second.layout);
+            m_layoutUse.pop_back();
+            m_layouts.erase(oldest);
+        }
+        LaidOut laidOut;
+        laidOut.layout = createLayout(request, key.family, laidOut.offsetX, laidOut.size);
+        found = m_layouts.emplace(std::move(key), laidOut).first;
+        m_layoutUse.push_front(&found->first);
+        found->second.use = m_layoutUse.begin();
     }
-    offsetX = m_lastOffsetX;
-    size = m_lastSize;
-    return m_lastLayout;
+    else if (found->second.use != m_layoutUse.begin())
+    {
+        m_layoutUse.splice(m_layoutUse.begin(), m_layoutUse, found->second.use);
+    }
+    offsetX = found->second.offsetX;
+    size = found->second.size;
+    return found->second.layout;
 }
 
 PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, const std::string& family,

@@ -3,6 +3,7 @@
 #include <rj/rj_text_service.h>
 
 #include <cstddef>
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -26,10 +27,10 @@ public:
     void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override;
 
 private:
-    /// The layout for the request, owned by the service: the last one is kept until a different request (or
-    /// a change of the family "Default" stands for) comes, so measuring a block and then drawing it, as the
-    /// painter does, lays it out once. offsetX is the logical left edge of the block, which is not 0 for
-    /// centred or right-aligned text inside a width.
+    /// The layout for the request, owned by the service and kept among the recently used ones (see
+    /// m_layouts), so measuring a block and then drawing it, and every later repaint of it, lay it out once.
+    /// offsetX is the logical left edge of the block, which is not 0 for centred or right-aligned text inside
+    /// a width. Valid until the next call.
     PangoLayout* obtainLayout(const RJTextLayoutRequest& request, double& offsetX, RJDoubleSize& size);
     /// A new layout for the request in the given font family (caller unrefs it).
     PangoLayout* createLayout(const RJTextLayoutRequest& request, const std::string& family, double& offsetX,
@@ -51,13 +52,22 @@ private:
     static constexpr size_t kMaxMeasured = 16384;
     std::unordered_map<MeasureKey, RJDoubleSize, MeasureKeyHash> m_measured;
 
+    /// Laid-out blocks, most recently used first: a repaint draws the texts of the last one again, and
+    /// shaping them anew each time would be most of its cost. Bounded by kMaxLayouts (least recently used
+    /// goes first), which holds every text of a few thousand boxes on screen.
+    struct LaidOut
+    {
+        PangoLayout* layout = nullptr;
+        double offsetX = 0.0;
+        RJDoubleSize size;
+        std::list<const MeasureKey*>::iterator use;
+    };
+    static constexpr size_t kMaxLayouts = 8192;
+    std::unordered_map<MeasureKey, LaidOut, MeasureKeyHash> m_layouts;
+    std::list<const MeasureKey*> m_layoutUse;
+
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PangoFontMap* m_fontMap = nullptr;
     PangoContext* m_context = nullptr;
-    PangoLayout* m_lastLayout = nullptr;
-    RJTextLayoutRequest m_lastRequest;
-    std::string m_lastFamily;
-    double m_lastOffsetX = 0.0;
-    RJDoubleSize m_lastSize;
 };

@@ -4,6 +4,7 @@
 #include <rj/rj_text_draw_result.h>
 #include <rj/rj_types.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ public:
     }
     /// True when the path has a current point.
     bool hasCurrentPoint() const;
+    /// True when user space maps onto the device by a translation of whole pixels at one pixel per unit
+    /// (the surface's device scale and offset included): edges at whole units then cover their pixels
+    /// wholly or not at all.
+    bool mapsUnitsToWholePixels() const;
 
     // Painting. stroke and fill consume the path, the Preserve forms keep it.
     void stroke();
@@ -187,7 +192,10 @@ private:
     struct State;
     State& state();
     const State& state() const;
-    void record(const char* operation, std::vector<double> arguments, std::string text = std::string());
+    // Painting is hot: nothing is built for the record unless a recorder is there.
+    void record(const char* operation, std::initializer_list<double> arguments,
+                const std::string& text = std::string());
+    void record(const char* operation, const std::vector<double>& arguments, const std::string& text);
     void applySource();
     void applyStrokeStyle();
     void arc(double cx, double cy, double radius, double startAngle, double sweepAngle);
