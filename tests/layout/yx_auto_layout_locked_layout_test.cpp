@@ -11,6 +11,7 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_unknown_object.h>
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/lines/yx_diagram_line.h>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,30 @@ void freeTablesAround(Scene& s)
     s.lock("locked");
 }
 
+/// The size d of a path that is a square loop round the box's bottom-right corner (see
+/// yxTestCornerLoopSize), points in the middle of straight runs left out; -1 when it is none.
+int cornerLoopSize(const std::vector<RJPoint>& path, YXDiagramObject* box)
+{
+    std::vector<RJPoint> corners;
+    for (size_t i = 0; i < path.size(); ++i)
+    {
+        const bool inner = i > 0 && i + 1 < path.size();
+        if (inner && ((path[i - 1].x == path[i].x && path[i].x == path[i + 1].x) ||
+                      (path[i - 1].y == path[i].y && path[i].y == path[i + 1].y)))
+            continue;
+        corners.push_back(path[i]);
+    }
+    const RJRect r = yxTestGlobalRect(box);
+    if (corners.size() != 5)
+        return -1;
+    const int x = rjMaxX(r);
+    const int y = rjMaxY(r);
+    const int d = y - corners[0].y;
+    const std::vector<RJPoint> loop = {RJPoint(x, y - d), RJPoint(x + d, y - d), RJPoint(x + d, y + d),
+                                       RJPoint(x - d, y + d), RJPoint(x - d, y)};
+    return corners == loop ? d : -1;
+}
+
 struct Row
 {
     const char* label;
@@ -231,15 +256,17 @@ TEST(LockedPlanarizationLayout, LoopsOnALockedTableCircleItsCorner)
     layOutAndCheck(s, {"locked"}, 3);
     ASSERT_TRUE(s.scene.m_delegate->undo());
     ASSERT_TRUE(s.scene.m_delegate->redo());
-    // The table stays at (300, 200, 120, 80): its loops leave the right side at 280 - d.
+    // Whole square loops round the fixed table's bottom-right corner, each further one larger (the
+    // connectors keep them as their orthogonal path's control points).
     std::vector<int> distances;
     for (const char* name : {"loop1", "loop2", "loop3"})
     {
-        auto* line = static_cast<YXDiagramLine*>(s[name]);
-        const std::vector<RJPoint> vertices = yxTestGlobalVertices(line);
-        ASSERT_FALSE(vertices.empty());
-        EXPECT_EQ(vertices.front().x, 420) << name;
-        distances.push_back(280 - vertices.front().y);
+        auto* connector = dynamic_cast<YXDiagramConnector*>(s[name]);
+        ASSERT_TRUE(connector) << name;
+        distances.push_back(
+            cornerLoopSize(connector->getGlobalPointsByObjectPoints(
+                               connector->verticesToOrthogonal(connector->getVertices()), false),
+                           s["locked"]));
     }
     std::sort(distances.begin(), distances.end());
     EXPECT_EQ(distances, (std::vector<int>{10, 16, 22}));
