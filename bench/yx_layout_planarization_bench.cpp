@@ -10,6 +10,7 @@
 #include <libyx/yx_c_interface.h>
 
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/layout/yx_auto_layout_locked.h>
 #include <libyx/layout/yx_auto_layout_planarization.h>
 
 #include <ogdf/basic/Graph.h>
@@ -179,6 +180,67 @@ BENCHMARK(BM_DiagramAutoLayoutSchema)
     ->Args({2000, kLevel, 0})
     ->Args({2000, 5, 1})
     ->Unit(benchmark::kMillisecond);
+/// The 200-table schema over 5 x 4 pages with 10 of its tables locked, spread over the pages: the
+/// layout's input built and OGDF's result read, ready for the write-back around the fixed tables.
+struct LockedSchema
+{
+    Schema schema{200};
+    YXAutoLayoutPlanarization layout{schema.scene->m_diagram};
+    bool hasClusters = false;
+
+    LockedSchema()
+    {
+        YXDiagram* diagram = schema.scene->m_diagram;
+        diagram->setPagesSize(RJSize(5, 4));
+        diagram->setRectByPaperAndPages();
+        const RJSize paper = diagram->getPaperSize();
+        for (int i = 0; i < 10; ++i)
+        {
+            YXDiagramTable* table = schema.schema.tables[static_cast<size_t>(i) * 20];
+            const RJRect rect = table->getRect();
+            // Pages 0, 2, 4, ... of the 5 x 4: near the middle of every other page.
+            const int page = 2 * i;
+            table->setRect(RJRect(page % 5 * paper.width + paper.width / 2,
+                                  page / 5 * paper.height + paper.height / 2, rect.width, rect.height));
+            schema.scene->lock(table);
+        }
+        std::srand(kSeed);
+        layout.prepareLayout(false, 1, kLevel, false);
+        layout.setOGDFInput(hasClusters);
+        layout.callOGDFLayout();
+        layout.getOGDFOutput(true, hasClusters);
+    }
+};
+
+void BM_LockedWriteBack200Tables(benchmark::State& state)
+{
+    LockedSchema locked;
+    YXLockedLayoutPlan plan;
+    locked.layout.planLockedLayout(false, plan);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            locked.layout.setObjectsLayoutAroundLockedObjects(locked.layout.obtainEntryFlags(nullptr)));
+    state.counters["fixed"] = static_cast<double>(locked.layout.getLockedObjects().size());
+    state.counters["components"] = static_cast<double>(plan.components.componentCount);
+    state.counters["scannedAreas"] = static_cast<double>(plan.scannedEnclosed + plan.scannedOpen);
+    state.counters["enclosedAreas"] = static_cast<double>(plan.areas.enclosed.size());
+    state.counters["openAreas"] = static_cast<double>(plan.areas.open.size());
+    state.counters["cell"] = static_cast<double>(locked.layout.getGridSize().width);
+}
+BENCHMARK(BM_LockedWriteBack200Tables)->Unit(benchmark::kMillisecond);
+
+/// The OGDF call of the same input, the measure the write-back is held to.
+void BM_LockedOGDFCall200Tables(benchmark::State& state)
+{
+    LockedSchema locked;
+    for (auto _ : state)
+    {
+        std::srand(kSeed);
+        locked.layout.callOGDFLayout();
+    }
+}
+BENCHMARK(BM_LockedOGDFCall200Tables)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -83,6 +83,11 @@ bool yxPackCellMask(const std::vector<bool>& shape, RJSize shapeSize, RJPoint* p
 /// The OGDF objects of one run (graphs, attributes, cluster graph, component tables). Defined in the
 /// layout's OGDF source file only, so that no OGDF type reaches a header.
 struct YXPlanarizationGraphs;
+/// The plan of a write-back around fixed objects (components, areas, positions); private to the layout.
+struct YXLockedLayoutPlan;
+struct YXLockedGraphInput;
+struct YXLockedComponents;
+struct YXLayoutSubComponent;
 
 /// The main automatic layout. One object serves one call of `YXDiagram::autoLayoutObjects`.
 ///
@@ -379,6 +384,34 @@ public:
     static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint,
                                        RJPoint& endPoint);
 
+    // ---- Write-back around fixed objects ----
+    /// How well a free area suits a fixed object (both in cells): higher the nearer the area lies to the
+    /// grid's origin and to the object.
+    static int obtainObjectAreaScore(const RJRect& objectCells, const RJRect& area);
+    /// One score per component for a free area (in cells): the average of the scores of the component's
+    /// anchors (`anchoredComponents[i]` is the component of `lockedCells[i]`); for a component without,
+    /// -1000 - 2 x max(X, Y) of the area; the lowest score where the component's first shape does not fit.
+    static std::vector<int> obtainComponentAreaScores(const RJRect& area,
+                                                      const std::vector<int>& anchoredComponents,
+                                                      const std::vector<RJRect>& lockedCells,
+                                                      int componentCount,
+                                                      const std::vector<std::vector<RJSize>>& shapeSizes);
+    /// The top-left corner for a block of `size` in `area` (diagram units) with respect to the reference
+    /// (an empty one: the area's corner). Each axis with its align switch on goes against the area's side
+    /// facing the reference, or lines up with the reference's left (top) edge when that lies inside it.
+    RJPoint obtainPlacementOrigin(RJSize size, const RJRect& area, const RJRect& reference) const;
+    static RJPoint obtainPlacementOrigin(RJSize size, const RJRect& area, const RJRect& reference,
+                                         bool alignX, bool alignY);
+    /// Plans the write-back around the fixed objects: the loops of their own self-loops, the components
+    /// and their parts, the parts' bounds (connector routes spread and clamped on the way, stored back),
+    /// the grid of free cells (the cell size may grow), the free areas, and every part's position.
+    void planLockedLayout(bool nothingToPlace, YXLockedLayoutPlan& plan);
+    /// The edge indexes [begin, end) of the fixed-object graph that fixed lines added.
+    std::pair<int, int> getLockedLineEdgeRange() const
+    {
+        return {m_lockedLineEdgeBegin, m_lockedLineEdgeEnd};
+    }
+
 private:
     // Thin OGDF adapter (defined with the OGDF objects): node and edge indexes in, indexes out.
     int addOGDFNode(const RJRect& box);
@@ -498,4 +531,24 @@ private:
     };
     ListIndex m_edgeListIndex;
     ListIndex m_selfLoopListIndex;
+    // Phases of the plan around fixed objects.
+    void computeExcludedSelfLoopPoints();
+    YXLockedGraphInput obtainLockedGraphInput();
+    /// The parts' bounds (their connector routes settled on the way); per component the parts' weights.
+    std::vector<std::vector<long long>> measureSubComponents(YXLockedComponents& components);
+    /// The fixed objects' area with their own loops; a fixed line's rectangle grows by its loops.
+    RJRect obtainLockedArea();
+
+    // Write-back steps of the branch with fixed objects.
+    /// The part's objects and containers (a container before its members) moved by the part's shift.
+    void writeLockedSubComponent(const YXLayoutSubComponent& part);
+    /// The connectors of the component's parts: OGDF's polyline moved with its part, or a route of
+    /// their own.
+    void writeLockedComponentEdges(const YXLockedComponents& components, int component);
+    /// The self-loops of the component's objects at their objects' new places.
+    void writeLockedComponentLoops(const YXLockedComponents& components, int component);
+
+    /// Recorded while the fixed-object graph is built: the range of the edges of fixed lines.
+    int m_lockedLineEdgeBegin = 0;
+    int m_lockedLineEdgeEnd = 0;
 };

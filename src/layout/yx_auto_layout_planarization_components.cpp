@@ -70,8 +70,12 @@ bool YXAutoLayoutPlanarization::constructGWithLockedObject()
         addOGDFLockedNode();
         m_nodeCluster.push_back(m_clusterRoot.m_id);
     }
+    // The range of the fixed lines' edges is kept as they are added: the lines to outside objects that
+    // follow do not all add an edge, so it cannot be told from their count afterwards.
+    m_lockedLineEdgeBegin = static_cast<int>(ogdfEdges().size());
     for (int j = 0; j < m_lockedLineCount; ++j)
         addLockedLineEdge(m_lockedObjects[m_lockedObjectCount + j], n, false);
+    m_lockedLineEdgeEnd = static_cast<int>(ogdfLockedGraphEdges().size());
     for (const auto& lines : m_outsideLines)
         addLockedLineEdge(lines.front(), n, true);
     return true;

@@ -183,6 +183,71 @@ bool yxTestTouches(RJPoint point, YXDiagramObject* box)
     return rjPointInRect(point, rjInflateRect(yxTestGlobalRect(box), 2, 2));
 }
 
+YXDiagramTable* YXTestNamedLayoutScene::table(const std::string& name, RJRect rect)
+{
+    YXDiagramTable* t = scene.table(name, rect);
+    named[name] = t;
+    return t;
+}
+
+YXDiagramObject* YXTestNamedLayoutScene::relation(const std::string& name, const std::string& from,
+                                                  const std::string& to)
+{
+    YXDiagramObject* r = scene.relation(static_cast<YXDiagramTable*>(named.at(from)),
+                                        static_cast<YXDiagramTable*>(named.at(to)));
+    r->setName(name);
+    named[name] = r;
+    return r;
+}
+
+YXDiagramObject* YXTestNamedLayoutScene::connector(const std::string& name, const std::string& from,
+                                                   const std::string& to)
+{
+    return named[name] = scene.connector(name, named.at(from), named.at(to));
+}
+
+YXDiagramObject* YXTestNamedLayoutScene::hanging(const std::string& name, const std::string& object)
+{
+    YXDiagramTable* far = scene.table(name + "-far", RJRect(2000, 2000, 40, 40));
+    auto* line = static_cast<YXDiagramLine*>(scene.connector(name, named.at(object), far));
+    YXDiagramObject::UndoClosure undo;
+    YXDiagramObject::UndoClosure redo;
+    line->disconnect(line->obtainConnectorLastIndex(), undo, redo);
+    named[name + "-far"] = far;
+    return named[name] = line;
+}
+
+YXDiagramObject* YXTestNamedLayoutScene::group(const std::string& name,
+                                               const std::vector<std::string>& members)
+{
+    return named[name] = scene.group(name, pick(members));
+}
+
+YXDiagramObject* YXTestNamedLayoutScene::layer(const std::string& name, RJRect rect,
+                                               const std::vector<std::string>& members)
+{
+    return named[name] = scene.layer(name, rect, pick(members));
+}
+
+std::vector<YXDiagramObject*> YXTestNamedLayoutScene::pick(const std::vector<std::string>& names) const
+{
+    std::vector<YXDiagramObject*> objects;
+    for (const std::string& name : names)
+        objects.push_back(named.at(name));
+    return objects;
+}
+
+void YXTestNamedLayoutScene::lock(const std::string& name)
+{
+    scene.lock(named.at(name));
+}
+
+void YXTestNamedLayoutScene::select(const std::vector<std::string>& names)
+{
+    for (YXDiagramObject* object : pick(names))
+        scene.m_diagram->selectDiagramObject(object, false, true, false);
+}
+
 int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box)
 {
     const RJRect r = yxTestGlobalRect(box);

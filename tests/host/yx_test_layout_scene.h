@@ -12,6 +12,7 @@
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ YXTestSchema yxTestGenerateSchema(YXTestLayoutScene& scene, const YXTestSchemaOp
 RJRect yxTestGlobalRect(YXDiagramObject* object);
 std::vector<RJPoint> yxTestGlobalVertices(YXDiagramLine* line);
 bool yxTestTouches(RJPoint point, YXDiagramObject* box);
+
+/// A layout scene whose objects are known by name: tables, relations, connectors, groups and layers
+/// made from named members, locks and selection by name.
+struct YXTestNamedLayoutScene
+{
+    YXTestHost host;
+    YXTestLayoutScene scene{host};
+    std::map<std::string, YXDiagramObject*> named;
+
+    YXDiagramObject* operator[](const std::string& name) const { return named.at(name); }
+    YXDiagramTable* table(const std::string& name, RJRect rect);
+    /// A relation (a foreign key of the model) named `name`.
+    YXDiagramObject* relation(const std::string& name, const std::string& from, const std::string& to);
+    YXDiagramObject* connector(const std::string& name, const std::string& from, const std::string& to);
+    /// A connector attached to `object` at its first end only.
+    YXDiagramObject* hanging(const std::string& name, const std::string& object);
+    YXDiagramObject* group(const std::string& name, const std::vector<std::string>& members);
+    YXDiagramObject* layer(const std::string& name, RJRect rect, const std::vector<std::string>& members);
+    std::vector<YXDiagramObject*> pick(const std::vector<std::string>& names) const;
+    void lock(const std::string& name);
+    void select(const std::vector<std::string>& names);
+};
+
 /// The size d of the line's loop around the box's bottom-right corner (out of the right side at
 /// maxY - d, around to maxX + d and maxY + d, back in through the bottom side at maxX - d), or -1 when its
 /// vertices are not such a loop.

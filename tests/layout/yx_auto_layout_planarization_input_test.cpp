@@ -23,64 +23,7 @@ namespace
 {
 using Objects = std::vector<YXDiagramObject*>;
 
-struct Scene
-{
-    YXTestHost host;
-    YXTestLayoutScene scene{host};
-    std::map<std::string, YXDiagramObject*> named;
-
-    YXDiagramObject* operator[](const std::string& name) const { return named.at(name); }
-    YXDiagramTable* table(const std::string& name, RJRect rect)
-    {
-        YXDiagramTable* t = scene.table(name, rect);
-        named[name] = t;
-        return t;
-    }
-    YXDiagramObject* relation(const std::string& name, const std::string& from, const std::string& to)
-    {
-        YXDiagramObject* r = scene.relation(static_cast<YXDiagramTable*>(named.at(from)),
-                                            static_cast<YXDiagramTable*>(named.at(to)));
-        r->setName(name);
-        named[name] = r;
-        return r;
-    }
-    YXDiagramObject* connector(const std::string& name, const std::string& from, const std::string& to)
-    {
-        return named[name] = scene.connector(name, named.at(from), named.at(to));
-    }
-    /// A connector attached to `object` at its first end only.
-    YXDiagramObject* hanging(const std::string& name, const std::string& object)
-    {
-        YXDiagramTable* far = scene.table(name + "-far", RJRect(2000, 2000, 40, 40));
-        auto* line = static_cast<YXDiagramLine*>(scene.connector(name, named.at(object), far));
-        YXDiagramObject::UndoClosure undo;
-        YXDiagramObject::UndoClosure redo;
-        line->disconnect(line->obtainConnectorLastIndex(), undo, redo);
-        named[name + "-far"] = far;
-        return named[name] = line;
-    }
-    YXDiagramObject* group(const std::string& name, const std::vector<std::string>& members)
-    {
-        return named[name] = scene.group(name, pick(members));
-    }
-    YXDiagramObject* layer(const std::string& name, RJRect rect, const std::vector<std::string>& members)
-    {
-        return named[name] = scene.layer(name, rect, pick(members));
-    }
-    Objects pick(const std::vector<std::string>& names) const
-    {
-        Objects objects;
-        for (const std::string& name : names)
-            objects.push_back(named.at(name));
-        return objects;
-    }
-    void lock(const std::string& name) { scene.lock(named.at(name)); }
-    void select(const std::vector<std::string>& names)
-    {
-        for (YXDiagramObject* object : pick(names))
-            scene.m_diagram->selectDiagramObject(object, false, true, false);
-    }
-};
+using Scene = YXTestNamedLayoutScene;
 
 std::string nameOf(YXDiagramObject* object)
 {
