@@ -46,6 +46,15 @@ protected:
         diagram->setRectByPaperAndPages();
     }
 
+    // Shows the diagram's presentation in a control of 1000 x 500.
+    YXPresentDiagram* present(RJControl& control)
+    {
+        control.setControlSize(RJSize(1000, 500));
+        control.activateUseCase(33);
+        host.m_workspace->setActiveDiagram(&control, diagram);
+        return dynamic_cast<YXPresentDiagram*>(control.getActiveDiagram());
+    }
+
     YXTestHost host;
     YXDiagram* diagram = host.createDiagram();
 };
@@ -110,10 +119,7 @@ TEST_F(ZoomTest, ChoosingAModeOrPresetAppliesItAndAResizeKeepsIt)
 TEST_F(ZoomTest, ThePresentationHasItsOwnModeAndMenus)
 {
     RJControl control(host.m_workspace.get());
-    control.setControlSize(RJSize(1000, 500));
-    control.activateUseCase(33);
-    host.m_workspace->setActiveDiagram(&control, diagram);
-    auto* presentation = dynamic_cast<YXPresentDiagram*>(control.getActiveDiagram());
+    YXPresentDiagram* presentation = present(control);
     ASSERT_NE(presentation, nullptr);
     ASSERT_EQ(presentation->obtainPresentControl(), &control);
 
@@ -154,11 +160,7 @@ TEST_F(ZoomTest, EachViewsMenuReadsItsOwnControlAndMode)
 {
     YXTestControl editor(host.m_workspace.get(), diagram, RJSize(1000, 500));
     RJControl screen(host.m_workspace.get());
-    screen.setControlSize(RJSize(1000, 500));
-    screen.activateUseCase(33);
-    host.m_workspace->setActiveDiagram(&screen, diagram);
-    auto* presentation = dynamic_cast<YXPresentDiagram*>(screen.getActiveDiagram());
-    ASSERT_NE(presentation, nullptr);
+    ASSERT_NE(present(screen), nullptr);
 
     struct Row
     {
