@@ -242,6 +242,8 @@ TEST_F(PresentTest, APressOnEmptySpacePansAndKeyThreeCancelsOnlyThePan)
     screen.drag(RJPoint(empty().x + 90, empty().y + 90));
     EXPECT_EQ(screen.getDiagramOrigin(), RJPoint(origin.x + 30, origin.y + 20));
     screen.release(RJPoint(empty().x + 90, empty().y + 90));
+    // A left release in the hand mode gives the default cursor back.
+    EXPECT_EQ(screen.getCursor(), 0);
 
     screen.keyDown(RJKeyCodeEscape);
     EXPECT_EQ(ended(), 1);
