@@ -46,6 +46,15 @@ protected:
         diagram->setRectByPaperAndPages();
     }
 
+    // Shows the diagram's presentation in a control of 1000 x 500.
+    YXPresentDiagram* present(RJControl& control)
+    {
+        control.setControlSize(RJSize(1000, 500));
+        control.activateUseCase(33);
+        host.m_workspace->setActiveDiagram(&control, diagram);
+        return dynamic_cast<YXPresentDiagram*>(control.getActiveDiagram());
+    }
+
     YXTestHost host;
     YXDiagram* diagram = host.createDiagram();
 };
@@ -110,10 +119,7 @@ TEST_F(ZoomTest, ChoosingAModeOrPresetAppliesItAndAResizeKeepsIt)
 TEST_F(ZoomTest, ThePresentationHasItsOwnModeAndMenus)
 {
     RJControl control(host.m_workspace.get());
-    control.setControlSize(RJSize(1000, 500));
-    control.activateUseCase(33);
-    host.m_workspace->setActiveDiagram(&control, diagram);
-    auto* presentation = dynamic_cast<YXPresentDiagram*>(control.getActiveDiagram());
+    YXPresentDiagram* presentation = present(control);
     ASSERT_NE(presentation, nullptr);
     ASSERT_EQ(presentation->obtainPresentControl(), &control);
 
@@ -148,6 +154,41 @@ TEST_F(ZoomTest, ThePresentationHasItsOwnModeAndMenus)
     yx_runMenuItemAction(itemTitled(presentation->getMenuContext(), "Exit Preview"));
     EXPECT_TRUE(exited);
     host.m_workspace->setActiveDiagram(&control, nullptr);
+}
+
+TEST_F(ZoomTest, EachViewsMenuReadsItsOwnControlAndMode)
+{
+    YXTestControl editor(host.m_workspace.get(), diagram, RJSize(1000, 500));
+    RJControl screen(host.m_workspace.get());
+    ASSERT_NE(present(screen), nullptr);
+
+    struct Row
+    {
+        YXDiagramZoomMode mode;
+        double editorScale;
+        double screenScale;
+        std::vector<std::string> editorChecked;
+        std::vector<std::string> screenChecked;
+    };
+    const Row rows[] = {
+        {YXDiagramZoomMode::Ratio, 0.5, 0.75, {"50%"}, {"75%"}},
+        {YXDiagramZoomMode::Ratio, 2.0, 0.1, {"200%"}, {"10%"}},
+        {YXDiagramZoomMode::Ratio, 0.3, 0.3000001, {"30%"}, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << row.editorScale << " " << row.screenScale);
+        editor.setZoomRatio(row.editorScale);
+        screen.setZoomRatio(row.screenScale);
+        EXPECT_EQ(checkedTitles(yx_diagramObtainZoomMenuContext(diagram, &editor)), row.editorChecked);
+        EXPECT_EQ(checkedTitles(yx_diagramObtainZoomMenuContext(diagram, &screen)), row.screenChecked);
+    }
+    // The presentation's mode is its own: Fill there checks only "Fill" there.
+    yx_runMenuItemAction(itemTitled(yx_diagramObtainZoomMenuContext(diagram, &screen), "Fill"));
+    EXPECT_EQ(checkedTitles(yx_diagramObtainZoomMenuContext(diagram, &screen)), std::vector<std::string>{"Fill"});
+    editor.setZoomRatio(1.0);
+    EXPECT_EQ(checkedTitles(yx_diagramObtainZoomMenuContext(diagram, &editor)), std::vector<std::string>{"100%"});
+    host.m_workspace->setActiveDiagram(&screen, nullptr);
 }
 
 class NavigatorTest : public ZoomTest

@@ -89,6 +89,27 @@ TEST_F(ERTest, TheViewCoversItsControlAndCentresTheContent)
     EXPECT_EQ(corner, RJPoint((1000 - content.width) / 2, (800 - content.height) / 2));
     EXPECT_EQ(view->useCaseDiagramSpaceToDiagramSpace(&first, corner), content.getOrigin());
 
+    // At other scales the control's size counts in diagram units; the content (580 x 380) stays centred
+    // along an axis with room to spare. The view follows a zoom of its control.
+    const struct
+    {
+        double zoom;
+        RJRect rect;
+        RJPoint corner;
+    } scales[] = {
+        {2.0, RJRect(0, 0, 580, 400), RJPoint(0, 10)},
+        {0.5, RJRect(0, 0, 2000, 1600), RJPoint(710, 610)},
+        {0.3, RJRect(0, 0, 3333, 2666), RJPoint(1376, 1143)},
+    };
+    for (const auto& row : scales)
+    {
+        SCOPED_TRACE(row.zoom);
+        first.setZoomRatio(row.zoom);
+        EXPECT_EQ(view->getRect(), row.rect);
+        EXPECT_EQ(view->diagramSpaceToUseCaseDiagramSpace(&first, content.getOrigin()), row.corner);
+    }
+    first.setZoomRatio(1.0);
+
     // A control smaller than the content: the view keeps the content's size, its corner at the top-left.
     first.setControlSize(RJSize(100, 50));
     view->refreshView(true);

@@ -10,6 +10,7 @@
 #include <libyx/commands/yx_navigator_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/shapes/yx_diagram_image.h>
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/yx_c_interface.h>
 
@@ -101,8 +102,13 @@ TEST_F(PresentTest, TheHostEndsItAndTheNavigatorGoesWithTheView)
     navigatorControl.setControlSize(RJSize(200, 100));
     yx_workspaceNavigatorSetActiveDiagram(host.m_workspace.get(), &navigatorControl, diagram, &screen);
     ASSERT_NE(view()->getNavigator(), nullptr);
+    // The host hears of the end only once the view and its navigator are gone from their controls.
+    std::vector<RJDiagram*> shownWhenTold;
+    host.delegateOf(diagram)->m_onPresentationEnded = [&]()
+    { shownWhenTold = {screen.getActiveDiagram(), navigatorControl.getActiveDiagram()}; };
     yx_diagramEndPresentation(diagram);
     EXPECT_EQ(ended(), 1);
+    EXPECT_EQ(shownWhenTold, (std::vector<RJDiagram*>{nullptr, nullptr}));
     EXPECT_EQ(screen.getActiveDiagram(), nullptr);
     EXPECT_EQ(navigatorControl.getActiveDiagram(), nullptr);
 }
@@ -130,6 +136,24 @@ TEST_F(PresentTest, ARightPressOnEmptySpaceShowsThePresentationMenu)
     EXPECT_EQ(observer.m_menus[0].menuContext, presentation->getMenuContext());
     EXPECT_EQ(titlesOf(presentation->getMenuContext()),
               (std::vector<std::string>{"Actual Size", "Scale to Fill", "Scale to Fit", "-", "Exit Preview"}));
+    // At scale 1.0 in Ratio mode "Actual Size" is the checked entry; every entry is a plain, enabled,
+    // top-level command without a colour.
+    const bool checked[] = {true, false, false, false, false};
+    for (size_t i = 0; i < yx_obtainMenuItemsCount(presentation->getMenuContext()); ++i)
+    {
+        SCOPED_TRACE(i);
+        YXMenuItem* item = yx_obtainMenuItemAtIndex(presentation->getMenuContext(), i);
+        int32_t colour = -1;
+        int32_t level = -1;
+        bool isChecked = !checked[i];
+        bool enabled = false;
+        yx_obtainMenuItemInfo(item, nullptr, &colour, &level, &isChecked, &enabled);
+        EXPECT_EQ(colour, 0);
+        EXPECT_EQ(level, 0);
+        EXPECT_EQ(isChecked, checked[i]);
+        EXPECT_TRUE(enabled);
+        EXPECT_EQ(yx_obtainMenuItemActionType(item), 0);
+    }
     EXPECT_FALSE(presentation->isPanArmed());
 }
 
@@ -146,6 +170,53 @@ TEST_F(PresentTest, APressOnALinkOpensItAndNeitherPansNorOpensTheMenu)
     EXPECT_TRUE(observer.m_menus.empty());
     // Not selected or edited either.
     EXPECT_TRUE(diagram->getSelectedObjects().empty());
+}
+
+// Which object a press reaches: the front-most one under the point, which stops the offer; only a
+// left press on a linked label or image opens the link (message 6 to the host), and then nothing pans.
+TEST_F(PresentTest, APressReachesTheFrontMostObjectUnderItOnly)
+{
+    auto* image = yxTestAdopt(diagram, new YXDiagramImage(), "picture", RJRect(100, 300, 100, 100));
+    image->setPropertyValueStringInternal(YXProperty::ObjectURL, "https://example.org/picture");
+    yxTestAdopt(diagram, new YXDiagramLabel(), "plain", RJRect(600, 100, 120, 40));
+    // A linked label behind the box: the box takes the press first.
+    auto* hidden = yxTestAdopt(diagram, new YXDiagramLabel(), "hidden", RJRect(150, 120, 40, 40));
+    hidden->assignURL("https://example.org/hidden");
+    diagram->selectDiagramObject(hidden, true, true, true);
+    diagram->sendSelectedObjectsToBack();
+    diagram->deselectAllObjects(false);
+    struct Row
+    {
+        const char* what;
+        RJPoint point;
+        RJEventType type;
+        std::vector<std::string> opened;
+        bool panArmed;
+        size_t menus;
+    };
+    const Row rows[] = {
+        {"linked label", RJPoint(460, 120), RJEventTypeLeftMouseDown, {"https://example.org/a"}, false, 0},
+        {"linked image", RJPoint(150, 350), RJEventTypeLeftMouseDown, {"https://example.org/picture"}, false, 0},
+        {"label without a link", RJPoint(660, 120), RJEventTypeLeftMouseDown, {}, true, 0},
+        {"a box over a linked label", RJPoint(170, 140), RJEventTypeLeftMouseDown, {}, true, 0},
+        {"right press on a linked label", RJPoint(460, 120), RJEventTypeRightMouseDown, {}, false, 1},
+    };
+    YXPresentDiagram* presentation = begin();
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        host.m_callbacks.m_openedURLs.clear();
+        host.m_callbacks.m_messages.clear();
+        observer.m_menus.clear();
+        screen.sendMouseEvent(row.type, screen.at(row.point));
+        EXPECT_EQ(host.m_callbacks.m_openedURLs, row.opened);
+        for (const YXTestMessage& message : host.m_callbacks.messagesOf(YXMessage::OpenURL))
+            EXPECT_EQ(message.argument2, 0u);
+        EXPECT_EQ(presentation->isPanArmed(), row.panArmed);
+        EXPECT_EQ(observer.m_menus.size(), row.menus);
+        screen.sendMouseEvent(row.type == RJEventTypeLeftMouseDown ? RJEventTypeLeftMouseUp : RJEventTypeRightMouseUp,
+                              screen.at(row.point));
+    }
 }
 
 TEST_F(PresentTest, APressOnEmptySpacePansAndKeyThreeCancelsOnlyThePan)
@@ -171,6 +242,8 @@ TEST_F(PresentTest, APressOnEmptySpacePansAndKeyThreeCancelsOnlyThePan)
     screen.drag(RJPoint(empty().x + 90, empty().y + 90));
     EXPECT_EQ(screen.getDiagramOrigin(), RJPoint(origin.x + 30, origin.y + 20));
     screen.release(RJPoint(empty().x + 90, empty().y + 90));
+    // A left release in the hand mode gives the default cursor back.
+    EXPECT_EQ(screen.getCursor(), 0);
 
     screen.keyDown(RJKeyCodeEscape);
     EXPECT_EQ(ended(), 1);
@@ -188,14 +261,22 @@ TEST_F(PresentTest, KeysPageJumpAndMoveTheView)
     const Row rows[] = {
         {RJSize(800, 80), RJKeyCodePageUp, 0, RJPoint(0, 50)},
         {RJSize(800, 600), RJKeyCodePageUp, 0, RJPoint(0, 550)},
+        {RJSize(800, 80), RJKeyCodePageDown, 0, RJPoint(0, -50)},
         {RJSize(800, 600), RJKeyCodePageDown, 0, RJPoint(0, -550)},
         {RJSize(60, 600), RJKeyCodePageUp, RJEventKeyShift, RJPoint(50, 0)},
+        {RJSize(800, 600), RJKeyCodePageUp, RJEventKeyShift, RJPoint(750, 0)},
+        {RJSize(60, 600), RJKeyCodePageDown, RJEventKeyShift, RJPoint(-50, 0)},
         {RJSize(800, 600), RJKeyCodePageDown, RJEventKeyShift, RJPoint(-750, 0)},
         {RJSize(800, 600), RJKeyCodeLeft, 0, RJPoint(10, 0)},
         {RJSize(800, 600), RJKeyCodeLeft, RJEventKeyShift, RJPoint(1, 0)},
         {RJSize(800, 600), RJKeyCodeRight, 0, RJPoint(-10, 0)},
+        {RJSize(800, 600), RJKeyCodeRight, RJEventKeyShift, RJPoint(-1, 0)},
         {RJSize(800, 600), RJKeyCodeUp, 0, RJPoint(0, 10)},
+        {RJSize(800, 600), RJKeyCodeUp, RJEventKeyShift, RJPoint(0, 1)},
+        {RJSize(800, 600), RJKeyCodeDown, 0, RJPoint(0, -10)},
         {RJSize(800, 600), RJKeyCodeDown, RJEventKeyShift, RJPoint(0, -1)},
+        // The zoom modifier does not change a scroll key.
+        {RJSize(800, 600), RJKeyCodeLeft, RJEventKeyCommand, RJPoint(10, 0)},
     };
     begin();
     for (const Row& row : rows)
@@ -207,19 +288,38 @@ TEST_F(PresentTest, KeysPageJumpAndMoveTheView)
         screen.keyDown(row.key, row.keys);
         EXPECT_EQ(screen.getDiagramOrigin(), RJPoint(-200 + row.offset.x, -300 + row.offset.y));
     }
-    // Home and End go to the start and to the end of the view along the axis.
+    // Home and End go to the start and to the end of the view along the axis (the shown size, in
+    // diagram units at the control's scale, less the view's).
     screen.setControlSize(RJSize(800, 600));
+    screen.setZoomRatio(0.5);
     const RJRect rect = view()->getRect();
-    screen.keyDown(RJKeyCodeHome);
-    EXPECT_EQ(screen.getDiagramOrigin(), RJPoint(-200, 0));
-    screen.keyDown(RJKeyCodeEnd, RJEventKeyShift);
-    EXPECT_EQ(screen.getDiagramOrigin(), RJPoint(800 - rect.width, 0));
+    const struct
+    {
+        int key;
+        unsigned keys;
+        RJPoint origin;
+    } ends[] = {
+        {RJKeyCodeHome, 0, RJPoint(-200, 0)},
+        {RJKeyCodeHome, RJEventKeyShift, RJPoint(0, -300)},
+        {RJKeyCodeEnd, 0, RJPoint(-200, 1200 - rect.height)},
+        {RJKeyCodeEnd, RJEventKeyShift, RJPoint(1600 - rect.width, -300)},
+    };
+    for (const auto& row : ends)
+    {
+        SCOPED_TRACE(testing::Message() << "key " << row.key << " keys " << row.keys);
+        screen.setDiagramOrigin(RJPoint(-200, -300));
+        screen.keyDown(row.key, row.keys);
+        EXPECT_EQ(screen.getDiagramOrigin(), row.origin);
+    }
     EXPECT_EQ(ended(), 0);
 }
 
 TEST_F(PresentTest, HoldingKeyFiveMakesEveryPressAPan)
 {
     YXPresentDiagram* presentation = begin();
+    // Only key 5 on its own.
+    screen.keyDown(RJKeyCodeSpace, RJEventKeyShift);
+    EXPECT_TRUE(presentation->isOnlyHandMode());
     screen.keyDown(RJKeyCodeSpace);
     EXPECT_TRUE(presentation->containDiagramMode(33));
     EXPECT_FALSE(presentation->isOnlyHandMode());
@@ -300,12 +400,27 @@ TEST_F(PresentTest, ZoomModeKeepingAndResetRows)
         {"the wheel with the zoom key", [](PresentTest& t, YXPresentDiagram*)
          { t.screen.sendWheelEvent(t.screen.at(t.empty()), RJDoublePoint(0, 1), RJEventKeyCommand); },
          YXDiagramZoomMode::Ratio},
-        {"zoom in by key", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(43, RJEventKeyCommand); },
+        {"zoom in by key", [](PresentTest& t, YXPresentDiagram* v)
+         {
+             const double fit = t.screen.getZoomRatio();
+             t.screen.keyDown(43, RJEventKeyCommand);
+             // Ratio mode comes first, so the new scale is the one remembered.
+             EXPECT_GT(t.screen.getZoomRatio(), fit);
+             EXPECT_DOUBLE_EQ(v->getZoomRatio(), t.screen.getZoomRatio());
+         }, YXDiagramZoomMode::Ratio},
+        {"zoom in by the other key", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(85, RJEventKeyCommand); },
+         YXDiagramZoomMode::Ratio},
+        {"zoom out by key", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(44, RJEventKeyCommand); },
          YXDiagramZoomMode::Ratio},
         {"zoom out by key", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(86, RJEventKeyCommand); },
          YXDiagramZoomMode::Ratio},
-        {"reset zoom by key", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(74, RJEventKeyCommand); },
-         YXDiagramZoomMode::Ratio},
+        {"reset zoom by key", [](PresentTest& t, YXPresentDiagram*)
+         {
+             t.screen.keyDown(74, RJEventKeyCommand);
+             EXPECT_DOUBLE_EQ(t.screen.getZoomRatio(), 1.0);
+         }, YXDiagramZoomMode::Ratio},
+        {"reset zoom by the other key", [](PresentTest& t, YXPresentDiagram*)
+         { t.screen.keyDown(32, RJEventKeyCommand); }, YXDiagramZoomMode::Ratio},
         {"a zoom key without the zoom modifier", [](PresentTest& t, YXPresentDiagram*) { t.screen.keyDown(43); },
          YXDiagramZoomMode::Fit},
         {"a locked zoom key zooms but keeps the mode", [](PresentTest& t, YXPresentDiagram* v)

@@ -245,6 +245,8 @@ std::string YXTestDiagramDelegate::obtainModelObjectCopyText(void*)
 void YXTestDiagramDelegate::presentationEnded()
 {
     m_calls.push_back("presentationEnded");
+    if (m_onPresentationEnded)
+        m_onPresentationEnded();
 }
 
 void YXTestDiagramDelegate::refreshERDiagram()

@@ -145,6 +145,8 @@ public:
     int m_lastRole = -1;
     std::vector<void*> m_lastComponentHandles;
     int m_lastComponent = -1;
+    /// Run inside presentationEnded when set: what the host would do on hearing it (look at the controls).
+    std::function<void()> m_onPresentationEnded;
 
 private:
     std::vector<size_t> m_undoStack;
