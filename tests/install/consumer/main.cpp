@@ -366,6 +366,35 @@ void hostSession(const std::filesystem::path& folder)
     for (YXDiagram* each : loaded)
         reopened.freeDiagram(each);
 
+    // Coordinates far outside the int range in a document: they load clamped, and the diagram still
+    // lays out, paints and exports.
+    std::string huge = document;
+    for (const std::string key : {"\"Rect\":{\"X\":", "\"Width\":"})
+    {
+        const size_t at = huge.find(key);
+        const size_t end = at == std::string::npos ? at : huge.find_first_of(",}", at + key.size());
+        if (end != std::string::npos)
+            huge.replace(at + key.size(), end - at - key.size(), "-90000000000000");
+    }
+    expect(huge != document, "the document has rectangles to stretch");
+    loaded.clear();
+    if (yxLoadWorkspaceDocument(&reopened, huge, loaded, &error))
+    {
+        for (YXDiagram* each : loaded)
+        {
+            reopened.addDiagram(each);
+            each->setDelegate(&reopenedHost);
+            each->setDataProvider(&model);
+            reopened.initDiagram(each);
+            each->onLoadCompleted(false);
+        }
+        expect(!loaded.empty() && yx_diagramAutoLayout(loaded[0], true, false, 20, 1), "the stretched diagram lays out");
+        yx_diagramPrintPNG(loaded[0], (base + "_huge.png").c_str());
+        yx_diagramPrintPDF(loaded[0], (base + "_huge.pdf").c_str());
+        for (YXDiagram* each : loaded)
+            reopened.freeDiagram(each);
+    }
+
     workspace.setActiveDiagram(&control, nullptr);
     workspace.freeDiagram(other);
     workspace.freeDiagram(diagram);
