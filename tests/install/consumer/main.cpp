@@ -139,6 +139,20 @@ bool isFile(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) > 0;
 }
 
+// The steps after a document load, per diagram in order, as yxLoadWorkspaceDocument asks of its host.
+void completeLoad(YXWorkspace& workspace, const std::vector<YXDiagram*>& loaded, HostDiagramDelegate& delegate,
+                  HostDataProvider& model)
+{
+    for (YXDiagram* each : loaded)
+    {
+        workspace.addDiagram(each);
+        each->setDelegate(&delegate);
+        each->setDataProvider(&model);
+        workspace.initDiagram(each);
+        each->onLoadCompleted(false);
+    }
+}
+
 // One session of a host: a diagram edited through mouse, menus and the C interface, presented, shown
 // as an ER view, laid out, copied, exported and saved; and every kind of bad input a host can hand in.
 void hostSession(const std::filesystem::path& folder)
@@ -345,14 +359,7 @@ void hostSession(const std::filesystem::path& folder)
     }
     expect(yxLoadWorkspaceDocument(&reopened, document, loaded, &error) && loaded.size() == 2, "the document loads");
     HostDiagramDelegate reopenedHost;
-    for (YXDiagram* each : loaded)
-    {
-        reopened.addDiagram(each);
-        each->setDelegate(&reopenedHost);
-        each->setDataProvider(&model);
-        reopened.initDiagram(each);
-        each->onLoadCompleted(false);
-    }
+    completeLoad(reopened, loaded, reopenedHost, model);
     if (loaded.size() == 2)
     {
         expect(topCount(loaded[0]) == savedObjects, "the loaded diagram has the saved objects");
@@ -380,14 +387,7 @@ void hostSession(const std::filesystem::path& folder)
     loaded.clear();
     if (yxLoadWorkspaceDocument(&reopened, huge, loaded, &error))
     {
-        for (YXDiagram* each : loaded)
-        {
-            reopened.addDiagram(each);
-            each->setDelegate(&reopenedHost);
-            each->setDataProvider(&model);
-            reopened.initDiagram(each);
-            each->onLoadCompleted(false);
-        }
+        completeLoad(reopened, loaded, reopenedHost, model);
         expect(!loaded.empty() && yx_diagramAutoLayout(loaded[0], true, false, 20, 1), "the stretched diagram lays out");
         yx_diagramPrintPNG(loaded[0], (base + "_huge.png").c_str());
         yx_diagramPrintPDF(loaded[0], (base + "_huge.pdf").c_str());
