@@ -237,9 +237,17 @@ void hostSession(const std::filesystem::path& folder)
     expect(control.getActiveDiagram() != diagram && control.getActiveDiagram() != nullptr, "the control presents");
     expect(findItem(yx_diagramObtainZoomMenuContext(diagram, &control), "Fill") != nullptr,
            "the presentation has a zoom menu");
+    // Panning and placing at the ends of the int range while presenting.
+    control.sendMouseEvent(RJEventTypeLeftMouseDown, RJControlPoint(INT_MAX, INT_MIN));
+    control.sendMouseEvent(RJEventTypeLeftMouseDragged, RJControlPoint(INT_MIN, INT_MAX));
+    control.sendMouseEvent(RJEventTypeLeftMouseUp, RJControlPoint(INT_MIN, INT_MAX));
+    yx_diagramAddNewModelObjects(diagram, &control, INT32_MAX, INT32_MIN);
     yx_diagramEndPresentation(diagram);
     expect(host.presentationsEnded == 1, "the delegate hears that the presentation ended");
+    control.deactivateUseCase(YXUseCasePresentation);
+    control.setUseScroller(true);
     workspace.setActiveDiagram(&control, diagram);
+    expect(control.getActiveDiagram() == diagram, "the control shows the editing view again");
 
     // The ER view in a second control: while it is open a rectangle has no menu.
     RJControl erControl(&workspace);
