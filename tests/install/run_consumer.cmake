@@ -14,9 +14,11 @@ function(run)
   set(last_output "${out}" PARENT_SCOPE)
 endfunction()
 
-# Runs a host with nothing on the library path and checks its output.
+# Runs a host with nothing on the library path and checks its output. (Hosts that paint text load
+# fontconfig, which keeps a cache for the process's life: the suite's leak suppressions apply.)
 function(run_host program expected)
-  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "${program}")
+  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+      "${program}")
   if(NOT last_output MATCHES "${expected}")
     message(FATAL_ERROR "unexpected output of ${program}: ${last_output}")
   endif()
