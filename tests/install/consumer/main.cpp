@@ -1,6 +1,7 @@
 // A host that knows libyx only through its installed headers, built once with its CMake package and
 // once with pkg-config. It calls at least one function of each installed header that declares free
-// functions, and the exported classes it needs to save, restore, show, menu and export a diagram.
+// functions, and the exported classes it needs to save, restore, show, menu and export a diagram; and
+// it runs one whole host session (tools, menus, presentation, ER view, layout, export, document), bad input included.
 #include "host_model.h"
 
 #include <bh/bh.h>
