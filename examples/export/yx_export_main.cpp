@@ -104,8 +104,10 @@ int main(int argc, char** argv)
     if (!write)
         return fail("unknown output format \"" + extension + "\" (use .png, .jpg, .svg or .pdf)");
 
+    // A folder opens as a stream on Linux and reads as nothing: say what it is instead of "not JSON".
+    std::error_code kind;
     std::ifstream file(document, std::ios::binary);
-    if (!file)
+    if (!file || std::filesystem::is_directory(document, kind))
         return fail("cannot read " + document);
     std::stringstream text;
     text << file.rdbuf();

@@ -9,7 +9,10 @@
 //   - make a YXWorkspace, give it an IYXWorkspaceDelegate and register its callback
 //     (yx_workspaceRegisterCallback); make diagrams with createDiagram and give each an
 //     IYXDiagramDelegate and an IYXDataProvider;
-//   - show a diagram in an RJControl made on the workspace (setActiveDiagram), pass it the
+//   - give the workspace and each diagram a UUID (setObjectUUID, e.g. from obtainNewUUID): a save
+//     refuses objects without one;
+//   - show a diagram in an RJControl made on the workspace whose use case is YXUseCaseDefault
+//     (activateUseCase: the editing canvas that zoom, timers and focus use; setActiveDiagram), pass it the
 //     window's mouse and key events (RJControl::sendMouseEvent, sendKeyEvent, sendWheelEvent) and
 //     advance the clock from the host's own timer (rjAdvanceTime): nothing in libyx sleeps or
 //     starts a thread;

@@ -70,13 +70,14 @@ RJPoint YXContentViewDiagram::getUseCaseOrigin(RJControl* control)
     const RJRect content = source->getContentRect();
     const int x = std::max(static_cast<int>(std::floor((size.width / zoom - content.width) * 0.5)), 0);
     const int y = std::max(static_cast<int>(std::floor((size.height / zoom - content.height) * 0.5)), 0);
-    return RJPoint(x - content.x, y - content.y);
+    return RJPoint(rjSaturate(static_cast<long long>(x) - content.x), rjSaturate(static_cast<long long>(y) - content.y));
 }
 
 RJPoint YXContentViewDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl* control, const RJPoint& point)
 {
     const RJPoint origin = getUseCaseOrigin(control);
-    return RJPoint(point.x + origin.x, point.y + origin.y);
+    return RJPoint(rjSaturate(static_cast<long long>(point.x) + origin.x),
+                   rjSaturate(static_cast<long long>(point.y) + origin.y));
 }
 
 RJSize YXContentViewDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl*, const RJSize& size)
@@ -87,7 +88,8 @@ RJSize YXContentViewDiagram::diagramSpaceToUseCaseDiagramSpace(RJControl*, const
 RJPoint YXContentViewDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl* control, const RJPoint& point)
 {
     const RJPoint origin = getUseCaseOrigin(control);
-    return RJPoint(point.x - origin.x, point.y - origin.y);
+    return RJPoint(rjSaturate(static_cast<long long>(point.x) - origin.x),
+                   rjSaturate(static_cast<long long>(point.y) - origin.y));
 }
 
 RJSize YXContentViewDiagram::useCaseDiagramSpaceToDiagramSpace(RJControl*, const RJSize& size)

@@ -276,10 +276,12 @@ bool YXPresentDiagram::customMouseDraggingResponder(RJEvent event)
     {
         // The grabbed point follows the pointer; points are in the source's space, which the move
         // shifts by the same offset.
-        const RJPoint offset(m_mouseDraggingPoint.x - m_panAnchor.x, m_mouseDraggingPoint.y - m_panAnchor.y);
+        const RJPoint offset(rjSaturate(static_cast<long long>(m_mouseDraggingPoint.x) - m_panAnchor.x),
+                             rjSaturate(static_cast<long long>(m_mouseDraggingPoint.y) - m_panAnchor.y));
         if (RJContext* context = getContext())
             context->notifyDiagramMove(this, event.getControl(), offset);
-        m_panAnchor = RJPoint(m_mouseDraggingPoint.x - offset.x, m_mouseDraggingPoint.y - offset.y);
+        m_panAnchor = RJPoint(rjSaturate(static_cast<long long>(m_mouseDraggingPoint.x) - offset.x),
+                              rjSaturate(static_cast<long long>(m_mouseDraggingPoint.y) - offset.y));
     }
     return false;
 }

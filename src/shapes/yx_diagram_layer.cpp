@@ -100,6 +100,10 @@ bool YXDiagramLayer::onLoadCompleted(YXDiagramObjectLoadInfo* info)
 {
     if (!YXDiagramObject::onLoadCompleted(info))
         return false;
+    // The layer tool draws layers empty: an empty layer is kept as it was saved. Only a layer whose
+    // members all failed goes.
+    if (std::none_of(m_members.begin(), m_members.end(), [](YXDiagramObject* member) { return member != nullptr; }))
+        return true;
     return yx_container::completeMembersLoad(*this, m_members, info);
 }
 

@@ -14,9 +14,11 @@ function(run)
   set(last_output "${out}" PARENT_SCOPE)
 endfunction()
 
-# Runs a host with nothing on the library path and checks its output.
+# Runs a host with nothing on the library path and checks its output. (Hosts that paint text load
+# fontconfig, which keeps a cache for the process's life: the suite's leak suppressions apply.)
 function(run_host program expected)
-  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "${program}")
+  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+      "${program}")
   if(NOT last_output MATCHES "${expected}")
     message(FATAL_ERROR "unexpected output of ${program}: ${last_output}")
   endif()
@@ -64,6 +66,31 @@ foreach(h IN LISTS installed)
   endif()
 endforeach()
 
+# Every installed header finds what it includes in the prefix (no header of the tree that stays behind),
+# and the one include a host needs, libyx.h, includes every header of libyx's top folder.
+file(READ "${prefix}/include/libyx/libyx.h" umbrella)
+foreach(h IN LISTS installed)
+  file(STRINGS "${prefix}/include/${h}" includes REGEX "^#include <(libyx|rj|bh)/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include <([^>]+)>.*" "\\1" included "${line}")
+    if(NOT EXISTS "${prefix}/include/${included}")
+      message(FATAL_ERROR "${h} includes ${included}, which is not installed")
+    endif()
+  endforeach()
+  if(h MATCHES "^libyx/[^/]+\\.h$" AND NOT h STREQUAL "libyx/libyx.h" AND NOT umbrella MATCHES "#include <${h}>")
+    message(FATAL_ERROR "libyx/libyx.h does not include ${h}")
+  endif()
+endforeach()
+# All installed headers together, as strict C++20; the C interface alone as strict C99.
+set(all_headers "")
+foreach(h IN LISTS installed)
+  string(APPEND all_headers "#include <${h}>\n")
+endforeach()
+file(WRITE "${WORK_DIR}/all_headers.cpp" "${all_headers}")
+run(c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror -fsyntax-only "-I${prefix}/include" "${WORK_DIR}/all_headers.cpp")
+file(WRITE "${WORK_DIR}/c_interface.c" "#include <libyx/yx_c_interface.h>\ntypedef int translation_unit_is_not_empty;\n")
+run(cc -std=c99 -Wall -Wextra -pedantic-errors -Werror -fsyntax-only "-I${prefix}/include" "${WORK_DIR}/c_interface.c")
+
 # 1. find_package.
 run(${CMAKE_COMMAND} -S "${CONSUMER_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
@@ -91,7 +118,7 @@ run(pkg-config --libs libyx)
 separate_arguments(libs UNIX_COMMAND "${last_output}")
 run(pkg-config --variable=libdir libyx)
 string(STRIP "${last_output}" pc_libdir)
-run(c++ -std=c++20 ${flags} ${cflags} "${CONSUMER_DIR}/main.cpp" -o "${WORK_DIR}/pkgconfig_consumer" ${libs}
+run(c++ -std=c++20 -Wall -Wextra -Wpedantic -Werror ${flags} ${cflags} "${CONSUMER_DIR}/main.cpp" -o "${WORK_DIR}/pkgconfig_consumer" ${libs}
     "-Wl,-rpath,${pc_libdir}")
 run_host("${WORK_DIR}/pkgconfig_consumer" "natural order ok\nworkspace ok")
 
@@ -108,3 +135,23 @@ file(READ "${WORK_DIR}/sample.png" png_magic LIMIT 4 HEX)
 if(NOT png_magic STREQUAL "89504e47")
   message(FATAL_ERROR "the installed yx-export wrote no PNG: ${png_magic}")
 endif()
+
+# ... and refuses what it cannot do, with a message and a non-zero exit, writing nothing: a damaged
+# document, a folder given as the document, a folder or a pipe given as the output.
+file(READ "${EXAMPLES_DIR}/export/sample.yxdoc" sample LIMIT 200)
+file(WRITE "${WORK_DIR}/damaged.yxdoc" "${sample}")
+file(MAKE_DIRECTORY "${WORK_DIR}/folder.png")
+execute_process(COMMAND mkfifo "${WORK_DIR}/pipe.svg")
+foreach(case IN ITEMS "damaged.yxdoc;out.png;cannot load" "folder.png;out.png;cannot read"
+                      "${EXAMPLES_DIR}/export/sample.yxdoc;folder.png;cannot write"
+                      "${EXAMPLES_DIR}/export/sample.yxdoc;pipe.svg;cannot write")
+  list(GET case 0 input)
+  list(GET case 1 output)
+  list(GET case 2 message)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+      "${prefix}/bin/yx-export" "${input}" "${output}"
+    WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
+  if(rc EQUAL 0 OR NOT err MATCHES "${message}" OR EXISTS "${WORK_DIR}/out.png")
+    message(FATAL_ERROR "yx-export ${input} ${output} should fail with \"${message}\": ${rc}\n${err}")
+  endif()
+endforeach()

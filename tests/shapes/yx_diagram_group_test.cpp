@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 namespace
 {
@@ -112,8 +113,9 @@ TYPED_TEST(ContainerLoadTest, NoMemberCompletingLeavesTheRecordUntouched)
     EXPECT_FALSE(info.undoAction);
     EXPECT_FALSE(info.redoAction);
 
+    // An empty group means nothing and goes; an empty layer is what the layer tool draws and stays.
     TypeParam* empty = this->make({});
-    EXPECT_FALSE(empty->onLoadCompleted(&info));
+    EXPECT_EQ(empty->onLoadCompleted(&info), (std::is_same_v<TypeParam, YXDiagramLayer>));
 }
 
 TEST_F(GroupTest, WritesMembersWithPathsAndReplaysThem)

@@ -325,7 +325,8 @@ void RJContext::notifyDiagramMove(RJDiagram* diagram, RJControl* control, const 
     if (!control)
         return;
     const RJPoint origin = control->getDiagramOrigin();
-    control->setDiagramOrigin(RJPoint(origin.x + offset.x, origin.y + offset.y));
+    control->setDiagramOrigin(RJPoint(rjSaturate(static_cast<long long>(origin.x) + offset.x),
+                                      rjSaturate(static_cast<long long>(origin.y) + offset.y)));
     if (m_observer)
         m_observer->diagramMoved(diagram, control, offset);
 }
