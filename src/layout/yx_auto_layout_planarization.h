@@ -355,6 +355,12 @@ public:
     /// A connector's vertex mode from the points about to be assigned (fixed above three points, else
     /// automatic), then assignVertices(points, flag). Plain lines are only assigned.
     static void assignLineVertices(YXDiagramLine* line, const std::vector<RJPoint>& points, bool flag);
+    /// Line `index` of an edge's `lists` (one per line) moved with its part by `shift`, around fixed
+    /// objects: a list the bounds already settled (spread for its line, clamped) is used as it is, a
+    /// two-point list, which they leave alone, is spread here. Spreading the first line's settled list
+    /// once more would offset every parallel line by one more step (the first twice).
+    static std::vector<RJPoint> obtainShiftedEdgeLinePoints(const std::vector<std::vector<RJPoint>>& lists,
+                                                            int index, RJPoint shift);
     /// Reverses the points of a line drawn the other way round than the first line of its group.
     static void reverseWhenOpposite(YXDiagramLine* first, YXDiagramLine* line, std::vector<RJPoint>& points);
     /// Whether the edge's lines are routed afresh instead of taking OGDF's polyline: an end lies in a

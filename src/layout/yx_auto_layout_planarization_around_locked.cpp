@@ -151,9 +151,6 @@ void YXAutoLayoutPlanarization::writeLockedComponentEdges(const YXLockedComponen
             YXDiagramLine* first = asLine(lines.front());
             const std::vector<RJPoint>& polyline = m_edgeLinePoints[e].front();
             const bool rerouted = isReroutedEdge(e) || polyline.size() < 2;
-            std::vector<RJPoint> moved;
-            for (const RJPoint& q : polyline)
-                moved.push_back(plus(q, shift));
             const int n = static_cast<int>(lines.size());
             for (int k = 0; k < n; ++k)
             {
@@ -162,9 +159,11 @@ void YXAutoLayoutPlanarization::writeLockedComponentEdges(const YXLockedComponen
                     continue;
                 // A route of its own already starts at the line's first end: no reversal.
                 std::vector<RJPoint> spread;
-                obtainSpreadLinePoints(rerouted ? obtainConnectorRoutePoints(beginOf(line), endOf(line), line)
-                                                : moved,
-                                       n, k, spread);
+                if (rerouted)
+                    obtainSpreadLinePoints(obtainConnectorRoutePoints(beginOf(line), endOf(line), line), n, k,
+                                           spread);
+                else
+                    spread = obtainShiftedEdgeLinePoints(m_edgeLinePoints[e], k, shift);
                 std::vector<RJPoint> points;
                 for (const RJPoint& p : spread)
                     points.push_back(line->getObjectPointByGlobalPoint(p, false));
@@ -174,6 +173,26 @@ void YXAutoLayoutPlanarization::writeLockedComponentEdges(const YXLockedComponen
             }
         }
     }
+}
+
+std::vector<RJPoint>
+YXAutoLayoutPlanarization::obtainShiftedEdgeLinePoints(const std::vector<std::vector<RJPoint>>& lists,
+                                                       int index, RJPoint shift)
+{
+    if (lists.empty())
+        return {};
+    const int n = static_cast<int>(lists.size());
+    // A line without a list of its own takes the first line's, spread for its place.
+    const bool hasOwn = index >= 0 && index < n && lists[index].size() >= 2;
+    const std::vector<RJPoint>& own = hasOwn ? lists[index] : lists.front();
+    std::vector<RJPoint> points;
+    if (!hasOwn || own.size() == 2)
+        obtainSpreadLinePoints(own, n, index, points);
+    else
+        points = own;
+    for (RJPoint& p : points)
+        p = plus(p, shift);
+    return points;
 }
 
 void YXAutoLayoutPlanarization::writeLockedComponentLoops(const YXLockedComponents& components, int c)

@@ -237,12 +237,10 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
             else
                 corridor = RJRect(rjMaxX(cut), corridor.y, rightWidth, corridor.height);
         }
+        // The router then takes the aligned points through the corridor, or the fallback sides.
         if (!fallback)
-        {
             p1.x = p2.x = t10(rjMidX(corridor));
-            return {p1, p2};
-        }
-        if (std::abs(rA.x - rB.x) > std::abs(rjMaxX(rA) - rjMaxX(rB)))
+        else if (std::abs(rA.x - rB.x) > std::abs(rjMaxX(rA) - rjMaxX(rB)))
         {
             p1 = RJPoint(rjMaxX(rA), t10(rjMidY(rA)));
             p2 = RJPoint(rjMaxX(rB), t10(rjMidY(rB)));
@@ -281,11 +279,8 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
                 corridor = RJRect(corridor.x, rjMaxY(cut), corridor.width, belowHeight);
         }
         if (!fallback)
-        {
             p1.y = p2.y = t10(rjMidY(corridor));
-            return {p1, p2};
-        }
-        if (std::abs(rA.y - rB.y) > std::abs(rjMaxY(rA) - rjMaxY(rB)))
+        else if (std::abs(rA.y - rB.y) > std::abs(rjMaxY(rA) - rjMaxY(rB)))
         {
             p1 = RJPoint(t10(rjMidX(rA)), rjMaxY(rA));
             p2 = RJPoint(t10(rjMidX(rB)), rjMaxY(rB));

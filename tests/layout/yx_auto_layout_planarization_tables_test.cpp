@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -271,6 +272,33 @@ TEST(PlanarizationTables, RoutesThroughAFreeCorridorAreStraight)
     EXPECT_EQ(layout.obtainConnectorRoutePoints(a, side, line), (Points{RJPoint(100, 20), RJPoint(400, 20)}));
 }
 
+TEST(PlanarizationTables, CorridorPointsAreHandedToTheRouter)
+{
+    // b below a with a box beside the corridor: the corridor keeps right of it and the points are
+    // aligned on its middle (x = 70); the router then keeps its clearance of 20 from the box.
+    YXTestHost host;
+    YXTestLayoutScene scene(host);
+    YXDiagramTable* a = scene.table("a", RJRect(0, 0, 100, 50));
+    YXDiagramTable* b = scene.table("b", RJRect(0, 200, 100, 50));
+    const RJRect beside(0, 100, 55, 30);
+    scene.table("beside", beside);
+    YXDiagramLine* line = scene.connector("ab", a, b);
+    YXAutoLayoutPlanarization layout(scene.m_diagram);
+    const Points route = layout.obtainConnectorRoutePoints(a, b, line);
+    ASSERT_GE(route.size(), 2u);
+    EXPECT_EQ(route.front(), RJPoint(70, 50));
+    EXPECT_EQ(route.back(), RJPoint(70, 200));
+    const RJRect clearance = rjInflateRect(beside, 20, 20);
+    for (size_t i = 1; i < route.size(); ++i)
+    {
+        const RJPoint p = route[i - 1];
+        const RJPoint q = route[i];
+        const bool crosses = std::max(p.x, q.x) > clearance.x && std::min(p.x, q.x) < rjMaxX(clearance) &&
+                             std::max(p.y, q.y) > clearance.y && std::min(p.y, q.y) < rjMaxY(clearance);
+        EXPECT_FALSE(crosses) << "segment " << i << " passes within 20 of the box";
+    }
+}
+
 TEST(PlanarizationTables, WrittenLinesTakeTheirVertexModeAndDirection)
 {
     YXTestHost host;
@@ -307,6 +335,49 @@ TEST(PlanarizationTables, WrittenLinesTakeTheirVertexModeAndDirection)
     EXPECT_EQ(points.front(), RJPoint(1, 1));
     YXAutoLayoutPlanarization::reverseWhenOpposite(there, back, points);
     EXPECT_EQ(points.front(), RJPoint(3, 3)) << "a line drawn the other way starts at its own first end";
+}
+
+TEST(PlanarizationTables, ParallelLinesAroundFixedObjectsKeepTheirOwnSpread)
+{
+    // Three lines on one edge: the bounds around fixed objects store each line's spread route back
+    // (offsets 20, 0 and -20 sideways); moving them with their part must not spread them again.
+    const Points polyline{RJPoint(100, 100), RJPoint(100, 200), RJPoint(300, 200)};
+    std::vector<Points> settled(3);
+    for (int k = 0; k < 3; ++k)
+        YXAutoLayout::obtainSpreadLinePoints(polyline, 3, k, settled[k]);
+    const RJPoint shift(40, -30);
+    auto moved = [&](Points points)
+    {
+        for (RJPoint& p : points)
+            p = RJPoint(p.x + shift.x, p.y + shift.y);
+        return points;
+    };
+    const Points straight{RJPoint(100, 100), RJPoint(100, 300)};
+    const std::vector<Points> twoPoints(2, straight);
+    Points spreadFirst;
+    YXAutoLayout::obtainSpreadLinePoints(straight, 2, 0, spreadFirst);
+    Points spreadSecond;
+    YXAutoLayout::obtainSpreadLinePoints(straight, 2, 1, spreadSecond);
+    struct Row
+    {
+        const char* label;
+        const std::vector<Points>& lists;
+        int index;
+        Points expected;
+    };
+    const Row rows[] = {
+        {"first of three keeps its offset of 20", settled, 0, moved(settled[0])},
+        {"middle of three stays on the route", settled, 1, moved(polyline)},
+        {"last of three keeps its offset of -20", settled, 2, moved(settled[2])},
+        {"two-point routes, left alone by the bounds, are spread here", twoPoints, 0, moved(spreadFirst)},
+        {"second two-point route", twoPoints, 1, moved(spreadSecond)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(YXAutoLayoutPlanarization::obtainShiftedEdgeLinePoints(row.lists, row.index, shift),
+                  row.expected);
+    }
 }
 
 TEST(PlanarizationTables, EntryFlagsOfTheWriteBack)
