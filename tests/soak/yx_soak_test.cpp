@@ -97,6 +97,11 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {7, 2811017342u, 1336821233u, 1370141679u}, // WriteProperty
              {8, 3064320526u, 1977098704u, 576257098u}, // WriteDiagramProperty
          }},
+        {"an arrow drawn between two boxes keeps both ends connected on redo",
+         {
+             {2, 2880845378u, 902405858u, 3547010574u}, // Draw
+             {2, 3737234160u, 2470007064u, 273507983u}, // Draw
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
