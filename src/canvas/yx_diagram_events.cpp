@@ -471,11 +471,22 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
         m_endConnectionUndo = nullptr;
         m_endConnectionRedo = nullptr;
     }
+    // The first vertex's connection is undone and redone as the end's: removing the line on undo lets go
+    // of both, and redo would attach the end only.
+    if (!object->obtainConnectedObject(0))
+    {
+        m_startConnectionUndo = nullptr;
+        m_startConnectionRedo = nullptr;
+    }
     undoList.push_back([object]() { object->connectorVerticesBeforeUpdate(); });
+    if (m_startConnectionUndo)
+        undoList.push_back(m_startConnectionUndo);
     if (m_endConnectionUndo)
         undoList.push_back(m_endConnectionUndo);
     undoList.push_back([object]() { object->connectorVerticesAfterUpdate(); });
     redoList.push_back([object]() { object->connectorVerticesBeforeUpdate(); });
+    if (m_startConnectionRedo)
+        redoList.push_back(m_startConnectionRedo);
     if (m_endConnectionRedo)
         redoList.push_back(m_endConnectionRedo);
     redoList.push_back([object]() { object->connectorVerticesAfterUpdate(); });

@@ -171,26 +171,34 @@ void YXDiagram::setPropertyValueIntInternal(YXProperty property, int value)
         requireLayoutOfAllObjects();
         return;
     case YXProperty::DiagramPaperType:
-        applyPaperTypeProperty(isKnownPaperType(value) ? static_cast<YXDiagramPaperType>(value)
-                                                       : YXDiagramPaperType::A4_Landscape);
+    {
+        const YXDiagramPaperType type =
+            isKnownPaperType(value) ? static_cast<YXDiagramPaperType>(value) : YXDiagramPaperType::A4_Landscape;
+        // The type the diagram has already changes nothing: the write registers no step, so it may not
+        // put back the paper size a paper side write changed.
+        if (type != m_paperType)
+            applyPaperTypeProperty(type);
         return;
+    }
     // Paper sides and page counts are clamped as their setters and the loader clamp them: a zero side
     // would divide by zero when the pages are fitted to the objects.
+    // The pages grow to hold every object as for a paper type: a diagram smaller than its objects would
+    // leave them outside the room every later move and resize is kept in.
     case YXProperty::DiagramPaperWidth:
         m_paperSize.width = yx_page_limits::clampPaperSide(value);
-        setRectByPaperAndPages();
+        setRectByPaperAndPagesHoldingObjects();
         return;
     case YXProperty::DiagramPaperHeight:
         m_paperSize.height = yx_page_limits::clampPaperSide(value);
-        setRectByPaperAndPages();
+        setRectByPaperAndPagesHoldingObjects();
         return;
     case YXProperty::DiagramPagesWidth:
         m_pagesSize.width = yx_page_limits::clampPages(value);
-        setRectByPaperAndPages();
+        setRectByPaperAndPagesHoldingObjects();
         return;
     case YXProperty::DiagramPagesHeight:
         m_pagesSize.height = yx_page_limits::clampPages(value);
-        setRectByPaperAndPages();
+        setRectByPaperAndPagesHoldingObjects();
         return;
     case YXProperty::DiagramDatabaseObjectFontSize:
         m_setting->m_databaseObjectFontSize = value;
@@ -278,8 +286,9 @@ void YXDiagram::obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty p
                                        std::set<YXProperty>& properties)
 {
     YXPropertyUndoObject::obtainPropertiesToSave(useCase, property, properties);
-    // Undoing a paper type change restores the paper size and page counts it changed.
-    if (property == YXProperty::DiagramPaperType)
+    // Undoing a paper change restores the paper size and page counts it changed.
+    if (property == YXProperty::DiagramPaperType || property == YXProperty::DiagramPaperWidth ||
+        property == YXProperty::DiagramPaperHeight)
         properties.insert({YXProperty::DiagramPaperWidth, YXProperty::DiagramPaperHeight,
                            YXProperty::DiagramPagesWidth, YXProperty::DiagramPagesHeight});
 }
@@ -314,6 +323,11 @@ void YXDiagram::applyPaperTypeProperty(YXDiagramPaperType type)
     m_paperType = type;
     if (type != YXDiagramPaperType::Custom)
         yxObtainPaperDrawableSizeByType(type, &m_paperSize);
+    setRectByPaperAndPagesHoldingObjects();
+}
+
+void YXDiagram::setRectByPaperAndPagesHoldingObjects()
+{
     RJSize pages = m_pagesSize;
     setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_paperSize, pages);
     m_pagesSize = RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height));

@@ -150,20 +150,23 @@ void YXDiagramLine::connect(int index, RJPoint& point, UndoClosure& undo, UndoCl
 {
     handleConnectorPointMove(index, point);
     handleVerticesOrLineWidthChanged();
+    // A route that changes the vertex count moves the end's connection to the new last index; the
+    // closures look the end up when they run, else undo would leave the end connected.
     undo = [this, index]
     {
         UndoClosure dropUndo;
         UndoClosure dropRedo;
-        disconnect(index, dropUndo, dropRedo);
+        disconnect(verifyIndexFromConnectedMapAfterHandling(index), dropUndo, dropRedo);
     };
     redo = [this, index]
     {
-        if (static_cast<size_t>(index) >= m_vertices.size())
+        const int end = verifyIndexFromConnectedMapAfterHandling(index);
+        if (end < 0 || static_cast<size_t>(end) >= m_vertices.size())
             return;
-        RJPoint p = m_vertices[static_cast<size_t>(index)];
+        RJPoint p = m_vertices[static_cast<size_t>(end)];
         UndoClosure dropUndo;
         UndoClosure dropRedo;
-        connect(index, p, dropUndo, dropRedo);
+        connect(end, p, dropUndo, dropRedo);
     };
     const int settled = verifyIndexFromConnectedMapAfterHandling(index);
     if (settled >= 0 && static_cast<size_t>(settled) < m_vertices.size())

@@ -507,6 +507,9 @@ void YXDiagramFunction::customLayout()
             th += m_commentTextHeight + kCommentGap;
     }
     const RJRect c = getContentRect();
+    // A layout that shows no parameter rows leaves no "more" row of an earlier one behind.
+    m_moreParamsRow->setRect(RJRect());
+    m_moreParamsRow->setVisible(false);
     if (m_isCompact)
     {
         const double designWidth = m_functionType == YXFunctionType::Procedure ? 31.0 : 32.0;

@@ -96,6 +96,9 @@ void YXDiagramModelObject::setSchemaName(std::string schema)
 
 void YXDiagramModelObject::setRect(const RJRect& rect)
 {
+    // The rows a box shows depend on its size: a resize, and its undo, lay the box out again.
+    if (rect.getSize() != getRect().getSize())
+        setRequireToVerifyLayout(true);
     YXDiagramObject::setRect(rect);
     if (m_modelObject && getRequireToVerifyLayout())
         m_nameRect = layoutNameRect(obtainDisplayName());

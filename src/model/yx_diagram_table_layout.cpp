@@ -130,12 +130,12 @@ void YXDiagramTable::customLayout()
     m_commentTextResult.reset();
     m_moreTextResult.reset();
 
-    // A row left out keeps no place of an earlier layout: the same box lays out the same whatever it was
-    // before (undo of a growth compares the rows with what they were).
+    // A row left out keeps no place or size of an earlier layout: the same box lays out the same whatever
+    // it was before (undo compares the rows with what they were).
     for (YXDiagramTableField* row : m_fields)
     {
         row->setVisible(false);
-        row->setRect(RJRect(0, 0, 0, row->getRect().height));
+        row->setRect(RJRect());
     }
     m_layoutFields.clear();
     m_moreText.clear();

@@ -153,6 +153,10 @@ public:
         yxTestAddObject(m_diagram, "box", RJRect(500, 60, 80, 60));
         yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(600, 500, 300, 250),
                                            {yxTestAddObject(m_diagram, "inner", RJRect(640, 560, 50, 40))});
+        // Laid out as a shown diagram is before its user edits it.
+        for (YXDiagramObject* object : objects())
+            object->setRequireToVerifyLayout(true);
+        m_diagram->verifyLayout();
         rjAdvanceTime(1000);
         m_delegate->m_steps.clear();
     }
@@ -217,7 +221,12 @@ public:
     }
 
 private:
-    std::string json() { return m_diagram->obtainJsonString(); }
+    // The diagram as a host shows it: laid out first.
+    std::string json()
+    {
+        m_diagram->verifyLayout();
+        return m_diagram->obtainJsonString();
+    }
 
     static std::string difference(const std::string& expected, const std::string& actual)
     {

@@ -11,13 +11,7 @@ namespace
 {
 // Seeds that show a fault not mended yet, with the failure they show; each still has to fail that way, so
 // that a mend takes its seed off this list.
-const std::map<uint32_t, const char*> kOpenFaults = {
-    // A curved connector drawn onto a layer that was resized: redo gives its vertices another origin.
-    {9, "Draw: redo of"},
-    // A model box resized, then a write that lays it out again: undo of both leaves rows of the other size.
-    {10, "WriteProperty: undo of"},
-    {33, "WriteDiagramProperty: undo of"},
-};
+const std::map<uint32_t, const char*> kOpenFaults = {};
 } // namespace
 
 TEST(SoakEditSequences, FiftySeedsUndoAndRedoExactlyAfterEveryEdit)
@@ -62,6 +56,51 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {4, 3027877109u, 158244986u, 1351527138u}, // Move
              {17, 1699737909u, 1710310931u, 3109445261u}, // CopyPaste
              {5, 542127725u, 333681636u, 1386808555u}, // Resize
+         }},
+        {"a paper write keeps every object on the pages, so a layer resized after it still covers its members",
+         {
+             {4, 2357950728u, 314908488u, 1065468866u}, // Move
+             {11, 3881608321u, 1940691179u, 741521581u}, // AddToLayer
+             {16, 970228810u, 3374219884u, 1546804620u}, // Cut
+             {26, 3577625700u, 3917607163u, 103779619u}, // Undo
+             {7, 3788064678u, 398205989u, 3340200361u}, // WriteProperty
+             {5, 1099816359u, 3198080088u, 3766771355u}, // Resize
+         }},
+        {"a curved connector drawn onto a resized layer lets go of it on undo",
+         {
+             {2, 1358173078u, 610362493u, 57217601u}, // Draw
+             {5, 3773382528u, 1606108092u, 4084359406u}, // Resize
+             {2, 2876041571u, 1044173876u, 2498603194u}, // Draw
+         }},
+        {"a model box resized, then written, lays out its rows again on undo",
+         {
+             {2, 1132165610u, 379416616u, 645868022u}, // Draw
+             {5, 2007481805u, 708737880u, 3761293967u}, // Resize
+             {2, 2830539376u, 1649758988u, 2557393628u}, // Draw
+             {7, 4241819126u, 1530083513u, 1959813105u}, // WriteProperty
+         }},
+        {"a model box resized, then a diagram write, lays out its rows again on undo",
+         {
+             {2, 1811394795u, 864045547u, 2408903830u}, // Draw
+             {2, 4095132320u, 516371376u, 239394028u}, // Draw
+             {5, 2251514417u, 1520341967u, 191764516u}, // Resize
+             {8, 2387634081u, 443339439u, 712081807u}, // WriteDiagramProperty
+         }},
+        {"a function box resized out of its compact size lays out its rows at once",
+         {
+             {5, 2050152343u, 1477624261u, 2971620706u}, // Resize
+             {2, 1632406180u, 525715039u, 4174384579u}, // Draw
+             {7, 2272078359u, 217792341u, 497781439u}, // WriteProperty
+         }},
+        {"a paper type written again after a paper side keeps the paper",
+         {
+             {7, 2811017342u, 1336821233u, 1370141679u}, // WriteProperty
+             {8, 3064320526u, 1977098704u, 576257098u}, // WriteDiagramProperty
+         }},
+        {"an arrow drawn between two boxes keeps both ends connected on redo",
+         {
+             {2, 2880845378u, 902405858u, 3547010574u}, // Draw
+             {2, 3737234160u, 2470007064u, 273507983u}, // Draw
          }},
     };
     for (const auto& [name, edits] : pinned)
