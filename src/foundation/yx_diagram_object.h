@@ -865,6 +865,8 @@ protected:
     const YXDiagramObjectType m_objectType;
     YXDiagramSetting* m_diagramSetting = nullptr;
     std::map<YXProperty, bool> m_themeColorProperties;
+    // The themed properties afterApplyTheme is writing: its colour writes need not build them again.
+    const std::map<YXProperty, YXThemeColorType>* m_themeBeingApplied = nullptr;
     std::set<YXProperty> m_unknownThemeColorProperties;
     double m_highlightLineWidth = 1.0;
     double m_highlightBorderWidth = 1.0;

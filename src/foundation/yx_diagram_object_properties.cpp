@@ -401,8 +401,14 @@ void YXDiagramObject::afterSetPropertyValue(YXProperty property)
         updatePositionInConnection();
     if (isColorProperty(property))
     {
-        const std::map<YXProperty, YXThemeColorType> themed = obtainThemeMutableProperties();
-        if (auto it = themed.find(property); it != themed.end())
+        std::map<YXProperty, YXThemeColorType> own;
+        const std::map<YXProperty, YXThemeColorType>* themed = m_themeBeingApplied;
+        if (!themed)
+        {
+            own = obtainThemeMutableProperties();
+            themed = &own;
+        }
+        if (auto it = themed->find(property); it != themed->end())
             markUsingThemeColor(property, getPropertyValueColor(property) == obtainDefaultColor(it->second));
     }
     YXPropertyUndoObject::afterSetPropertyValue(property);
@@ -463,7 +469,15 @@ void YXDiagramObject::afterApplyTheme()
     YXThemeObject::afterApplyTheme();
     if (m_selectionColorFollowsTheme)
         updateSelectionColor(obtainDefaultColor(YXThemeColorType::Selection), true);
-    for (const auto& [property, colorType] : obtainThemeMutableProperties())
+    const std::map<YXProperty, YXThemeColorType> themed = obtainThemeMutableProperties();
+    struct Applying
+    {
+        const std::map<YXProperty, YXThemeColorType>*& slot;
+        const std::map<YXProperty, YXThemeColorType>* outer;
+        ~Applying() { slot = outer; }
+    } applying{m_themeBeingApplied, m_themeBeingApplied};
+    m_themeBeingApplied = &themed;
+    for (const auto& [property, colorType] : themed)
     {
         if (isUsingThemeColor(property))
             setPropertyValueColor(property, obtainDefaultColor(colorType), false, false);

@@ -4,11 +4,10 @@
 
 #include <algorithm>
 
-RJEvent::RJEvent() : m_actions(std::make_shared<ActionQueue>()) {}
+RJEvent::RJEvent() = default;
 
 RJEvent::RJEvent(RJEventType type, RJPoint mousePoint, unsigned eventKeys, int keyCode)
-    : m_type(type), m_mousePoint(mousePoint), m_eventKeys(eventKeys), m_keyCode(keyCode),
-      m_actions(std::make_shared<ActionQueue>())
+    : m_type(type), m_mousePoint(mousePoint), m_eventKeys(eventKeys), m_keyCode(keyCode)
 {
 }
 
@@ -39,7 +38,7 @@ void RJEvent::postAction(std::function<void()> action) const
 {
     if (!action)
         return;
-    if (!m_actions->closed)
+    if (m_actions && !m_actions->closed)
     {
         m_actions->actions.push_back(std::move(action));
         return;
@@ -66,6 +65,8 @@ void RJEvent::runPostedActions() const
 {
     // Actions may post further actions; they join the end of the same run.
     std::shared_ptr<ActionQueue> queue = m_actions;
+    if (!queue)
+        return;
     for (size_t i = 0; i < queue->actions.size(); ++i)
     {
         std::function<void()> action = std::move(queue->actions[i]);
@@ -77,7 +78,7 @@ void RJEvent::runPostedActions() const
 
 size_t RJEvent::getPostedActionCount() const
 {
-    return m_actions->actions.size();
+    return m_actions ? m_actions->actions.size() : 0;
 }
 
 void RJEvent::clear()

@@ -149,7 +149,7 @@ public:
     /// Number of actions waiting.
     size_t getPostedActionCount() const;
 
-    /// Back to an empty event (type 0, no control, a fresh action queue).
+    /// Back to an empty event (type 0, no control, a closed empty action queue).
     void clear();
 
 private:
@@ -168,5 +168,7 @@ private:
     // Turns null when the control is destroyed: a late post on a copy of the event then does not run.
     std::weak_ptr<RJControl*> m_controlAlive;
     std::vector<int> m_useCases;
+    // Null stands for a closed queue, which never holds an action: most events (every object keeps a few)
+    // never open one, and need not allocate it.
     std::shared_ptr<ActionQueue> m_actions;
 };
