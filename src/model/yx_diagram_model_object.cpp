@@ -318,6 +318,9 @@ RJSize YXDiagramModelObject::obtainDefaultSize()
 
 bool YXDiagramModelObject::requestExpand(RJEvent event)
 {
+    // A press on a row that then dragged the box is a move, not a click on the row.
+    if (isDragging())
+        return false;
     if (!event.containsEventKey(RJEventKeyLeftMouse))
         return false;
     if (requestResizeInConnection(nullptr))

@@ -360,7 +360,8 @@ void YXDiagramGroup::resetSelectionColor()
 
 void YXDiagramGroup::setPropertyValueBoolInternal(YXProperty property, bool value)
 {
-    if (property == YXProperty::ObjectLock)
+    // Members follow a change of the group's lock only: a write of the lock it has leaves a member's own.
+    if (property == YXProperty::ObjectLock && isLocked() != value)
         yx_container::lockMembers(m_members, value);
     YXDiagramObject::setPropertyValueBoolInternal(property, value);
 }

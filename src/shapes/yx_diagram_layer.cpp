@@ -376,8 +376,10 @@ void YXDiagramLayer::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>
 
 void YXDiagramLayer::setPropertyValueBoolInternal(YXProperty property, bool value)
 {
+    // Members follow a change of the layer's lock only: a write of the lock it has leaves a member's own.
+    const bool lockChanges = property == YXProperty::ObjectLock && isLocked() != value;
     YXDiagramObject::setPropertyValueBoolInternal(property, value);
-    if (property == YXProperty::ObjectLock)
+    if (lockChanges)
         yx_container::lockMembers(m_members, value);
 }
 

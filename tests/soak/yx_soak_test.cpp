@@ -102,6 +102,22 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 2880845378u, 902405858u, 3547010574u}, // Draw
              {2, 3737234160u, 2470007064u, 273507983u}, // Draw
          }},
+        {"a function box dragged by its more-parameters row moves without showing all parameters",
+         {
+             {2, 4051031330u, 3054179274u, 2695290832u}, // Draw
+             {5, 1971578197u, 1792772543u, 3467654241u}, // Resize
+             {12, 402589937u, 652827857u, 3429864290u}, // Reorder
+             {19, 759951758u, 1882694265u, 3128570241u}, // PasteText
+             {4, 2727930709u, 1838965346u, 2703737194u}, // Move
+         }},
+        {"a layer's lock written again leaves its locked member locked",
+         {
+             {5, 738288317u, 3192635030u, 2871029098u}, // Resize
+             {7, 3623775010u, 1094727203u, 2006226973u}, // WriteProperty
+             {0, 1953134841u, 2771050910u, 1037662971u}, // Select
+             {11, 801056060u, 3295918420u, 2574718439u}, // AddToLayer
+             {21, 2027928944u, 3598668714u, 263352555u}, // Lock
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
