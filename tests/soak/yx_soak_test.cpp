@@ -118,6 +118,25 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {11, 801056060u, 3295918420u, 2574718439u}, // AddToLayer
              {21, 2027928944u, 3598668714u, 263352555u}, // Lock
          }},
+        {"a line ending beside a box in a layer ends on the box's nearest edge, and there again on redo",
+         {
+             {2, 3153911445u, 3968234151u, 507656822u}, // Draw
+         }},
+        {"a curved connector drawn from a box in a layer after a move starts on the box's nearest edge on redo",
+         {
+             {4, 2287954210u, 318152787u, 626582974u}, // Move
+             {2, 4211741053u, 3157276727u, 148856791u}, // Draw
+         }},
+        {"an elbow connector drawn from a note drawn into a layer starts on the note's nearest edge on redo",
+         {
+             {2, 1775761755u, 3488539777u, 3809164716u}, // Draw
+             {2, 1519906010u, 2562259415u, 2477772330u}, // Draw
+         }},
+        {"an arrow drawn onto a function box drawn into a layer keeps both ends on its nearest edges on redo",
+         {
+             {2, 166899023u, 1294775554u, 1888487959u}, // Draw
+             {2, 2733337240u, 3762609114u, 3092965448u}, // Draw
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
