@@ -137,6 +137,16 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 166899023u, 1294775554u, 1888487959u}, // Draw
              {2, 2733337240u, 3762609114u, 3092965448u}, // Draw
          }},
+        {"a removed box gives its line ends back as saved, so undoing its earlier resize puts them back",
+         {
+             {2, 4094686657u, 3360728016u, 2171659588u}, // Draw
+             {25, 3599683629u, 2289870012u, 133007683u}, // Image
+             {2, 2100210466u, 809455002u, 1273037741u}, // Draw
+             {19, 4098817636u, 2294258087u, 2791859516u}, // PasteText
+             {2, 980881511u, 2999382783u, 1625700008u}, // Draw
+             {5, 2831649384u, 1710919544u, 1469038122u}, // Resize
+             {15, 1173786096u, 2790559976u, 3960993236u}, // Remove
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
