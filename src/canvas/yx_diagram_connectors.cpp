@@ -61,8 +61,9 @@ YXDiagramObject* YXDiagram::connectorPointMove(YXDiagramObject* line, int index,
         if (answer && answer != line)
         {
             candidate = answer;
-            // The answer may be a member of the asked object: the point is taken into its coordinates.
-            p = answer == asked ? local : translatePointToChild(asked->translatePointToParent(local, this), answer);
+            // A container that answers with one of its members has put the point in that member's
+            // coordinates already.
+            p = local;
             break;
         }
     }

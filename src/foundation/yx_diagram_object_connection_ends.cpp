@@ -61,15 +61,21 @@ void YXDiagramObject::disconnectAll(UndoClosureList& undo, UndoClosureList& redo
     }
     m_connectorPoints.clear();
     clearHighlightSrc(YXDiagramObjectHighlightMode::Connection);
+    const RJSize sizeWhenLetGo = getRect().getSize();
     undo.push_back(
-        [this, saved]
+        [this, saved, sizeWhenLetGo]
         {
+            // Of the size it let go at (an undo in order), the object takes its ends back as they were
+            // saved, with the size they were saved at, so that a later resize moves them as before;
+            // resized since, it saves the points again against the size it has now.
+            const bool sameSize = getRect().getSize() == sizeWhenLetGo;
             for (const auto& [connector, ends] : saved)
             {
                 for (const auto& [index, info] : ends)
                 {
-                    // Saved again against the size the object has now.
                     connectorConnect(connector, index, RJPoint(info.x, info.y));
+                    if (sameSize)
+                        m_connectorPoints[connector][index] = info;
                     connector->connectedObjectConnect(this, index);
                     connector->connectedObjectHighlightChanged(this);
                 }

@@ -247,6 +247,30 @@ TEST_F(ConnectionTest, DisconnectAllIsUndoneAgainstTheSizeAtThatTime)
     EXPECT_TRUE(object->getConnectorPoints().empty());
 }
 
+TEST_F(ConnectionTest, DisconnectAllUndoneAtTheSizeItLetGoAtGivesTheEndsBackAsSaved)
+{
+    // Saved at 200 x 50, then followed to a resize: the saved point keeps its size, the end sits scaled.
+    GeometryObject* object = addObject(RJRect(100, 100, 200, 50));
+    TestConnector* connector = addConnector();
+    connector->attach(1, object, RJPoint(70, 50));
+    object->setRect(RJRect(100, 100, 245, 60));
+    object->updatePositionInConnection();
+    EXPECT_EQ(connector->endPoints[1], RJPoint(85, 60));
+
+    YXDiagramObject::UndoClosureList undo;
+    YXDiagramObject::UndoClosureList redo;
+    object->disconnectAll(undo, redo);
+    ASSERT_EQ(undo.size(), 1u);
+    undo[0]();
+    EXPECT_EQ(object->getConnectorPoints().at(connector).at(1), (YXConnectorPointInfo{200, 50, 70, 50}));
+    EXPECT_EQ(connector->log.back(), "connect:1");
+
+    // Resized back, the end comes back to where it was saved, not to a point the larger size moved.
+    object->setRect(RJRect(100, 100, 200, 50));
+    object->updatePositionInConnection();
+    EXPECT_EQ(connector->endPoints[1], RJPoint(70, 50));
+}
+
 TEST_F(ConnectionTest, DetachingAndRenumberingEnds)
 {
     GeometryObject* object = addObject(RJRect(100, 100, 100, 100));

@@ -48,6 +48,39 @@ TEST_F(LinesTest, AnEndThatIsRefusedStaysFreeAndAHolderThatKeepsItWins)
     EXPECT_EQ(point, RJPoint(200, 300));
 }
 
+TEST_F(LinesTest, AnEndTakenByAContainersMemberLandsOnThatMembersNearestEdge)
+{
+    // A box in a layer, and a box in a group in another layer: each sits away from its container's origin,
+    // so a point taken into the wrong coordinates lands on another edge.
+    YXDiagramObject* inLayer = addBox("in layer", RJRect(340, 160, 50, 40));
+    yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 100, 300, 200), {inLayer});
+    YXDiagramObject* inGroup = addBox("in group", RJRect(760, 180, 60, 40));
+    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "group", RJRect(720, 140, 140, 120), {inGroup});
+    yxTestAddContainer<YXDiagramLayer>(m_diagram, "outer", RJRect(650, 50, 300, 300), {group});
+    struct Row
+    {
+        RJPoint dropped;
+        YXDiagramObject* holder;
+        RJPoint placed;
+    };
+    for (const Row& row : {Row{{398, 184}, inLayer, {390, 184}}, Row{{358, 154}, inLayer, {358, 160}},
+                           Row{{335, 190}, inLayer, {340, 190}}, Row{{826, 200}, inGroup, {820, 200}},
+                           Row{{790, 226}, inGroup, {790, 220}}})
+    {
+        SCOPED_TRACE(::testing::PrintToString(row.dropped));
+        YXDiagramLine* line = addLine({{100, 20}, row.dropped});
+        RJPoint point = row.dropped;
+        EXPECT_EQ(m_diagram->connectorPointMove(line, 1, nullptr, point), row.holder);
+        EXPECT_EQ(point, row.placed);
+        const RJRect rect = row.holder->getGlobalRect(false);
+        EXPECT_EQ(row.holder->obtainConnectorConnectPoint(line, 1), RJPoint(row.placed.x - rect.x, row.placed.y - rect.y))
+            << "saved where the end was put, in the member's own coordinates";
+        // Asked again where the end now is, the member keeps it there.
+        EXPECT_EQ(m_diagram->connectorPointMove(line, 1, row.holder, point), row.holder);
+        EXPECT_EQ(point, row.placed);
+    }
+}
+
 TEST_F(LinesTest, ObstacleCollectorTakesWhatLiesInTheLinesArea)
 {
     YXDiagramObject* a = addBox("a", RJRect(0, 0, 100, 100));

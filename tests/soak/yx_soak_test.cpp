@@ -118,6 +118,35 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {11, 801056060u, 3295918420u, 2574718439u}, // AddToLayer
              {21, 2027928944u, 3598668714u, 263352555u}, // Lock
          }},
+        {"a line ending beside a box in a layer ends on the box's nearest edge, and there again on redo",
+         {
+             {2, 3153911445u, 3968234151u, 507656822u}, // Draw
+         }},
+        {"a curved connector drawn from a box in a layer after a move starts on the box's nearest edge on redo",
+         {
+             {4, 2287954210u, 318152787u, 626582974u}, // Move
+             {2, 4211741053u, 3157276727u, 148856791u}, // Draw
+         }},
+        {"an elbow connector drawn from a note drawn into a layer starts on the note's nearest edge on redo",
+         {
+             {2, 1775761755u, 3488539777u, 3809164716u}, // Draw
+             {2, 1519906010u, 2562259415u, 2477772330u}, // Draw
+         }},
+        {"an arrow drawn onto a function box drawn into a layer keeps both ends on its nearest edges on redo",
+         {
+             {2, 166899023u, 1294775554u, 1888487959u}, // Draw
+             {2, 2733337240u, 3762609114u, 3092965448u}, // Draw
+         }},
+        {"a removed box gives its line ends back as saved, so undoing its earlier resize puts them back",
+         {
+             {2, 4094686657u, 3360728016u, 2171659588u}, // Draw
+             {25, 3599683629u, 2289870012u, 133007683u}, // Image
+             {2, 2100210466u, 809455002u, 1273037741u}, // Draw
+             {19, 4098817636u, 2294258087u, 2791859516u}, // PasteText
+             {2, 980881511u, 2999382783u, 1625700008u}, // Draw
+             {5, 2831649384u, 1710919544u, 1469038122u}, // Resize
+             {15, 1173786096u, 2790559976u, 3960993236u}, // Remove
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
