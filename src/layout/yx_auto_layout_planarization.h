@@ -366,10 +366,6 @@ public:
     /// Whether the edge's lines are routed afresh instead of taking OGDF's polyline: an end lies in a
     /// group or in a layer that moves as a whole, or a node of the edge stands for several objects.
     bool isReroutedEdge(int edge);
-    /// The lines of an edge that touches a group, per pair of end objects: routed between the pair, the
-    /// route converted into each line (into `layer`'s coordinates with a layer, else from the diagram's)
-    /// and spread.
-    void layoutGroupEdgeLines(int edge, YXDiagramLayer* layer);
     /// The laid-out top-left of an object of the node, in layout coordinates: the node's place plus the
     /// object's place in it (through its group or layer when that is the node's member). The place a
     /// self-loop's points are relative to.
@@ -378,8 +374,9 @@ public:
     /// or null (and the route empty) when it is not a line attached at both ends.
     std::vector<RJPoint> obtainFirstLineRoute(const std::vector<YXDiagramObject*>& group,
                                               YXDiagramLine*& first);
-    /// Per group: the first line routed between its ends, the route spread over the group's lines and
-    /// converted into each; a group whose first line misses an end is left unchanged.
+    /// Per group of lines sharing their ends (also the lines of an edge that touches a group, one group
+    /// per pair of end objects): the first line routed between its ends, the route spread over the
+    /// group's lines and converted into each; a group whose first line misses an end is left unchanged.
     void layoutLineGroups(const std::vector<std::vector<YXDiagramObject*>>& groups);
 
     // ---- Connector routes ----

@@ -144,7 +144,7 @@ void YXAutoLayoutPlanarization::writeLockedComponentEdges(const YXLockedComponen
         {
             if (m_groupEdgeIndexes.count(e))
             {
-                layoutGroupEdgeLines(e, nullptr);
+                layoutLineGroups(m_edgeLinesByEnds[e]);
                 continue;
             }
             const auto& lines = m_edgeLines[e];

@@ -58,36 +58,12 @@ YXAutoLayoutPlanarization::obtainFirstLineRoute(const std::vector<YXDiagramObjec
     return obtainConnectorRoutePoints(beginOf(first), endOf(first), first);
 }
 
-void YXAutoLayoutPlanarization::layoutGroupEdgeLines(int edge, YXDiagramLayer* layer)
-{
-    for (const auto& group : m_edgeLinesByEnds[edge])
-    {
-        YXDiagramLine* first = nullptr;
-        const std::vector<RJPoint> route = obtainFirstLineRoute(group, first);
-        if (!first)
-            continue;
-        const int n = static_cast<int>(group.size());
-        for (int k = 0; k < n; ++k)
-        {
-            YXDiagramLine* line = asLine(group[k]);
-            std::vector<RJPoint> converted;
-            for (const RJPoint& p : route)
-                converted.push_back(layer ? m_diagram->translatePoint(p, m_diagram, line)
-                                          : line->getObjectPointByGlobalPoint(p, false));
-            std::vector<RJPoint> points;
-            obtainSpreadLinePoints(converted, n, k, points);
-            reverseWhenOpposite(first, line, points);
-            assignLineVertices(line, points, true);
-        }
-    }
-}
-
 void YXAutoLayoutPlanarization::layoutComponentEdge(int edge, RJPoint origin, RJPoint offset,
                                                     YXDiagramLayer* layer, bool shift)
 {
     if (m_groupEdgeIndexes.count(edge))
     {
-        layoutGroupEdgeLines(edge, layer);
+        layoutLineGroups(m_edgeLinesByEnds[edge]);
         return;
     }
     const auto& lines = m_edgeLines[edge];
