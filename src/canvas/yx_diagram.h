@@ -396,8 +396,8 @@ public:
     /// The host's filter (kept by the filter command); the selection respects it.
     void setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects);
 
-    // ---- Property targets: the ordered selection, else the diagram; index paths run through the
-    // object list ----
+    // ---- Property targets: the ordered selection, else the diagram (or the one object the diagram
+    // writes for); index paths run through the object list ----
     void obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects) override;
     YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
@@ -1351,6 +1351,8 @@ private:
     bool m_isFilterActive = false;
     std::set<YXDiagramObject*> m_selectedObjects;
     std::vector<YXDiagramObject*> m_orderedSelectedObjects;
+    // While the diagram writes a property of one object for it (objectSetIsLocked), its only target.
+    YXDiagramObject* m_propertyTargetOverride = nullptr;
     std::unique_ptr<RJTimer> m_selectionChangedTimer;
     bool m_isSelectionChangedTimerRunning = false;
     bool m_isSelectionChangedPending = false;

@@ -118,6 +118,29 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {11, 801056060u, 3295918420u, 2574718439u}, // AddToLayer
              {21, 2027928944u, 3598668714u, 263352555u}, // Lock
          }},
+        {"a layer unlocked from the host's list is one step, its members unlocked with it",
+         {
+             {2, 1933366579u, 196353734u, 3024311634u}, // Draw
+             {4, 244065532u, 394163465u, 4068009241u}, // Move
+             {17, 4190109958u, 1353647655u, 3159567703u}, // CopyPaste
+             {21, 1395278557u, 2164105739u, 1152009591u}, // Lock
+             {17, 3632737689u, 1322443704u, 2006894293u}, // CopyPaste
+             {21, 793170055u, 3445701812u, 1083475764u}, // Lock
+         }},
+        {"a shape a cut left behind, locked and then unlocked from the host's list, is two steps",
+         {
+             {2, 1886544056u, 3962671893u, 3464465888u}, // Draw
+             {1, 4073735361u, 1753004192u, 3853419687u}, // SelectAll
+             {16, 4194139200u, 3790756341u, 2070949136u}, // Cut
+             {21, 2241772181u, 1252649165u, 2868223747u}, // Lock
+             {21, 3277891514u, 2865853556u, 2706642855u}, // Lock
+         }},
+        {"a box unlocked from the host's list after a drawing is one step",
+         {
+             {21, 2332958175u, 3710644341u, 1375875411u}, // Lock
+             {2, 3095479659u, 219757198u, 1806058698u}, // Draw
+             {21, 3564607126u, 883054046u, 3419310758u}, // Lock
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
