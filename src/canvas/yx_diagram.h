@@ -852,7 +852,8 @@ public:
     void ungroupSelectedObjects();
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
-    /// inside. When nothing moved the layer gets its old rectangle back and nothing is registered.
+    /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
+    /// layer gets its old rectangle back and nothing is registered.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 

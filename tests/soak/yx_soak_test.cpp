@@ -141,6 +141,14 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 3095479659u, 219757198u, 1806058698u}, // Draw
              {21, 3564607126u, 883054046u, 3419310758u}, // Lock
          }},
+        {"a layer given to add to another layer stays where it is",
+         {
+             {4, 696514723u, 1564038930u, 2598965359u}, // Move
+             {11, 3035852835u, 2168819758u, 570918008u}, // AddToLayer
+             {2, 4197587812u, 113822128u, 921073426u}, // Draw
+             {5, 3665829821u, 269754711u, 980663725u}, // Resize
+             {11, 755143903u, 2316233611u, 1385255040u}, // AddToLayer
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
