@@ -396,8 +396,8 @@ public:
     /// The host's filter (kept by the filter command); the selection respects it.
     void setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects);
 
-    // ---- Property targets: the ordered selection, else the diagram; index paths run through the
-    // object list ----
+    // ---- Property targets: the ordered selection, else the diagram (or the one object the diagram
+    // writes for); index paths run through the object list ----
     void obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects) override;
     YXPropertyUndoObject* obtainPropertyUndoObjectByIndex(int index) override;
     int obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object) override;
@@ -852,7 +852,8 @@ public:
     void ungroupSelectedObjects();
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
-    /// inside. When nothing moved the layer gets its old rectangle back and nothing is registered.
+    /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
+    /// layer gets its old rectangle back and nothing is registered.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 
@@ -1351,6 +1352,8 @@ private:
     bool m_isFilterActive = false;
     std::set<YXDiagramObject*> m_selectedObjects;
     std::vector<YXDiagramObject*> m_orderedSelectedObjects;
+    // While the diagram writes a property of one object for it (objectSetIsLocked), its only target.
+    YXDiagramObject* m_propertyTargetOverride = nullptr;
     std::unique_ptr<RJTimer> m_selectionChangedTimer;
     bool m_isSelectionChangedTimerRunning = false;
     bool m_isSelectionChangedPending = false;

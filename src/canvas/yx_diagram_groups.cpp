@@ -11,6 +11,7 @@
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace
@@ -273,13 +274,18 @@ void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, 
     bhAssert(layer);
     if (!layer)
         return;
+    // A layer never goes into a layer (the menu and a drop offer none): one passed here stays where it
+    // is, as a layer inside a layer could not keep its own members within its new container.
+    std::vector<YXDiagramObject*> entering;
+    std::copy_if(objects.begin(), objects.end(), std::back_inserter(entering),
+                 [](YXDiagramObject* object) { return !dynamic_cast<YXDiagramLayer*>(object); });
     const RJRect oldRect = layer->getGlobalRect(false);
     const RJRect newRect = adjustObjectRect(RJRect(oldRect.getOrigin(), layerSize), layer, {});
     layer->setGlobalRect(newRect, false);
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
-    reorderDiagramObjects(objects, target, index, true, undo, redo, subjects);
+    reorderDiagramObjects(entering, target, index, true, undo, redo, subjects);
     if (!undo || !redo)
     {
         // Nothing moved: the layer's new size would be a change no step records.

@@ -493,7 +493,16 @@ void YXDiagram::objectSetIsLocked(YXDiagramObject* object, bool locked)
 {
     if (!object)
         return;
-    object->setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
+    if (object->isLocked())
+    {
+        // A locked object opens no undo bracket of its own, so its unlock would reach the host as no step
+        // at all: the diagram's bracket, with the object as its only target, records it instead.
+        m_propertyTargetOverride = object;
+        setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
+        m_propertyTargetOverride = nullptr;
+    }
+    else
+        object->setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
     if (m_delegate)
     {
         m_delegate->lockStatusChanged();
@@ -512,6 +521,11 @@ void YXDiagram::notifyLockStatusChanged()
 void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects)
 {
     objects.clear();
+    if (m_propertyTargetOverride)
+    {
+        objects.push_back(m_propertyTargetOverride);
+        return;
+    }
     for (YXDiagramObject* object : m_orderedSelectedObjects)
         objects.push_back(object);
     if (objects.empty())

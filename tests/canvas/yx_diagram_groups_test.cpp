@@ -140,3 +140,43 @@ TEST_F(DiagramGroupsTest, ALayerResizedForAMoveThatMovesNothingGetsItsRectangleB
     EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 200, 150));
     EXPECT_TRUE(steps().empty());
 }
+
+TEST_F(DiagramGroupsTest, ALayerGivenToAddToALayerStaysWhereItIs)
+{
+    // The inner layer's member is wider than the target layer: inside it, the inner layer could not both
+    // fit the target and keep its member.
+    YXDiagramObject* wide = box("wide", RJRect(620, 120, 250, 150));
+    auto* inner = yxTestAddContainer<YXDiagramLayer>(m_diagram, "inner", RJRect(600, 100, 300, 200), {wide});
+    auto* target = yxTestAddContainer<YXDiagramLayer>(m_diagram, "target", RJRect(100, 100, 100, 100), {});
+    YXDiagramObject* a = box("a", RJRect(400, 400, 40, 30));
+    struct Row
+    {
+        const char* label;
+        std::vector<YXDiagramObject*> objects;
+        std::vector<std::string> steps;
+        std::vector<std::string> members;
+        RJRect targetRect;
+    };
+    const Row table[] = {
+        {"the layer alone: nothing moves", {inner}, {}, {}, RJRect(100, 100, 100, 100)},
+        {"with a box: the box enters",
+         {inner, a},
+         {"Add Objects To Layer"},
+         {"a"},
+         RJRect(100, 100, 111, 140)},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        const std::string before = m_diagram->obtainJsonString();
+        m_diagram->addObjectsToLayer(row.objects, target, -1, RJSize(111, 140), nullptr, nullptr);
+        EXPECT_EQ(steps(), row.steps);
+        EXPECT_EQ(yxTestMemberNames(target), row.members);
+        EXPECT_EQ(target->getGlobalRect(false), row.targetRect);
+        EXPECT_EQ(inner->getParent(), m_diagram);
+        EXPECT_EQ(inner->getGlobalRect(false), RJRect(600, 100, 300, 200));
+        EXPECT_EQ(wide->getGlobalRect(false), RJRect(620, 120, 250, 150));
+        if (!row.steps.empty())
+            expectUndoRedoBetween(before, m_diagram->obtainJsonString());
+    }
+}

@@ -286,6 +286,57 @@ TEST_F(ObjectListTest, LockingFromTheListIsOneStep)
     EXPECT_FALSE(object->isLocked());
 }
 
+TEST_F(ObjectListTest, UnlockingFromTheListIsOneStepThatUndoesAndRedoes)
+{
+    YXDiagramObject* plain = add("plain");
+    YXDiagramObject* g1 = add("g1");
+    YXDiagramObject* l1 = add("l1");
+    auto* group = yxTestAddContainer<YXDiagramGroup>(m_diagram, "G", RJRect(0, 0, 10, 10), {g1});
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "L", RJRect(0, 0, 400, 300), {l1});
+    // A locked object selected elsewhere: the unlock must leave it alone although it is the selection.
+    YXDiagramObject* selected = add("selected");
+    m_diagram->objectSetIsLocked(selected, true);
+    m_diagram->selectDiagramObjects({selected}, true, true);
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* object;
+        std::vector<YXDiagramObject*> members;
+    };
+    const Row table[] = {{"a plain object", plain, {}}, {"a group", group, {g1}}, {"a layer", layer, {l1}}};
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        m_diagram->objectSetIsLocked(row.object, true);
+        const std::string locked = m_diagram->obtainJsonString();
+        const size_t steps = delegate()->m_steps.size();
+        const int lockCalls = delegate()->callCount("lockStatusChanged");
+
+        m_diagram->objectSetIsLocked(row.object, false);
+        ASSERT_EQ(delegate()->m_steps.size(), steps + 1);
+        EXPECT_EQ(delegate()->m_steps.back().name, "Object Action");
+        EXPECT_EQ(delegate()->m_steps.back().subjects,
+                  (std::unordered_set<void*>{static_cast<RJObject*>(m_diagram)}));
+        EXPECT_EQ(delegate()->callCount("lockStatusChanged"), lockCalls + 1);
+        EXPECT_FALSE(row.object->isLocked());
+        for (YXDiagramObject* member : row.members)
+            EXPECT_FALSE(member->isLocked()) << member->getName();
+        EXPECT_TRUE(selected->isLocked());
+        const std::string unlocked = m_diagram->obtainJsonString();
+
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_EQ(m_diagram->obtainJsonString(), locked);
+        EXPECT_TRUE(row.object->isLocked());
+        ASSERT_TRUE(delegate()->redo());
+        EXPECT_EQ(m_diagram->obtainJsonString(), unlocked);
+        // Writing the lock it has is no step.
+        m_diagram->objectSetIsLocked(row.object, false);
+        EXPECT_EQ(delegate()->m_steps.size(), steps + 1);
+    }
+    EXPECT_TRUE(selected->isLocked());
+    EXPECT_EQ(m_diagram->getSelectedObjects(), std::set<YXDiagramObject*>{selected});
+}
+
 TEST_F(ObjectListTest, SelectingFromTheListWritesTheActualStateBack)
 {
     YXDiagramObject* inFilter = add("in");

@@ -147,6 +147,37 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {5, 2831649384u, 1710919544u, 1469038122u}, // Resize
              {15, 1173786096u, 2790559976u, 3960993236u}, // Remove
          }},
+        {"a layer unlocked from the host's list is one step, its members unlocked with it",
+         {
+             {2, 1933366579u, 196353734u, 3024311634u}, // Draw
+             {4, 244065532u, 394163465u, 4068009241u}, // Move
+             {17, 4190109958u, 1353647655u, 3159567703u}, // CopyPaste
+             {21, 1395278557u, 2164105739u, 1152009591u}, // Lock
+             {17, 3632737689u, 1322443704u, 2006894293u}, // CopyPaste
+             {21, 793170055u, 3445701812u, 1083475764u}, // Lock
+         }},
+        {"a shape a cut left behind, locked and then unlocked from the host's list, is two steps",
+         {
+             {2, 1886544056u, 3962671893u, 3464465888u}, // Draw
+             {1, 4073735361u, 1753004192u, 3853419687u}, // SelectAll
+             {16, 4194139200u, 3790756341u, 2070949136u}, // Cut
+             {21, 2241772181u, 1252649165u, 2868223747u}, // Lock
+             {21, 3277891514u, 2865853556u, 2706642855u}, // Lock
+         }},
+        {"a box unlocked from the host's list after a drawing is one step",
+         {
+             {21, 2332958175u, 3710644341u, 1375875411u}, // Lock
+             {2, 3095479659u, 219757198u, 1806058698u}, // Draw
+             {21, 3564607126u, 883054046u, 3419310758u}, // Lock
+         }},
+        {"a layer given to add to another layer stays where it is",
+         {
+             {4, 696514723u, 1564038930u, 2598965359u}, // Move
+             {11, 3035852835u, 2168819758u, 570918008u}, // AddToLayer
+             {2, 4197587812u, 113822128u, 921073426u}, // Draw
+             {5, 3665829821u, 269754711u, 980663725u}, // Resize
+             {11, 755143903u, 2316233611u, 1385255040u}, // AddToLayer
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
