@@ -60,7 +60,7 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         };
         return;
     }
-    auto* relation = dynamic_cast<YXDiagramRelation*>(object);
+    auto* relation = yxCachedCast<YXDiagramRelation>(object);
     if (!relation)
         return;
     relation->m_renameForeignKeyCallback = [this, relation](std::string name, std::string)
