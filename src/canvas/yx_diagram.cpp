@@ -19,6 +19,7 @@
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_model_object.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
 
@@ -92,7 +93,8 @@ void YXDiagram::applyFrameworkDefaults()
 
 YXWorkspace* YXDiagram::obtainWorkspace() const
 {
-    return dynamic_cast<YXWorkspace*>(getContext());
+    // Asked for every object set up, undo step and save.
+    return yxCachedCast<YXWorkspace>(getContext());
 }
 
 void YXDiagram::addDefaultColors(YXTheme theme)

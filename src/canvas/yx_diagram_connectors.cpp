@@ -11,6 +11,7 @@
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 namespace
 {
@@ -183,7 +184,7 @@ void YXDiagram::fillConnectionCallbacks(YXDiagramObjectCallbacks& table)
 
 void YXDiagram::setupLineCallbacks(YXDiagramObject* object)
 {
-    auto* line = dynamic_cast<YXDiagramLine*>(object);
+    auto* line = yxCachedCast<YXDiagramLine>(object);
     if (!line)
         return;
     line->m_collectObstaclesCallback = [this, line]() { collectLineObstacles(line); };

@@ -12,6 +12,7 @@
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/shapes/yx_diagram_image.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <bh/bh_string.h>
 #include <rj/rj_control.h>
@@ -45,7 +46,7 @@ RJSize keepAspectRatio(RJSize natural, RJSize corrected)
 
 void YXDiagram::setupImageCallbacks(YXDiagramObject* object)
 {
-    auto* image = dynamic_cast<YXDiagramImage*>(object);
+    auto* image = yxCachedCast<YXDiagramImage>(object);
     if (!image)
         return;
     image->m_obtainImageFolderCallback = [this]()

@@ -1,6 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <unordered_set>
 
@@ -29,7 +30,7 @@ void adoptUnlistedMembers(YXDiagramObject* object)
         int position = 0;
         for (RJObject* child : children)
         {
-            auto* member = dynamic_cast<YXDiagramObject*>(child);
+            auto* member = yxCachedCast<YXDiagramObject>(child);
             if (!member)
                 continue;
             if (!listed.count(member))

@@ -9,6 +9,7 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_model_object.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
 
@@ -31,9 +32,9 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
     std::vector<YXDiagramObject*> order;
     order.reserve(objects.size());
     std::copy_if(objects.begin(), objects.end(), std::back_inserter(order),
-                 [](YXDiagramObject* object) { return !dynamic_cast<YXDiagramLine*>(object); });
+                 [](YXDiagramObject* object) { return !yxCachedCast<YXDiagramLine>(object); });
     std::copy_if(objects.begin(), objects.end(), std::back_inserter(order),
-                 [](YXDiagramObject* object) { return dynamic_cast<YXDiagramLine*>(object) != nullptr; });
+                 [](YXDiagramObject* object) { return yxCachedCast<YXDiagramLine>(object) != nullptr; });
     for (YXDiagramObject* object : order)
     {
         // Each object answers for itself: a replacement names the object it was written for.

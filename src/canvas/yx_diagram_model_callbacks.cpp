@@ -13,6 +13,7 @@
 #include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/model/yx_diagram_view.h>
 #include <libyx/model/yx_model_object.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 namespace
 {
@@ -21,7 +22,7 @@ constexpr int kERViewUseCase = YXUseCaseERView;
 
 void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
 {
-    auto* model = dynamic_cast<YXModelObject*>(object);
+    auto* model = yxCachedCast<YXModelObject>(object);
     if (!model)
         return;
 

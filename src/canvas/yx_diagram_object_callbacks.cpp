@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ namespace
 {
 YXDiagramObject* parentContainerOf(YXDiagramObject* object)
 {
-    return dynamic_cast<YXDiagramObject*>(object->getParent());
+    return yxCachedCast<YXDiagramObject>(object->getParent());
 }
 
 // The integer part is converted, the fraction kept.
@@ -153,7 +154,7 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
         return;
     if (!m_objectCallbacks)
         m_objectCallbacks = makeObjectCallbacks();
-    if (dynamic_cast<YXDiagramGroup*>(object))
+    if (yxCachedCast<YXDiagramGroup>(object))
     {
         // A group's highlight reaches its members, not its parent.
         if (!m_groupObjectCallbacks)
@@ -184,7 +185,7 @@ void YXDiagram::setupDiagramObjectCallback(YXDiagramObject* object)
 
 void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
 {
-    if (auto* group = dynamic_cast<YXDiagramGroup*>(object))
+    if (auto* group = yxCachedCast<YXDiagramGroup>(object))
     {
         group->m_selectChildObjectCallback =
             [this](YXDiagramObject* member, bool exclusive, bool selected, bool notify)
@@ -192,7 +193,7 @@ void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
         group->m_includeInPrintCallback = [this](YXDiagramObject* member, RJControl* control)
         { return includeInPrint(member, control); };
     }
-    if (auto* layer = dynamic_cast<YXDiagramLayer*>(object))
+    if (auto* layer = yxCachedCast<YXDiagramLayer>(object))
     {
         layer->m_includeInPrintCallback = [this](YXDiagramObject* member, RJControl* control)
         { return includeInPrint(member, control); };

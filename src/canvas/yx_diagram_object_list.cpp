@@ -16,6 +16,7 @@
 #include <libyx/model/yx_model_object.h>
 #include <libyx/shapes/yx_container_members.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
 
@@ -168,15 +169,15 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
         return;
     auto forModelObjects = [object](const std::function<void(YXModelObject*)>& fn)
     {
-        if (auto* modelObject = dynamic_cast<YXModelObject*>(object))
+        if (auto* modelObject = yxCachedCast<YXModelObject>(object))
         {
             fn(modelObject);
             return;
         }
         // A group's direct members count; layers and deeper members are not entered.
-        if (dynamic_cast<YXDiagramGroup*>(object))
+        if (yxCachedCast<YXDiagramGroup>(object))
             for (RJObject* child : std::vector<RJObject*>(object->getChildren()))
-                if (auto* modelChild = dynamic_cast<YXModelObject*>(child))
+                if (auto* modelChild = yxCachedCast<YXModelObject>(child))
                     fn(modelChild);
     };
     // Containers answer their members' frames as well, so a selected member shows its frame.

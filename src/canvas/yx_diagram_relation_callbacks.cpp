@@ -13,6 +13,7 @@
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 namespace
 {
@@ -34,7 +35,7 @@ std::string storedIdentifierOf(YXDiagramModelObject* box, YXDiagramObjectLoadInf
 
 void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
 {
-    if (auto* view = dynamic_cast<YXDiagramViewRelation*>(object))
+    if (auto* view = yxCachedCast<YXDiagramViewRelation>(object))
     {
         view->m_resolveViewRelationEndsCallback =
             [this, view](std::string viewSchema, std::string viewName, std::string schema, std::string name)
@@ -59,7 +60,7 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         };
         return;
     }
-    auto* relation = dynamic_cast<YXDiagramRelation*>(object);
+    auto* relation = yxCachedCast<YXDiagramRelation>(object);
     if (!relation)
         return;
     relation->m_renameForeignKeyCallback = [this, relation](std::string name, std::string)

@@ -762,10 +762,21 @@ void YXDiagramObject::updateSelectionColor(RJColor color, bool followsTheme)
     if (color == m_selectionColor)
         return;
     m_selectionColor = color;
-    double hue = 0.0, saturation = 0.0, lightness = 0.0;
-    rjColorToHSL(color, hue, saturation, lightness);
-    m_highlightColor =
-        rjHSLToColor(hue, saturation * 0.848, std::min(lightness * 1.5689, 0.96), color.a * 0.8);
+    // Every object of a loaded diagram derives its highlight from the same theme colour: the last
+    // derivation is kept.
+    thread_local RJColor lastSelection;
+    thread_local RJColor lastHighlight;
+    thread_local bool derived = false;
+    if (!derived || !(lastSelection == color))
+    {
+        double hue = 0.0, saturation = 0.0, lightness = 0.0;
+        rjColorToHSL(color, hue, saturation, lightness);
+        lastHighlight =
+            rjHSLToColor(hue, saturation * 0.848, std::min(lightness * 1.5689, 0.96), color.a * 0.8);
+        lastSelection = color;
+        derived = true;
+    }
+    m_highlightColor = lastHighlight;
     if (m_selectionFrame)
     {
         m_selectionFrame->setBorderColor(m_selectionColor);

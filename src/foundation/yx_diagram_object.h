@@ -287,7 +287,7 @@ public:
 
     /// Adds a source to a mode's set and refreshes the highlight state.
     virtual void addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
-    /// Removes a source from a mode's set and refreshes.
+    /// Removes a source from a mode's set and refreshes; a source the set lacks changes nothing.
     virtual void removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
     /// Empties a mode's set and refreshes.
     virtual void clearHighlightSrc(YXDiagramObjectHighlightMode mode);

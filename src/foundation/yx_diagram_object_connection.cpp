@@ -5,6 +5,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 RJPoint YXConnectorPointInfo::scaledTo(const RJSize& size) const
 {
@@ -190,7 +191,7 @@ namespace
 {
 YXDiagramGroup* parentGroupOf(const RJObject* object)
 {
-    auto* parent = object ? dynamic_cast<YXDiagramObject*>(object->getParent()) : nullptr;
+    auto* parent = object ? yxCachedCast<YXDiagramObject>(object->getParent()) : nullptr;
     return parent ? parent->asDiagramGroup() : nullptr;
 }
 } // namespace
@@ -208,7 +209,7 @@ YXDiagramGroup* YXDiagramObject::obtainTargetGroupByConnector(YXDiagramObject* c
 
 YXDiagramObject* YXDiagramObject::obtainTargetGroupObject(YXDiagramObject* connector)
 {
-    return obtainTargetGroupByConnector(connector) ? dynamic_cast<YXDiagramObject*>(getParent()) : nullptr;
+    return obtainTargetGroupByConnector(connector) ? yxCachedCast<YXDiagramObject>(getParent()) : nullptr;
 }
 
 void YXDiagramObject::followUpAfterAddDiagramObject(UndoClosureList&, UndoClosureList&) {}

@@ -216,7 +216,11 @@ void YXDiagramObject::addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObjec
 
 void YXDiagramObject::removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source)
 {
-    m_highlightSrcMap[mode].erase(source);
+    // A source that is not there changes no mode: nothing to refresh or repaint. Every end a load
+    // attaches asks its object twice to drop a line that never lit it.
+    auto found = m_highlightSrcMap.find(mode);
+    if (found == m_highlightSrcMap.end() || found->second.erase(source) == 0)
+        return;
     refreshHighlightState();
 }
 

@@ -480,7 +480,7 @@ void YXDiagramObject::afterApplyTheme()
     for (const auto& [property, colorType] : themed)
     {
         if (isUsingThemeColor(property))
-            setPropertyValueColor(property, obtainDefaultColor(colorType), false, false);
+            setPropertyValueColorWithoutUndo(property, obtainDefaultColor(colorType));
     }
 }
 

@@ -710,6 +710,34 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     }
 }
 
+void YXPropertyUndoObject::setPropertyValueColorWithoutUndo(YXProperty property, const RJColor& value)
+{
+    // The targets land where setPropertyValue keeps them; once the list has room this allocates nothing.
+    obtainPropertyUndoObjects(m_targets);
+    m_currentProperty = property;
+    auto write = [property, &value](YXPropertyUndoObject* target)
+    {
+        if (target->obtainPropertyType(property) != YXPropertyType::None)
+            target->setPropertyValueColorInternal(property, value);
+    };
+    if (m_targets.size() == 1 && m_targets.front() == this)
+    {
+        write(this);
+        afterSetPropertyValue(m_currentProperty);
+    }
+    else
+    {
+        // A copy, as setPropertyValue walks its own: a target told of the write may write again.
+        const std::vector<YXPropertyUndoObject*> targets = m_targets;
+        for (YXPropertyUndoObject* target : targets)
+            write(target);
+        for (YXPropertyUndoObject* target : targets)
+            target->afterSetPropertyValue(m_currentProperty);
+    }
+    if (RJDiagram* diagram = obtainUndoDiagram())
+        diagram->flushDirtyRect();
+}
+
 bool YXPropertyUndoObject::comparePropertyValue(YXPropertyUndoObject* object, YXProperty property,
                                                 const std::function<void()>& change)
 {

@@ -160,6 +160,10 @@ public:
     virtual void setPropertyValueColor(YXProperty property, RJColor value, bool undo, bool merge);
     virtual void setPropertyValueRect(YXProperty property, RJRect value, bool undo, bool merge);
 
+    /// What setPropertyValueColor(property, value, false, false) does, without its setter chain: every
+    /// target that has the property takes the colour, then each is told after the write. No step opens.
+    /// A theme applied to every object of a loaded diagram writes its colours through here.
+    void setPropertyValueColorWithoutUndo(YXProperty property, const RJColor& value);
     /// Runs `setter` on every target (it answers whether it changed the target) inside the merge and
     /// bracket logic; nothing for an empty setter.
     void setPropertyValue(YXProperty property, const std::function<bool(YXPropertyUndoObject*)>& setter,

@@ -29,6 +29,7 @@
 #include <libyx/shapes/yx_diagram_shape_server.h>
 #include <libyx/shapes/yx_diagram_shape_trigger.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 namespace
 {
@@ -441,14 +442,14 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
     IBKJsonForwardCompatible* object, const std::string& version)
 {
     bhAssert(bhEqualStringsCS(version, kVersion));
-    auto* target = dynamic_cast<YXDiagramObject*>(object);
+    auto* target = yxCachedCast<YXDiagramObject>(object);
     bhAssert(target);
     IBHJsonDoubleConverter* converter = m_converter.get();
     auto* collection = new BKPropertyHandlerCollection;
     collection->addLoadPropertyHandler("ShapeCommon",
                                        [target, converter](IBLJsonValue* value)
                                        {
-                                           auto* shape = dynamic_cast<YXDiagramShapeFigure*>(target);
+                                           auto* shape = yxCachedCast<YXDiagramShapeFigure>(target);
                                            if (shape)
                                                readShapeCommon(value, shape, converter);
                                            return shape != nullptr;
@@ -456,7 +457,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
     collection->addLoadPropertyHandler("LineCommon",
                                        [target, converter](IBLJsonValue* value)
                                        {
-                                           auto* line = dynamic_cast<YXDiagramLine*>(target);
+                                           auto* line = yxCachedCast<YXDiagramLine>(target);
                                            if (line)
                                                readLineCommon(value, line, converter);
                                            return line != nullptr;

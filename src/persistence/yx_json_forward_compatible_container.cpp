@@ -14,8 +14,10 @@
 #include <libyx/foundation/yx_enum_map.h>
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/foundation/yx_cached_cast.h>
 
 #include <set>
+#include <string_view>
 #include <unordered_set>
 
 bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
@@ -180,13 +182,14 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                                          const std::function<void(YXDiagramObject*)>& place)
 {
     // 1. The accepted children by UUID; the first of a UUID keeps it. Each entry remembers its child's
-    // place in the list, whose placed flag step 3 reads in the same order.
-    std::unordered_map<std::string, std::pair<YXDiagramObject*, size_t>> byUUID;
+    // place in the list, whose placed flag step 3 reads in the same order. The keys view the children's
+    // own UUIDs (no copies): a child leaves the map before anything may change its UUID.
+    std::unordered_map<std::string_view, std::pair<YXDiagramObject*, size_t>> byUUID;
     byUUID.reserve(children.size());
     size_t index = 0;
     for (const auto& [typeID, child] : children)
     {
-        auto* object = dynamic_cast<YXDiagramObject*>(child);
+        auto* object = yxCachedCast<YXDiagramObject>(child);
         bool accepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
                         bhPrefixStringCI(typeID, "YXDiagramShape") ||
                         bhPrefixStringCI(typeID, "YXDiagramModelObject");
@@ -219,6 +222,9 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         }
         YXDiagramObject* child = found->second.first;
         placed[found->second.second] = 1;
+        // Placing may give the child another UUID (one some object holds already), which its key views:
+        // the entry, done with, goes first.
+        byUUID.erase(found);
         YXDiagramObject* toPlace = child;
         if (child->getCompatibleState() == BH::JsonForwardCompatible::Incompatible)
         {

@@ -326,10 +326,15 @@ TEST(YXDiagramObjectJsonTest, HighlightModesFollowTheirSources)
     object->enableHighlight();
     EXPECT_TRUE(object->getHighlighted());
 
-    // Enabling an enabled object neither refreshes nor repaints.
+    // Enabling an enabled object, or removing a source no mode holds, neither refreshes nor repaints.
     fixture.diagram->flushDirtyRect();
     object->enableHighlight();
     EXPECT_EQ(fixture.diagram->getDirtyRect(), RJRect());
+    object->removeHighlightSrc(YXDiagramObjectHighlightMode::Default, &other);
+    object->removeHighlightSrc(YXDiagramObjectHighlightMode::Connection, &other);
+    EXPECT_EQ(fixture.diagram->getDirtyRect(), RJRect());
+    EXPECT_EQ(defaultChanges, 2);
+    EXPECT_TRUE(object->getHighlighted()) << "the drag-over source still lights it";
     object->hideHighlightDragOver();
     EXPECT_FALSE(object->getHighlighted());
     EXPECT_NE(fixture.diagram->getDirtyRect(), RJRect());
