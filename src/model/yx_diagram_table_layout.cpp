@@ -131,11 +131,14 @@ void YXDiagramTable::customLayout()
     m_moreTextResult.reset();
 
     // A row left out keeps no place or size of an earlier layout: the same box lays out the same whatever
-    // it was before (undo compares the rows with what they were).
+    // it was before (undo compares the rows with what they were). Each row is laid out again after the
+    // table, shown or not: its name and texts follow the diagram's notation and settings, which a row left
+    // out would otherwise keep from the last layout that showed it.
     for (YXDiagramTableField* row : m_fields)
     {
         row->setVisible(false);
         row->setRect(RJRect());
+        row->setRequireToVerifyLayout(true);
     }
     m_layoutFields.clear();
     m_moreText.clear();
