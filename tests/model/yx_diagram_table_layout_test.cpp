@@ -144,6 +144,24 @@ TEST_F(TableLayoutTest, EveryRowTakesTheNotationsNamesShownOrLeftOut)
     EXPECT_EQ(names(), plain);
 }
 
+// A row's name takes the room its table gives it after a resize, as a row laid out at that width does.
+TEST_F(TableLayoutTest, RowsTakeTheRoomOfTheirTableAfterAResize)
+{
+    m_provider.addField(m_model, "a_rather_long_column_name", "int", false);
+    YXDiagramTable* narrow = addTable(2, 80);
+    YXDiagramTableField* row = narrow->getLayoutFields().front();
+    ASSERT_TRUE(row->isVisible());
+    const int clipped = row->getNameRect().width;
+
+    YXDiagramTable* wide = addTable(2, 400);
+    const RJRect full = wide->getLayoutFields().front()->getNameRect();
+    ASSERT_GT(full.width, clipped) << "the narrow table clips the name";
+
+    narrow->setRect(RJRect(20, 20, 400, narrow->getRect().height));
+    narrow->layout();
+    EXPECT_EQ(row->getNameRect(), full);
+}
+
 TEST_F(TableLayoutTest, MoreTextStartsWhereTheFieldNamesStart)
 {
     addFields(6);
