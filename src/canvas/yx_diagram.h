@@ -287,7 +287,8 @@ public:
 
     // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
-    /// lines connect or let go of their ends, any other object lets go of the ends it holds.
+    /// lines connect or let go of their ends, any other object lets go of the ends it holds. A line that
+    /// already has the value takes no part; with no other object, nothing changes and no step is made.
     void setSelectedObjectAsConnector(bool asConnector);
     /// Reroutes the lines among the objects as one step "Reroute Connectors"; nothing is registered when
     /// no line changed.

@@ -23,7 +23,16 @@ std::function<void()> runAll(std::vector<std::function<void()>> steps, std::func
 
 void YXDiagram::setSelectedObjectAsConnector(bool asConnector)
 {
-    const std::set<YXDiagramObject*> selected = m_selectedObjects;
+    // A line that already is (or is not) a connector takes no part: its undo would give it the opposite
+    // and let go of the ends it held. Objects without the flag take part (switching off, they let go of
+    // the line ends they hold).
+    std::set<YXDiagramObject*> selected;
+    for (YXDiagramObject* object : m_selectedObjects)
+        if (object->obtainPropertyType(YXProperty::LineAsConnector) == YXPropertyType::None ||
+            object->getPropertyValueBool(YXProperty::LineAsConnector) != asConnector)
+            selected.insert(object);
+    if (selected.empty())
+        return;
     for (YXDiagramObject* object : selected)
         object->setPropertyValueBool(YXProperty::LineAsConnector, asConnector, false, false);
     auto setAll = [selected](bool value)

@@ -181,13 +181,22 @@ void YXDiagramLine::disconnect(int index, UndoClosure& undo, UndoClosure& redo)
 
 void YXDiagramLine::connectAll(UndoClosureList& undo, UndoClosureList& redo)
 {
+    // Attaching moves the ends onto the objects they reach: undo puts them back where they were.
+    const RJRect rect = getGlobalRect(false);
+    const std::vector<RJPoint> vertices = obtainGlobalVertices(m_vertices);
     refreshConnector();
     undo.push_back(
-        [this]
+        [this, rect, vertices]
         {
             UndoClosureList dropUndo;
             UndoClosureList dropRedo;
             disconnectAll(dropUndo, dropRedo);
+            if (getGlobalRect(false) == rect && obtainGlobalVertices(m_vertices) == vertices)
+                return;
+            invalidate();
+            setGlobalRect(rect, false);
+            restoreGlobalVertices(vertices);
+            invalidate();
         });
     redo.push_back([this] { refreshConnector(); });
 }

@@ -332,7 +332,10 @@ void YXDiagramLine::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, 
     makeVertexClosures(m_originalGlobalVertices, obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
     UndoClosure connectionUndo;
     UndoClosure connectionRedo;
-    if (m_asConnector && m_isResizedByMouse && m_originalConnectedObjectMap != m_connectedObjectMap)
+    // An end that slid along the object holding it changes where that object keeps it: undo and redo
+    // hand it the end where it then is, else the object would move to meet the end it remembers.
+    const bool endsMoved = vertexUndo && !(m_originalConnectedObjectMap.empty() && m_connectedObjectMap.empty());
+    if (m_asConnector && m_isResizedByMouse && (m_originalConnectedObjectMap != m_connectedObjectMap || endsMoved))
     {
         auto restore = [this](const std::map<int, YXDiagramObject*>& connections)
         {

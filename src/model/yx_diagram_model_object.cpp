@@ -350,6 +350,10 @@ void YXDiagramModelObject::obtainPropertiesToSave(YXUndoCustomUseCase useCase, Y
     // The mode change corrects the rectangle: one undo step puts both back.
     if (property == YXProperty::ModelObjectDisplayMode)
         properties.insert(YXProperty::ObjectRect);
+    // A box's colour sets its title's text colour, which a font colour write may have set otherwise: undo
+    // of the colour puts back the text colour it replaced.
+    if (property == YXProperty::ObjectColor)
+        properties.insert(YXProperty::ObjectFontColor);
 }
 
 YXPropertyType YXDiagramModelObject::obtainPropertyType(YXProperty property)

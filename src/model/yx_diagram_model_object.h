@@ -123,7 +123,8 @@ public:
     /// The base test, or (visible box) the compact title or the marker.
     bool inRect(const RJRect& rect) override;
     bool ptInRect(const RJPoint& point) override;
-    /// The base set, plus ObjectRect for the display mode.
+    /// The base set, plus ObjectRect for the display mode and ObjectFontColor for the colour (which sets
+    /// the title text colour).
     void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
                                 std::set<YXProperty>& properties) override;
     /// Int for the display mode.

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -409,6 +411,9 @@ protected:
     RJDrawTextResult m_nameTextResult;
     RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_moreTextResult;
+    /// The diagram settings the rows' texts and sizes follow (notation, row font, comments, not null), as
+    /// the last layout found them; none before the first.
+    std::optional<std::tuple<YXDiagramNotation, std::string, int32_t, bool, bool>> m_rowLayoutSettings;
 
 private:
     // Comment, the two modelling flags, role and component, in the host's order.

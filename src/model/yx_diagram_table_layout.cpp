@@ -132,8 +132,11 @@ void YXDiagramTable::customLayout()
 
     // A row left out keeps no place or size of an earlier layout: the same box lays out the same whatever
     // it was before (undo compares the rows with what they were).
+    std::vector<RJRect> rowRects;
+    rowRects.reserve(m_fields.size());
     for (YXDiagramTableField* row : m_fields)
     {
+        rowRects.push_back(row->getRect());
         row->setVisible(false);
         row->setRect(RJRect());
     }
@@ -234,6 +237,21 @@ void YXDiagramTable::customLayout()
         m_moreColumnsObject->setRect(moreRect);
         m_moreColumnsObject->setVisible(moreVisible);
     }
+
+    // A row is laid out again after the table when the settings its texts follow changed, shown or left
+    // out (a row left out would keep the name of the last notation that showed it), or when its place
+    // did.
+    const YXDiagramSetting* setting = m_diagramSetting;
+    const auto rowSettings = std::make_tuple(
+        setting ? setting->m_notation : Notation::Default,
+        setting ? setting->m_databaseObjectFontName : std::string("Default"),
+        setting ? setting->m_databaseObjectFontSize : 14, setting && setting->m_showTableFieldComments,
+        setting && setting->m_showTableFieldNotNull);
+    const bool settingsChanged = m_rowLayoutSettings != rowSettings;
+    m_rowLayoutSettings = rowSettings;
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (settingsChanged || m_fields[i]->getRect() != rowRects[i])
+            m_fields[i]->setRequireToVerifyLayout(true);
 }
 
 // ---- Sizes ----------------------------------------------------------------------------------------------

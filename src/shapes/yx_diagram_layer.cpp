@@ -143,6 +143,16 @@ void YXDiagramLayer::obtainSupportedProperties(std::set<YXProperty>& properties)
                        YXProperty::ObjectColor, YXProperty::LayerTitlePosition});
 }
 
+void YXDiagramLayer::obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                            std::set<YXProperty>& properties)
+{
+    YXDiagramObject::obtainPropertiesToSave(useCase, property, properties);
+    // A border colour written to the layer (with a selection of other kinds) is what undo of the colour
+    // that replaced it puts back.
+    if (property == YXProperty::ObjectColor)
+        properties.insert(YXProperty::ObjectBorderColor);
+}
+
 std::string YXDiagramLayer::obtainDisplayTypeName()
 {
     return rjLocalizeString("Layer");

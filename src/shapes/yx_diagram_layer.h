@@ -126,6 +126,9 @@ public:
     void setPropertyValueStringInternal(YXProperty property, const std::string& value) override;
     /// ObjectColor's default is (111,204,180).
     void setPropertyValueDefaultInternal(YXProperty property) override;
+    /// A colour change saves the border colour too: the colour sets it.
+    void obtainPropertiesToSave(YXUndoCustomUseCase useCase, YXProperty property,
+                                std::set<YXProperty>& properties) override;
     /// The base actions, Color and SelectAllLayers, without Group and Ungroup.
     void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
     /// The names of the members that the filter (when set) accepts.

@@ -5,7 +5,10 @@
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +210,39 @@ TEST_F(DiagramPropertiesTest, PropertyWritesWithASelectionLeaveTheDiagramAlone)
     m_diagram->setPropertyValueInt(YXProperty::DiagramPagesWidth, 5, true, false);
     EXPECT_EQ(m_diagram->getPagesSize(), RJSize(1, 1));
     EXPECT_TRUE(delegate()->m_steps.empty());
+}
+
+// A box's colour sets its title's text colour, a layer's its border: written to a selection of several
+// kinds, a font or border colour the colour then replaces comes back with the colour's undo.
+TEST_F(DiagramPropertiesTest, ColourUndoPutsBackTheColoursItSets)
+{
+    YXDiagramTable* table = yxTestAddTable(m_diagram, "orders", RJRect(20, 20, 200, 90), nullptr);
+    auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, nullptr, RJRect(300, 20, 200, 90));
+    auto* function = yxTestAddModelBox<YXDiagramFunction>(m_diagram, nullptr, RJRect(20, 300, 200, 90));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 300, 250), {});
+    m_diagram->selectDiagramObjects({table, view, function, layer}, true, true);
+    const std::string start = m_diagram->obtainJsonString();
+    const RJColor font(172, 122, 173, 1.0);
+    const RJColor border(10, 200, 30, 1.0);
+    m_diagram->setPropertyValueColor(YXProperty::ObjectFontColor, font, true, false);
+    m_diagram->setPropertyValueColor(YXProperty::ObjectBorderColor, border, true, false);
+    const std::string written = m_diagram->obtainJsonString();
+    m_diagram->setPropertyValueColor(YXProperty::ObjectColor, RJColor(250, 250, 250, 1.0), true, false);
+    const std::string coloured = m_diagram->obtainJsonString();
+    ASSERT_EQ(delegate()->m_steps.size(), 3u);
+    ASSERT_NE(layer->getBorderColor(), border) << "the colour sets the layer's border";
+
+    ASSERT_TRUE(delegate()->undo());
+    for (YXDiagramObject* box : std::vector<YXDiagramObject*>{table, view, function})
+        EXPECT_EQ(box->getTextProperty().textColor, font) << box->obtainDisplayTypeName();
+    EXPECT_EQ(layer->getBorderColor(), border);
+    EXPECT_EQ(m_diagram->obtainJsonString(), written);
+    ASSERT_TRUE(delegate()->undo());
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), start);
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(m_diagram->obtainJsonString(), coloured);
 }
 
 TEST_F(DiagramPropertiesTest, PropertiesInfoIntersectsTheTargetsAndDropsSharedNames)

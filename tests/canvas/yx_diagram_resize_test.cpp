@@ -132,3 +132,45 @@ TEST_F(DiagramResizeTest, ALayerMemberResizedByAHandleBeyondItsEdgeLeavesTheLaye
     EXPECT_EQ(layer->getGlobalRect(false), RJRect(600, 500, 300, 250));
     EXPECT_EQ(inner->getGlobalRect(false), RJRect(640, 560, 88, 40));
 }
+
+// A connector's end dragged by its handle along the edge of the object holding it stays held; undo and
+// redo put the end back without moving the object, a box or a layer alike.
+TEST_F(DiagramResizeTest, AConnectorEndSlidAlongItsHolderUndoesWithoutMovingTheHolder)
+{
+    for (bool layer : {false, true})
+    {
+        SCOPED_TRACE(layer ? "layer" : "box");
+        YXTestHost host;
+        host.m_workspace->setIsSnapToGrid(false);
+        YXDiagram* diagram = host.createDiagram();
+        YXTestControl control(host.m_workspace.get(), diagram);
+        const RJRect holderRect(300, 200, 200, 150);
+        YXDiagramObject* holder =
+            layer ? static_cast<YXDiagramObject*>(yxTestAddContainer<YXDiagramLayer>(diagram, "layer", holderRect, {}))
+                  : yxTestAddObject(diagram, "box", holderRect);
+        auto* line = new YXDiagramLine();
+        diagram->setupDiagramObject(line, false);
+        diagram->addDiagramObject(line, false, true);
+        line->setRect(RJRect(0, 0, 1, 1));
+        line->assignVertices(line->obtainLocalVertices({RJPoint(100, 100), RJPoint(350, 200)}), false);
+        line->refreshConnector();
+        ASSERT_EQ(line->obtainConnectedObject(1), holder);
+        diagram->selectDiagramObjects({line}, true, true);
+        const std::string before = diagram->obtainJsonString();
+
+        const RJPoint grip = handleCentre(line, 1);
+        control.dragAlong(grip, {offsetBy(grip, 15, 0), offsetBy(grip, 30, 0)});
+        ASSERT_EQ(line->obtainConnectedObject(1), holder);
+        ASSERT_EQ(line->obtainGlobalVertices(line->m_vertices).back(), RJPoint(380, 200));
+        ASSERT_EQ(holder->getGlobalRect(false), holderRect);
+        const std::string after = diagram->obtainJsonString();
+        YXTestDiagramDelegate* delegate = host.delegateOf(diagram);
+        ASSERT_EQ(delegate->stepNames(), std::vector<std::string>{"Resize By Mouse"});
+
+        ASSERT_TRUE(delegate->undo());
+        EXPECT_EQ(holder->getGlobalRect(false), holderRect);
+        EXPECT_EQ(diagram->obtainJsonString(), before);
+        ASSERT_TRUE(delegate->redo());
+        EXPECT_EQ(diagram->obtainJsonString(), after);
+    }
+}

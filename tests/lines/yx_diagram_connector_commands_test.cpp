@@ -34,6 +34,54 @@ TEST_F(LinesTest, SetAsConnectorIsOneStepThatUndoesTheConnections)
     EXPECT_EQ(line->obtainConnectedObject(0), a);
 }
 
+// Each case: whether the line starts as a connector (its ends reach into both boxes), the value set, and
+// whether that is a step. Undo gives the diagram back exactly, redo the edited one.
+TEST_F(LinesTest, SetAsConnectorUndoesToWhatEachLineWas)
+{
+    const struct
+    {
+        bool before;
+        bool set;
+        bool step;
+    } cases[] = {{true, true, false}, {false, false, false}, {false, true, true}, {true, false, true}};
+    for (const auto& c : cases)
+    {
+        YXTestHost host;
+        host.m_workspace->setIsSnapToGrid(false);
+        YXDiagram* diagram = host.createDiagram();
+        yxTestAddObject(diagram, "a", RJRect(0, 0, 100, 100));
+        yxTestAddObject(diagram, "b", RJRect(300, 0, 100, 100));
+        auto* line = new YXDiagramLine();
+        diagram->setupDiagramObject(line, false);
+        diagram->addDiagramObject(line, false, true);
+        line->setRect(RJRect(0, 0, 1, 1));
+        line->assignVertices(line->obtainLocalVertices({{90, 50}, {300, 50}}), false);
+        line->m_asConnector = c.before;
+        line->refreshConnector();
+        ASSERT_EQ(line->getConnectedCount(), c.before ? 2 : 0);
+        diagram->selectDiagramObject(line, true, true, true);
+        const std::string start = diagram->obtainJsonString();
+        YXTestDiagramDelegate* steps = host.delegateOf(diagram);
+        const size_t count = steps->m_steps.size();
+
+        diagram->setSelectedObjectAsConnector(c.set);
+        const std::string edited = diagram->obtainJsonString();
+        EXPECT_EQ(line->m_asConnector, c.set);
+        EXPECT_EQ(line->getConnectedCount(), c.set ? 2 : 0);
+        ASSERT_EQ(steps->m_steps.size(), count + (c.step ? 1 : 0)) << c.before << " set " << c.set;
+        if (!c.step)
+        {
+            EXPECT_EQ(edited, start) << "setting the value a line has changes nothing";
+            continue;
+        }
+        ASSERT_TRUE(steps->undo());
+        EXPECT_EQ(diagram->obtainJsonString(), start) << c.before << " set " << c.set;
+        EXPECT_EQ(line->getConnectedCount(), c.before ? 2 : 0);
+        ASSERT_TRUE(steps->redo());
+        EXPECT_EQ(diagram->obtainJsonString(), edited) << c.before << " set " << c.set;
+    }
+}
+
 TEST_F(LinesTest, RerouteConnectorsIsOneStepAndNothingWithoutALine)
 {
     addBox("a", RJRect(0, 0, 100, 100));

@@ -119,6 +119,49 @@ TEST_F(TableLayoutTest, HiddenSubfieldsAreNeitherShownNorCounted)
     EXPECT_EQ(table->getMoreText(), "4 more columns...");
 }
 
+// The rows' names follow the notation whether a row is shown or left out, through a notation write and
+// its undo alike.
+TEST_F(TableLayoutTest, EveryRowTakesTheNotationsNamesShownOrLeftOut)
+{
+    addFields(5, 1);
+    YXDiagramTable* table = addTable(3);
+    auto names = [table]
+    {
+        std::vector<std::string> all;
+        for (YXDiagramTableField* row : table->getLayoutFields())
+            all.push_back(row->getName());
+        return all;
+    };
+    const std::vector<std::string> plain{"f0", "f1", "f2", "f3", "f4"};
+    ASSERT_EQ(names(), plain);
+    ASSERT_EQ(shownNames(table).size(), 2u) << "two rows shown, three left out";
+
+    m_diagram->setPropertyValueInt(YXProperty::DiagramNotation, static_cast<int>(Notation::CrowsFoot), true, false);
+    m_diagram->verifyLayout();
+    EXPECT_EQ(names(), (std::vector<std::string>{"* f0", "  f1", "  f2", "  f3", "  f4"}));
+    ASSERT_TRUE(delegate()->undo());
+    m_diagram->verifyLayout();
+    EXPECT_EQ(names(), plain);
+}
+
+// A row's name takes the room its table gives it after a resize, as a row laid out at that width does.
+TEST_F(TableLayoutTest, RowsTakeTheRoomOfTheirTableAfterAResize)
+{
+    m_provider.addField(m_model, "a_rather_long_column_name", "int", false);
+    YXDiagramTable* narrow = addTable(2, 80);
+    YXDiagramTableField* row = narrow->getLayoutFields().front();
+    ASSERT_TRUE(row->isVisible());
+    const int clipped = row->getNameRect().width;
+
+    YXDiagramTable* wide = addTable(2, 400);
+    const RJRect full = wide->getLayoutFields().front()->getNameRect();
+    ASSERT_GT(full.width, clipped) << "the narrow table clips the name";
+
+    narrow->setRect(RJRect(20, 20, 400, narrow->getRect().height));
+    narrow->layout();
+    EXPECT_EQ(row->getNameRect(), full);
+}
+
 TEST_F(TableLayoutTest, MoreTextStartsWhereTheFieldNamesStart)
 {
     addFields(6);

@@ -9,6 +9,7 @@
 #include <libyx/commands/yx_menu_context.h>
 #include <libyx/commands/yx_menu_item.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_enum_map.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -168,6 +169,7 @@ public:
 
     std::optional<YXSoakFailure> run(const std::vector<YXSoakEdit>& edits, std::ostream* trace)
     {
+        m_trace = trace;
         const std::string original = json();
         for (size_t i = 0; i < edits.size(); ++i)
         {
@@ -279,10 +281,19 @@ private:
                 found.push_back(typed);
         return found.empty() ? nullptr : found[n % found.size()];
     }
+    // The selected objects in the diagram's order: the selection's own order follows addresses, which
+    // differ from run to run, and a sequence has to replay the same way wherever it runs.
     std::vector<YXDiagramObject*> selection()
     {
         const auto& selected = m_diagram->getSelectedObjects();
-        return {selected.begin(), selected.end()};
+        std::vector<YXDiagramObject*> ordered;
+        for (YXDiagramObject* object : objects())
+            if (selected.count(object))
+                ordered.push_back(object);
+        for (YXDiagramObject* object : selected)
+            if (std::find(ordered.begin(), ordered.end(), object) == ordered.end())
+                ordered.push_back(object);
+        return ordered;
     }
     static RJPoint centre(YXDiagramObject* object)
     {
@@ -318,6 +329,9 @@ private:
                 if (YXDiagramObject* object = objectOf(n); object && (n & 3) != 0)
                     chosen.push_back(object);
             m_diagram->selectDiagramObjects(chosen, true, true);
+            if (m_trace)
+                for (YXDiagramObject* object : selection())
+                    *m_trace << " " << object->getName();
             return {};
         }
         case SelectAll:
@@ -382,7 +396,10 @@ private:
             return {"Set Rect By Key Down"};
         }
         case WriteProperty:
-            return writeProperty(m_diagram->getSelectedObjects().empty() ? nullptr : *m_diagram->getSelectedObjects().begin(), e);
+        {
+            const std::vector<YXDiagramObject*> selected = selection();
+            return writeProperty(selected.empty() ? nullptr : selected.front(), e);
+        }
         case WriteDiagramProperty:
             m_diagram->deselectAllObjects(true);
             return writeProperty(nullptr, e);
@@ -540,6 +557,9 @@ private:
         const YXProperty property = properties[e.a % properties.size()];
         const bool merge = (e.c & 1) != 0;
         const int writes = merge ? 1 + int(e.c >> 1) % 3 : 1;
+        if (m_trace)
+            *m_trace << " " << yxObtainEnumName(property) << (object ? " of " + object->getName() : std::string())
+                     << (merge ? " merged x" + std::to_string(writes) : std::string()) << " ->";
         const auto choices = target->getListValueStringIntPair(property);
         for (int w = 0; w < writes; ++w)
         {
@@ -585,6 +605,7 @@ private:
     std::unique_ptr<YXTestControl> m_control;
     std::string m_picture;
     std::string m_payload;
+    std::ostream* m_trace = nullptr;
 };
 } // namespace
 

@@ -178,6 +178,30 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {5, 3665829821u, 269754711u, 980663725u}, // Resize
              {11, 755143903u, 2316233611u, 1385255040u}, // AddToLayer
          }},
+        {"a notation write and its undo give every table row its name, shown or left out",
+         {
+             {7, 1707665880u, 153173524u, 3956454757u}, // WriteProperty
+         }},
+        {"a colour written to a layer and a table after a font colour undoes to that font colour",
+         {
+             {0, 10u, 0u, 0u}, // Select
+             {12, 1u, 0u, 0u}, // Reorder
+             {0, 6u, 2u, 0u}, // Select
+             {7, 8u, 3509004556u, 0u}, // WriteProperty
+             {7, 9u, 921610525u, 0u}, // WriteProperty
+             {26, 0u, 0u, 0u}, // Undo
+         }},
+        {"a connector set as connector again keeps its ends through undo",
+         {
+             {2, 3411247408u, 3790518947u, 423115127u}, // Draw
+             {23, 839584235u, 2730510543u, 3431131935u}, // Vertices
+             {26, 407026584u, 1455777085u, 3290650718u}, // Undo
+         }},
+        {"a connector end slid along a layer by its handle undoes without moving the layer",
+         {
+             {2, 254657350u, 1665796511u, 794965120u}, // Draw
+             {5, 536464242u, 573593153u, 187636093u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
