@@ -20,6 +20,7 @@
 #include <rj/rj_timer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -186,7 +187,7 @@ public:
             {
                 for (size_t k = steps; k < m_delegate->m_steps.size(); ++k)
                     *trace << " \"" << m_delegate->m_steps[k].name << "\"";
-                *trace << std::endl;
+                *trace << " #" << digest(after) << std::endl;
             }
             auto fail = [&](const std::string& what) { return YXSoakFailure{i, kKindNames[edit.kind] + (": " + what)}; };
             if (edit.kind == Undo || edit.kind == Redo)
@@ -226,6 +227,17 @@ private:
     {
         m_diagram->verifyLayout();
         return m_diagram->obtainJsonString();
+    }
+
+    // FNV-1a of the diagram's JSON: two traces that differ in it differ in the diagram.
+    static std::string digest(const std::string& text)
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (unsigned char c : text)
+            hash = (hash ^ c) * 1099511628211ull;
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+        return out;
     }
 
     static std::string difference(const std::string& expected, const std::string& actual)
@@ -279,11 +291,8 @@ private:
                 found.push_back(typed);
         return found.empty() ? nullptr : found[n % found.size()];
     }
-    std::vector<YXDiagramObject*> selection()
-    {
-        const auto& selected = m_diagram->getSelectedObjects();
-        return {selected.begin(), selected.end()};
-    }
+    // The selection in diagram order, as a host lists it: never in the order of the objects' addresses.
+    std::vector<YXDiagramObject*> selection() { return m_diagram->getOrderedSelectedDiagramObjects(); }
     static RJPoint centre(YXDiagramObject* object)
     {
         const RJRect rect = object->getGlobalRect(false);
@@ -382,7 +391,10 @@ private:
             return {"Set Rect By Key Down"};
         }
         case WriteProperty:
-            return writeProperty(m_diagram->getSelectedObjects().empty() ? nullptr : *m_diagram->getSelectedObjects().begin(), e);
+        {
+            const std::vector<YXDiagramObject*> selected = selection();
+            return writeProperty(selected.empty() ? nullptr : selected.front(), e);
+        }
         case WriteDiagramProperty:
             m_diagram->deselectAllObjects(true);
             return writeProperty(nullptr, e);

@@ -31,7 +31,8 @@ struct YXSoakFailure
 /// The sequence of `length` edits the seed gives.
 std::vector<YXSoakEdit> yxSoakSequence(uint32_t seed, size_t length);
 /// Runs the edits on a fresh host's diagram and checks after each one; the first failure, or none. With a
-/// trace, each edit is written there with the names of the steps it registered.
+/// trace, each edit is written there with the names of the steps it registered and a digest of the diagram
+/// after it, so that two runs' traces can be compared line by line.
 std::optional<YXSoakFailure> yxSoakRun(const std::vector<YXSoakEdit>& edits, std::ostream* trace = nullptr);
 /// A failing sequence cut to a shorter one that fails the same way (no single edit can be left out).
 std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits);

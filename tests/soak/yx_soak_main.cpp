@@ -1,6 +1,7 @@
 // The soak: seeded edit sequences until a number of seeds or of seconds is reached.
 //   yx_soak [SEEDS | SECONDSs] [FIRST_SEED]      (default 1000 seeds from seed 1)
-//   yx_soak --trace SEED                         (one seed, each edit with the steps it registered)
+//   yx_soak --trace SEED                         (one seed, each edit with the steps it registered and a
+//                                                 digest of the diagram after it)
 // Prints "soak: N/M exact"; for each failing seed its edit, what broke and a shortest sequence that still
 // breaks, ready to pin as a test. Exits 1 when a seed failed.
 #include "yx_soak_edits.h"
