@@ -632,15 +632,16 @@ std::string failureKind(const YXSoakFailure& failure)
 }
 } // namespace
 
-std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits)
+std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits, const YXSoakRunner& runner)
 {
-    const std::optional<YXSoakFailure> failure = yxSoakRun(edits);
+    const YXSoakRunner run = runner ? runner : [](const std::vector<YXSoakEdit>& e) { return yxSoakRun(e); };
+    const std::optional<YXSoakFailure> failure = run(edits);
     if (!failure)
         return edits;
     const std::string kind = failureKind(*failure);
-    auto stillFails = [&kind](const std::vector<YXSoakEdit>& candidate)
+    auto stillFails = [&kind, &run](const std::vector<YXSoakEdit>& candidate)
     {
-        const std::optional<YXSoakFailure> again = yxSoakRun(candidate);
+        const std::optional<YXSoakFailure> again = run(candidate);
         return again && failureKind(*again) == kind;
     };
     // The edits after the failing one play no part.

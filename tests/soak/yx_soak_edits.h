@@ -6,6 +6,7 @@
 // edited one, and a shrinker that cuts a failing sequence down to the edits it needs.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -34,8 +35,10 @@ std::vector<YXSoakEdit> yxSoakSequence(uint32_t seed, size_t length);
 /// trace, each edit is written there with the names of the steps it registered and a digest of the diagram
 /// after it, so that two runs' traces can be compared line by line.
 std::optional<YXSoakFailure> yxSoakRun(const std::vector<YXSoakEdit>& edits, std::ostream* trace = nullptr);
+/// How a sequence is run for the shrinker: yxSoakRun, or a runner that survives a broken assertion.
+using YXSoakRunner = std::function<std::optional<YXSoakFailure>(const std::vector<YXSoakEdit>&)>;
 /// A failing sequence cut to a shorter one that fails the same way (no single edit can be left out).
-std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits);
+std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits, const YXSoakRunner& run = {});
 /// The edits as C++ initialisers, one a line, named in a comment: a pinned test takes them as they are.
 std::string yxSoakDescribe(const std::vector<YXSoakEdit>& edits);
 /// The number of edits of a sequence the CTest runs and the soak both use.
