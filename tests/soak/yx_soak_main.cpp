@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -67,9 +68,11 @@ std::optional<YXSoakFailure> runIsolated(const std::vector<YXSoakEdit>& edits)
 {
     int channel[2];
     std::FILE* errors = std::tmpfile();
-    if (!errors || ::pipe(channel) != 0)
+    // The child's temporary files go into a folder of its own, removed here however the child ended.
+    std::string folder = (std::filesystem::temp_directory_path() / "yx_soak_XXXXXX").string();
+    if (!errors || ::pipe(channel) != 0 || !::mkdtemp(folder.data()))
     {
-        std::perror("yx_soak: pipe");
+        std::perror("yx_soak: a pipe or a temporary folder");
         std::exit(2);
     }
     std::fflush(stdout);
@@ -84,6 +87,7 @@ std::optional<YXSoakFailure> runIsolated(const std::vector<YXSoakEdit>& edits)
     {
         ::close(channel[0]);
         ::dup2(::fileno(errors), STDERR_FILENO);
+        ::setenv("TMPDIR", folder.c_str(), 1);
         DescriptorBuffer buffer(channel[1]);
         std::ostream out(&buffer);
         const std::optional<YXSoakFailure> failure = yxSoakRun(edits, &out);
@@ -109,6 +113,8 @@ std::optional<YXSoakFailure> runIsolated(const std::vector<YXSoakEdit>& edits)
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR)
     {
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     std::string report;
     std::rewind(errors);
     for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, errors)) > 0;)
