@@ -180,6 +180,11 @@ TEST(BLJson, UnicodeEscapesDecodeToUtf8)
     EXPECT_EQ(document.getElement(4)->asString(), "/");
     EXPECT_EQ(document.toString(),
               "[\"\xC3\xA9\",\"\xF0\x9F\x98\x80\",\"\xE2\x82\xAC\",\"a\\u0000b\",\"/\"]");
+
+    // An escaped backslash before a 'u' is no escape of its own.
+    BLJson backslash(R"({"\\udc00":"caf\u00e9 \\u"})");
+    ASSERT_FALSE(backslash.hasParseError()) << backslash.getParseErrorMessage();
+    EXPECT_EQ(backslash.getString("\\udc00", ""), "caf\xC3\xA9 \\u");
 }
 
 TEST(BLJson, InvalidUtf8FromCodeIsRepairedSoTheTextStaysValid)
@@ -221,7 +226,11 @@ TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
         {"short unicode escape", R"(["\u12"])"},
         {"lone high surrogate", R"(["\ud800"])"},
         {"lone low surrogate", R"(["\udc00x"])"},
+        {"lone low surrogate after an escaped backslash", R"(["\\\udc00"])"},
+        {"lone low surrogate in a key", R"({"\udc00":1})"},
         {"invalid utf-8 byte", "[\"\xFF\"]"},
+        {"invalid utf-8 byte in a key", "{\"a\xFF\":1}"},
+        {"invalid utf-8 byte after valid text", "[\"caf\xC3\xA9\",\"\xE2\x82\"]"},
         {"overlong utf-8", "[\"\xC0\xAF\"]"},
         {"raw control character", "[\"a\nb\"]"},
         {"leading zero", "01"},
@@ -469,6 +478,43 @@ TEST(BLJson, WritingMembersAndElements)
     EXPECT_EQ(document.toString(), "[]");
 }
 
+// Keys are shared per document and found again by the address of the caller's text; a buffer that holds
+// another key at the same address, or the same key at another address, must still name its own member.
+TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
+{
+    BLJson document;
+    std::string key = "alpha";
+    document.setInt(key, 1);
+    key[0] = 'b'; // same buffer, same length, other text
+    document.setInt(key, 2);
+    key = "alpha";
+    document.setInt(key, 3);
+    key.assign("gamma-longer-than-eight");
+    document.setInt(key, 4);
+    key[key.size() - 1] = '9';
+    document.setInt(key, 5);
+    std::string copy = "alpha";
+    document.obtainMember(copy)->setInt(6);
+    EXPECT_EQ(document.toString(), R"({"alpha":6,"blpha":2,"gamma-longer-than-eight":4,"gamma-longer-than-eigh9":5})");
+
+    // Keys written into many objects from one literal, with a stored key longer than the sharing bound.
+    const std::string longKey(100, 'k');
+    IBLJsonValue* list = document.setArray("list");
+    for (int i = 0; i < 300; ++i)
+    {
+        IBLJsonValue* item = list->appendElement();
+        item->setInt("X", i);
+        item->setInt("Y", -i);
+        item->setInt(longKey, i);
+        item->setInt("X", i + 1);
+        ASSERT_EQ(item->getSize(), 3u);
+        EXPECT_EQ(item->getMemberName(0), "X");
+        EXPECT_EQ(item->getMemberName(1), "Y");
+        EXPECT_EQ(item->getMemberName(2), longKey);
+        EXPECT_EQ(item->getInt("X", 0), i + 1);
+    }
+}
+
 TEST(BLJson, RepeatedKeysKeepFirstPositionAndLastValue)
 {
     EXPECT_EQ(canonical(R"({"a":1,"b":2,"a":{"x":3}})"), R"({"a":{"x":3},"b":2})");
@@ -583,7 +629,10 @@ TEST(BLJson, CompactTextIsRapidJsonWritersText)
     strings->appendElement()->setString("caf\xC3\xA9 \xE2\x80\x94 long enough to take whole words \\ /\x7F");
     // Invalid UTF-8 is repaired when set; the rest of the bytes go through the escape table.
     strings->appendElement()->setString(everyByte);
+    // Long texts of escapes take six bytes for each of theirs, written in one piece.
+    strings->appendElement()->setString(std::string(70000, '\x01'));
     document.setString("key \x01\"\\\t", "v");
+    document.setString(std::string(5000, '\x02'), std::string(5000, '"'));
     IBLJsonValue* numbers = document.setArray("numbers");
     for (int64_t n : {int64_t(0), int64_t(-1), int64_t(9), int64_t(10), int64_t(-2147483648LL),
                       std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <fstream>
@@ -182,6 +183,9 @@ struct SchemaBlock
 struct Schema
 {
     std::vector<SchemaBlock> blocks;
+    // A version named like one of the engine's record keys shares its member with it: such records are
+    // built member by member looking for each key first, all others without looking.
+    bool versionIsRecordKey = false;
 
     bool listsVersion(std::string_view version) const
     {
@@ -219,6 +223,7 @@ bool parseSchema(const std::string& text, Schema& schema)
                 continue;
             parsed.keys.emplace_back(std::string(key), kindOfExample(*block->getMemberValue(k)));
         }
+        schema.versionIsRecordKey = schema.versionIsRecordKey || isRecordKeyOfTheEngine(parsed.version);
         schema.blocks.push_back(std::move(parsed));
     }
     return !schema.blocks.empty();
@@ -395,27 +400,28 @@ const IBLJsonValue* copyKeptWithoutChildren(const BLJson& source, BLJson& target
 // ---- Runs ----
 
 // The UUIDs of one run, as views: an open-addressing table, since a node-based set costs an allocation per
-// record and most of a save's time in cache misses.
+// record and most of a save's time in cache misses. A slot is a 32-bit hash and the index of the view, so
+// the table of a large document stays small enough for the cache; views are only read on equal hashes.
 class UUIDSet
 {
 public:
     /// False when the UUID is already in the set.
     bool insert(std::string_view uuid)
     {
-        if ((m_count + 1) * 2 > m_slots.size())
+        if ((m_views.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
-        const size_t hash = std::hash<std::string_view>()(uuid);
+        const uint32_t hash = hashOf(uuid);
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
             Slot& slot = m_slots[i];
-            if (!slot.text)
+            if (slot.index == 0)
             {
-                slot = {uuid.data() ? uuid.data() : "", uuid.size(), hash};
-                ++m_count;
+                m_views.push_back(uuid);
+                slot = {hash, static_cast<uint32_t>(m_views.size())};
                 return true;
             }
-            if (slot.hash == hash && std::string_view(slot.text, slot.size) == uuid)
+            if (slot.hash == hash && blSameText(m_views[slot.index - 1], uuid))
                 return false;
         }
     }
@@ -423,10 +429,39 @@ public:
 private:
     struct Slot
     {
-        const char* text = nullptr;
-        size_t size = 0;
-        size_t hash = 0;
+        uint32_t hash = 0;
+        uint32_t index = 0; // one past the view's index; 0 for a free slot
     };
+
+    // Eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
+    static uint32_t hashOf(std::string_view text)
+    {
+        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
+        auto mix = [&h](uint64_t word)
+        {
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        };
+        size_t i = 0;
+        uint64_t word;
+        for (; i + 8 <= text.size(); i += 8)
+        {
+            std::memcpy(&word, text.data() + i, 8);
+            mix(word);
+        }
+        if (i < text.size())
+        {
+            word = 0;
+            if (text.size() >= 8)
+                std::memcpy(&word, text.data() + text.size() - 8, 8);
+            else
+                for (size_t k = 0; k < text.size(); ++k)
+                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
+            mix(word);
+        }
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<uint32_t>(h >> 32);
+    }
 
     void grow()
     {
@@ -434,17 +469,17 @@ private:
         m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot());
         const size_t mask = m_slots.size() - 1;
         for (const Slot& slot : old)
-            if (slot.text)
+            if (slot.index != 0)
             {
                 size_t i = slot.hash & mask;
-                while (m_slots[i].text)
+                while (m_slots[i].index != 0)
                     i = (i + 1) & mask;
                 m_slots[i] = slot;
             }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    std::vector<std::string_view> m_views;
 };
 
 // The end of one version block: the end callback, then the resource files with plain names (a name that
@@ -548,7 +583,7 @@ public:
             if (!handler)
                 return fail("No save handler for handler type " + bhToString(root.handlerType) + ".");
             std::vector<IBKJsonForwardCompatible*> saved;
-            if (!saveRecord(*handler, std::string(), *list->appendElement(), saved))
+            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved))
                 return false;
             handler->onRootDone(saved);
         }
@@ -597,7 +632,11 @@ private:
         return true;
     }
 
-    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, std::string typeID, IBLJsonValue& record,
+    // The document's values are its nodes.
+    static BLJsonNode& asNode(IBLJsonValue* value) { return *static_cast<BLJsonNode*>(value); }
+
+    // record is a new element of the document.
+    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, std::string typeID, BLJsonNode& record,
                     std::vector<IBKJsonForwardCompatible*>& saved)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
@@ -624,16 +663,26 @@ private:
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
         saved.push_back(object);
 
-        record.setString(kTypeID, typeID);
-        record.setString(kUUID, uuid);
-        IBLJsonValue* metaValue = record.setObject(kMeta);
-        writeMeta(*metaValue, meta, *schema, kept ? kept->findMember(kMeta) : nullptr);
+        // The record's keys are new to it unless a version shares one.
+        auto member = [&record, schema](std::string_view key) -> BLJsonNode*
+        { return schema->versionIsRecordKey ? &asNode(record.obtainMember(key)) : record.appendNewMember(key); };
+        member(kTypeID)->setString(typeID);
+        member(kUUID)->setString(uuid);
+        BLJsonNode* metaValue = member(kMeta);
+        metaValue->setObject();
+        IBLJsonValue* resourceList = nullptr;
+        IBLJsonValue* childUUIDs = nullptr;
+        writeMeta(*metaValue, meta, *schema, kept ? kept->findMember(kMeta) : nullptr, resourceList, childUUIDs);
 
         std::set<std::string> resourceNames;
         const IBLJsonValue* keptKeys = kept ? kept->findMember(kKeptKeys) : nullptr;
         for (const SchemaBlock& block : schema->blocks)
-            writeBlock(handler, block, *record.setObject(block.version),
-                       keptKeys ? keptKeys->findMember(block.version) : nullptr, resourceNames);
+        {
+            BLJsonNode* value = member(block.version);
+            value->setObject();
+            writeBlock(handler, block, *value, keptKeys ? keptKeys->findMember(block.version) : nullptr,
+                       resourceNames);
+        }
         if (const IBLJsonValue* keptBlocks = kept ? kept->findMember(kKeptBlocks) : nullptr)
             for (size_t i = 0; i < keptBlocks->getSize(); ++i)
             {
@@ -642,11 +691,11 @@ private:
                     record.obtainMember(version)->copyFrom(*keptBlocks->getMemberValue(i));
             }
 
-        IBLJsonValue* childUUIDs = metaValue->findMember("ChildObjectUUIDs");
-        IBLJsonValue* children = record.setArray(kChildren);
+        BLJsonNode* children = member(kChildren);
+        children->setArray();
         for (BHJsonForwardCompatibleChildPair& pair : handler.obtainChildObjectPairs())
         {
-            if (!saveChild(handler, pair, *children->appendElement(), saved))
+            if (!saveChild(handler, pair, asNode(children->appendElement()), saved))
                 return false;
             childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
         }
@@ -659,7 +708,6 @@ private:
                 childUUIDs->appendElement()->setString(child->getString(kUUID, std::string()));
             }
 
-        IBLJsonValue* resourceList = metaValue->findMember("ResourceUUIDs");
         for (const std::string& name : resourceNames)
             resourceList->appendElement()->setString(name);
         handler.onDone(&record);
@@ -667,7 +715,7 @@ private:
     }
 
     bool saveChild(IBPJsonForwardCompatibleSaveHandler& parent, BHJsonForwardCompatibleChildPair& pair,
-                   IBLJsonValue& record, std::vector<IBKJsonForwardCompatible*>& saved)
+                   BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
     {
         if (!pair.first)
             return fail("A child of kind \"" + pair.second + "\" has no object.");
@@ -685,8 +733,9 @@ private:
         return saveRecord(*handler, pair.second, record, saved);
     }
 
-    void writeMeta(IBLJsonValue& meta, const STJsonForwardCompatibleObjectMeta& texts, const Schema& schema,
-                   const IBLJsonValue* keptMeta)
+    // meta is a new, empty object; resourceList and childUUIDs are set to its two lists.
+    void writeMeta(BLJsonNode& meta, const STJsonForwardCompatibleObjectMeta& texts, const Schema& schema,
+                   const IBLJsonValue* keptMeta, IBLJsonValue*& resourceList, IBLJsonValue*& childUUIDs)
     {
         // A record loaded from a newer version keeps claiming that version, so that this version's
         // re-save does not pass for a complete old record.
@@ -697,22 +746,26 @@ private:
                 return stored->asString();
             return own;
         };
-        meta.setBool("_META_", true);
-        meta.setString(kVersion, versionOf(kVersion, schema.blocks.front().version));
-        meta.setString(kObjectVersion, versionOf(kObjectVersion, schema.blocks.back().version));
-        meta.setString("ObjectName", texts.objectName);
-        meta.setString("ObjectTypeID", texts.objectTypeID);
-        meta.setString("ObjectTypeDisplayName", texts.objectTypeDisplayName);
-        meta.setArray("ResourceUUIDs");
-        meta.setArray("ChildObjectUUIDs");
+        meta.appendNewMember("_META_")->setBool(true);
+        meta.appendNewMember(kVersion)->setString(versionOf(kVersion, schema.blocks.front().version));
+        meta.appendNewMember(kObjectVersion)->setString(versionOf(kObjectVersion, schema.blocks.back().version));
+        meta.appendNewMember("ObjectName")->setString(texts.objectName);
+        meta.appendNewMember("ObjectTypeID")->setString(texts.objectTypeID);
+        meta.appendNewMember("ObjectTypeDisplayName")->setString(texts.objectTypeDisplayName);
+        resourceList = meta.appendNewMember("ResourceUUIDs");
+        resourceList->setArray();
+        childUUIDs = meta.appendNewMember("ChildObjectUUIDs");
+        childUUIDs->setArray();
+        // The kept keys are unique and none is one of the engine's.
         if (keptMeta)
             for (size_t i = 0; i < keptMeta->getSize(); ++i)
                 if (!isMetaKeyOfTheEngine(keptMeta->getMemberName(i)))
-                    meta.obtainMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
+                    meta.appendNewMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
     }
 
-    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block,
-                    IBLJsonValue& value, const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
+    // value is a new, empty object. The schema's keys are unique and a writer reaches only its own member.
+    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block, BLJsonNode& value,
+                    const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
     {
         std::unique_ptr<BKPropertyHandlerCollection> collection(
             handler.obtainSavePropertyHandlerCollection(block.version));
@@ -722,12 +775,12 @@ private:
             for (const auto& [name, kind] : block.keys)
                 if (BKPropertyHandlerCollection::SaveHandler writer =
                         collection->obtainSavePropertyHandler(name))
-                    writer(value.obtainMember(name));
+                    writer(value.appendNewMember(name));
         // Kept keys fill only what this version left unwritten: a key it writes now is its own.
         if (keptKeys)
             for (size_t i = 0; i < keptKeys->getSize(); ++i)
-                if (!value.findMember(keptKeys->getMemberName(i)))
-                    value.obtainMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
+                if (!value.findNode(keptKeys->getMemberName(i)))
+                    value.appendNewMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
         finishBlock(collection.get(),
                     [&](const std::string& name, const std::string& path)
                     {
