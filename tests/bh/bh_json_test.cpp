@@ -515,6 +515,27 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
     }
 }
 
+TEST(BLJson, AppendedMembersFollowInOrderAndAreFoundLikeOthers)
+{
+    BLJson document;
+    document.setInt("first", 0);
+    IBLJsonValue* rect = document.appendMember("rect");
+    rect->appendMember("X")->setInt(1); // a null value becomes an object
+    rect->appendMember("Y")->setInt(2);
+    document.appendMember("name")->setString("n");
+    EXPECT_EQ(document.toString(), R"({"first":0,"rect":{"X":1,"Y":2},"name":"n"})");
+    EXPECT_EQ(document.findMember("rect"), rect);
+    EXPECT_EQ(rect->obtainMember("Y")->asInt(), 2);
+    EXPECT_EQ(rect->getSize(), 2u);
+    IBLJsonValue* name = document.findMember("name");
+    name->appendMember("k");
+    EXPECT_EQ(name->toString(), R"({"k":null})");
+#ifndef NDEBUG
+    // Keys stay unique: appending one the object holds is a broken invariant.
+    EXPECT_DEATH(rect->appendMember("X"), "findNode");
+#endif
+}
+
 TEST(BLJson, RepeatedKeysKeepFirstPositionAndLastValue)
 {
     EXPECT_EQ(canonical(R"({"a":1,"b":2,"a":{"x":3}})"), R"({"a":{"x":3},"b":2})");

@@ -235,9 +235,16 @@ class SchemaCache
 public:
     const Schema* find(const std::string& text)
     {
-        // Records of one kind usually follow each other: compare with the last text before hashing.
-        if (m_last && m_last->first == text)
-            return &m_last->second;
+        // A document holds a few kinds, mixed: compare with the texts met last (texts of other kinds
+        // mostly differ in length already) before hashing the whole text.
+        for (size_t i = 0; i < m_recentCount; ++i)
+            if (m_recent[i]->first == text)
+            {
+                Entry* entry = m_recent[i];
+                std::copy_backward(m_recent, m_recent + i, m_recent + i + 1);
+                m_recent[0] = entry;
+                return &entry->second;
+            }
         auto found = m_schemas.find(text);
         if (found == m_schemas.end())
         {
@@ -246,13 +253,19 @@ public:
                 return nullptr;
             found = m_schemas.emplace(text, std::move(schema)).first;
         }
-        m_last = &*found;
+        m_recentCount = std::min(m_recentCount + 1, kRecent);
+        std::copy_backward(m_recent, m_recent + m_recentCount - 1, m_recent + m_recentCount);
+        m_recent[0] = &*found;
         return &found->second;
     }
 
 private:
+    using Entry = std::pair<const std::string, Schema>;
+    static constexpr size_t kRecent = 8;
     std::unordered_map<std::string, Schema> m_schemas;
-    std::pair<const std::string, Schema>* m_last = nullptr;
+    // The texts met last, the last first; entries of the map, which never move.
+    Entry* m_recent[kRecent] = {};
+    size_t m_recentCount = 0;
 };
 
 // ---- Base64 ----
@@ -635,13 +648,14 @@ private:
     // The document's values are its nodes.
     static BLJsonNode& asNode(IBLJsonValue* value) { return *static_cast<BLJsonNode*>(value); }
 
-    // record is a new element of the document.
-    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, std::string typeID, BLJsonNode& record,
-                    std::vector<IBKJsonForwardCompatible*>& saved)
+    // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
+    // type is its meta's).
+    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
-            return fail("A save handler of kind \"" + typeID + "\" has no object.");
+            return fail("A save handler of kind \"" + pairTypeID + "\" has no object.");
         std::unique_ptr<BLJson> kept = parseKept(*object);
         if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
@@ -651,8 +665,7 @@ private:
             }
 
         STJsonForwardCompatibleObjectMeta meta = handler.obtainObjectMeta();
-        if (typeID.empty())
-            typeID = meta.objectTypeID;
+        const std::string& typeID = pairTypeID.empty() ? meta.objectTypeID : pairTypeID;
         if (typeID.empty())
             return fail("An object has no type identifier.");
         const std::string& uuid = object->getObjectUUID();
@@ -773,7 +786,7 @@ private:
             collection->getBeginCallback()();
         if (collection)
             for (const auto& [name, kind] : block.keys)
-                if (BKPropertyHandlerCollection::SaveHandler writer =
+                if (const BKPropertyHandlerCollection::SaveHandler& writer =
                         collection->obtainSavePropertyHandler(name))
                     writer(value.appendNewMember(name));
         // Kept keys fill only what this version left unwritten: a key it writes now is its own.
@@ -1070,7 +1083,7 @@ private:
             if (!hasKind(*value, kind))
                 keep(key, *value);
             else if (collection)
-                if (BKPropertyHandlerCollection::LoadHandler reader =
+                if (const BKPropertyHandlerCollection::LoadHandler& reader =
                         collection->obtainLoadPropertyHandler(key))
                     reader(value);
         }

@@ -445,6 +445,10 @@ IBLJsonValue* BLJson::obtainMember(std::string_view key)
 {
     return m_impl->root->obtainMember(key);
 }
+IBLJsonValue* BLJson::appendMember(std::string_view key)
+{
+    return m_impl->root->appendMember(key);
+}
 IBLJsonValue* BLJson::appendElement()
 {
     return m_impl->root->appendElement();

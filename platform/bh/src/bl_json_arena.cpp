@@ -121,15 +121,6 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
     return p;
 }
 
-const char* BLJsonArena::copyString(std::string_view s)
-{
-    char* p = static_cast<char*>(allocate(s.size() + 1, 1));
-    if (!s.empty())
-        std::memcpy(p, s.data(), s.size());
-    p[s.size()] = '\0';
-    return p;
-}
-
 const char* BLJsonArena::copyKey(std::string_view key)
 {
     if (!m_recentKeys)

@@ -123,6 +123,38 @@ inline const char* BLJsonArena::findRecentKey(std::string_view key) const
     return nullptr;
 }
 
+inline const char* BLJsonArena::copyString(std::string_view s)
+{
+    const size_t n = s.size();
+    char* p = static_cast<char*>(allocate(n + 1, 1));
+    // Most texts are short: two words (or half-words) that overlap in the middle copy them without a call.
+    if (n >= 8 && n <= 16)
+    {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, s.data(), 8);
+        std::memcpy(&tail, s.data() + n - 8, 8);
+        std::memcpy(p, &head, 8);
+        std::memcpy(p + n - 8, &tail, 8);
+    }
+    else if (n >= 4 && n < 8)
+    {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, s.data(), 4);
+        std::memcpy(&tail, s.data() + n - 4, 4);
+        std::memcpy(p, &head, 4);
+        std::memcpy(p + n - 4, &tail, 4);
+    }
+    else if (n > 16)
+        std::memcpy(p, s.data(), n);
+    else
+        for (size_t i = 0; i < n; ++i)
+            p[i] = s[i];
+    p[n] = '\0';
+    return p;
+}
+
 inline void* BLJsonArena::allocate(size_t size, size_t alignment)
 {
     if (m_cursor)

@@ -90,9 +90,13 @@ const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length, 
             length = static_cast<uint32_t>(s.size());
             return known;
         }
-    std::string repaired;
-    if (!isAscii(s) && blJsonRepairUtf8(s, repaired))
-        s = repaired;
+    if (!isAscii(s))
+    {
+        // Rare: the repaired text is valid UTF-8 and goes the common way.
+        std::string repaired;
+        if (blJsonRepairUtf8(s, repaired))
+            return storeText(arena, repaired, length, isKey);
+    }
     length = checkedCount(s.size());
     if (s.empty())
         return kEmpty;
@@ -269,8 +273,16 @@ IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
     return appendNewMember(key);
 }
 
+IBLJsonValue* BLJsonNode::appendMember(std::string_view key)
+{
+    return appendNewMember(key);
+}
+
 BLJsonNode* BLJsonNode::appendNewMember(std::string_view key)
 {
+#ifndef NDEBUG
+    bhAssert(m_kind != Kind::Object || !findNode(key));
+#endif
     if (m_kind != Kind::Object)
         setObject();
     growIfFull(m_value.members);

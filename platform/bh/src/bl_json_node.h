@@ -65,6 +65,7 @@ public:
     bool asBool() const override { return m_kind == Kind::Bool && m_value.boolean; }
 
     IBLJsonValue* obtainMember(std::string_view key) override;
+    IBLJsonValue* appendMember(std::string_view key) override;
     IBLJsonValue* appendElement() override;
     bool removeMember(std::string_view key) override;
 
@@ -98,8 +99,7 @@ public:
     int64_t rawInt() const { return m_value.integer; }
     double rawDouble() const { return m_value.number; }
 
-    /// A new null member at the end, without looking for key first: for builders that know the key is not
-    /// a member yet. Makes this value an empty object first when it is not an object.
+    /// appendMember, as a node: for the engine's own builders.
     BLJsonNode* appendNewMember(std::string_view key);
 
     /// Takes ownership of an arena array of count members (keys already unique) or elements.
