@@ -123,29 +123,26 @@ inline const char* BLJsonArena::findRecentKey(std::string_view key) const
     return nullptr;
 }
 
+// n bytes (sizeof(Word) <= n <= 2 * sizeof(Word)) as two words that overlap in the middle, without a call.
+template <typename Word> inline void blCopyOverlapping(char* to, const char* from, size_t n)
+{
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 inline const char* BLJsonArena::copyString(std::string_view s)
 {
     const size_t n = s.size();
     char* p = static_cast<char*>(allocate(n + 1, 1));
-    // Most texts are short: two words (or half-words) that overlap in the middle copy them without a call.
+    // Most texts are short.
     if (n >= 8 && n <= 16)
-    {
-        uint64_t head;
-        uint64_t tail;
-        std::memcpy(&head, s.data(), 8);
-        std::memcpy(&tail, s.data() + n - 8, 8);
-        std::memcpy(p, &head, 8);
-        std::memcpy(p + n - 8, &tail, 8);
-    }
+        blCopyOverlapping<uint64_t>(p, s.data(), n);
     else if (n >= 4 && n < 8)
-    {
-        uint32_t head;
-        uint32_t tail;
-        std::memcpy(&head, s.data(), 4);
-        std::memcpy(&tail, s.data() + n - 4, 4);
-        std::memcpy(p, &head, 4);
-        std::memcpy(p + n - 4, &tail, 4);
-    }
+        blCopyOverlapping<uint32_t>(p, s.data(), n);
     else if (n > 16)
         std::memcpy(p, s.data(), n);
     else
