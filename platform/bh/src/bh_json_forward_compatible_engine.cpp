@@ -144,24 +144,27 @@ ValueKind kindOfExample(const IBLJsonValue& example)
     return ValueKind::Any;
 }
 
-bool hasKind(const IBLJsonValue& value, ValueKind kind)
+// Stored values are nodes of the loaded document: their kind is read without a call.
+bool hasKind(const BLJsonNode& value, ValueKind kind)
 {
+    using Kind = BLJsonNode::Kind;
+    const Kind stored = value.getKind();
     switch (kind)
     {
     case ValueKind::Any:
         return true;
     case ValueKind::String:
-        return value.isString();
+        return stored == Kind::String;
     case ValueKind::Integer:
-        return value.isInt64();
+        return stored == Kind::Int;
     case ValueKind::Number:
-        return value.isInt64() || value.isDouble();
+        return stored == Kind::Int || stored == Kind::Double;
     case ValueKind::Boolean:
-        return value.isBool();
+        return stored == Kind::Bool;
     case ValueKind::Array:
-        return value.isArray();
+        return stored == Kind::Array;
     case ValueKind::Object:
-        return value.isObject();
+        return stored == Kind::Object;
     }
     return false;
 }
@@ -496,9 +499,9 @@ private:
 };
 
 // The end of one version block: the end callback, then the resource files with plain names (a name that
-// could leave the folder it is written to never travels).
-void finishBlock(const BKPropertyHandlerCollection* collection,
-                 const std::function<void(const std::string&, const std::string&)>& addResource)
+// could leave the folder it is written to never travels). addResource(name, path) takes each file.
+template <typename AddResource>
+void finishBlock(const BKPropertyHandlerCollection* collection, const AddResource& addResource)
 {
     if (!collection)
         return;
@@ -807,6 +810,19 @@ private:
 
 // ---- Load ----
 
+// What one record keeps. Most records keep nothing: the document is made on first use.
+struct KeptData
+{
+    std::unique_ptr<BLJson> document;
+
+    BLJson& operator()()
+    {
+        if (!document)
+            document = std::make_unique<BLJson>();
+        return *document;
+    }
+};
+
 class Loader : public Run
 {
 public:
@@ -958,13 +974,8 @@ private:
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
 
         // Most records keep nothing: the kept document is made on first use.
-        std::unique_ptr<BLJson> keptDocument;
-        auto kept = [&keptDocument]() -> BLJson&
-        {
-            if (!keptDocument)
-                keptDocument = std::make_unique<BLJson>();
-            return *keptDocument;
-        };
+        KeptData kept;
+        std::unique_ptr<BLJson>& keptDocument = kept.document;
         State state = BH::JsonForwardCompatible::Compatible;
         if (parts.meta)
             readMeta(*parts.meta, *schema, kept, state);
@@ -1024,7 +1035,7 @@ private:
         return true;
     }
 
-    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept,
+    void readMeta(const IBLJsonValue& meta, const Schema& schema, KeptData& kept,
                   State& state)
     {
         const auto& node = static_cast<const BLJsonNode&>(meta);
@@ -1049,7 +1060,7 @@ private:
     }
 
     void readBlock(IBPJsonForwardCompatibleLoadHandler& handler, IBKJsonForwardCompatible* object,
-                   const SchemaBlock& block, IBLJsonValue* stored, const std::function<BLJson&()>& kept)
+                   const SchemaBlock& block, IBLJsonValue* stored, KeptData& kept)
     {
         if (!stored || !stored->isObject())
         {
