@@ -659,7 +659,8 @@ TEST(BLJson, CompactTextIsRapidJsonWritersText)
                       std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
         numbers->appendElement()->setInt64(n);
     for (double d : {0.0, -0.0, 1.0, 0.1, 1.0 / 3.0, 123456789.125, 1e21, 1e22, 1e-7, 5e-324, 2.2250738585072014e-308,
-                     1.7976931348623157e308, -4.5e15, 0.30000000000000004})
+                     1.7976931348623157e308, -4.5e15, 0.30000000000000004, 100.0, -7.0, 123456789.0,
+                     999999999999999.0, 1e15, -1e15, 9007199254740993.0, 1e20, 0.5, -2.5})
         numbers->appendElement()->setDouble(d);
     IBLJsonValue* mixed = document.setArray("mixed");
     mixed->appendElement()->setBool(true);

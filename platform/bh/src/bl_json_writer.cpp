@@ -227,6 +227,16 @@ private:
                 out += 4;
                 return true;
             }
+            // An integral value below 1e15 (a colour's alpha, most sizes) has its integer digits as its
+            // shortest form, which RapidJSON writes with ".0"; finding the digits the general way costs
+            // more than the whole rest of the value.
+            if (const double d = node.rawDouble(); d != 0.0 && std::fabs(d) < 1e15 && d == std::trunc(d))
+            {
+                out = rapidjson::internal::i64toa(static_cast<int64_t>(d), out);
+                std::memcpy(out, ".0", 2);
+                out += 2;
+                return true;
+            }
             out = rapidjson::internal::dtoa(node.rawDouble(), out, kMaxDecimalPlaces);
             return true;
         case Kind::String:
