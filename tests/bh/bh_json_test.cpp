@@ -513,6 +513,22 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
         EXPECT_EQ(item->getMemberName(2), longKey);
         EXPECT_EQ(item->getInt("X", 0), i + 1);
     }
+
+    // Keys that keep missing (each text new, from one buffer) make the document find keys in a larger
+    // table on the way; every key still names its own member.
+    IBLJsonValue* many = document.setObject("many");
+    std::string name;
+    for (int i = 0; i < 1500; ++i)
+    {
+        name = "key" + std::to_string(i);
+        many->setInt(name, i);
+    }
+    many->setInt(std::string("key3"), -3);
+    ASSERT_EQ(many->getSize(), 1500u);
+    for (int i = 0; i < 1500; i += 7)
+        EXPECT_EQ(many->getMemberName(i), "key" + std::to_string(i));
+    EXPECT_EQ(many->getInt("key3", 0), -3);
+    EXPECT_EQ(many->getInt("key1499", 0), 1499);
 }
 
 TEST(BLJson, AppendedMembersFollowInOrderAndAreFoundLikeOthers)
