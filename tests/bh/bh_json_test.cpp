@@ -514,8 +514,7 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
         EXPECT_EQ(item->getInt("X", 0), i + 1);
     }
 
-    // Keys that keep missing (each text new, from one buffer) make the document find keys in a larger
-    // table on the way; every key still names its own member.
+    // Many keys, each text new, from one buffer: every key still names its own member.
     IBLJsonValue* many = document.setObject("many");
     std::string name;
     for (int i = 0; i < 1500; ++i)

@@ -71,8 +71,6 @@ void BLJsonArena::clear()
     m_keySlots = 0;
     m_keyCount = 0;
     m_recentKeys = nullptr;
-    m_recentKeySetBits = 0;
-    m_recentKeyMisses = 0;
 }
 
 void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
@@ -126,24 +124,17 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
 const char* BLJsonArena::copyKey(std::string_view key)
 {
     if (!m_recentKeys)
-        makeRecentKeys(kFewRecentKeySetBits);
-    else if (++m_recentKeyMisses == kMissesBeforeManySets)
-        makeRecentKeys(kManyRecentKeySetBits);
+    {
+        m_recentKeys =
+            static_cast<RecentKey*>(allocate(sizeof(RecentKey) * 2 * kRecentKeySets, alignof(RecentKey)));
+        for (size_t i = 0; i < 2 * kRecentKeySets; ++i)
+            m_recentKeys[i] = RecentKey();
+    }
     const char* stored = storeKey(key);
     RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
     set[1] = set[0];
     set[0] = {key.data(), stored, key.size()};
     return stored;
-}
-
-void BLJsonArena::makeRecentKeys(unsigned setBits)
-{
-    // The table lives in the arena; a smaller one before it is simply left behind.
-    const size_t entries = size_t(2) << setBits;
-    m_recentKeys = static_cast<RecentKey*>(allocate(sizeof(RecentKey) * entries, alignof(RecentKey)));
-    for (size_t i = 0; i < entries; ++i)
-        m_recentKeys[i] = RecentKey();
-    m_recentKeySetBits = setBits;
 }
 
 const char* BLJsonArena::storeKey(std::string_view key)

@@ -96,22 +96,15 @@ private:
         const char* text = nullptr;
         size_t length = 0;
     };
-    // A document starts with few sets and gets many once its keys keep missing: a large document names
-    // its keys from a hundred places or more.
-    static constexpr unsigned kFewRecentKeySetBits = 6;
-    static constexpr unsigned kManyRecentKeySetBits = 10;
-    static constexpr size_t kMissesBeforeManySets = 512;
-    size_t recentSet(const char* source, size_t length) const
+    static constexpr size_t kRecentKeySets = 64; // recentSet keeps 6 bits
+    static size_t recentSet(const char* source, size_t length)
     {
         // Short literals sit next to each other, and a literal can be the tail of a longer one: every
         // address bit counts, and the length apart from the address.
         const uint64_t v = uint64_t(reinterpret_cast<uintptr_t>(source)) ^ (uint64_t(length) << 48);
-        return size_t((v * 0x9E3779B97F4A7C15ull) >> (64 - m_recentKeySetBits));
+        return size_t((v * 0x9E3779B97F4A7C15ull) >> 58);
     }
-    void makeRecentKeys(unsigned setBits);
     RecentKey* m_recentKeys = nullptr;
-    unsigned m_recentKeySetBits = 0;
-    size_t m_recentKeyMisses = 0;
 
     Chunk* m_chunks = nullptr;
     char* m_cursor = nullptr;
