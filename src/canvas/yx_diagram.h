@@ -170,8 +170,9 @@ public:
     /// framework child is still appended.
     void insertDiagramObject(YXDiagramObject* object, int index, bool notify, bool registerObject = true);
     /// Takes a top-level object out: framework child, every object-list entry, registration (with
-    /// `unregisterObject`), its name-label space, its selection (with `deselect`, not reported), then
-    /// objectListChanged (with `notify` and a delegate). The caller keeps it alive (garbage bin).
+    /// `unregisterObject`), its name-label space, its selection and that of its members (with `deselect`,
+    /// not reported), then objectListChanged (with `notify` and a delegate). The caller keeps it alive
+    /// (garbage bin).
     void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify,
                              bool unregisterObject = true);
     /// Inserts into the object list only (-1 or past the end appends); the framework tree is untouched.
@@ -357,6 +358,9 @@ public:
     void selectDiagramObject(YXDiagramObject* object, bool exclusive, bool selected, bool notify);
     /// Deselects every selected object; with `notify` and a selection before, handleSelectionChanged.
     void deselectAllObjects(bool notify);
+    /// Deselects the object and every selected object it holds at any depth, without reporting: what
+    /// leaves the diagram leaves the selection with everything inside it.
+    void deselectObjectAndMembers(YXDiagramObject* object);
     /// Selects or deselects each non-null object (after clearing, when exclusive); always reports.
     void selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive);
     /// The rubber band: each top-level object is selected exactly when the band (diagram coordinates)

@@ -72,6 +72,20 @@ void YXDiagram::deselectAllObjects(bool notify)
         handleSelectionChanged();
 }
 
+void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
+{
+    std::vector<YXDiagramObject*> leaving;
+    for (YXDiagramObject* selected : m_selectedObjects)
+        if (selected == object || selected->isDescendantOf(object))
+            leaving.push_back(selected);
+    for (YXDiagramObject* selected : leaving)
+    {
+        selected->setSelected(false);
+        selected->invalidate();
+        m_selectedObjects.erase(selected);
+    }
+}
+
 void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected,
                                      bool exclusive)
 {

@@ -202,6 +202,32 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 254657350u, 1665796511u, 794965120u}, // Draw
              {5, 536464242u, 573593153u, 187636093u}, // Resize
          }},
+        {"a move pressed within reach of the selected box's handle resizes the box",
+         {
+             {1, 846424945u, 1222605835u, 269435308u}, // SelectAll
+             {11, 3070091116u, 1325921776u, 3386568696u}, // AddToLayer
+             {5, 4288701017u, 533435987u, 1506347842u}, // Resize
+             {4, 2012181424u, 3050909247u, 14107935u}, // Move
+         }},
+        {"an undone paste of a layer takes its selected member out of the selection",
+         {
+             {4, 707177056u, 1289685819u, 662271033u}, // Move
+             {17, 1245713245u, 2317327061u, 1287529305u}, // CopyPaste
+             {0, 2605536223u, 2027858113u, 1195363148u}, // Select
+             {26, 3414285076u, 2596027938u, 3486328397u}, // Undo
+         }},
+        {"a redone removal of a layer takes its member selected since out of the selection",
+         {
+             {19, 3229733055u, 2097353023u, 3657818488u}, // PasteText
+             {0, 106887667u, 1261191283u, 498997152u}, // Select
+             {11, 2914734171u, 1568675998u, 2749485450u}, // AddToLayer
+             {17, 2913648870u, 812780229u, 2724918840u}, // CopyPaste
+             {0, 267217770u, 2087954867u, 2360932608u}, // Select
+             {15, 2842573795u, 1821831934u, 3323518152u}, // Remove
+             {26, 3241594737u, 53436195u, 2424120349u}, // Undo
+             {0, 3891163120u, 3877397118u, 1663937573u}, // Select
+             {27, 3068127252u, 846146588u, 1251317280u}, // Redo
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
