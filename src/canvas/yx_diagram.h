@@ -361,6 +361,9 @@ public:
     /// Deselects the object and every selected object it holds at any depth, without reporting: what
     /// leaves the diagram leaves the selection with everything inside it.
     void deselectObjectAndMembers(YXDiagramObject* object);
+    /// Deselects every selected object that holds another selected object at any depth, so that a
+    /// container and its member are not selected together after a member moved in; reports a change.
+    void deselectContainersOfSelectedObjects();
     /// Selects or deselects each non-null object (after clearing, when exclusive); always reports.
     void selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive);
     /// The rubber band: each top-level object is selected exactly when the band (diagram coordinates)
@@ -858,7 +861,8 @@ public:
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
     /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
-    /// layer gets its old rectangle back and nothing is registered.
+    /// layer gets its old rectangle back and nothing is registered. A selected container that now holds a
+    /// selected object leaves the selection (here and on redo), the objects that went in stay selected.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 

@@ -86,6 +86,24 @@ void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
     }
 }
 
+void YXDiagram::deselectContainersOfSelectedObjects()
+{
+    std::set<YXDiagramObject*> holders;
+    for (YXDiagramObject* object : m_selectedObjects)
+        for (YXDiagramObject* other : m_selectedObjects)
+            if (other != object && object->isDescendantOf(other))
+                holders.insert(other);
+    if (holders.empty())
+        return;
+    for (YXDiagramObject* holder : holders)
+    {
+        holder->setSelected(false);
+        holder->invalidate();
+        m_selectedObjects.erase(holder);
+    }
+    handleSelectionChanged();
+}
+
 void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected,
                                      bool exclusive)
 {

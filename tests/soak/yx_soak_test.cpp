@@ -228,6 +228,25 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {0, 3891163120u, 3877397118u, 1663937573u}, // Select
              {27, 3068127252u, 846146588u, 1251317280u}, // Redo
          }},
+        {"objects added to a selected layer leave the layer out of the selection, so a key moves them once",
+         {
+             {2, 3145646592u, 3903317447u, 3809151443u}, // Draw
+             {0, 959415545u, 2990944627u, 3579694370u}, // Select
+             {11, 4172373966u, 3430319627u, 1678386250u}, // AddToLayer
+             {6, 2436847220u, 224624499u, 3401983438u}, // ArrowKeys
+             {26, 1918732923u, 255207444u, 2234887454u}, // Undo
+         }},
+        {"a table added to a selected layer and moved by keys undoes to where it was",
+         {
+             {0, 3612616005u, 424987500u, 3125856723u}, // Select
+             {15, 800737632u, 1399322307u, 1499696854u}, // Remove
+             {2, 2872786155u, 3577083129u, 996882278u}, // Draw
+             {0, 2149592895u, 3752195419u, 1855707462u}, // Select
+             {11, 2587783230u, 3382565192u, 2232175343u}, // AddToLayer
+             {6, 3323474247u, 4242211539u, 3895584223u}, // ArrowKeys
+             {12, 3591116647u, 1911378059u, 3731785067u}, // Reorder
+             {26, 1707601372u, 215470663u, 781633393u}, // Undo
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
