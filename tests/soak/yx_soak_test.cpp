@@ -247,6 +247,27 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {12, 3591116647u, 1911378059u, 3731785067u}, // Reorder
              {26, 1707601372u, 215470663u, 781633393u}, // Undo
          }},
+        {"an arrow drawn from an ellipse's outline redoes with its start where it was drawn",
+         {
+             {2, 3090088887u, 1891058794u, 3339323116u}, // Draw
+             {2, 519984670u, 2939421582u, 3530198568u}, // Draw
+         }},
+        {"a curve drawn from a pasted layer's edge redoes with its ends attached as drawn",
+         {
+             {0, 3959141391u, 846184801u, 2052000090u}, // Select
+             {15, 863041243u, 1203347779u, 3271355295u}, // Remove
+             {5, 1093360957u, 51145667u, 1510221342u}, // Resize
+             {17, 483369280u, 413574031u, 3094408104u}, // CopyPaste
+             {2, 1770807985u, 3449154002u, 1790867811u}, // Draw
+         }},
+        {"a line drawn with both ends on one moved function box redoes with both ends attached",
+         {
+             {2, 3938466317u, 1517010927u, 557090397u}, // Draw
+             {4, 622836712u, 1438046074u, 1023064132u}, // Move
+             {2, 3587100964u, 829569862u, 407511977u}, // Draw
+             {4, 2010804713u, 1362576886u, 1691205176u}, // Move
+             {2, 2761826817u, 2561856668u, 533842404u}, // Draw
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
