@@ -238,6 +238,8 @@ TEST_F(DiagramRemoveTest, ALayerLeavingTheDiagramTakesItsSelectedMembersOutOfThe
          {
              s.diagram->selectDiagramObjects(s.selection, true, true);
              s.diagram->removeDiagramObject(s.layer, true, false, true);
+             // Kept alive by the caller, as every caller of the removal does.
+             s.diagram->getWorkspace()->addToGarbageBin(s.layer);
          }},
     };
     for (const Row& row : rows)
