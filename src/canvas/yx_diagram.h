@@ -170,8 +170,9 @@ public:
     /// framework child is still appended.
     void insertDiagramObject(YXDiagramObject* object, int index, bool notify, bool registerObject = true);
     /// Takes a top-level object out: framework child, every object-list entry, registration (with
-    /// `unregisterObject`), its name-label space, its selection (with `deselect`, not reported), then
-    /// objectListChanged (with `notify` and a delegate). The caller keeps it alive (garbage bin).
+    /// `unregisterObject`), its name-label space, its selection and that of its members (with `deselect`,
+    /// not reported), then objectListChanged (with `notify` and a delegate). The caller keeps it alive
+    /// (garbage bin).
     void removeDiagramObject(YXDiagramObject* object, bool deselect, bool notify,
                              bool unregisterObject = true);
     /// Inserts into the object list only (-1 or past the end appends); the framework tree is untouched.
@@ -357,6 +358,12 @@ public:
     void selectDiagramObject(YXDiagramObject* object, bool exclusive, bool selected, bool notify);
     /// Deselects every selected object; with `notify` and a selection before, handleSelectionChanged.
     void deselectAllObjects(bool notify);
+    /// Deselects the object and every selected object it holds at any depth, without reporting: what
+    /// leaves the diagram leaves the selection with everything inside it.
+    void deselectObjectAndMembers(YXDiagramObject* object);
+    /// Deselects every selected object that holds another selected object at any depth, so that a
+    /// container and its member are not selected together after a member moved in; reports a change.
+    void deselectContainersOfSelectedObjects();
     /// Selects or deselects each non-null object (after clearing, when exclusive); always reports.
     void selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected, bool exclusive);
     /// The rubber band: each top-level object is selected exactly when the band (diagram coordinates)
@@ -854,7 +861,8 @@ public:
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
     /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
-    /// layer gets its old rectangle back and nothing is registered.
+    /// layer gets its old rectangle back and nothing is registered. A selected container that now holds a
+    /// selected object leaves the selection (here and on redo), the objects that went in stay selected.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
 

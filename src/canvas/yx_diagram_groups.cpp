@@ -293,6 +293,7 @@ void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, 
         flushDirtyRect();
         return;
     }
+    deselectContainersOfSelectedObjects();
     flushDirtyRect();
     if (!m_delegate)
         return;
@@ -315,12 +316,13 @@ void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, 
         layer->setGlobalRect(oldRect, false);
         notify();
     };
-    auto redoStep = [redo, extraRedo, layer, newRect, notify]()
+    auto redoStep = [this, redo, extraRedo, layer, newRect, notify]()
     {
         layer->setGlobalRect(newRect, false);
         if (extraRedo)
             extraRedo();
         redo();
+        deselectContainersOfSelectedObjects();
         notify();
     };
     m_delegate->registerUndoAction(undoStep, redoStep, "Add Objects To Layer", subjects);

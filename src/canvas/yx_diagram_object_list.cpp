@@ -107,11 +107,8 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
     if (unregisterObject)
         modifyDiagramObject(object, false);
     releaseObjectNameRectSpaceHelper(object);
-    if (deselect && object->getSelected())
-    {
-        object->setSelected(false);
-        m_selectedObjects.erase(object);
-    }
+    if (deselect)
+        deselectObjectAndMembers(object);
     if (notify && m_delegate)
         objectListChanged();
 }

@@ -213,7 +213,7 @@ void ReorderRun::putOne(YXDiagramObject* object)
 void ReorderRun::putIntoGarbageBin(YXDiagramObject* object)
 {
     YXDiagram* diagram = m_diagram;
-    diagram->selectDiagramObject(object, false, false, false);
+    diagram->deselectObjectAndMembers(object);
     object->cleanUpAfterRemoveDiagramObject(m_followUp.undo, m_followUp.redo);
     for (void* subject : object->obtainSubjectsToSaveForRemove())
         m_subjects.insert(subject);
@@ -229,7 +229,7 @@ void ReorderRun::putIntoGarbageBin(YXDiagramObject* object)
         },
         [diagram, object]()
         {
-            diagram->selectDiagramObject(object, false, false, false);
+            diagram->deselectObjectAndMembers(object);
             diagram->modifyDiagramObject(object, false);
             if (YXWorkspace* workspace = diagram->getWorkspace())
                 workspace->addToGarbageBin(object);

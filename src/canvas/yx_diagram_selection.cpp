@@ -72,6 +72,38 @@ void YXDiagram::deselectAllObjects(bool notify)
         handleSelectionChanged();
 }
 
+void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
+{
+    std::vector<YXDiagramObject*> leaving;
+    for (YXDiagramObject* selected : m_selectedObjects)
+        if (selected == object || selected->isDescendantOf(object))
+            leaving.push_back(selected);
+    for (YXDiagramObject* selected : leaving)
+    {
+        selected->setSelected(false);
+        selected->invalidate();
+        m_selectedObjects.erase(selected);
+    }
+}
+
+void YXDiagram::deselectContainersOfSelectedObjects()
+{
+    std::set<YXDiagramObject*> holders;
+    for (YXDiagramObject* object : m_selectedObjects)
+        for (YXDiagramObject* other : m_selectedObjects)
+            if (other != object && object->isDescendantOf(other))
+                holders.insert(other);
+    if (holders.empty())
+        return;
+    for (YXDiagramObject* holder : holders)
+    {
+        holder->setSelected(false);
+        holder->invalidate();
+        m_selectedObjects.erase(holder);
+    }
+    handleSelectionChanged();
+}
+
 void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected,
                                      bool exclusive)
 {

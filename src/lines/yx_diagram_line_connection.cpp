@@ -158,17 +158,28 @@ void YXDiagramLine::connect(int index, RJPoint& point, UndoClosure& undo, UndoCl
         UndoClosure dropRedo;
         disconnect(verifyIndexFromConnectedMapAfterHandling(index), dropUndo, dropRedo);
     };
-    redo = [this, index]
+    const int settled = verifyIndexFromConnectedMapAfterHandling(index);
+    // The end already lies where the attachment put it: redo attaches it there again as it is. Placing
+    // it afresh would place an already placed point, which a curved outline's rounding can move by one.
+    YXDiagramObject* attached = obtainConnectedObject(settled);
+    redo = [this, index, attached]
     {
         const int end = verifyIndexFromConnectedMapAfterHandling(index);
         if (end < 0 || static_cast<size_t>(end) >= m_vertices.size())
             return;
         RJPoint p = m_vertices[static_cast<size_t>(end)];
+        if (attached && !obtainConnectedObject(end))
+        {
+            attached->connectorConnect(
+                this, end, attached->getObjectPointByGlobalPoint(getGlobalPointByObjectPoint(p, false), false));
+            addConnectedObjectToMap(attached, end);
+            connectedObjectHighlightChanged(attached);
+            return;
+        }
         UndoClosure dropUndo;
         UndoClosure dropRedo;
         connect(end, p, dropUndo, dropRedo);
     };
-    const int settled = verifyIndexFromConnectedMapAfterHandling(index);
     if (settled >= 0 && static_cast<size_t>(settled) < m_vertices.size())
         point = m_vertices[static_cast<size_t>(settled)];
 }

@@ -180,3 +180,28 @@ TEST_F(DiagramGroupsTest, ALayerGivenToAddToALayerStaysWhereItIs)
             expectUndoRedoBetween(before, m_diagram->obtainJsonString());
     }
 }
+
+// The layer was selected with the objects given to it: once they are inside, a container and its member
+// would be selected together, and an arrow key would move the member twice (once with the layer).
+TEST_F(DiagramGroupsTest, ObjectsAddedToASelectedLayerStaySelectedWithoutTheLayer)
+{
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(300, 300, 200, 150), {});
+    YXDiagramObject* a = box("a", RJRect(350, 360, 40, 30));
+    YXDiagramObject* other = box("other", RJRect(40, 40, 40, 30));
+    const std::set<YXDiagramObject*> entered{a, other};
+    m_diagram->selectDiagramObjects({layer, a, other}, true, true);
+    m_diagram->addObjectsToLayer({a}, layer, -1, RJSize(260, 160), nullptr, nullptr);
+    ASSERT_EQ(a->getParent(), layer);
+    EXPECT_EQ(m_diagram->getSelectedObjects(), entered);
+    EXPECT_FALSE(layer->getSelected());
+
+    ASSERT_TRUE(delegate()->undo());
+    m_diagram->selectDiagramObjects({layer, a, other}, true, true);
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(m_diagram->getSelectedObjects(), entered);
+
+    const RJRect before = a->getGlobalRect(false);
+    m_control->keyDown(RJKeyCodeRight);
+    EXPECT_EQ(a->getGlobalRect(false), RJRect(before.x + 10, before.y, before.width, before.height));
+    EXPECT_EQ(layer->getGlobalRect(false), RJRect(300, 300, 260, 160));
+}

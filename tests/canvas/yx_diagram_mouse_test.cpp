@@ -15,9 +15,11 @@
 #include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
+#include <libyx/shapes/yx_diagram_shape_ellipse.h>
 #include <libyx/shapes/yx_diagram_shape_rectangle.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace
@@ -541,4 +543,37 @@ TEST_F(DiagramMouseTest, ALineUndoneWhileItsStartIsAttachedLeavesNothingDangling
     m_diagram->selectDiagramObject(from, true, true, true);
     m_diagram->removeSelectedObjectsFromDiagramOnly();
     EXPECT_TRUE(m_diagram->getRawChildren().empty());
+}
+
+// An ellipse places an attached end on its outline by rounding; placing the placed point again can land
+// one unit off. Redo attaches the drawn end where the drawing left it.
+TEST_F(DiagramMouseTest, AnArrowDrawnFromAnEllipseRedoesWithItsStartWhereItWasDrawn)
+{
+    const RJRect ellipseRect(414, 44, 121, 85);
+    std::vector<RJPoint> presses = {RJPoint(502, 61)};
+    // Around the outline, just inside it, where the start is placed on the outline.
+    for (int i = 0; i < 24; ++i)
+    {
+        const double angle = i * 3.14159265358979 / 12;
+        presses.emplace_back(ellipseRect.x + 60 + int(52 * std::cos(angle)), ellipseRect.y + 42 + int(36 * std::sin(angle)));
+    }
+    for (const RJPoint press : presses)
+    {
+        SCOPED_TRACE(::testing::Message() << "press at " << press.x << "," << press.y);
+        YXTestHost host;
+        YXDiagram* diagram = host.createDiagram();
+        YXTestControl control(host.m_workspace.get(), diagram);
+        YXDiagramObject* ellipse = yxTestAdopt(diagram, new YXDiagramShapeEllipse(), "ellipse", ellipseRect);
+        ASSERT_TRUE(diagram->switchMode(YXNewObjectTypeArrow));
+        control.dragAlong(press, {offsetBy(press, press.x < 474 ? -173 : 173, press.y < 86 ? -43 : 43)});
+        ASSERT_EQ(diagram->getRawChildren().size(), 2u);
+        auto* arrow = dynamic_cast<YXDiagramLine*>(diagram->getRawChildren().back());
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_EQ(arrow->obtainConnectedObject(0), ellipse);
+        const std::string drawn = arrow->obtainJsonString();
+        ASSERT_TRUE(host.delegateOf(diagram)->undo());
+        ASSERT_TRUE(host.delegateOf(diagram)->redo());
+        EXPECT_EQ(arrow->obtainJsonString(), drawn);
+        EXPECT_EQ(arrow->obtainConnectedObject(0), ellipse);
+    }
 }

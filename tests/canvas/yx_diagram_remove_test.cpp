@@ -207,6 +207,58 @@ TEST_F(DiagramRemoveTest, EdgeCasesOfTheTwoCommands)
     }
 }
 
+// A member selected after its layer came back leaves the selection when the layer leaves again, at any
+// depth: the selection never holds an object the diagram does not show.
+TEST_F(DiagramRemoveTest, ALayerLeavingTheDiagramTakesItsSelectedMembersOutOfTheSelection)
+{
+    struct Scene
+    {
+        YXDiagram* diagram;
+        YXTestDiagramDelegate* delegate;
+        YXDiagramLayer* layer;
+        std::vector<YXDiagramObject*> selection; // a member two layers deep and an object outside
+    };
+    struct Row
+    {
+        const char* label;
+        std::function<void(Scene&)> takeOut;
+    };
+    const Row rows[] = {
+        {"redo of the layer's removal",
+         [](Scene& s)
+         {
+             s.diagram->selectDiagramObjects({s.layer}, true, true);
+             s.diagram->removeSelectedObjectsFromDiagramOnly();
+             ASSERT_TRUE(s.delegate->undo());
+             s.diagram->selectDiagramObjects(s.selection, true, true);
+             ASSERT_TRUE(s.delegate->redo());
+         }},
+        {"the layer taken off the top level",
+         [](Scene& s)
+         {
+             s.diagram->selectDiagramObjects(s.selection, true, true);
+             s.diagram->removeDiagramObject(s.layer, true, false, true);
+             // Kept alive by the caller, as every caller of the removal does.
+             s.diagram->getWorkspace()->addToGarbageBin(s.layer);
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXDiagram* diagram = host.createDiagram();
+        YXDiagramObject* outside = yxTestAddObject(diagram, "outside", RJRect(400, 20, 20, 20));
+        YXDiagramObject* inner = yxTestAddObject(diagram, "inner", RJRect(60, 60, 20, 20));
+        auto* nested = yxTestAddContainer<YXDiagramLayer>(diagram, "nested", RJRect(40, 40, 100, 100), {inner});
+        auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(20, 20, 200, 200), {nested});
+        ASSERT_TRUE(inner->isDescendantOf(layer));
+        Scene scene{diagram, host.delegateOf(diagram), layer, {inner, outside}};
+        row.takeOut(scene);
+        EXPECT_FALSE(inner->getSelected());
+        EXPECT_EQ(diagram->getSelectedObjects(), std::set<YXDiagramObject*>{outside});
+    }
+}
+
 TEST_F(DiagramRemoveTest, AGroupGivesBackTheMemberThatRefusesAtItsOwnIndex)
 {
     YXDiagramObject* back = yxTestAddObject(m_diagram, "back", RJRect(20, 20, 20, 20));

@@ -307,6 +307,15 @@ private:
                 ordered.push_back(object);
         return ordered;
     }
+    // Whether a press at a diagram point hits a handle of a selected object.
+    bool onSelectionHandle(RJPoint point)
+    {
+        for (YXDiagramObject* object : selection())
+            for (YXDiagramSelectionHandle* handle : object->getSelectionHandles())
+                if (handle->ptInRect(handle->translatePoint(point, m_diagram, handle)))
+                    return true;
+        return false;
+    }
     static RJPoint centre(YXDiagramObject* object)
     {
         const RJRect rect = object->getGlobalRect(false);
@@ -377,8 +386,13 @@ private:
             const size_t menus = m_observer.m_menus.size();
             const RJPoint from = centre(object);
             const RJPoint to(from.x + offsetOf(e.b), from.y + offsetOf(e.b >> 8));
+            // A selected object's handle takes a press a little outside itself and before what lies under
+            // it, so a centre within that reach of one resizes the handle's object.
+            const bool onHandle = onSelectionHandle(from);
             m_control->dragAlong(from, {RJPoint((from.x + to.x) / 2, (from.y + to.y) / 2), to});
             answerMenu(menus, e.c);
+            if (onHandle)
+                return {"Resize By Mouse"};
             return {"Move By Mouse", "Add Objects To Layer"};
         }
         case Resize:

@@ -205,6 +205,72 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 254657350u, 1665796511u, 794965120u}, // Draw
              {5, 536464242u, 573593153u, 187636093u}, // Resize
          }},
+        {"a move pressed within reach of the selected box's handle resizes the box",
+         {
+             {1, 846424945u, 1222605835u, 269435308u}, // SelectAll
+             {11, 3070091116u, 1325921776u, 3386568696u}, // AddToLayer
+             {5, 4288701017u, 533435987u, 1506347842u}, // Resize
+             {4, 2012181424u, 3050909247u, 14107935u}, // Move
+         }},
+        {"an undone paste of a layer takes its selected member out of the selection",
+         {
+             {4, 707177056u, 1289685819u, 662271033u}, // Move
+             {17, 1245713245u, 2317327061u, 1287529305u}, // CopyPaste
+             {0, 2605536223u, 2027858113u, 1195363148u}, // Select
+             {26, 3414285076u, 2596027938u, 3486328397u}, // Undo
+         }},
+        {"a redone removal of a layer takes its member selected since out of the selection",
+         {
+             {19, 3229733055u, 2097353023u, 3657818488u}, // PasteText
+             {0, 106887667u, 1261191283u, 498997152u}, // Select
+             {11, 2914734171u, 1568675998u, 2749485450u}, // AddToLayer
+             {17, 2913648870u, 812780229u, 2724918840u}, // CopyPaste
+             {0, 267217770u, 2087954867u, 2360932608u}, // Select
+             {15, 2842573795u, 1821831934u, 3323518152u}, // Remove
+             {26, 3241594737u, 53436195u, 2424120349u}, // Undo
+             {0, 3891163120u, 3877397118u, 1663937573u}, // Select
+             {27, 3068127252u, 846146588u, 1251317280u}, // Redo
+         }},
+        {"objects added to a selected layer leave the layer out of the selection, so a key moves them once",
+         {
+             {2, 3145646592u, 3903317447u, 3809151443u}, // Draw
+             {0, 959415545u, 2990944627u, 3579694370u}, // Select
+             {11, 4172373966u, 3430319627u, 1678386250u}, // AddToLayer
+             {6, 2436847220u, 224624499u, 3401983438u}, // ArrowKeys
+             {26, 1918732923u, 255207444u, 2234887454u}, // Undo
+         }},
+        {"a table added to a selected layer and moved by keys undoes to where it was",
+         {
+             {0, 3612616005u, 424987500u, 3125856723u}, // Select
+             {15, 800737632u, 1399322307u, 1499696854u}, // Remove
+             {2, 2872786155u, 3577083129u, 996882278u}, // Draw
+             {0, 2149592895u, 3752195419u, 1855707462u}, // Select
+             {11, 2587783230u, 3382565192u, 2232175343u}, // AddToLayer
+             {6, 3323474247u, 4242211539u, 3895584223u}, // ArrowKeys
+             {12, 3591116647u, 1911378059u, 3731785067u}, // Reorder
+             {26, 1707601372u, 215470663u, 781633393u}, // Undo
+         }},
+        {"an arrow drawn from an ellipse's outline redoes with its start where it was drawn",
+         {
+             {2, 3090088887u, 1891058794u, 3339323116u}, // Draw
+             {2, 519984670u, 2939421582u, 3530198568u}, // Draw
+         }},
+        {"a curve drawn from a pasted layer's edge redoes with its ends attached as drawn",
+         {
+             {0, 3959141391u, 846184801u, 2052000090u}, // Select
+             {15, 863041243u, 1203347779u, 3271355295u}, // Remove
+             {5, 1093360957u, 51145667u, 1510221342u}, // Resize
+             {17, 483369280u, 413574031u, 3094408104u}, // CopyPaste
+             {2, 1770807985u, 3449154002u, 1790867811u}, // Draw
+         }},
+        {"a line drawn with both ends on one moved function box redoes with both ends attached",
+         {
+             {2, 3938466317u, 1517010927u, 557090397u}, // Draw
+             {4, 622836712u, 1438046074u, 1023064132u}, // Move
+             {2, 3587100964u, 829569862u, 407511977u}, // Draw
+             {4, 2010804713u, 1362576886u, 1691205176u}, // Move
+             {2, 2761826817u, 2561856668u, 533842404u}, // Draw
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
