@@ -6,6 +6,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -198,14 +200,54 @@ void RJTextPangoService::drawText(cairo_t* cr, const RJTextLayoutRequest& reques
 RJDoubleSize RJTextPangoService::measureBlock(const RJTextBlockView& block)
 {
     const Probe probe = probeFor(block);
-    auto found = m_measured.find(probe);
-    if (found != m_measured.end())
-        return found->second;
+    if (const Measured* measured = findMeasured(probe))
+        return measured->size;
     const auto& [key, laidOut] = obtainLayout(probe);
-    if (m_measured.size() >= kMaxMeasured)
-        m_measured.clear();
-    m_measured.emplace(key, laidOut.size);
+    keepMeasured(key, laidOut.size);
     return laidOut.size;
+}
+
+namespace
+{
+constexpr size_t kMeasuredSlotCount = 2 * 16384;
+static_assert((kMeasuredSlotCount & (kMeasuredSlotCount - 1)) == 0);
+
+// The first slot to probe: the high bits of a multiplicative spread of the hash.
+size_t firstSlot(size_t hash)
+{
+    constexpr int kBits = std::countr_zero(kMeasuredSlotCount);
+    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9e3779b97f4a7c15ull) >> (64 - kBits));
+}
+} // namespace
+
+const RJTextPangoService::Measured* RJTextPangoService::findMeasured(const Probe& probe) const
+{
+    if (m_measuredSlots.empty())
+        return nullptr;
+    const MeasureKeyEqual equal;
+    for (size_t i = firstSlot(probe.hash);; i = (i + 1) & (kMeasuredSlotCount - 1))
+    {
+        const MeasuredSlot& slot = m_measuredSlots[i];
+        if (slot.entry == 0)
+            return nullptr;
+        if (slot.hash == probe.hash && equal(probe, m_measured[slot.entry - 1].key))
+            return &m_measured[slot.entry - 1];
+    }
+}
+
+void RJTextPangoService::keepMeasured(const MeasureKey& key, RJDoubleSize size)
+{
+    static_assert(kMeasuredSlotCount == 2 * kMaxMeasured);
+    if (m_measured.size() >= kMaxMeasured || m_measuredSlots.empty())
+    {
+        m_measured.clear();
+        m_measuredSlots.assign(kMeasuredSlotCount, MeasuredSlot{});
+    }
+    m_measured.push_back(Measured{key, size});
+    size_t i = firstSlot(key.hash);
+    while (m_measuredSlots[i].entry != 0)
+        i = (i + 1) & (kMeasuredSlotCount - 1);
+    m_measuredSlots[i] = MeasuredSlot{key.hash, static_cast<uint32_t>(m_measured.size())};
 }
 
 void RJTextPangoService::drawBlock(cairo_t* cr, const RJTextBlockView& block, RJDoublePoint origin)

@@ -5,10 +5,12 @@
 #include <rj/rj_text_service.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -77,8 +79,25 @@ private:
                               RJDoubleSize& size);
     /// Sizes of blocks measured before: loading a diagram lays the same texts out again and again, and
     /// Pango's shaping is by far the dearest part of it. Bounded: emptied when it reaches kMaxMeasured.
+    /// Kept in an open-addressed table of (hash, entry) slots rather than a node map: a load looks up
+    /// thousands of different blocks, and each node a lookup walks is another cache miss.
     static constexpr size_t kMaxMeasured = 16384;
-    std::unordered_map<MeasureKey, RJDoubleSize, MeasureKeyHash, MeasureKeyEqual> m_measured;
+    struct Measured
+    {
+        MeasureKey key;
+        RJDoubleSize size;
+    };
+    struct MeasuredSlot
+    {
+        size_t hash = 0;
+        /// Index into m_measured plus one; 0 for an empty slot.
+        uint32_t entry = 0;
+    };
+    const Measured* findMeasured(const Probe& probe) const;
+    void keepMeasured(const MeasureKey& key, RJDoubleSize size);
+    std::vector<Measured> m_measured;
+    /// Twice kMaxMeasured slots (a power of two), so probes stay short.
+    std::vector<MeasuredSlot> m_measuredSlots;
 
     /// Laid-out blocks, most recently used first: a repaint draws the texts of the last one again, and
     /// shaping them anew each time would be most of its cost. Bounded by kMaxLayouts (least recently used
