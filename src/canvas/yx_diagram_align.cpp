@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <set>
+#include <unordered_map>
 
 namespace
 {
@@ -130,8 +132,22 @@ void YXDiagram::distributeSelectedObjects(std::function<int(RJPoint)> coordinate
     const size_t count = before.size();
     if (count < 3)
         return;
-    std::stable_sort(before.begin(), before.end(), [&coordinate](const auto& a, const auto& b)
-                     { return coordinate(a.second.getOrigin()) < coordinate(b.second.getOrigin()); });
+    // Objects at the same coordinate keep their diagram order (back-most first), never the order of their
+    // addresses that the selection set has: which of them stays first or last, and so where the others
+    // go, must not change from one run to the next.
+    std::set<YXDiagramObject*> movedObjects;
+    for (const auto& entry : before)
+        movedObjects.insert(entry.first);
+    std::unordered_map<YXDiagramObject*, size_t> rank;
+    for (YXDiagramObject* object : getOrderedDiagramObjects(movedObjects, true))
+        rank.emplace(object, rank.size());
+    std::sort(before.begin(), before.end(),
+              [&coordinate, &rank](const auto& a, const auto& b)
+              {
+                  const int ca = coordinate(a.second.getOrigin());
+                  const int cb = coordinate(b.second.getOrigin());
+                  return ca != cb ? ca < cb : rank.at(a.first) < rank.at(b.first);
+              });
 
     // In 64 bits: many large extents must not overflow the sum.
     int64_t total = 0;

@@ -137,7 +137,7 @@ bool YXDiagram::deserializeRawChildren()
     std::vector<std::pair<YXDiagramObject*, std::shared_ptr<RJObject*>>> frames;
     auto collectFrame = [this, &frames](YXDiagramObject* object)
     {
-        YXDiagramSelectionFrame* frame = object->getSelectionFrame();
+        YXDiagramSelectionFrame* frame = object->findSelectionFrame();
         if (frame && frame->getParent() == this)
             frames.emplace_back(object, frame->obtainLifeToken());
     };

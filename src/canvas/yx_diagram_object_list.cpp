@@ -180,16 +180,16 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
                 if (auto* modelChild = yxCachedCast<YXModelObject>(child))
                     fn(modelChild);
     };
-    // Containers answer their members' frames as well, so a selected member shows its frame.
-    std::vector<YXDiagramSelectionFrame*> frames;
-    object->obtainSelectionFrames(frames);
+    // Containers answer their members as well, so a selected member shows its frame. Frames not made
+    // yet join when they are.
+    std::vector<YXDiagramObject*> owners;
+    object->obtainSelectionFrameOwners(owners);
     if (add)
     {
         forModelObjects([this](YXModelObject* modelObject) { updateUsingModelObject(modelObject); });
         object->refreshSelectionFrameRect();
-        for (YXDiagramSelectionFrame* frame : frames)
-            if (frame)
-                addChild(frame);
+        for (YXDiagramObject* owner : owners)
+            owner->attachSelectionFrameTo(this);
         // Placed again now that the frames sit in the diagram's coordinates.
         object->refreshSelectionFrameRect();
     }
@@ -197,9 +197,8 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
     {
         forModelObjects([this](YXModelObject* modelObject) { removeUsingModelObject(modelObject); });
         object->releaseSpaceForNameRect();
-        for (YXDiagramSelectionFrame* frame : frames)
-            if (frame && frame->getParent() == this)
-                removeChild(frame);
+        for (YXDiagramObject* owner : owners)
+            owner->detachSelectionFrameFrom(this);
     }
     updateAddModelObjectEnabled();
 }
@@ -259,7 +258,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 {
     if (!object)
         return;
-    object->initSelectionFrame();
+    object->prepareSelectionFrame();
     if (isNew)
         object->setName(obtainAvailableDiagramObjectName(object));
 

@@ -471,11 +471,14 @@ void YXDiagram::customLayout()
     RJDiagram::customLayout();
     // Painting and hit testing follow the framework's child order: the objects in list order, then every
     // selection frame above all of them.
+    // Frames not made yet have no place to keep.
     std::vector<RJObject*> order(m_rawChildren.begin(), m_rawChildren.end());
-    std::vector<YXDiagramSelectionFrame*> frames;
+    std::vector<YXDiagramObject*> owners;
     for (YXDiagramObject* object : m_rawChildren)
-        object->obtainSelectionFrames(frames);
-    order.insert(order.end(), frames.begin(), frames.end());
+        object->obtainSelectionFrameOwners(owners);
+    for (YXDiagramObject* owner : owners)
+        if (YXDiagramSelectionFrame* frame = owner->findSelectionFrame())
+            order.push_back(frame);
     bringChildrenToFront(order);
 }
 

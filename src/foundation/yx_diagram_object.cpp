@@ -129,6 +129,8 @@ void YXDiagramObject::invalidate()
     RJObject::invalidate();
     if (m_selectionFrame)
         m_selectionFrame->invalidate();
+    else if (m_selectionFramePutOff)
+        layoutSelectionFrame();
 }
 
 bool YXDiagramObject::inSelectionRect(RJRect rect)
@@ -737,11 +739,11 @@ void YXDiagramObject::selectAllObjects(std::function<bool(YXDiagramObject*)> fil
 
 // ---- Selection frame and colour ----------------------------------------------------------------------
 
-void YXDiagramObject::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+void YXDiagramObject::obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners)
 {
-    if (m_selectionFrame)
-        frames.push_back(m_selectionFrame);
+    owners.push_back(this);
 }
+
 
 void YXDiagramObject::refreshSelectionFrameRect()
 {
@@ -781,6 +783,10 @@ void YXDiagramObject::updateSelectionColor(RJColor color, bool followsTheme)
     {
         m_selectionFrame->setBorderColor(m_selectionColor);
         m_selectionFrame->setHighlightColor(m_highlightColor);
+    }
+    else if (m_selectionFramePutOff)
+    {
+        layoutSelectionFrame();
     }
 }
 

@@ -120,7 +120,15 @@ public:
     void setDiagramSetting(YXDiagramSetting* setting) { m_diagramSetting = setting; }
     /// The object's rectangle in diagram coordinates at the start of the current edit.
     const RJRect& getOriginalRect() const { return m_originalRect; }
-    YXDiagramSelectionFrame* getSelectionFrame() const { return m_selectionFrame; }
+    /// The selection frame, made on first use: an object that is never selected nor asked for its frame
+    /// never pays for one. A frame made while the object is registered joins that diagram's tree.
+    YXDiagramSelectionFrame* getSelectionFrame();
+    /// The frame when it has been made; null otherwise (nothing is made).
+    YXDiagramSelectionFrame* findSelectionFrame() const { return m_selectionFrame; }
+    /// The diagram whose tree holds the frame while the object is registered there (null otherwise): an
+    /// existing frame joins it or leaves it now, a frame made later joins it then.
+    void attachSelectionFrameTo(RJObject* host);
+    void detachSelectionFrameFrom(RJObject* host);
     /// The handles of the frame, built first when they were put off (see `initSelectionFrame`).
     const std::vector<YXDiagramSelectionHandle*>& getSelectionHandles() const
     {
@@ -452,8 +460,8 @@ public:
 
     // ---- 23. Selection colour ------------------------------------------------------------------------
 
-    /// Appends the object's selection frame (containers add their members' frames).
-    virtual void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames);
+    /// Appends the objects whose frames go with this one: itself (containers add their members').
+    virtual void obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners);
     /// Places the frame over the object, in the frame's parent's coordinates.
     virtual void refreshSelectionFrameRect();
     virtual RJColor obtainSelectionColor();
@@ -680,10 +688,15 @@ public:
     virtual void layoutSelectionHandles(double lineWidth, RJSize size);
     /// Makes the frame when there is none (visible when the object is selected, laid out by
     /// `layoutSelectionFrame`), replaces its handles, and gives it the selection and highlight colours.
-    /// The caller (the diagram) adds the frame to its tree, which owns it. The handles of a frame that has
-    /// not been shown yet are put off until it is shown or they are asked for (`ensureSelectionHandles`):
-    /// most objects of a large diagram are never selected, and eight handles cost more than the object.
+    /// A frame made while the object is registered joins that diagram's tree, which owns it. The handles
+    /// of a frame that has not been shown yet are put off until it is shown or they are asked for
+    /// (`ensureSelectionHandles`): most objects of a large diagram are never selected, and eight handles
+    /// cost more than the object.
     virtual void initSelectionFrame();
+    /// What a diagram adopting the object asks for: `initSelectionFrame` when there is a frame or the
+    /// object shows one; otherwise the frame is put off (made by `getSelectionFrame` on first use) and
+    /// only the widths it would have laid out are taken.
+    void prepareSelectionFrame();
     /// Builds and lays out the handles that `initSelectionFrame` put off; nothing otherwise.
     void ensureSelectionHandles();
     /// Band 6, border 1 and handles 8 x 8 control pixels of the default control in object units (1, 1 and
@@ -904,6 +917,11 @@ protected:
     std::set<YXDiagramObject*> m_movingConnectors;
     bool m_allowNavigatorEffects = true;
     YXDiagramSelectionFrame* m_selectionFrame = nullptr;
+    // The diagram a frame made now joins (see `attachSelectionFrameTo`). Not owned.
+    RJObject* m_selectionFrameHost = nullptr;
+    // A diagram adopted the object without making its frame: what the frame's layout would keep current
+    // (the highlight widths) is kept by the object itself.
+    bool m_selectionFramePutOff = false;
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
     // Shared with the other objects of the diagram; copied on the first change of this object's own.
     std::shared_ptr<YXDiagramObjectCallbacks> m_callbacks;

@@ -50,6 +50,9 @@ RJRect YXDiagramObject::customDirtyRect()
 
 void YXDiagramObject::selectionChanged()
 {
+    // A frame put off is made on the first selection.
+    if (!m_selectionFrame && m_selectionFramePutOff && getSelected())
+        getSelectionFrame();
     if (m_selectionFrame)
     {
         m_selectionFrame->setVisible(getSelected());

@@ -129,19 +129,67 @@ void YXDiagramObject::layoutSelectionHandles(double lineWidth, RJSize size)
     }
 }
 
+YXDiagramSelectionFrame* YXDiagramObject::getSelectionFrame()
+{
+    if (!m_selectionFrame)
+        initSelectionFrame();
+    return m_selectionFrame;
+}
+
+void YXDiagramObject::prepareSelectionFrame()
+{
+    if (m_selectionFrame || getSelected() || m_isLockHighlightShown)
+    {
+        initSelectionFrame();
+        return;
+    }
+    m_selectionFramePutOff = true;
+    m_selectionHandlesPending = true;
+    layoutSelectionFrame();
+}
+
+void YXDiagramObject::attachSelectionFrameTo(RJObject* host)
+{
+    m_selectionFrameHost = host;
+    if (!host)
+        return;
+    // A frame put off that the object shows has been made already (on selection or lock look).
+    if (m_selectionFrame)
+        host->addChild(m_selectionFrame);
+}
+
+void YXDiagramObject::detachSelectionFrameFrom(RJObject* host)
+{
+    if (m_selectionFrameHost == host)
+        m_selectionFrameHost = nullptr;
+    if (m_selectionFrame && host && m_selectionFrame->getParent() == host)
+        host->removeChild(m_selectionFrame);
+}
+
 void YXDiagramObject::initSelectionFrame()
 {
     if (!m_selectionFrame)
     {
+        // Made hidden with its handles put off, as every adopted object's frame starts, then given the
+        // states it would have followed since: highlight, place, and shown when selected or locked.
         m_selectionFrame = new YXDiagramSelectionFrame();
-        m_selectionFrame->setVisible(getSelected());
+        m_selectionFrame->setVisible(false);
         // The frame may outlive this object (it belongs to the diagram's tree).
         m_selectionFrame->setOwner(this, obtainLifeToken());
         m_selectionHandlesPending = true;
         m_selectionFrame->setBorderColor(m_selectionColor);
         m_selectionFrame->setHighlightColor(m_highlightColor);
         m_selectionFrame->setOwnerUnknown(isUnknown());
+        m_selectionFrame->setHighlighted(isDefaultHighlighted());
+        if (m_selectionFrameHost)
+        {
+            m_selectionFrameHost->addChild(m_selectionFrame);
+            // The host puts its frames above its objects, in their order, at its next layout.
+            m_selectionFrameHost->setRequireToVerifyLayout(true);
+        }
         refreshSelectionFrameRect();
+        m_selectionFrame->setVisible(getSelected() || m_isLockHighlightShown);
+        return;
     }
     // Handles still put off stay so while the frame is hidden: they are built with the current state when
     // it is shown.
@@ -156,6 +204,9 @@ void YXDiagramObject::initSelectionFrame()
 
 void YXDiagramObject::ensureSelectionHandles()
 {
+    // Handles asked for are made with their frame.
+    if (!m_selectionFrame && m_selectionFramePutOff)
+        getSelectionFrame();
     if (!m_selectionFrame || !m_selectionHandlesPending)
         return;
     m_selectionHandlesPending = false;

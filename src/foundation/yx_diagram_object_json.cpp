@@ -326,9 +326,9 @@ void YXDiagramObject::showHighlightLock()
     if (m_isLockHighlightShown)
         return;
     m_isLockHighlightShown = true;
-    if (!m_selectionFrame)
+    if (!m_selectionFrame && !m_selectionFramePutOff)
         return;
-    m_selectionFrame->setVisible(true);
+    getSelectionFrame()->setVisible(true);
     for (YXDiagramSelectionHandle* handle : m_selectionHandles)
         handle->setLockHighlighted(true);
     m_selectionFrame->invalidate();

@@ -197,8 +197,10 @@ YXAutoLayoutPlanarization::obtainShiftedEdgeLinePoints(const std::vector<std::ve
 
 void YXAutoLayoutPlanarization::writeLockedComponentLoops(const YXLockedComponents& components, int c)
 {
-    for (const auto& [i, n] : components.componentLoops[c])
+    for (const auto& [i, node] : components.componentLoops[c])
     {
+        // Copied: clang 14, which builds the fuzz targets, cannot capture a structured binding in a lambda.
+        const int n = node;
         const int cluster = n < static_cast<int>(m_nodeCluster.size()) ? m_nodeCluster[n] : 0;
         const auto& parts = components.subComponents[c];
         const auto part =

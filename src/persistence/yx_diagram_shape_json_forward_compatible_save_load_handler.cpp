@@ -66,80 +66,80 @@ void readBoolMember(const IBLJsonValue* group, const char* key, bool& field)
 void addShapeCommon(IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDoubleConverter* converter)
 {
     value->setObject();
-    yxAddEnumToJson_17_0_0000(value->obtainMember("Style"), shape->m_shapeStyle, YXDiagramShapeStyle::Version1,
+    yxAddEnumToJson_17_0_0000(value->appendMember("Style"), shape->m_shapeStyle, YXDiagramShapeStyle::Version1,
                               YXDiagramShapeStyle::Version3);
-    value->obtainMember("ShowName")->setBool(shape->m_showName);
+    value->appendMember("ShowName")->setBool(shape->m_showName);
     const RJTextProperty& text = shape->getTextProperty();
-    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontName"), "FontName", text, converter);
-    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontSize"), "FontSize", text, converter);
-    addYXThemeColorToJson_17_0_0000(value->obtainMember("FontColor"), text.textColor,
+    yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontName"), "FontName", text, converter);
+    yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontSize"), "FontSize", text, converter);
+    addYXThemeColorToJson_17_0_0000(value->appendMember("FontColor"), text.textColor,
                                     shape->isUsingThemeColor(YXProperty::ObjectFontColor), converter);
-    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontIsBold"), "FontIsBold", text, converter);
-    yxAddTextAttributeToJson_17_0_0000(value->obtainMember("FontIsItalic"), "FontIsItalic", text, converter);
+    yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontIsBold"), "FontIsBold", text, converter);
+    yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontIsItalic"), "FontIsItalic", text, converter);
     const RJPosition position = shape->m_namePosition;
     bhAssert(position == RJPosition::Top || position == RJPosition::Bottom || position == RJPosition::Center);
-    value->obtainMember("NamePosition")->setString(positionMap().getName(static_cast<int>(position)));
-    addRJColorToJson_17_0_0000(value->obtainMember("Color"), shape->getColor(), converter);
-    addYXThemeColorToJson_17_0_0000(value->obtainMember("BorderColor"), shape->getBorderColor(),
+    value->appendMember("NamePosition")->setString(positionMap().getName(static_cast<int>(position)));
+    addRJColorToJson_17_0_0000(value->appendMember("Color"), shape->getColor(), converter);
+    addYXThemeColorToJson_17_0_0000(value->appendMember("BorderColor"), shape->getBorderColor(),
                                     shape->isUsingThemeColor(YXProperty::ObjectBorderColor), converter);
-    value->obtainMember("ShowBorder")->setBool(shape->getShowBorder());
-    value->obtainMember("LineWidth")->setInt(shape->getBorderWidth());
+    value->appendMember("ShowBorder")->setBool(shape->getShowBorder());
+    value->appendMember("LineWidth")->setInt(shape->getBorderWidth());
 }
 
-void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, const std::vector<std::pair<int, std::string>>& infos,
+void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, const std::vector<std::pair<int, std::string_view>>& infos,
                    IBHJsonDoubleConverter* converter)
 {
     value->setObject();
-    IBLJsonValue* vertices = value->obtainMember("Vertices");
+    IBLJsonValue* vertices = value->appendMember("Vertices");
     vertices->setArray();
     for (const RJPoint& point : line->m_vertices)
         addRJPointToJson_17_0_0000(vertices->appendElement(), point);
-    addYXThemeColorToJson_17_0_0000(value->obtainMember("Color"), line->getColor(),
+    addYXThemeColorToJson_17_0_0000(value->appendMember("Color"), line->getColor(),
                                     line->isUsingThemeColor(YXProperty::ObjectColor), converter);
     // Cut toward zero: the format keeps whole widths.
-    value->obtainMember("LineWidth")->setInt(static_cast<int>(line->m_lineWidth));
-    value->obtainMember("BeginOffset")->setInt(line->m_beginOffset);
-    value->obtainMember("EndOffset")->setInt(line->m_endOffset);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("CapStyle"), line->m_capStyle, YXLineCapStyle::Butt,
+    value->appendMember("LineWidth")->setInt(static_cast<int>(line->m_lineWidth));
+    value->appendMember("BeginOffset")->setInt(line->m_beginOffset);
+    value->appendMember("EndOffset")->setInt(line->m_endOffset);
+    yxAddEnumToJson_17_0_0000(value->appendMember("CapStyle"), line->m_capStyle, YXLineCapStyle::Butt,
                               YXLineCapStyle::Square);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("DashStyle"), line->m_dashStyle, YXLineDashStyle::None,
+    yxAddEnumToJson_17_0_0000(value->appendMember("DashStyle"), line->m_dashStyle, YXLineDashStyle::None,
                               YXLineDashStyle::Dot);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("JoinStyle"), line->m_joinStyle, YXLineJoinStyle::Miter,
+    yxAddEnumToJson_17_0_0000(value->appendMember("JoinStyle"), line->m_joinStyle, YXLineJoinStyle::Miter,
                               YXLineJoinStyle::Bevel);
-    value->obtainMember("AsConnector")->setBool(line->m_asConnector);
-    value->obtainMember("ShowName")->setBool(line->m_showName);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("NamePosition"), line->m_namePosition, YXLineNamePosition::Begin,
+    value->appendMember("AsConnector")->setBool(line->m_asConnector);
+    value->appendMember("ShowName")->setBool(line->m_showName);
+    yxAddEnumToJson_17_0_0000(value->appendMember("NamePosition"), line->m_namePosition, YXLineNamePosition::Begin,
                               YXLineNamePosition::End);
-    IBLJsonValue* connections = value->obtainMember("ConnectInfos");
+    IBLJsonValue* connections = value->appendMember("ConnectInfos");
     connections->setArray();
     for (const auto& [index, uuid] : infos)
     {
         IBLJsonValue* info = connections->appendElement();
         info->setObject();
-        info->obtainMember("Index")->setInt(index);
-        info->obtainMember("RefUUID")->setString(uuid);
+        info->appendMember("Index")->setInt(index);
+        info->appendMember("RefUUID")->setString(uuid);
     }
 }
 
 void addArrowCommon(IBLJsonValue* value, YXDiagramArrow* arrow)
 {
     value->setObject();
-    yxAddEnumToJson_17_0_0000(value->obtainMember("BeginStyle"), static_cast<YXArrowStyle>(arrow->m_beginStyle),
+    yxAddEnumToJson_17_0_0000(value->appendMember("BeginStyle"), static_cast<YXArrowStyle>(arrow->m_beginStyle),
                               YXArrowStyle::None, YXArrowStyle::Oval);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("EndStyle"), static_cast<YXArrowStyle>(arrow->m_endStyle),
+    yxAddEnumToJson_17_0_0000(value->appendMember("EndStyle"), static_cast<YXArrowStyle>(arrow->m_endStyle),
                               YXArrowStyle::None, YXArrowStyle::Oval);
 }
 
 void addConnectorCommon(IBLJsonValue* value, YXDiagramConnector* connector)
 {
     value->setObject();
-    yxAddEnumToJson_17_0_0000(value->obtainMember("Type"), connector->m_connectorType, YXConnectorType::Elbow,
+    yxAddEnumToJson_17_0_0000(value->appendMember("Type"), connector->m_connectorType, YXConnectorType::Elbow,
                               YXConnectorType::Curved);
-    yxAddEnumToJson_17_0_0000(value->obtainMember("VertexMode"), connector->m_vertexMode,
+    yxAddEnumToJson_17_0_0000(value->appendMember("VertexMode"), connector->m_vertexMode,
                               YXConnectorVertexMode::AutoArrange, YXConnectorVertexMode::FixControl);
     // A connector keeps Unknown until its first segment is decided; the name is written as it is (the
     // reader never takes "Unknown" over a decided axis), so no value an object can hold ends a save.
-    yxAddEnumToJson_17_0_0000(value->obtainMember("StartAxis"), connector->m_startAxis, YXAxis::Unknown,
+    yxAddEnumToJson_17_0_0000(value->appendMember("StartAxis"), connector->m_startAxis, YXAxis::Unknown,
                               YXAxis::Horizontal);
 }
 
@@ -148,7 +148,7 @@ void addConnectorCommon(IBLJsonValue* value, YXDiagramConnector* connector)
 void addCurveCommon(IBLJsonValue* value, YXDiagramCurve* curve)
 {
     value->setObject();
-    value->obtainMember("CurveType")->setInt(curve->m_curveType);
+    value->appendMember("CurveType")->setInt(curve->m_curveType);
 }
 
 // ---- Readers of the groups ----
@@ -316,26 +316,41 @@ std::vector<std::string> YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainR
     return yxObtainShapeReusableJsonSchemas();
 }
 
-std::vector<std::pair<int, std::string>>
+std::vector<std::pair<int, std::string_view>>
 YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDiagramLine* line)
 {
-    std::vector<std::pair<int, std::string>> infos;
+    std::vector<std::pair<int, std::string_view>> infos;
     if (!line)
         return infos;
     std::vector<std::pair<int, YXDiagramObject*>> connected;
     line->obtainConnectorInfos(connected);
+    const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
+    const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
+    infos.reserve(connected.size() + unresolved.size() + pending.size());
     for (const auto& [index, object] : connected)
     {
         if (object && yxShouldSaveDiagramObject(m_workspace, m_context, object))
             infos.emplace_back(index, object->getObjectUUID());
     }
     // References the last load did not resolve, and those of a load not completed yet, travel on as
-    // they came.
-    std::map<int, std::string> kept = line->m_unresolvedConnectInfos;
-    for (const auto& [index, uuid] : line->m_pendingConnectInfos)
-        kept.emplace(index, uuid);
-    for (const auto& [index, uuid] : kept)
-        infos.emplace_back(index, uuid);
+    // they came: both by index, an unresolved one before a pending one of the same index.
+    auto u = unresolved.begin();
+    auto p = pending.begin();
+    while (u != unresolved.end() || p != pending.end())
+    {
+        if (p == pending.end() || (u != unresolved.end() && u->first <= p->first))
+        {
+            if (p != pending.end() && p->first == u->first)
+                ++p;
+            infos.emplace_back(u->first, u->second);
+            ++u;
+        }
+        else
+        {
+            infos.emplace_back(p->first, p->second);
+            ++p;
+        }
+    }
     return infos;
 }
 
@@ -352,9 +367,9 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     auto* line = dynamic_cast<YXDiagramLine*>(m_object);
     if (!line)
         return collection;
-    collection->addSavePropertyHandler(
-        "LineCommon", [this, line, converter](IBLJsonValue* value)
-        { addLineCommon(value, line, obtainConnectorInfosToSave(line), converter); });
+    // Two pointers, held without an allocation: the converter is the handler's own.
+    collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
+                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter.get()); });
     auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
     if (!arrow)
         return collection;
@@ -371,17 +386,17 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                            [relation](IBLJsonValue* value)
                                            {
                                                value->setObject();
-                                               value->obtainMember("OldVersion")->setBool(relation->m_oldVersion);
-                                               value->obtainMember("Visible")->setBool(relation->getVisible());
-                                               value->obtainMember("RefUUID")->setString(relationModelUUID(relation));
+                                               value->appendMember("OldVersion")->setBool(relation->m_oldVersion);
+                                               value->appendMember("Visible")->setBool(relation->getVisible());
+                                               value->appendMember("RefUUID")->setString(relationModelUUID(relation));
                                            });
     if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(m_object))
         collection->addSavePropertyHandler("ViewRelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
                                                value->setObject();
-                                               value->obtainMember("OldVersion")->setBool(relation->m_oldVersion);
-                                               value->obtainMember("Visible")->setBool(relation->getVisible());
+                                               value->appendMember("OldVersion")->setBool(relation->m_oldVersion);
+                                               value->appendMember("Visible")->setBool(relation->getVisible());
                                            });
     return collection;
 }
@@ -518,8 +533,8 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
 void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point)
 {
     value->setObject();
-    value->obtainMember("X")->setInt(point.x);
-    value->obtainMember("Y")->setInt(point.y);
+    value->appendMember("X")->setInt(point.x);
+    value->appendMember("Y")->setInt(point.y);
 }
 
 RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value)

@@ -6,6 +6,7 @@
 #include <libyx/yx_export.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,8 @@ public:
 
     /// The line's connections to write: (vertex index, UUID) of each connected object the workspace
     /// delegate accepts, ascending, then the references a load left unresolved (or not resolved yet),
-    /// ascending.
-    std::vector<std::pair<int, std::string>> obtainConnectorInfosToSave(YXDiagramLine* line);
+    /// ascending. The UUIDs are views into the objects and the line, valid while they are unchanged.
+    std::vector<std::pair<int, std::string_view>> obtainConnectorInfosToSave(YXDiagramLine* line);
 
 protected:
     std::string obtainTypeID() override;

@@ -95,11 +95,11 @@ void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<Y
     {
         IBLJsonValue* entry = value->appendElement();
         entry->setObject();
-        entry->obtainMember("Name")->setString(object->getName());
-        addRJRectToJson_17_0_0000(entry->obtainMember("Rect"), object->getRect());
-        entry->obtainMember("InProportions")->setBool(object->isInProportions());
-        entry->obtainMember("IsLocked")->setBool(object->isLocked());
-        entry->obtainMember("RefUUID")->setString(object->getObjectUUID());
+        entry->appendMember("Name")->setString(object->getName());
+        addRJRectToJson_17_0_0000(entry->appendMember("Rect"), object->getRect());
+        entry->appendMember("InProportions")->setBool(object->isInProportions());
+        entry->appendMember("IsLocked")->setBool(object->isLocked());
+        entry->appendMember("RefUUID")->setString(object->getObjectUUID());
     }
 }
 

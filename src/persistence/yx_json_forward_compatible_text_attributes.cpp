@@ -45,9 +45,15 @@ void yxObtainTextAttributeFromJson_17_0_0000(const IBLJsonValue* value, const ch
 void yxAddTextAttributeSaveHandlers(BKPropertyHandlerCollection* collection, YXDiagramObject* object,
                                     std::initializer_list<const char*> keys, IBHJsonDoubleConverter* converter)
 {
+    // Two pointers at most per writer: a function object that small is held without an allocation, and
+    // only the colour needs the converter.
     for (const char* key : keys)
-        collection->addSavePropertyHandler(key, [object, key, converter](IBLJsonValue* value)
-                                           { yxAddTextAttributeToJson_17_0_0000(value, key, object->getTextProperty(), converter); });
+        if (bhEqualStringsCS(key, "FontColor"))
+            collection->addSavePropertyHandler(key, [object, converter](IBLJsonValue* value)
+                                               { addRJColorToJson_17_0_0000(value, object->getTextProperty().textColor, converter); });
+        else
+            collection->addSavePropertyHandler(key, [object, key](IBLJsonValue* value)
+                                               { yxAddTextAttributeToJson_17_0_0000(value, key, object->getTextProperty(), nullptr); });
 }
 
 void yxAddTextAttributeLoadHandlers(BKPropertyHandlerCollection* collection, YXDiagramObject* object,

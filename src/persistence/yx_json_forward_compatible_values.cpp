@@ -20,33 +20,33 @@ void readClampedInt(const IBLJsonValue* value, const char* key, int& out)
 void addRJSizeToJson_17_0_0000(IBLJsonValue* value, RJSize size)
 {
     value->setObject();
-    value->obtainMember("Width")->setInt(size.width);
-    value->obtainMember("Height")->setInt(size.height);
+    value->appendMember("Width")->setInt(size.width);
+    value->appendMember("Height")->setInt(size.height);
 }
 
 void addRJRectToJson_17_0_0000(IBLJsonValue* value, RJRect rect)
 {
     value->setObject();
-    value->obtainMember("X")->setInt(rect.x);
-    value->obtainMember("Y")->setInt(rect.y);
-    value->obtainMember("Width")->setInt(rect.width);
-    value->obtainMember("Height")->setInt(rect.height);
+    value->appendMember("X")->setInt(rect.x);
+    value->appendMember("Y")->setInt(rect.y);
+    value->appendMember("Width")->setInt(rect.width);
+    value->appendMember("Height")->setInt(rect.height);
 }
 
 void addRJColorToJson_17_0_0000(IBLJsonValue* value, RJColor color, IBHJsonDoubleConverter* converter)
 {
     value->setObject();
-    value->obtainMember("R")->setInt(color.r);
-    value->obtainMember("G")->setInt(color.g);
-    value->obtainMember("B")->setInt(color.b);
-    converter->writeDouble(value->obtainMember("A"), color.a);
+    value->appendMember("R")->setInt(color.r);
+    value->appendMember("G")->setInt(color.g);
+    value->appendMember("B")->setInt(color.b);
+    converter->writeDouble(value->appendMember("A"), color.a);
 }
 
 void addYXThemeColorToJson_17_0_0000(IBLJsonValue* value, RJColor color, bool usingThemeColor,
                                      IBHJsonDoubleConverter* converter)
 {
     addRJColorToJson_17_0_0000(value, color, converter);
-    value->obtainMember("UsingThemeColor")->setBool(usingThemeColor);
+    value->appendMember("UsingThemeColor")->setBool(usingThemeColor);
 }
 
 RJSize obtainRJSizeFromJson_17_0_0000(const IBLJsonValue* value)

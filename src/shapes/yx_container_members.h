@@ -144,12 +144,12 @@ inline void applyTheme(const std::vector<YXDiagramObject*>& members, YXTheme the
         member->applyTheme(theme);
 }
 
-/// Each member appends its frames (a nested container its members' as well).
-inline void appendSelectionFrames(const std::vector<YXDiagramObject*>& members,
-                                  std::vector<YXDiagramSelectionFrame*>& frames)
+/// Each member appends itself as a frame owner (a nested container its members as well).
+inline void appendSelectionFrameOwners(const std::vector<YXDiagramObject*>& members,
+                                       std::vector<YXDiagramObject*>& owners)
 {
     for (YXDiagramObject* member : members)
-        member->obtainSelectionFrames(frames);
+        member->obtainSelectionFrameOwners(owners);
 }
 
 /// Locks or unlocks every member with the container: no step of their own, the container's is the one

@@ -338,10 +338,10 @@ void YXDiagramGroup::afterApplyTheme()
     yx_container::applyTheme(m_members, getCurrentTheme());
 }
 
-void YXDiagramGroup::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+void YXDiagramGroup::obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners)
 {
-    YXDiagramObject::obtainSelectionFrames(frames);
-    yx_container::appendSelectionFrames(m_members, frames);
+    YXDiagramObject::obtainSelectionFrameOwners(owners);
+    yx_container::appendSelectionFrameOwners(m_members, owners);
 }
 
 void YXDiagramGroup::updateSelectionColor(RJColor color, bool followsTheme)

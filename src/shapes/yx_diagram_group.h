@@ -110,7 +110,7 @@ public:
     /// The base, then each member takes the group's theme.
     void afterApplyTheme() override;
     /// The group's frame, then each member's frames.
-    void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames) override;
+    void obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners) override;
     /// The base, then the same colour and flag for each member.
     void updateSelectionColor(RJColor color, bool followsTheme) override;
     /// The base, then each member's reset.

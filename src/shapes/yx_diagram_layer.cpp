@@ -378,10 +378,10 @@ void YXDiagramLayer::afterApplyTheme()
     yx_container::applyTheme(m_members, getCurrentTheme());
 }
 
-void YXDiagramLayer::obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames)
+void YXDiagramLayer::obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners)
 {
-    YXDiagramObject::obtainSelectionFrames(frames);
-    yx_container::appendSelectionFrames(m_members, frames);
+    YXDiagramObject::obtainSelectionFrameOwners(owners);
+    yx_container::appendSelectionFrameOwners(m_members, owners);
 }
 
 void YXDiagramLayer::setPropertyValueBoolInternal(YXProperty property, bool value)

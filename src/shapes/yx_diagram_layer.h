@@ -93,7 +93,7 @@ public:
     /// The base, then each member takes the layer's theme.
     void afterApplyTheme() override;
     /// The layer's frame, then each member's frames.
-    void obtainSelectionFrames(std::vector<YXDiagramSelectionFrame*>& frames) override;
+    void obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners) override;
     /// ObjectLock locks or unlocks the layer, then every member (no step of their own); other properties
     /// go to the base.
     void setPropertyValueBoolInternal(YXProperty property, bool value) override;

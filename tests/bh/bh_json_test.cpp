@@ -180,6 +180,11 @@ TEST(BLJson, UnicodeEscapesDecodeToUtf8)
     EXPECT_EQ(document.getElement(4)->asString(), "/");
     EXPECT_EQ(document.toString(),
               "[\"\xC3\xA9\",\"\xF0\x9F\x98\x80\",\"\xE2\x82\xAC\",\"a\\u0000b\",\"/\"]");
+
+    // An escaped backslash before a 'u' is no escape of its own.
+    BLJson backslash(R"({"\\udc00":"caf\u00e9 \\u"})");
+    ASSERT_FALSE(backslash.hasParseError()) << backslash.getParseErrorMessage();
+    EXPECT_EQ(backslash.getString("\\udc00", ""), "caf\xC3\xA9 \\u");
 }
 
 TEST(BLJson, InvalidUtf8FromCodeIsRepairedSoTheTextStaysValid)
@@ -221,7 +226,11 @@ TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
         {"short unicode escape", R"(["\u12"])"},
         {"lone high surrogate", R"(["\ud800"])"},
         {"lone low surrogate", R"(["\udc00x"])"},
+        {"lone low surrogate after an escaped backslash", R"(["\\\udc00"])"},
+        {"lone low surrogate in a key", R"({"\udc00":1})"},
         {"invalid utf-8 byte", "[\"\xFF\"]"},
+        {"invalid utf-8 byte in a key", "{\"a\xFF\":1}"},
+        {"invalid utf-8 byte after valid text", "[\"caf\xC3\xA9\",\"\xE2\x82\"]"},
         {"overlong utf-8", "[\"\xC0\xAF\"]"},
         {"raw control character", "[\"a\nb\"]"},
         {"leading zero", "01"},
@@ -469,6 +478,79 @@ TEST(BLJson, WritingMembersAndElements)
     EXPECT_EQ(document.toString(), "[]");
 }
 
+// Keys are shared per document and found again by the address of the caller's text; a buffer that holds
+// another key at the same address, or the same key at another address, must still name its own member.
+TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
+{
+    BLJson document;
+    std::string key = "alpha";
+    document.setInt(key, 1);
+    key[0] = 'b'; // same buffer, same length, other text
+    document.setInt(key, 2);
+    key = "alpha";
+    document.setInt(key, 3);
+    key.assign("gamma-longer-than-eight");
+    document.setInt(key, 4);
+    key[key.size() - 1] = '9';
+    document.setInt(key, 5);
+    std::string copy = "alpha";
+    document.obtainMember(copy)->setInt(6);
+    EXPECT_EQ(document.toString(), R"({"alpha":6,"blpha":2,"gamma-longer-than-eight":4,"gamma-longer-than-eigh9":5})");
+
+    // Keys written into many objects from one literal, with a stored key longer than the sharing bound.
+    const std::string longKey(100, 'k');
+    IBLJsonValue* list = document.setArray("list");
+    for (int i = 0; i < 300; ++i)
+    {
+        IBLJsonValue* item = list->appendElement();
+        item->setInt("X", i);
+        item->setInt("Y", -i);
+        item->setInt(longKey, i);
+        item->setInt("X", i + 1);
+        ASSERT_EQ(item->getSize(), 3u);
+        EXPECT_EQ(item->getMemberName(0), "X");
+        EXPECT_EQ(item->getMemberName(1), "Y");
+        EXPECT_EQ(item->getMemberName(2), longKey);
+        EXPECT_EQ(item->getInt("X", 0), i + 1);
+    }
+
+    // Many keys, each text new, from one buffer: every key still names its own member.
+    IBLJsonValue* many = document.setObject("many");
+    std::string name;
+    for (int i = 0; i < 1500; ++i)
+    {
+        name = "key" + std::to_string(i);
+        many->setInt(name, i);
+    }
+    many->setInt(std::string("key3"), -3);
+    ASSERT_EQ(many->getSize(), 1500u);
+    for (int i = 0; i < 1500; i += 7)
+        EXPECT_EQ(many->getMemberName(i), "key" + std::to_string(i));
+    EXPECT_EQ(many->getInt("key3", 0), -3);
+    EXPECT_EQ(many->getInt("key1499", 0), 1499);
+}
+
+TEST(BLJson, AppendedMembersFollowInOrderAndAreFoundLikeOthers)
+{
+    BLJson document;
+    document.setInt("first", 0);
+    IBLJsonValue* rect = document.appendMember("rect");
+    rect->appendMember("X")->setInt(1); // a null value becomes an object
+    rect->appendMember("Y")->setInt(2);
+    document.appendMember("name")->setString("n");
+    EXPECT_EQ(document.toString(), R"({"first":0,"rect":{"X":1,"Y":2},"name":"n"})");
+    EXPECT_EQ(document.findMember("rect"), rect);
+    EXPECT_EQ(rect->obtainMember("Y")->asInt(), 2);
+    EXPECT_EQ(rect->getSize(), 2u);
+    IBLJsonValue* name = document.findMember("name");
+    name->appendMember("k");
+    EXPECT_EQ(name->toString(), R"({"k":null})");
+#ifndef NDEBUG
+    // Keys stay unique: appending one the object holds is a broken invariant.
+    EXPECT_DEATH(rect->appendMember("X"), "findNode");
+#endif
+}
+
 TEST(BLJson, RepeatedKeysKeepFirstPositionAndLastValue)
 {
     EXPECT_EQ(canonical(R"({"a":1,"b":2,"a":{"x":3}})"), R"({"a":{"x":3},"b":2})");
@@ -583,13 +665,17 @@ TEST(BLJson, CompactTextIsRapidJsonWritersText)
     strings->appendElement()->setString("caf\xC3\xA9 \xE2\x80\x94 long enough to take whole words \\ /\x7F");
     // Invalid UTF-8 is repaired when set; the rest of the bytes go through the escape table.
     strings->appendElement()->setString(everyByte);
+    // Long texts of escapes take six bytes for each of theirs, written in one piece.
+    strings->appendElement()->setString(std::string(70000, '\x01'));
     document.setString("key \x01\"\\\t", "v");
+    document.setString(std::string(5000, '\x02'), std::string(5000, '"'));
     IBLJsonValue* numbers = document.setArray("numbers");
     for (int64_t n : {int64_t(0), int64_t(-1), int64_t(9), int64_t(10), int64_t(-2147483648LL),
                       std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
         numbers->appendElement()->setInt64(n);
     for (double d : {0.0, -0.0, 1.0, 0.1, 1.0 / 3.0, 123456789.125, 1e21, 1e22, 1e-7, 5e-324, 2.2250738585072014e-308,
-                     1.7976931348623157e308, -4.5e15, 0.30000000000000004})
+                     1.7976931348623157e308, -4.5e15, 0.30000000000000004, 100.0, -7.0, 123456789.0,
+                     999999999999999.0, 1e15, -1e15, 9007199254740993.0, 1e20, 0.5, -2.5})
         numbers->appendElement()->setDouble(d);
     IBLJsonValue* mixed = document.setArray("mixed");
     mixed->appendElement()->setBool(true);

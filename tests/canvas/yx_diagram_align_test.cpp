@@ -151,6 +151,38 @@ TEST_F(DiagramAlignTest, DistributionSpacesEdgesOrCentresWithTruncatedHalves)
     }
 }
 
+TEST_F(DiagramAlignTest, ObjectsAtOneCoordinateAreDistributedInDiagramOrder)
+{
+    // a and b share x = 100: the one further back stays first, the other is spaced after it (a first: b at
+    // 100 + 10 + 50; b first: a at 100 + 30 + 50). Both orders on the same two objects, so an order that
+    // came from anything but the diagram (their addresses) gets one of them wrong.
+    const std::vector<YXDiagramObject*> objects = row({100, 100, 150, 300}, {10, 30, 10, 10});
+    YXDiagramObject* a = objects[0];
+    YXDiagramObject* b = objects[1];
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* sentBack;
+        Xs after;
+    };
+    const Row rows[] = {
+        {"a further back", a, {100, 160, 240, 300}},
+        {"b further back", b, {180, 100, 240, 300}},
+    };
+    for (const Row& item : rows)
+    {
+        SCOPED_TRACE(item.label);
+        m_diagram->selectDiagramObjects({item.sentBack}, true, true);
+        m_diagram->sendSelectedObjectsToBack();
+        m_diagram->selectDiagramObjects(objects, true, true);
+        const std::string jsonBefore = m_diagram->obtainJsonString();
+        distributeHorizontally(m_diagram);
+        EXPECT_EQ(xsOf(objects), item.after);
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_EQ(m_diagram->obtainJsonString(), jsonBefore);
+    }
+}
+
 TEST_F(DiagramAlignTest, LockedObjectsStayAndFlashWhileTooFewMovableOnesChangeNothing)
 {
     struct Row

@@ -548,7 +548,8 @@ TEST_F(DiagramTest, ReloadingASnapshotDropsTheFramesOfDroppedObjects)
     added->setRect(RJRect(10, 10, 40, 30));
     m_diagram->setupDiagramObject(added, false);
     m_diagram->addDiagramObject(added, false, true);
-    ASSERT_EQ(m_diagram->getChildrenCount(), 2u); // the object and its frame
+    ASSERT_NE(added->getSelectionFrame(), nullptr); // made on first use
+    ASSERT_EQ(m_diagram->getChildrenCount(), 2u);   // the object and its frame
     // The whole-diagram undo reloads the old list: the object is deleted, and so is its frame.
     m_diagram->obtainUndoJsonStringAction()(YXUndoEvent::Undo, {&before});
     EXPECT_TRUE(m_diagram->getRawChildren().empty());

@@ -4,7 +4,8 @@
 
 #include <cairo.h>
 
-#include <random>
+#include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace
@@ -25,8 +26,12 @@ std::string writePng(const std::filesystem::path& path, int width, int height)
 
 YXTestPictures::YXTestPictures(YXTestHost& host) : m_host(host)
 {
-    std::random_device device;
-    m_root = std::filesystem::temp_directory_path() / ("yx_test_pictures_" + std::to_string(device()));
+    // A new folder of a name of one length: a random number's varying digits changed the sizes of the
+    // paths allocated after it, and with them where a run's objects lay in memory.
+    std::string root = (std::filesystem::temp_directory_path() / "yx_test_pictures_XXXXXX").string();
+    if (!::mkdtemp(root.data()))
+        throw std::system_error(errno, std::generic_category(), "mkdtemp " + root);
+    m_root = root;
     std::filesystem::create_directories(m_root / "images");
     std::filesystem::create_directories(m_root / "source");
     m_previousDelegateFolder = host.m_workspaceDelegate.m_imageFolder;

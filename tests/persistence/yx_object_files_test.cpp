@@ -351,12 +351,18 @@ TEST(YXObjectFiles, ConnectionsToRefusedObjectsAreLeftOutAndUnresolvedOnesTravel
     auto* line = dynamic_cast<YXDiagramLine*>(yxTestObjectsBottomUp(fixture.diagram)[17]);
     ASSERT_NE(line, nullptr);
     line->m_unresolvedConnectInfos[1] = "gone-uuid";
+    line->m_unresolvedConnectInfos[5] = "gone-5";
+    // References of a load not completed yet merge in by index; an unresolved one keeps its index.
+    line->m_pendingConnectInfos[1] = "pending-1";
+    line->m_pendingConnectInfos[3] = "pending-3";
+    line->m_pendingConnectInfos[7] = "pending-7";
     fixture.host.m_workspaceDelegate.m_refusedObjects.insert(static_cast<BKJsonForwardCompatible*>(fixture.figures[0]));
     BLJson document(fixture.host.save({fixture.diagram}));
     // The refused figure has no record, so the line's block moved up by one.
     EXPECT_EQ(childBlock(document, 16)->findMember("LineCommon")->findMember("ConnectInfos")->toString(),
               "[{\"Index\":2,\"RefUUID\":\"" + fixture.figures[1]->getObjectUUID() +
-                  "\"},{\"Index\":1,\"RefUUID\":\"gone-uuid\"}]");
+                  "\"},{\"Index\":1,\"RefUUID\":\"gone-uuid\"},{\"Index\":3,\"RefUUID\":\"pending-3\"},"
+                  "{\"Index\":5,\"RefUUID\":\"gone-5\"},{\"Index\":7,\"RefUUID\":\"pending-7\"}]");
 }
 
 TEST(YXObjectFiles, StoredValuesReadAsTheirKindsDecide)

@@ -21,6 +21,7 @@
 #include <rj/rj_timer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <random>
@@ -188,7 +189,7 @@ public:
             {
                 for (size_t k = steps; k < m_delegate->m_steps.size(); ++k)
                     *trace << " \"" << m_delegate->m_steps[k].name << "\"";
-                *trace << std::endl;
+                *trace << " #" << digest(after) << std::endl;
             }
             auto fail = [&](const std::string& what) { return YXSoakFailure{i, kKindNames[edit.kind] + (": " + what)}; };
             if (edit.kind == Undo || edit.kind == Redo)
@@ -228,6 +229,17 @@ private:
     {
         m_diagram->verifyLayout();
         return m_diagram->obtainJsonString();
+    }
+
+    // FNV-1a of the diagram's JSON: two traces that differ in it differ in the diagram.
+    static std::string digest(const std::string& text)
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (unsigned char c : text)
+            hash = (hash ^ c) * 1099511628211ull;
+        char out[17];
+        std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(hash));
+        return out;
     }
 
     static std::string difference(const std::string& expected, const std::string& actual)
@@ -641,15 +653,16 @@ std::string failureKind(const YXSoakFailure& failure)
 }
 } // namespace
 
-std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits)
+std::vector<YXSoakEdit> yxSoakShrink(std::vector<YXSoakEdit> edits, const YXSoakRunner& runner)
 {
-    const std::optional<YXSoakFailure> failure = yxSoakRun(edits);
+    const YXSoakRunner run = runner ? runner : [](const std::vector<YXSoakEdit>& e) { return yxSoakRun(e); };
+    const std::optional<YXSoakFailure> failure = run(edits);
     if (!failure)
         return edits;
     const std::string kind = failureKind(*failure);
-    auto stillFails = [&kind](const std::vector<YXSoakEdit>& candidate)
+    auto stillFails = [&kind, &run](const std::vector<YXSoakEdit>& candidate)
     {
-        const std::optional<YXSoakFailure> again = yxSoakRun(candidate);
+        const std::optional<YXSoakFailure> again = run(candidate);
         return again && failureKind(*again) == kind;
     };
     // The edits after the failing one play no part.

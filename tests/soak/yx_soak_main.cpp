@@ -1,8 +1,13 @@
 // The soak: seeded edit sequences until a number of seeds or of seconds is reached.
 //   yx_soak [SEEDS | SECONDSs] [FIRST_SEED]      (default 1000 seeds from seed 1)
-//   yx_soak --trace SEED                         (one seed, each edit with the steps it registered)
+//   yx_soak --trace SEED                         (one seed, each edit with the steps it registered and a
+//                                                 digest of the diagram after it)
 // Prints "soak: N/M exact"; for each failing seed its edit, what broke and a shortest sequence that still
 // breaks, ready to pin as a test. Exits 1 when a seed failed.
+//
+// Every sequence, the seeds' and the shrinker's alike, runs in a child process of its own
+// (yxSoakRunIsolated): a seed passes or fails the same way alone and in a run, and an abort fails that
+// seed only.
 #include "yx_soak_edits.h"
 
 #include <chrono>
@@ -35,13 +40,13 @@ int main(int argc, char** argv)
     for (uint32_t seed = first; timed ? std::chrono::steady_clock::now() < end : ran < count; ++seed)
     {
         ++ran;
-        // The seed under way, for a run that a broken assertion ends.
+        // The seed under way, before anything a child reports about it.
         std::fprintf(stderr, "\rsoak: seed %u", seed);
         const std::vector<YXSoakEdit> edits = yxSoakSequence(seed, kYXSoakLength);
-        if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
+        if (std::optional<YXSoakFailure> failure = yxSoakRunIsolated(edits))
         {
             std::printf("soak: seed %u fails at edit %zu: %s\nshortest failing sequence:\n%s", seed, failure->edit,
-                        failure->what.c_str(), yxSoakDescribe(yxSoakShrink(edits)).c_str());
+                        failure->what.c_str(), yxSoakDescribe(yxSoakShrink(edits, yxSoakRunIsolated)).c_str());
             std::fflush(stdout);
         }
         else

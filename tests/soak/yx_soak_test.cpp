@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <ostream>
 
 namespace
 {
@@ -206,4 +209,55 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
             ADD_FAILURE() << name << ", edit " << failure->edit << ": " << failure->what;
+}
+
+namespace
+{
+// Changed by the children of the isolation test: the parent must never see it change.
+int g_childWrites = 0;
+} // namespace
+
+TEST(SoakIsolation, AChildsAnswerComesBackWhileItsStateStaysInTheChild)
+{
+    const std::optional<YXSoakFailure> failure = yxSoakIsolated(
+        [](std::ostream& trace)
+        {
+            ++g_childWrites;
+            trace << "0 Move: \"Move By Mouse\"\n";
+            return std::optional<YXSoakFailure>(YXSoakFailure{3, "Move: broke\nsecond line"});
+        });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->edit, 3u);
+    EXPECT_EQ(failure->what, "Move: broke\nsecond line");
+    EXPECT_FALSE(yxSoakIsolated([](std::ostream&) { return ++g_childWrites, std::optional<YXSoakFailure>(); }));
+    EXPECT_EQ(g_childWrites, 0);
+}
+
+TEST(SoakIsolation, AChildThatDoesNotReturnFailsAtTheEditItBeganWithItsReport)
+{
+    struct Row
+    {
+        const char* label;
+        void (*end)();
+        const char* what;
+    };
+    const Row rows[] = {
+        {"an abort", [] { std::abort(); }, "Move: the process ended by signal 6 (Aborted): broken here\n"},
+        {"an exit with a status", [] { std::_Exit(3); }, "Move: the process ended with status 3: broken here\n"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const std::optional<YXSoakFailure> failure = yxSoakIsolated(
+            [&row](std::ostream& trace) -> std::optional<YXSoakFailure>
+            {
+                trace << "0 Select:\n1 Draw: \"Add Diagram Object\"\n2 Move:" << std::flush;
+                std::fprintf(stderr, "broken here\n");
+                row.end();
+                return std::nullopt;
+            });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->edit, 2u);
+        EXPECT_EQ(failure->what, row.what);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <fstream>
@@ -143,24 +144,27 @@ ValueKind kindOfExample(const IBLJsonValue& example)
     return ValueKind::Any;
 }
 
-bool hasKind(const IBLJsonValue& value, ValueKind kind)
+// Stored values are nodes of the loaded document: their kind is read without a call.
+bool hasKind(const BLJsonNode& value, ValueKind kind)
 {
+    using Kind = BLJsonNode::Kind;
+    const Kind stored = value.getKind();
     switch (kind)
     {
     case ValueKind::Any:
         return true;
     case ValueKind::String:
-        return value.isString();
+        return stored == Kind::String;
     case ValueKind::Integer:
-        return value.isInt64();
+        return stored == Kind::Int;
     case ValueKind::Number:
-        return value.isInt64() || value.isDouble();
+        return stored == Kind::Int || stored == Kind::Double;
     case ValueKind::Boolean:
-        return value.isBool();
+        return stored == Kind::Bool;
     case ValueKind::Array:
-        return value.isArray();
+        return stored == Kind::Array;
     case ValueKind::Object:
-        return value.isObject();
+        return stored == Kind::Object;
     }
     return false;
 }
@@ -182,6 +186,9 @@ struct SchemaBlock
 struct Schema
 {
     std::vector<SchemaBlock> blocks;
+    // A version named like one of the engine's record keys shares its member with it: such records are
+    // built member by member looking for each key first, all others without looking.
+    bool versionIsRecordKey = false;
 
     bool listsVersion(std::string_view version) const
     {
@@ -219,6 +226,7 @@ bool parseSchema(const std::string& text, Schema& schema)
                 continue;
             parsed.keys.emplace_back(std::string(key), kindOfExample(*block->getMemberValue(k)));
         }
+        schema.versionIsRecordKey = schema.versionIsRecordKey || isRecordKeyOfTheEngine(parsed.version);
         schema.blocks.push_back(std::move(parsed));
     }
     return !schema.blocks.empty();
@@ -230,9 +238,16 @@ class SchemaCache
 public:
     const Schema* find(const std::string& text)
     {
-        // Records of one kind usually follow each other: compare with the last text before hashing.
-        if (m_last && m_last->first == text)
-            return &m_last->second;
+        // A document holds a few kinds, mixed: compare with the texts met last (texts of other kinds
+        // mostly differ in length already) before hashing the whole text.
+        for (size_t i = 0; i < m_recentCount; ++i)
+            if (m_recent[i]->first == text)
+            {
+                Entry* entry = m_recent[i];
+                std::copy_backward(m_recent, m_recent + i, m_recent + i + 1);
+                m_recent[0] = entry;
+                return &entry->second;
+            }
         auto found = m_schemas.find(text);
         if (found == m_schemas.end())
         {
@@ -241,13 +256,19 @@ public:
                 return nullptr;
             found = m_schemas.emplace(text, std::move(schema)).first;
         }
-        m_last = &*found;
+        m_recentCount = std::min(m_recentCount + 1, kRecent);
+        std::copy_backward(m_recent, m_recent + m_recentCount - 1, m_recent + m_recentCount);
+        m_recent[0] = &*found;
         return &found->second;
     }
 
 private:
+    using Entry = std::pair<const std::string, Schema>;
+    static constexpr size_t kRecent = 8;
     std::unordered_map<std::string, Schema> m_schemas;
-    std::pair<const std::string, Schema>* m_last = nullptr;
+    // The texts met last, the last first; entries of the map, which never move.
+    Entry* m_recent[kRecent] = {};
+    size_t m_recentCount = 0;
 };
 
 // ---- Base64 ----
@@ -395,27 +416,28 @@ const IBLJsonValue* copyKeptWithoutChildren(const BLJson& source, BLJson& target
 // ---- Runs ----
 
 // The UUIDs of one run, as views: an open-addressing table, since a node-based set costs an allocation per
-// record and most of a save's time in cache misses.
+// record and most of a save's time in cache misses. A slot is a 32-bit hash and the index of the view, so
+// the table of a large document stays small enough for the cache; views are only read on equal hashes.
 class UUIDSet
 {
 public:
     /// False when the UUID is already in the set.
     bool insert(std::string_view uuid)
     {
-        if ((m_count + 1) * 2 > m_slots.size())
+        if ((m_views.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
-        const size_t hash = std::hash<std::string_view>()(uuid);
+        const uint32_t hash = hashOf(uuid);
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
             Slot& slot = m_slots[i];
-            if (!slot.text)
+            if (slot.index == 0)
             {
-                slot = {uuid.data() ? uuid.data() : "", uuid.size(), hash};
-                ++m_count;
+                m_views.push_back(uuid);
+                slot = {hash, static_cast<uint32_t>(m_views.size())};
                 return true;
             }
-            if (slot.hash == hash && std::string_view(slot.text, slot.size) == uuid)
+            if (slot.hash == hash && blSameText(m_views[slot.index - 1], uuid))
                 return false;
         }
     }
@@ -423,10 +445,39 @@ public:
 private:
     struct Slot
     {
-        const char* text = nullptr;
-        size_t size = 0;
-        size_t hash = 0;
+        uint32_t hash = 0;
+        uint32_t index = 0; // one past the view's index; 0 for a free slot
     };
+
+    // Eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
+    static uint32_t hashOf(std::string_view text)
+    {
+        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
+        auto mix = [&h](uint64_t word)
+        {
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        };
+        size_t i = 0;
+        uint64_t word;
+        for (; i + 8 <= text.size(); i += 8)
+        {
+            std::memcpy(&word, text.data() + i, 8);
+            mix(word);
+        }
+        if (i < text.size())
+        {
+            word = 0;
+            if (text.size() >= 8)
+                std::memcpy(&word, text.data() + text.size() - 8, 8);
+            else
+                for (size_t k = 0; k < text.size(); ++k)
+                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
+            mix(word);
+        }
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return static_cast<uint32_t>(h >> 32);
+    }
 
     void grow()
     {
@@ -434,23 +485,23 @@ private:
         m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot());
         const size_t mask = m_slots.size() - 1;
         for (const Slot& slot : old)
-            if (slot.text)
+            if (slot.index != 0)
             {
                 size_t i = slot.hash & mask;
-                while (m_slots[i].text)
+                while (m_slots[i].index != 0)
                     i = (i + 1) & mask;
                 m_slots[i] = slot;
             }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_count = 0;
+    std::vector<std::string_view> m_views;
 };
 
 // The end of one version block: the end callback, then the resource files with plain names (a name that
-// could leave the folder it is written to never travels).
-void finishBlock(const BKPropertyHandlerCollection* collection,
-                 const std::function<void(const std::string&, const std::string&)>& addResource)
+// could leave the folder it is written to never travels). addResource(name, path) takes each file.
+template <typename AddResource>
+void finishBlock(const BKPropertyHandlerCollection* collection, const AddResource& addResource)
 {
     if (!collection)
         return;
@@ -548,7 +599,7 @@ public:
             if (!handler)
                 return fail("No save handler for handler type " + bhToString(root.handlerType) + ".");
             std::vector<IBKJsonForwardCompatible*> saved;
-            if (!saveRecord(*handler, std::string(), *list->appendElement(), saved))
+            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved))
                 return false;
             handler->onRootDone(saved);
         }
@@ -597,12 +648,17 @@ private:
         return true;
     }
 
-    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, std::string typeID, IBLJsonValue& record,
-                    std::vector<IBKJsonForwardCompatible*>& saved)
+    // The document's values are its nodes.
+    static BLJsonNode& asNode(IBLJsonValue* value) { return *static_cast<BLJsonNode*>(value); }
+
+    // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
+    // type is its meta's).
+    bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
-            return fail("A save handler of kind \"" + typeID + "\" has no object.");
+            return fail("A save handler of kind \"" + pairTypeID + "\" has no object.");
         std::unique_ptr<BLJson> kept = parseKept(*object);
         if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
@@ -612,8 +668,7 @@ private:
             }
 
         STJsonForwardCompatibleObjectMeta meta = handler.obtainObjectMeta();
-        if (typeID.empty())
-            typeID = meta.objectTypeID;
+        const std::string& typeID = pairTypeID.empty() ? meta.objectTypeID : pairTypeID;
         if (typeID.empty())
             return fail("An object has no type identifier.");
         const std::string& uuid = object->getObjectUUID();
@@ -624,16 +679,26 @@ private:
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
         saved.push_back(object);
 
-        record.setString(kTypeID, typeID);
-        record.setString(kUUID, uuid);
-        IBLJsonValue* metaValue = record.setObject(kMeta);
-        writeMeta(*metaValue, meta, *schema, kept ? kept->findMember(kMeta) : nullptr);
+        // The record's keys are new to it unless a version shares one.
+        auto member = [&record, schema](std::string_view key) -> BLJsonNode*
+        { return schema->versionIsRecordKey ? &asNode(record.obtainMember(key)) : record.appendNewMember(key); };
+        member(kTypeID)->setString(typeID);
+        member(kUUID)->setString(uuid);
+        BLJsonNode* metaValue = member(kMeta);
+        metaValue->setObject();
+        IBLJsonValue* resourceList = nullptr;
+        IBLJsonValue* childUUIDs = nullptr;
+        writeMeta(*metaValue, meta, *schema, kept ? kept->findMember(kMeta) : nullptr, resourceList, childUUIDs);
 
         std::set<std::string> resourceNames;
         const IBLJsonValue* keptKeys = kept ? kept->findMember(kKeptKeys) : nullptr;
         for (const SchemaBlock& block : schema->blocks)
-            writeBlock(handler, block, *record.setObject(block.version),
-                       keptKeys ? keptKeys->findMember(block.version) : nullptr, resourceNames);
+        {
+            BLJsonNode* value = member(block.version);
+            value->setObject();
+            writeBlock(handler, block, *value, keptKeys ? keptKeys->findMember(block.version) : nullptr,
+                       resourceNames);
+        }
         if (const IBLJsonValue* keptBlocks = kept ? kept->findMember(kKeptBlocks) : nullptr)
             for (size_t i = 0; i < keptBlocks->getSize(); ++i)
             {
@@ -642,11 +707,11 @@ private:
                     record.obtainMember(version)->copyFrom(*keptBlocks->getMemberValue(i));
             }
 
-        IBLJsonValue* childUUIDs = metaValue->findMember("ChildObjectUUIDs");
-        IBLJsonValue* children = record.setArray(kChildren);
+        BLJsonNode* children = member(kChildren);
+        children->setArray();
         for (BHJsonForwardCompatibleChildPair& pair : handler.obtainChildObjectPairs())
         {
-            if (!saveChild(handler, pair, *children->appendElement(), saved))
+            if (!saveChild(handler, pair, asNode(children->appendElement()), saved))
                 return false;
             childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
         }
@@ -659,7 +724,6 @@ private:
                 childUUIDs->appendElement()->setString(child->getString(kUUID, std::string()));
             }
 
-        IBLJsonValue* resourceList = metaValue->findMember("ResourceUUIDs");
         for (const std::string& name : resourceNames)
             resourceList->appendElement()->setString(name);
         handler.onDone(&record);
@@ -667,7 +731,7 @@ private:
     }
 
     bool saveChild(IBPJsonForwardCompatibleSaveHandler& parent, BHJsonForwardCompatibleChildPair& pair,
-                   IBLJsonValue& record, std::vector<IBKJsonForwardCompatible*>& saved)
+                   BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
     {
         if (!pair.first)
             return fail("A child of kind \"" + pair.second + "\" has no object.");
@@ -685,8 +749,9 @@ private:
         return saveRecord(*handler, pair.second, record, saved);
     }
 
-    void writeMeta(IBLJsonValue& meta, const STJsonForwardCompatibleObjectMeta& texts, const Schema& schema,
-                   const IBLJsonValue* keptMeta)
+    // meta is a new, empty object; resourceList and childUUIDs are set to its two lists.
+    void writeMeta(BLJsonNode& meta, const STJsonForwardCompatibleObjectMeta& texts, const Schema& schema,
+                   const IBLJsonValue* keptMeta, IBLJsonValue*& resourceList, IBLJsonValue*& childUUIDs)
     {
         // A record loaded from a newer version keeps claiming that version, so that this version's
         // re-save does not pass for a complete old record.
@@ -697,22 +762,26 @@ private:
                 return stored->asString();
             return own;
         };
-        meta.setBool("_META_", true);
-        meta.setString(kVersion, versionOf(kVersion, schema.blocks.front().version));
-        meta.setString(kObjectVersion, versionOf(kObjectVersion, schema.blocks.back().version));
-        meta.setString("ObjectName", texts.objectName);
-        meta.setString("ObjectTypeID", texts.objectTypeID);
-        meta.setString("ObjectTypeDisplayName", texts.objectTypeDisplayName);
-        meta.setArray("ResourceUUIDs");
-        meta.setArray("ChildObjectUUIDs");
+        meta.appendNewMember("_META_")->setBool(true);
+        meta.appendNewMember(kVersion)->setString(versionOf(kVersion, schema.blocks.front().version));
+        meta.appendNewMember(kObjectVersion)->setString(versionOf(kObjectVersion, schema.blocks.back().version));
+        meta.appendNewMember("ObjectName")->setString(texts.objectName);
+        meta.appendNewMember("ObjectTypeID")->setString(texts.objectTypeID);
+        meta.appendNewMember("ObjectTypeDisplayName")->setString(texts.objectTypeDisplayName);
+        resourceList = meta.appendNewMember("ResourceUUIDs");
+        resourceList->setArray();
+        childUUIDs = meta.appendNewMember("ChildObjectUUIDs");
+        childUUIDs->setArray();
+        // The kept keys are unique and none is one of the engine's.
         if (keptMeta)
             for (size_t i = 0; i < keptMeta->getSize(); ++i)
                 if (!isMetaKeyOfTheEngine(keptMeta->getMemberName(i)))
-                    meta.obtainMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
+                    meta.appendNewMember(keptMeta->getMemberName(i))->copyFrom(*keptMeta->getMemberValue(i));
     }
 
-    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block,
-                    IBLJsonValue& value, const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
+    // value is a new, empty object. The schema's keys are unique and a writer reaches only its own member.
+    void writeBlock(IBPJsonForwardCompatibleSaveHandler& handler, const SchemaBlock& block, BLJsonNode& value,
+                    const IBLJsonValue* keptKeys, std::set<std::string>& resourceNames)
     {
         std::unique_ptr<BKPropertyHandlerCollection> collection(
             handler.obtainSavePropertyHandlerCollection(block.version));
@@ -720,14 +789,14 @@ private:
             collection->getBeginCallback()();
         if (collection)
             for (const auto& [name, kind] : block.keys)
-                if (BKPropertyHandlerCollection::SaveHandler writer =
+                if (const BKPropertyHandlerCollection::SaveHandler& writer =
                         collection->obtainSavePropertyHandler(name))
-                    writer(value.obtainMember(name));
+                    writer(value.appendNewMember(name));
         // Kept keys fill only what this version left unwritten: a key it writes now is its own.
         if (keptKeys)
             for (size_t i = 0; i < keptKeys->getSize(); ++i)
-                if (!value.findMember(keptKeys->getMemberName(i)))
-                    value.obtainMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
+                if (!value.findNode(keptKeys->getMemberName(i)))
+                    value.appendNewMember(keptKeys->getMemberName(i))->copyFrom(*keptKeys->getMemberValue(i));
         finishBlock(collection.get(),
                     [&](const std::string& name, const std::string& path)
                     {
@@ -740,6 +809,19 @@ private:
 };
 
 // ---- Load ----
+
+// What one record keeps. Most records keep nothing: the document is made on first use.
+struct KeptData
+{
+    std::unique_ptr<BLJson> document;
+
+    BLJson& operator()()
+    {
+        if (!document)
+            document = std::make_unique<BLJson>();
+        return *document;
+    }
+};
 
 class Loader : public Run
 {
@@ -892,13 +974,8 @@ private:
             return fail("The schema of kind \"" + typeID + "\" is not valid.");
 
         // Most records keep nothing: the kept document is made on first use.
-        std::unique_ptr<BLJson> keptDocument;
-        auto kept = [&keptDocument]() -> BLJson&
-        {
-            if (!keptDocument)
-                keptDocument = std::make_unique<BLJson>();
-            return *keptDocument;
-        };
+        KeptData kept;
+        std::unique_ptr<BLJson>& keptDocument = kept.document;
         State state = BH::JsonForwardCompatible::Compatible;
         if (parts.meta)
             readMeta(*parts.meta, *schema, kept, state);
@@ -958,7 +1035,7 @@ private:
         return true;
     }
 
-    void readMeta(const IBLJsonValue& meta, const Schema& schema, const std::function<BLJson&()>& kept,
+    void readMeta(const IBLJsonValue& meta, const Schema& schema, KeptData& kept,
                   State& state)
     {
         const auto& node = static_cast<const BLJsonNode&>(meta);
@@ -983,7 +1060,7 @@ private:
     }
 
     void readBlock(IBPJsonForwardCompatibleLoadHandler& handler, IBKJsonForwardCompatible* object,
-                   const SchemaBlock& block, IBLJsonValue* stored, const std::function<BLJson&()>& kept)
+                   const SchemaBlock& block, IBLJsonValue* stored, KeptData& kept)
     {
         if (!stored || !stored->isObject())
         {
@@ -1017,7 +1094,7 @@ private:
             if (!hasKind(*value, kind))
                 keep(key, *value);
             else if (collection)
-                if (BKPropertyHandlerCollection::LoadHandler reader =
+                if (const BKPropertyHandlerCollection::LoadHandler& reader =
                         collection->obtainLoadPropertyHandler(key))
                     reader(value);
         }

@@ -30,18 +30,20 @@ BKPropertyHandlerCollection::BKPropertyHandlerCollection() = default;
 
 BKPropertyHandlerCollection::~BKPropertyHandlerCollection() = default;
 
-BKPropertyHandlerCollection::SaveHandler
+const BKPropertyHandlerCollection::SaveHandler&
 BKPropertyHandlerCollection::obtainSavePropertyHandler(const std::string& name) const
 {
+    static const SaveHandler none;
     const SaveHandler* found = findHandler(m_saveHandlers, name);
-    return found ? *found : SaveHandler();
+    return found ? *found : none;
 }
 
-BKPropertyHandlerCollection::LoadHandler
+const BKPropertyHandlerCollection::LoadHandler&
 BKPropertyHandlerCollection::obtainLoadPropertyHandler(const std::string& name) const
 {
+    static const LoadHandler none;
     const LoadHandler* found = findHandler(m_loadHandlers, name);
-    return found ? *found : LoadHandler();
+    return found ? *found : none;
 }
 
 void BKPropertyHandlerCollection::addSavePropertyHandler(const std::string& name, SaveHandler handler)

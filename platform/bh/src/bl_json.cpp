@@ -37,7 +37,8 @@ namespace
 class TreeBuilder
 {
 public:
-    explicit TreeBuilder(BLJsonArena* arena) : m_arena(arena) {}
+    /// checkText: whether each decoded string must be checked (see isValidText).
+    TreeBuilder(BLJsonArena* arena, bool checkText) : m_arena(arena), m_checkText(checkText) {}
 
     bool Null() { return add(BLJsonNode::create(m_arena)); }
     bool Bool(bool b)
@@ -167,6 +168,8 @@ private:
     // ("\udc00"), which RapidJSON decodes into such bytes, refuse the document.
     bool isValidText(const char* text, size_t length)
     {
+        if (!m_checkText)
+            return true;
         std::string unused;
         if (!blJsonRepairUtf8(std::string_view(text, length), unused))
             return true;
@@ -256,7 +259,21 @@ private:
     BLJsonNode* m_root = nullptr;
     bool m_depthExceeded = false;
     bool m_invalidText = false;
+    bool m_checkText;
 };
+
+// True when every string the reader decodes from text is valid UTF-8 without a check of its own: the text
+// is valid UTF-8 and has no \u escape (the only escape whose decoding can make invalid bytes). One pass
+// over the whole text costs less than a check per string.
+bool decodesToValidText(std::string_view text)
+{
+    if (blJsonValidUtf8Prefix(text) != text.size())
+        return false;
+    for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2))
+        if (i + 1 < text.size() && text[i + 1] == 'u')
+            return false;
+    return true;
+}
 } // namespace
 
 BLJson::BLJson() : m_impl(std::make_unique<Impl>())
@@ -283,7 +300,7 @@ BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
     std::memset(copy + text.size(), 0, padded - text.size());
     rapidjson::InsituStringStream stream(copy);
     rapidjson::Reader reader;
-    TreeBuilder builder(&m_impl->arena);
+    TreeBuilder builder(&m_impl->arena, !decodesToValidText(text));
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
     if (!result || !builder.root() || stream.Tell() != text.size())
     {
@@ -427,6 +444,10 @@ bool BLJson::asBool() const
 IBLJsonValue* BLJson::obtainMember(std::string_view key)
 {
     return m_impl->root->obtainMember(key);
+}
+IBLJsonValue* BLJson::appendMember(std::string_view key)
+{
+    return m_impl->root->appendMember(key);
 }
 IBLJsonValue* BLJson::appendElement()
 {

@@ -70,6 +70,7 @@ void BLJsonArena::clear()
     m_keys = nullptr;
     m_keySlots = 0;
     m_keyCount = 0;
+    m_recentKeys = nullptr;
 }
 
 void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
@@ -120,16 +121,23 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
     return p;
 }
 
-const char* BLJsonArena::copyString(std::string_view s)
+const char* BLJsonArena::copyKey(std::string_view key)
 {
-    char* p = static_cast<char*>(allocate(s.size() + 1, 1));
-    if (!s.empty())
-        std::memcpy(p, s.data(), s.size());
-    p[s.size()] = '\0';
-    return p;
+    if (!m_recentKeys)
+    {
+        m_recentKeys =
+            static_cast<RecentKey*>(allocate(sizeof(RecentKey) * 2 * kRecentKeySets, alignof(RecentKey)));
+        for (size_t i = 0; i < 2 * kRecentKeySets; ++i)
+            m_recentKeys[i] = RecentKey();
+    }
+    const char* stored = storeKey(key);
+    RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
+    set[1] = set[0];
+    set[0] = {key.data(), stored, key.size()};
+    return stored;
 }
 
-const char* BLJsonArena::copyKey(std::string_view key)
+const char* BLJsonArena::storeKey(std::string_view key)
 {
     if (key.size() > kMaxKeyLength || (m_keyCount >= kMaxKeys && m_keySlots))
         return copyString(key);

@@ -57,6 +57,10 @@ public:
     /// Like copyString, but short keys are stored once per arena and shared: a document repeats the same
     /// few keys in every record. The text must already be valid UTF-8.
     const char* copyKey(std::string_view key);
+    /// The stored key a recent copyKey made of the same text at the same address, or null. Writers name
+    /// their keys by literals or long-lived strings, so most keys are found here without hashing; the
+    /// text is compared, so an address reused for other text never matches.
+    const char* findRecentKey(std::string_view key) const;
     /// Frees every chunk; all pointers handed out before become invalid.
     void clear();
 
@@ -68,6 +72,8 @@ private:
     };
 
     void* allocateSlow(size_t size, size_t alignment);
+    /// copyKey without the recent keys.
+    const char* storeKey(std::string_view key);
 
     struct Key
     {
@@ -82,11 +88,69 @@ private:
     size_t m_keySlots = 0;
     size_t m_keyCount = 0;
 
+    // Two ways per set, chosen by the caller's address and the length: the last two keys copied from the
+    // addresses of a set, the newer first.
+    struct RecentKey
+    {
+        const char* source = nullptr;
+        const char* text = nullptr;
+        size_t length = 0;
+    };
+    static constexpr size_t kRecentKeySets = 64; // recentSet keeps 6 bits
+    static size_t recentSet(const char* source, size_t length)
+    {
+        // Short literals sit next to each other, and a literal can be the tail of a longer one: every
+        // address bit counts, and the length apart from the address.
+        const uint64_t v = uint64_t(reinterpret_cast<uintptr_t>(source)) ^ (uint64_t(length) << 48);
+        return size_t((v * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    RecentKey* m_recentKeys = nullptr;
+
     Chunk* m_chunks = nullptr;
     char* m_cursor = nullptr;
     char* m_end = nullptr;
     size_t m_nextChunkSize = 1024;
 };
+
+inline const char* BLJsonArena::findRecentKey(std::string_view key) const
+{
+    if (!m_recentKeys)
+        return nullptr;
+    const RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
+    for (int way = 0; way < 2; ++way)
+        if (set[way].source == key.data() && blSameText(set[way].text, set[way].length, key.data(), key.size()))
+            return set[way].text;
+    return nullptr;
+}
+
+// n bytes (sizeof(Word) <= n <= 2 * sizeof(Word)) as two words that overlap in the middle, without a call.
+template <typename Word> inline void blCopyOverlapping(char* to, const char* from, size_t n)
+{
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+
+inline const char* BLJsonArena::copyString(std::string_view s)
+{
+    const size_t n = s.size();
+    char* p = static_cast<char*>(allocate(n + 1, 1));
+    // Most texts are short.
+    if (n >= 8 && n <= 16)
+        blCopyOverlapping<uint64_t>(p, s.data(), n);
+    else if (n >= 4 && n < 8)
+        blCopyOverlapping<uint32_t>(p, s.data(), n);
+    else if (n > 16)
+        std::memcpy(p, s.data(), n);
+    else
+        for (size_t i = 0; i < n; ++i)
+            p[i] = s[i];
+    p[n] = '\0';
+    return p;
+}
 
 inline void* BLJsonArena::allocate(size_t size, size_t alignment)
 {

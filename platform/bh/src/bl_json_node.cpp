@@ -83,9 +83,20 @@ bool isAscii(std::string_view s)
 // A string or key as the arena's valid UTF-8 copy; keys are shared (BLJsonArena::copyKey).
 const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length, bool isKey = false)
 {
-    std::string repaired;
-    if (!isAscii(s) && blJsonRepairUtf8(s, repaired))
-        s = repaired;
+    // A key stored before is valid UTF-8 already.
+    if (isKey && !s.empty())
+        if (const char* known = arena->findRecentKey(s))
+        {
+            length = static_cast<uint32_t>(s.size());
+            return known;
+        }
+    if (!isAscii(s))
+    {
+        // Rare: the repaired text is valid UTF-8 and goes the common way.
+        std::string repaired;
+        if (blJsonRepairUtf8(s, repaired))
+            return storeText(arena, repaired, length, isKey);
+    }
     length = checkedCount(s.size());
     if (s.empty())
         return kEmpty;
@@ -99,7 +110,7 @@ template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
 
 } // namespace
 
-bool blJsonRepairUtf8(std::string_view s, std::string& out)
+size_t blJsonValidUtf8Prefix(std::string_view s)
 {
     // Most text is ASCII: skip eight bytes at a time while no byte has its high bit set, also between the
     // multi-byte sequences of a mostly ASCII text.
@@ -121,6 +132,12 @@ bool blJsonRepairUtf8(std::string_view s, std::string& out)
             break;
         i += n;
     }
+    return i;
+}
+
+bool blJsonRepairUtf8(std::string_view s, std::string& out)
+{
+    size_t i = blJsonValidUtf8Prefix(s);
     if (i == s.size())
         return false;
     std::string result(s.substr(0, i));
@@ -250,10 +267,24 @@ BLJsonNode* BLJsonNode::memberNode(size_t index) const
 
 IBLJsonValue* BLJsonNode::obtainMember(std::string_view key)
 {
+    if (m_kind == Kind::Object)
+        if (BLJsonNode* existing = findNode(key))
+            return existing;
+    return appendNewMember(key);
+}
+
+IBLJsonValue* BLJsonNode::appendMember(std::string_view key)
+{
+    return appendNewMember(key);
+}
+
+BLJsonNode* BLJsonNode::appendNewMember(std::string_view key)
+{
+#ifndef NDEBUG
+    bhAssert(m_kind != Kind::Object || !findNode(key));
+#endif
     if (m_kind != Kind::Object)
         setObject();
-    else if (BLJsonNode* existing = findNode(key))
-        return existing;
     growIfFull(m_value.members);
     Member& member = m_value.members[m_count];
     uint32_t keyLength = 0;

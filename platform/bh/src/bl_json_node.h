@@ -65,6 +65,7 @@ public:
     bool asBool() const override { return m_kind == Kind::Bool && m_value.boolean; }
 
     IBLJsonValue* obtainMember(std::string_view key) override;
+    IBLJsonValue* appendMember(std::string_view key) override;
     IBLJsonValue* appendElement() override;
     bool removeMember(std::string_view key) override;
 
@@ -97,6 +98,9 @@ public:
     uint32_t count() const { return m_count; }
     int64_t rawInt() const { return m_value.integer; }
     double rawDouble() const { return m_value.number; }
+
+    /// appendMember, as a node: for the engine's own builders.
+    BLJsonNode* appendNewMember(std::string_view key);
 
     /// Takes ownership of an arena array of count members (keys already unique) or elements.
     void adoptMembers(Member* members, uint32_t count);
@@ -146,6 +150,8 @@ static_assert(sizeof(BLJsonNode) <= 32, "a parsed document holds one node per va
 /// Text s as valid UTF-8: s itself when it already is, else a copy with every invalid sequence replaced by
 /// U+FFFD. Returns false (and leaves out untouched) when s is valid.
 bool blJsonRepairUtf8(std::string_view s, std::string& out);
+/// Length of the longest prefix of s that is valid UTF-8 (s.size() when all of s is).
+size_t blJsonValidUtf8Prefix(std::string_view s);
 
 inline BLJsonNode* BLJsonNode::create(BLJsonArena* arena)
 {

@@ -106,6 +106,10 @@ template <typename Writer> void writeTree(Writer& writer, const BLJsonNode& root
 
 // The compact text is byte for byte what RapidJSON's Writer makes of the same tree (its escapes, its
 // integer and double forms), written without its per-character stream and without a final copy.
+//
+// The text is written through a local cursor that lives in a register: stores of characters may alias any
+// object, so a cursor kept in a member would be reloaded after every byte. Room is made once per member or
+// element, for the most its text can take.
 class CompactWriter
 {
 public:
@@ -124,7 +128,9 @@ public:
             uint32_t next;
         };
         std::vector<Frame> stack;
-        if (!writeValueOrOpen(root))
+        char* out = reserve(nullptr, maxScalarLength(root));
+        char* end = m_text + m_capacity;
+        if (!writeValueOrOpen(out, root))
             stack.push_back({&root, 0});
         while (!stack.empty())
         {
@@ -133,83 +139,126 @@ public:
             const bool isObject = node->isObject();
             if (top.next == node->count())
             {
-                put(isObject ? '}' : ']');
+                if (out == end)
+                    out = reserve(out, 1), end = m_text + m_capacity;
+                *out++ = isObject ? '}' : ']';
                 stack.pop_back();
                 continue;
             }
             const uint32_t index = top.next++;
-            if (index > 0)
-                put(',');
             const BLJsonNode* child;
             if (isObject)
             {
                 const BLJsonNode::Member& member = node->members()[index];
-                writeString(member.key, member.keyLength);
-                put(':');
                 child = member.value;
+                // A comma, the quoted key and a colon, then the value.
+                const size_t most = 4 + maxEscapedLength(member.keyLength) + maxScalarLength(*child);
+                if (size_t(end - out) < most)
+                    out = reserve(out, most), end = m_text + m_capacity;
+                if (index > 0)
+                    *out++ = ',';
+                out = writeString(out, member.key, member.keyLength);
+                *out++ = ':';
             }
             else
+            {
                 child = node->elements()[index];
-            if (!writeValueOrOpen(*child))
+                const size_t most = 1 + maxScalarLength(*child);
+                if (size_t(end - out) < most)
+                    out = reserve(out, most), end = m_text + m_capacity;
+                if (index > 0)
+                    *out++ = ',';
+            }
+            if (!writeValueOrOpen(out, *child))
                 stack.push_back({child, 0});
         }
+        m_size = size_t(out - m_text);
     }
 
 private:
-    // Writes a scalar, or the opening bracket of a container and returns false.
-    bool writeValueOrOpen(const BLJsonNode& node)
+    // A string's text at most: every byte escaped as "\u00XX", and the quotes.
+    static size_t maxEscapedLength(size_t length) { return 2 + length * 6; }
+
+    // The most text a value can take, of a container its opening bracket.
+    static size_t maxScalarLength(const BLJsonNode& node)
+    {
+        switch (node.getKind())
+        {
+        case Kind::String:
+            return maxEscapedLength(node.count());
+        case Kind::Int:
+            return 24;
+        case Kind::Double:
+            return 32;
+        default:
+            return 5;
+        }
+    }
+
+    // Writes a scalar, or the opening bracket of a container and returns false; out has room for it.
+    static bool writeValueOrOpen(char*& out, const BLJsonNode& node)
     {
         switch (node.getKind())
         {
         case Kind::Null:
-            append("null", 4);
+            std::memcpy(out, "null", 4);
+            out += 4;
             return true;
         case Kind::Bool:
             if (node.asBool())
-                append("true", 4);
+            {
+                std::memcpy(out, "true", 4);
+                out += 4;
+            }
             else
-                append("false", 5);
+            {
+                std::memcpy(out, "false", 5);
+                out += 5;
+            }
             return true;
         case Kind::Int:
-        {
-            char* out = reserve(24);
-            m_size += size_t(rapidjson::internal::i64toa(node.rawInt(), out) - out);
+            out = rapidjson::internal::i64toa(node.rawInt(), out);
             return true;
-        }
         case Kind::Double:
-        {
             // NaN and infinities have no JSON form.
             if (!std::isfinite(node.rawDouble()))
             {
-                append("null", 4);
+                std::memcpy(out, "null", 4);
+                out += 4;
                 return true;
             }
-            char* out = reserve(32);
-            m_size += size_t(rapidjson::internal::dtoa(node.rawDouble(), out, kMaxDecimalPlaces) - out);
+            // An integral value below 1e15 (a colour's alpha, most sizes) has its integer digits as its
+            // shortest form, which RapidJSON writes with ".0"; finding the digits the general way costs
+            // more than the whole rest of the value.
+            if (const double d = node.rawDouble(); d != 0.0 && std::fabs(d) < 1e15 && d == std::trunc(d))
+            {
+                out = rapidjson::internal::i64toa(static_cast<int64_t>(d), out);
+                std::memcpy(out, ".0", 2);
+                out += 2;
+                return true;
+            }
+            out = rapidjson::internal::dtoa(node.rawDouble(), out, kMaxDecimalPlaces);
             return true;
-        }
         case Kind::String:
         {
             const std::string_view text = node.asStringView();
-            writeString(text.data(), text.size());
+            out = writeString(out, text.data(), text.size());
             return true;
         }
         case Kind::Array:
-            put('[');
+            *out++ = '[';
             return false;
         case Kind::Object:
-            put('{');
+            *out++ = '{';
             return false;
         }
         return true;
     }
 
-    void writeString(const char* text, size_t length)
+    // out has room for maxEscapedLength(length).
+    static char* writeString(char* out, const char* text, size_t length)
     {
         static constexpr char kHexDigits[] = "0123456789ABCDEF";
-        // Each byte takes at most six ("\u001F"), plus the quotes, plus the slack of a whole word.
-        char* out = reserve(2 + length * 6 + 8);
-        char* const start = out;
         *out++ = '"';
         size_t i = 0;
         while (true)
@@ -243,7 +292,7 @@ private:
             }
         }
         *out++ = '"';
-        m_size += size_t(out - start);
+        return out;
     }
 
     // True when one of the eight bytes is a control character, '"' or '\\'.
@@ -257,26 +306,22 @@ private:
         return control || hasZeroByte(word ^ ('"' * ones)) || hasZeroByte(word ^ ('\\' * ones));
     }
 
-    void put(char c) { *reserve(1) = c, ++m_size; }
-    void append(const char* text, size_t length)
-    {
-        std::memcpy(reserve(length), text, length);
-        m_size += length;
-    }
+    // Room for n more bytes after out (null before the first call); returns where out is in the text now.
     // The text grows by realloc, which moves a large block by remapping its pages instead of copying
     // them and leaves new room untouched; the result is copied once at the end.
-    char* reserve(size_t n)
+    char* reserve(char* out, size_t n)
     {
-        if (m_capacity - m_size < n)
+        const size_t size = out ? size_t(out - m_text) : 0;
+        if (m_capacity - size < n)
         {
-            const size_t capacity = std::max(m_capacity * 2, m_size + n + 4096);
+            const size_t capacity = std::max(m_capacity * 2, size + n + 4096);
             char* grown = static_cast<char*>(std::realloc(m_text, capacity));
             if (!grown)
                 throw std::bad_alloc();
             m_text = grown;
             m_capacity = capacity;
         }
-        return m_text + m_size;
+        return m_text + size;
     }
 
     // RapidJSON's escape table: 'u' for \u00XX, the letter of a short escape, 0 for a byte written as is.

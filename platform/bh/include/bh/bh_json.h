@@ -88,6 +88,11 @@ public:
     /// The member named key, created as null at the end of the member list when absent. When this value is
     /// not an object it first becomes an empty object (its previous content is dropped). Never null.
     virtual IBLJsonValue* obtainMember(std::string_view key) = 0;
+    /// A new null member named key at the end, without looking for key among the members first: for a
+    /// writer filling an object it made, which knows the key is new to it (keys stay unique: appending a
+    /// key the object already holds is a broken invariant, checked in debug builds). When this value is
+    /// not an object it first becomes an empty object. Never null.
+    virtual IBLJsonValue* appendMember(std::string_view key) = 0;
     /// A new null element at the end. When this value is not an array it first becomes an empty array
     /// (its previous content is dropped). Never null.
     virtual IBLJsonValue* appendElement() = 0;
@@ -181,6 +186,7 @@ public:
     double asDouble() const override;
     bool asBool() const override;
     IBLJsonValue* obtainMember(std::string_view key) override;
+    IBLJsonValue* appendMember(std::string_view key) override;
     IBLJsonValue* appendElement() override;
     bool removeMember(std::string_view key) override;
     void setNull() override;

@@ -48,10 +48,11 @@ public:
     BKPropertyHandlerCollection(const BKPropertyHandlerCollection&) = delete;
     BKPropertyHandlerCollection& operator=(const BKPropertyHandlerCollection&) = delete;
 
-    /// A copy of the writer registered under name; empty when none is.
-    virtual SaveHandler obtainSavePropertyHandler(const std::string& name) const;
-    /// A copy of the reader registered under name; empty when none is.
-    virtual LoadHandler obtainLoadPropertyHandler(const std::string& name) const;
+    /// The writer registered under name; an empty one when none is. The reference stays valid until the
+    /// collection is changed or destroyed (the engine calls each writer right away, without a copy).
+    virtual const SaveHandler& obtainSavePropertyHandler(const std::string& name) const;
+    /// The reader registered under name; an empty one when none is. Valid like the writer's.
+    virtual const LoadHandler& obtainLoadPropertyHandler(const std::string& name) const;
 
     /// Registers a writer; a name already present keeps its first writer.
     void addSavePropertyHandler(const std::string& name, SaveHandler handler);
