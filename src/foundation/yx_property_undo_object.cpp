@@ -1,6 +1,8 @@
 #include <libyx/foundation/yx_property_undo_object.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -34,6 +36,46 @@ void forgetOpenMergedStep(YXPropertyUndoObject* object)
     auto& objects = openMergedSteps();
     objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
 }
+
+// The targets of one read or write, collected into a list that outlives the call: a load reads and writes
+// properties of every object, and a fresh list each time is an allocation each time. Calls nest (a target's
+// hook may read or write another object), so every depth of nesting has a list of its own.
+class TargetList
+{
+public:
+    explicit TargetList(YXPropertyUndoObject* owner)
+    {
+        // Cleared here, so that an override that only appends does not add to the last call's targets.
+        m_slot.list.clear();
+        owner->obtainPropertyUndoObjects(m_slot.list);
+    }
+    const std::vector<YXPropertyUndoObject*>& get() const { return m_slot.list; }
+
+private:
+    struct Slot
+    {
+        Slot() : list(take()) {}
+        ~Slot() { --depth(); }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+        std::vector<YXPropertyUndoObject*>& list;
+    };
+    static std::size_t& depth()
+    {
+        thread_local std::size_t value = 0;
+        return value;
+    }
+    static std::vector<YXPropertyUndoObject*>& take()
+    {
+        // Each list on a heap of its own, so that growing the pool leaves the lists in use where they are.
+        thread_local std::vector<std::unique_ptr<std::vector<YXPropertyUndoObject*>>> pool;
+        std::size_t& d = depth();
+        if (d == pool.size())
+            pool.push_back(std::make_unique<std::vector<YXPropertyUndoObject*>>());
+        return *pool[d++];
+    }
+    Slot m_slot;
+};
 } // namespace
 
 // The timers are made when first needed: most objects are never edited through an undo step, and a load
@@ -429,8 +471,8 @@ namespace
 template <typename T, typename Read>
 T readOverTargets(YXPropertyUndoObject* owner, T result, bool& differs, Read read)
 {
-    std::vector<YXPropertyUndoObject*> targets;
-    owner->obtainPropertyUndoObjects(targets);
+    const TargetList list(owner);
+    const std::vector<YXPropertyUndoObject*>& targets = list.get();
     differs = false;
     bool first = true;
     for (YXPropertyUndoObject* target : targets)
@@ -451,8 +493,8 @@ T readOverTargets(YXPropertyUndoObject* owner, T result, bool& differs, Read rea
 template <typename T, typename Read>
 std::vector<T> valuesOfEveryTarget(YXPropertyUndoObject* owner, Read read)
 {
-    std::vector<YXPropertyUndoObject*> targets;
-    owner->obtainPropertyUndoObjects(targets);
+    const TargetList list(owner);
+    const std::vector<YXPropertyUndoObject*>& targets = list.get();
     std::map<T, std::size_t> counts;
     for (YXPropertyUndoObject* target : targets)
     {
@@ -636,9 +678,8 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     {
         return;
     }
-    // Collected afresh, so that an override that only appends does not add to the last call's targets.
-    std::vector<YXPropertyUndoObject*> targets;
-    obtainPropertyUndoObjects(targets);
+    const TargetList list(this);
+    const std::vector<YXPropertyUndoObject*>& targets = list.get();
 
     // 1. A call that does not continue the open merged step closes it first: another property, no
     // merge, or other targets (their writes would stay outside the step and could not be undone).

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 TEST(BhApplicationFont, DefaultNameGivesTheApplicationFamily)
@@ -12,9 +13,15 @@ TEST(BhApplicationFont, DefaultNameGivesTheApplicationFamily)
     EXPECT_TRUE(bhObtainApplicationFontFamilyInfo("Helvetica").empty());
     EXPECT_TRUE(bhObtainApplicationFontFamilyInfo("Defaults").empty());
 
+    // Every change moves the count, so that a kept family is read again; reads leave it where it is.
+    const std::uint64_t before = bhApplicationFontFamilyGeneration();
     bhSetApplicationFontFamily("Noto Sans");
+    const std::uint64_t afterSet = bhApplicationFontFamilyGeneration();
+    EXPECT_NE(afterSet, before);
     EXPECT_EQ(bhObtainApplicationFontFamilyInfo("default"), std::vector<std::string>{"Noto Sans"});
+    EXPECT_EQ(bhApplicationFontFamilyGeneration(), afterSet);
     bhSetApplicationFontFamily("");
+    EXPECT_NE(bhApplicationFontFamilyGeneration(), afterSet);
     EXPECT_EQ(bhGetApplicationFontFamily(), "DejaVu Sans");
 }
 

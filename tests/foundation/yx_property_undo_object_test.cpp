@@ -308,6 +308,49 @@ TEST_F(YXPropertyUndoObjectTest, EachWriteAddressesTheTargetsOfThatMoment)
               std::vector<std::string>{R"({"path":[1],"props":[{"key":"ObjectName","val":"b"}]})"});
 }
 
+// A target's read hook may itself read over another object's targets: each read keeps its own targets.
+TEST_F(YXPropertyUndoObjectTest, ReadsInsideReadsKeepTheirOwnTargets)
+{
+    struct Summing : public EditableBox
+    {
+        using EditableBox::EditableBox;
+        EditableBox* inner = nullptr;
+        int getPropertyValueIntInternal(YXProperty property) override
+        {
+            bool differs = false;
+            return m_borderWidth + (inner ? inner->getPropertyValueInt(property, differs) : 0);
+        }
+    };
+    EditableBox inner("inner");
+    EditableBox* x = inner.addBox("x");
+    EditableBox* y = inner.addBox("y");
+    x->m_borderWidth = 100;
+    y->m_borderWidth = 1000;
+    inner.m_propertyTargets = {x, y};
+
+    Summing outer("outer");
+    std::vector<Summing*> targets;
+    for (int width : {1, 2, 2})
+    {
+        auto* target = new Summing("t");
+        target->m_borderWidth = width;
+        target->inner = &inner;
+        outer.addChild(target);
+        targets.push_back(target);
+        outer.m_propertyTargets.push_back(target);
+    }
+    bool differs = false;
+    EXPECT_EQ(outer.getPropertyValueInt(YXProperty::ObjectBorderWidth, differs), 1002);
+    EXPECT_TRUE(differs);
+    targets[0]->m_borderWidth = 2;
+    EXPECT_EQ(outer.getPropertyValueInt(YXProperty::ObjectBorderWidth, differs), 1002);
+    EXPECT_FALSE(differs);
+    // A write whose targets' hooks read: every target changes.
+    outer.setPropertyValueInt(YXProperty::ObjectBorderWidth, 9, false, false);
+    for (Summing* target : targets)
+        EXPECT_EQ(target->m_borderWidth, 9);
+}
+
 TEST_F(YXPropertyUndoObjectTest, ReadsOverSeveralTargets)
 {
     EditableBox container("container");

@@ -202,6 +202,40 @@ TEST_F(RJTranslationTest, DirtyRectsGatherInDiagramSpaceUntilFlushed)
     context.removeDiagram(&diagram);
 }
 
+// Dirty rectangles are in the space of the nearest diagram, also when that diagram sits inside other
+// objects (their offsets do not count) and when the diagram itself is invalidated.
+TEST(RJObjectDirtyRect, InTheSpaceOfTheNearestDiagram)
+{
+    RJObject holder;
+    holder.setRect(RJRect(7, 9, 5000, 5000));
+    auto* outer = new RJObject();
+    outer->setRect(RJRect(300, 400, 2000, 2000));
+    auto* diagram = new RJDiagram();
+    diagram->setRect(RJRect(1000, 500, 800, 600));
+    auto* group = new RJObject();
+    group->setRect(RJRect(10, 20, 100, 100));
+    auto* box = new RJObject();
+    box->setRect(RJRect(5, 6, 30, 40));
+    holder.addChild(outer);
+    outer->addChild(diagram);
+    diagram->addChild(group);
+    group->addChild(box);
+
+    box->invalidate();
+    EXPECT_EQ(diagram->getDirtyRect(), RJRect(15, 26, 30, 40));
+    diagram->flushDirtyRect();
+    group->addDirtyRectInObject(RJRect(1, 1, 2, 2));
+    EXPECT_EQ(diagram->getDirtyRect(), RJRect(11, 21, 2, 2));
+    diagram->flushDirtyRect();
+    diagram->invalidate();
+    EXPECT_EQ(diagram->getDirtyRect(), RJRect(0, 0, 800, 600));
+    diagram->flushDirtyRect();
+    // Outside any diagram nothing is gathered, and an empty rectangle adds nothing.
+    outer->invalidate();
+    box->addDirtyRectInObject(RJRect(0, 0, 0, 10));
+    EXPECT_EQ(diagram->getDirtyRect(), RJRect());
+}
+
 class LayoutCounter : public RJObject
 {
 public:

@@ -144,6 +144,39 @@ TEST(RJTextMeasure, KeptSizesBelongToTheirOwnRequest)
     EXPECT_EQ(service->measureText(base), baseSize);
 }
 
+// More blocks than are kept at once: each measures as it truly is, whether its size is still kept, was let
+// go, or was never asked for. The blocks differ in a width limit wider than any of them, so that each has
+// the size of its text and font alone, known from a measurement without a limit.
+TEST(RJTextMeasure, SizesStayTrueBeyondWhatIsKept)
+{
+    RJTextService* service = rjObtainTextService();
+    constexpr int kLengths = 20;
+    constexpr int kFontSizes = 5;
+    auto request = [](int length, int fontSize, double maxWidth)
+    {
+        RJTextLayoutRequest r;
+        r.text = std::string(static_cast<size_t>(length), 'W');
+        r.font.fontSize = 8 + fontSize;
+        r.maxWidth = maxWidth;
+        return r;
+    };
+    std::vector<RJDoubleSize> truth;
+    for (int length = 1; length <= kLengths; ++length)
+        for (int fontSize = 0; fontSize < kFontSizes; ++fontSize)
+            truth.push_back(service->measureText(request(length, fontSize, 0.0)));
+    ASSERT_NE(truth[0], truth[1]);
+    ASSERT_NE(truth[0], truth[kFontSizes]);
+    constexpr int kBlocks = 17000;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kBlocks; ++i)
+        {
+            const int kind = i % (kLengths * kFontSizes);
+            ASSERT_EQ(service->measureText(request(1 + kind / kFontSizes, kind % kFontSizes, 5000.0 + i)),
+                      truth[static_cast<size_t>(kind)])
+                << pass << " " << i;
+        }
+}
+
 TEST(RJTextMeasure, InvalidUtf8IsMeasuredNotRefused)
 {
     std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());

@@ -3,6 +3,7 @@
 #include "bh/bh_json.h"
 #include "bh/bh_string.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace
@@ -20,6 +21,8 @@ std::string& fontFamily()
     static std::string family = kDefaultFontFamily;
     return family;
 }
+
+std::atomic<std::uint64_t> fontFamilyGeneration{0};
 
 class BHJsonDoubleConverter final : public IBHJsonDoubleConverter
 {
@@ -57,12 +60,19 @@ void bhSetApplicationFontFamily(std::string_view family)
 {
     std::lock_guard<std::mutex> lock(fontFamilyMutex());
     fontFamily() = family.empty() ? std::string(kDefaultFontFamily) : std::string(family);
+    // Moved after the family is in place: a reader that sees the new count reads the new family.
+    fontFamilyGeneration.fetch_add(1, std::memory_order_release);
 }
 
 std::string bhGetApplicationFontFamily()
 {
     std::lock_guard<std::mutex> lock(fontFamilyMutex());
     return fontFamily();
+}
+
+std::uint64_t bhApplicationFontFamilyGeneration()
+{
+    return fontFamilyGeneration.load(std::memory_order_acquire);
 }
 
 namespace BH

@@ -1,17 +1,12 @@
 #include <rj/rj_layout_helper.h>
 
-#include <rj/rj_text_service.h>
+#include "rj_text_block.h"
 
 namespace
 {
 RJDoubleSize measure(const std::string& text, const RJFont& font, int horizontalAlignment, double maxWidth)
 {
-    RJTextLayoutRequest request;
-    request.text = text;
-    request.font = font;
-    request.horizontalAlignment = horizontalAlignment;
-    request.maxWidth = maxWidth;
-    return rjObtainTextService()->measureText(request);
+    return RJTextBlockCalls(RJTextBlockView{text, font, horizontalAlignment, maxWidth, 0}).measure();
 }
 } // namespace
 

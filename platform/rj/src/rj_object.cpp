@@ -355,6 +355,11 @@ void RJObject::layout()
     customLayout();
     m_requireToVerifyLayout = false;
     m_descendantNeedsLayout = false;
+    // Only a child's own layout could mark a later sibling; with none marked there is nothing to do, and
+    // no copy to make (most objects laid out during a load have no marked child).
+    if (std::none_of(m_children.begin(), m_children.end(), [](const RJObject* child)
+                     { return child->m_requireToVerifyLayout || child->m_descendantNeedsLayout; }))
+        return;
     // Copy: a layout may add or remove children.
     const std::vector<RJObject*> children = m_children;
     for (RJObject* child : children)
@@ -391,10 +396,39 @@ RJRect RJObject::customDirtyRect()
 
 void RJObject::addDirtyRectInObject(const RJRect& rect)
 {
-    RJDiagram* diagram = getDiagram();
-    if (!diagram || rjIsEmptyRect(rect))
+    // translatePoint(RJPoint(), this, getDiagram()) in one walk up the tree instead of three: layouts
+    // invalidate every object they move. The sums and clamps are those of obtainOriginInRoot.
+    if (rjIsEmptyRect(rect))
         return;
-    const RJPoint offset = translatePoint(RJPoint(), this, diagram);
+    long long belowX = 0;
+    long long belowY = 0;
+    RJObject* o = this;
+    for (; o && !o->m_isDiagram; o = o->m_parent)
+    {
+        if (o->m_parent)
+        {
+            const RJRect r = o->getRect();
+            belowX += r.x;
+            belowY += r.y;
+        }
+    }
+    if (!o)
+        return;
+    RJDiagram* diagram = static_cast<RJDiagram*>(o);
+    long long aboveX = 0;
+    long long aboveY = 0;
+    for (; o->m_parent; o = o->m_parent)
+    {
+        const RJRect r = o->getRect();
+        aboveX += r.x;
+        aboveY += r.y;
+    }
+    const RJPoint offset(diagram == this ? 0
+                                         : rjSaturate(static_cast<long long>(rjSaturate(belowX + aboveX)) -
+                                                      rjSaturate(aboveX)),
+                         diagram == this ? 0
+                                         : rjSaturate(static_cast<long long>(rjSaturate(belowY + aboveY)) -
+                                                      rjSaturate(aboveY)));
     diagram->addDirtyRect(rjOffsetRect(rect, offset.x, offset.y));
 }
 

@@ -6,6 +6,7 @@
 #include <rj/rj_text_service.h>
 
 #include "rj_cairo_path_keeper.h"
+#include "rj_text_block.h"
 
 #include <cairo.h>
 
@@ -518,19 +519,15 @@ RJDrawTextResult RJPainter::drawTextBlock(const std::string& text, const RJFont&
            {rect.x, rect.y, rect.width, rect.height, double(horizontalAlignment), double(verticalAlignment),
             double(font.fontSize), double(color.r), double(color.g), double(color.b), color.a},
            text);
-    RJTextLayoutRequest request;
-    request.text = text;
-    request.font = font;
-    request.horizontalAlignment = horizontalAlignment;
-    request.maxWidth = verticalAlignment == RJTextAlignTopWrapped && rect.width > 0.0 ? rect.width : 0.0;
-    request.maxLines = std::max(maxLines, 0);
-
-    RJTextService* service = rjObtainTextService();
+    const RJTextBlockView block{text, font, horizontalAlignment,
+                                verticalAlignment == RJTextAlignTopWrapped && rect.width > 0.0 ? rect.width : 0.0,
+                                std::max(maxLines, 0)};
+    RJTextBlockCalls calls(block);
     RJDoubleSize size;
     if (previous && previous->matches(text, font, horizontalAlignment, verticalAlignment, maxLines, rect))
         size = previous->getTextSize();
     else
-        size = service->measureText(request);
+        size = calls.measure();
 
     double x = rect.x;
     if (horizontalAlignment == RJTextAlignCenter)
@@ -559,7 +556,7 @@ RJDrawTextResult RJPainter::drawTextBlock(const std::string& text, const RJFont&
         cairo_rotate(m_cairo, -radians(font.degree));
         cairo_translate(m_cairo, -cx, -cy);
     }
-    service->drawText(m_cairo, request, RJDoublePoint(x, y));
+    calls.draw(m_cairo, RJDoublePoint(x, y));
     cairo_restore(m_cairo);
     return result;
 }

@@ -6,9 +6,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 RJTextPangoService::RJTextPangoService()
 {
@@ -70,11 +73,43 @@ void limitLines(PangoLayout* layout, int maxLines)
 }
 } // namespace
 
-PangoLayout* RJTextPangoService::obtainLayout(const RJTextLayoutRequest& request, double& offsetX,
-                                              RJDoubleSize& size)
+RJTextPangoService::Probe RJTextPangoService::probeFor(const RJTextBlockView& block)
 {
-    MeasureKey key{request, rjResolveFontFamily(request.font.fontName)};
-    auto found = m_layouts.find(key);
+    const std::string& family = rjResolveFontFamilyInPlace(block.font.fontName);
+    // The members equality compares that change the layout; the font name and the rotation do not (the
+    // family stands for the name; equal keys still hash alike).
+    size_t h = std::hash<std::string_view>()(block.text);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(family));
+    mix(std::hash<int>()(block.font.fontSize));
+    mix(size_t(block.font.bold) | size_t(block.font.italic) << 1 |
+        size_t(unsigned(block.horizontalAlignment)) << 2);
+    mix(std::hash<double>()(block.maxWidth));
+    mix(std::hash<int>()(block.maxLines));
+    return Probe{block, family, h};
+}
+
+RJTextPangoService::MeasureKey RJTextPangoService::keyFor(const Probe& probe)
+{
+    return MeasureKey{probe.block.toRequest(), probe.family, probe.hash};
+}
+
+bool RJTextPangoService::MeasureKeyEqual::operator()(const MeasureKey& a, const MeasureKey& b) const
+{
+    return a.request == b.request && a.family == b.family;
+}
+
+bool RJTextPangoService::MeasureKeyEqual::operator()(const Probe& a, const MeasureKey& b) const
+{
+    const RJTextLayoutRequest& r = b.request;
+    return a.block.text == r.text && a.block.font == r.font && a.block.horizontalAlignment == r.horizontalAlignment &&
+           a.block.maxWidth == r.maxWidth && a.block.maxLines == r.maxLines && a.family == b.family;
+}
+
+const std::pair<const RJTextPangoService::MeasureKey, RJTextPangoService::LaidOut>&
+RJTextPangoService::obtainLayout(const Probe& probe)
+{
+    auto found = m_layouts.find(probe);
     if (found == m_layouts.end())
     {
         if (m_layouts.size() >= kMaxLayouts)
@@ -85,8 +120,8 @@ PangoLayout* RJTextPangoService::obtainLayout(const RJTextLayoutRequest& request
             m_layouts.erase(oldest);
         }
         LaidOut laidOut;
-        laidOut.layout = createLayout(request, key.family, laidOut.offsetX, laidOut.size);
-        found = m_layouts.emplace(std::move(key), laidOut).first;
+        laidOut.layout = createLayout(probe.block, probe.family, laidOut.offsetX, laidOut.size);
+        found = m_layouts.emplace(keyFor(probe), laidOut).first;
         m_layoutUse.push_front(&found->first);
         found->second.use = m_layoutUse.begin();
     }
@@ -94,12 +129,10 @@ PangoLayout* RJTextPangoService::obtainLayout(const RJTextLayoutRequest& request
     {
         m_layoutUse.splice(m_layoutUse.begin(), m_layoutUse, found->second.use);
     }
-    offsetX = found->second.offsetX;
-    size = found->second.size;
-    return found->second.layout;
+    return *found;
 }
 
-PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request, const std::string& family,
+PangoLayout* RJTextPangoService::createLayout(const RJTextBlockView& block, const std::string& family,
                                               double& offsetX, RJDoubleSize& size)
 {
     PangoLayout* layout = pango_layout_new(m_context);
@@ -107,32 +140,32 @@ PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, family.c_str());
     // Absolute size: the font size is in diagram units, not in points at some screen resolution.
-    double fontSize = std::max(request.font.fontSize, 1);
+    double fontSize = std::max(block.font.fontSize, 1);
     pango_font_description_set_absolute_size(desc, fontSize * PANGO_SCALE);
-    pango_font_description_set_weight(desc, request.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, request.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_weight(desc, block.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, block.font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
 
     PangoAlignment alignment = PANGO_ALIGN_LEFT;
-    if (request.horizontalAlignment == RJTextAlignCenter)
+    if (block.horizontalAlignment == RJTextAlignCenter)
         alignment = PANGO_ALIGN_CENTER;
-    else if (request.horizontalAlignment == RJTextAlignRight)
+    else if (block.horizontalAlignment == RJTextAlignRight)
         alignment = PANGO_ALIGN_RIGHT;
     pango_layout_set_alignment(layout, alignment);
 
-    if (request.maxWidth > 0.0)
+    if (block.maxWidth > 0.0)
     {
-        pango_layout_set_width(layout, std::max(1, pango_units_from_double(request.maxWidth)));
+        pango_layout_set_width(layout, std::max(1, pango_units_from_double(block.maxWidth)));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
-    if (request.maxLines > 0)
+    if (block.maxLines > 0)
     {
-        pango_layout_set_height(layout, -request.maxLines);
+        pango_layout_set_height(layout, -block.maxLines);
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
     }
     // Pango needs valid UTF-8; invalid bytes would make it refuse the whole text.
-    const std::string& text = request.text;
+    const std::string_view text = block.text;
     if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
     {
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
@@ -144,8 +177,8 @@ PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request
         g_free(valid);
     }
 
-    if (request.maxLines > 0)
-        limitLines(layout, request.maxLines);
+    if (block.maxLines > 0)
+        limitLines(layout, block.maxLines);
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -154,48 +187,79 @@ PangoLayout* RJTextPangoService::createLayout(const RJTextLayoutRequest& request
     return layout;
 }
 
-size_t RJTextPangoService::MeasureKeyHash::operator()(const MeasureKey& key) const
-{
-    // The members equality compares that change the layout; the rotation does not (equal keys still hash
-    // alike).
-    const RJTextLayoutRequest& r = key.request;
-    size_t h = std::hash<std::string>()(r.text);
-    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(std::hash<std::string>()(key.family));
-    mix(std::hash<int>()(r.font.fontSize));
-    mix(size_t(r.font.bold) | size_t(r.font.italic) << 1 | size_t(unsigned(r.horizontalAlignment)) << 2);
-    mix(std::hash<double>()(r.maxWidth));
-    mix(std::hash<int>()(r.maxLines));
-    return h;
-}
-
 RJDoubleSize RJTextPangoService::measureText(const RJTextLayoutRequest& request)
 {
-    MeasureKey key{request, rjResolveFontFamily(request.font.fontName)};
-    auto found = m_measured.find(key);
-    if (found != m_measured.end())
-        return found->second;
-    double offsetX = 0.0;
-    RJDoubleSize size;
-    obtainLayout(request, offsetX, size);
-    if (m_measured.size() >= kMaxMeasured)
-        m_measured.clear();
-    m_measured.emplace(std::move(key), size);
-    return size;
+    return measureBlock(RJTextBlockView::of(request));
 }
 
 void RJTextPangoService::drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin)
 {
+    drawBlock(cr, RJTextBlockView::of(request), origin);
+}
+
+RJDoubleSize RJTextPangoService::measureBlock(const RJTextBlockView& block)
+{
+    const Probe probe = probeFor(block);
+    if (const Measured* measured = findMeasured(probe))
+        return measured->size;
+    const auto& [key, laidOut] = obtainLayout(probe);
+    keepMeasured(key, laidOut.size);
+    return laidOut.size;
+}
+
+namespace
+{
+constexpr size_t kMeasuredSlotCount = 2 * 16384;
+static_assert((kMeasuredSlotCount & (kMeasuredSlotCount - 1)) == 0);
+
+// The first slot to probe: the high bits of a multiplicative spread of the hash.
+size_t firstSlot(size_t hash)
+{
+    constexpr int kBits = std::countr_zero(kMeasuredSlotCount);
+    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9e3779b97f4a7c15ull) >> (64 - kBits));
+}
+} // namespace
+
+const RJTextPangoService::Measured* RJTextPangoService::findMeasured(const Probe& probe) const
+{
+    if (m_measuredSlots.empty())
+        return nullptr;
+    const MeasureKeyEqual equal;
+    for (size_t i = firstSlot(probe.hash);; i = (i + 1) & (kMeasuredSlotCount - 1))
+    {
+        const MeasuredSlot& slot = m_measuredSlots[i];
+        if (slot.entry == 0)
+            return nullptr;
+        if (slot.hash == probe.hash && equal(probe, m_measured[slot.entry - 1].key))
+            return &m_measured[slot.entry - 1];
+    }
+}
+
+void RJTextPangoService::keepMeasured(const MeasureKey& key, RJDoubleSize size)
+{
+    static_assert(kMeasuredSlotCount == 2 * kMaxMeasured);
+    if (m_measured.size() >= kMaxMeasured || m_measuredSlots.empty())
+    {
+        m_measured.clear();
+        m_measuredSlots.assign(kMeasuredSlotCount, MeasuredSlot{});
+    }
+    m_measured.push_back(Measured{key, size});
+    size_t i = firstSlot(key.hash);
+    while (m_measuredSlots[i].entry != 0)
+        i = (i + 1) & (kMeasuredSlotCount - 1);
+    m_measuredSlots[i] = MeasuredSlot{key.hash, static_cast<uint32_t>(m_measured.size())};
+}
+
+void RJTextPangoService::drawBlock(cairo_t* cr, const RJTextBlockView& block, RJDoublePoint origin)
+{
     if (!cr)
         return;
-    double offsetX = 0.0;
-    RJDoubleSize size;
-    PangoLayout* layout = obtainLayout(request, offsetX, size);
+    const LaidOut& laidOut = obtainLayout(probeFor(block)).second;
     cairo_save(cr);
     {
         RJCairoPathKeeper keeper(cr);
-        cairo_move_to(cr, origin.x - offsetX, origin.y);
-        pango_cairo_show_layout(cr, layout);
+        cairo_move_to(cr, origin.x - laidOut.offsetX, origin.y);
+        pango_cairo_show_layout(cr, laidOut.layout);
     }
     cairo_restore(cr);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "rj_text_block.h"
+
 #include <rj/rj_text_service.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -25,32 +30,74 @@ public:
 
     RJDoubleSize measureText(const RJTextLayoutRequest& request) override;
     void drawText(cairo_t* cr, const RJTextLayoutRequest& request, RJDoublePoint origin) override;
+    /// The same for a block by reference: a block measured or laid out before is found without copying it.
+    RJDoubleSize measureBlock(const RJTextBlockView& block);
+    void drawBlock(cairo_t* cr, const RJTextBlockView& block, RJDoublePoint origin);
 
 private:
-    /// The layout for the request, owned by the service and kept among the recently used ones (see
-    /// m_layouts), so measuring a block and then drawing it, and every later repaint of it, lay it out once.
-    /// offsetX is the logical left edge of the block, which is not 0 for centred or right-aligned text inside
-    /// a width. Valid until the next call.
-    PangoLayout* obtainLayout(const RJTextLayoutRequest& request, double& offsetX, RJDoubleSize& size);
-    /// A new layout for the request in the given font family (caller unrefs it).
-    PangoLayout* createLayout(const RJTextLayoutRequest& request, const std::string& family, double& offsetX,
-                              RJDoubleSize& size);
-
-    /// One measured block: the request and the family "Default" stood for when it was measured.
+    /// One measured block: the request and the family "Default" stood for when it was measured, with the
+    /// hash of both (see Probe).
     struct MeasureKey
     {
         RJTextLayoutRequest request;
         std::string family;
-        friend bool operator==(const MeasureKey&, const MeasureKey&) = default;
+        size_t hash = 0;
     };
+    /// A block being looked up: the kept blocks are found by it without a MeasureKey being built, and its
+    /// hash, taken once, serves both maps.
+    struct Probe
+    {
+        const RJTextBlockView& block;
+        const std::string& family;
+        size_t hash = 0;
+    };
+    static Probe probeFor(const RJTextBlockView& block);
+    static MeasureKey keyFor(const Probe& probe);
     struct MeasureKeyHash
     {
-        size_t operator()(const MeasureKey& key) const;
+        using is_transparent = void;
+        size_t operator()(const MeasureKey& key) const { return key.hash; }
+        size_t operator()(const Probe& probe) const { return probe.hash; }
     };
+    /// Equal keys are the same block in the same family (hash aside, which follows from them).
+    struct MeasureKeyEqual
+    {
+        using is_transparent = void;
+        bool operator()(const MeasureKey& a, const MeasureKey& b) const;
+        bool operator()(const Probe& a, const MeasureKey& b) const;
+        bool operator()(const MeasureKey& a, const Probe& b) const { return (*this)(b, a); }
+    };
+
+    struct LaidOut;
+    /// The layout for the block, owned by the service and kept among the recently used ones (see
+    /// m_layouts), so measuring a block and then drawing it, and every later repaint of it, lay it out once.
+    /// Its offsetX is the logical left edge of the block, which is not 0 for centred or right-aligned text
+    /// inside a width. Valid until the next call.
+    const std::pair<const MeasureKey, LaidOut>& obtainLayout(const Probe& probe);
+    /// A new layout for the block in the given font family (caller unrefs it).
+    PangoLayout* createLayout(const RJTextBlockView& block, const std::string& family, double& offsetX,
+                              RJDoubleSize& size);
     /// Sizes of blocks measured before: loading a diagram lays the same texts out again and again, and
     /// Pango's shaping is by far the dearest part of it. Bounded: emptied when it reaches kMaxMeasured.
+    /// Kept in an open-addressed table of (hash, entry) slots rather than a node map: a load looks up
+    /// thousands of different blocks, and each node a lookup walks is another cache miss.
     static constexpr size_t kMaxMeasured = 16384;
-    std::unordered_map<MeasureKey, RJDoubleSize, MeasureKeyHash> m_measured;
+    struct Measured
+    {
+        MeasureKey key;
+        RJDoubleSize size;
+    };
+    struct MeasuredSlot
+    {
+        size_t hash = 0;
+        /// Index into m_measured plus one; 0 for an empty slot.
+        uint32_t entry = 0;
+    };
+    const Measured* findMeasured(const Probe& probe) const;
+    void keepMeasured(const MeasureKey& key, RJDoubleSize size);
+    std::vector<Measured> m_measured;
+    /// Twice kMaxMeasured slots (a power of two), so probes stay short.
+    std::vector<MeasuredSlot> m_measuredSlots;
 
     /// Laid-out blocks, most recently used first: a repaint draws the texts of the last one again, and
     /// shaping them anew each time would be most of its cost. Bounded by kMaxLayouts (least recently used
@@ -63,7 +110,7 @@ private:
         std::list<const MeasureKey*>::iterator use;
     };
     static constexpr size_t kMaxLayouts = 8192;
-    std::unordered_map<MeasureKey, LaidOut, MeasureKeyHash> m_layouts;
+    std::unordered_map<MeasureKey, LaidOut, MeasureKeyHash, MeasureKeyEqual> m_layouts;
     std::list<const MeasureKey*> m_layoutUse;
 
     cairo_surface_t* m_surface = nullptr;

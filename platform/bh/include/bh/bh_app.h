@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ std::vector<std::string> bhObtainApplicationFontFamilyInfo(std::string_view name
 void bhSetApplicationFontFamily(std::string_view family);
 /// The application font family that "Default" stands for.
 std::string bhGetApplicationFontFamily();
+/// A count that moves with every bhSetApplicationFontFamily: a caller that keeps the family it read needs
+/// to read it again only when the count differs from the one it read first. Thread-safe, lock-free.
+std::uint64_t bhApplicationFontFamilyGeneration();
 
 /// Writes and reads a double-valued JSON member (a colour's alpha, a picture's opacity) so that it reads
 /// back exactly.
