@@ -625,26 +625,37 @@ private:
         return true;
     }
 
-    // A kept record goes out as it came in; its UUIDs still count against the document's.
-    bool writeKeptRecord(const IBLJsonValue& kept, IBLJsonValue& record)
+    // A kept record goes out as it came in; its UUIDs still count against the document's. The object
+    // that stands for it may have been given another UUID at load (its own was taken): the record goes
+    // out under that one, which its container's reference names.
+    bool writeKeptRecord(const IBLJsonValue& kept, IBLJsonValue& record,
+                         const IBKJsonForwardCompatible* owner = nullptr)
     {
-        if (!claimUUIDsOfKeptRecord(kept))
+        const IBLJsonValue* stored = kept.findMember(kUUID);
+        const std::string_view storedUUID = stored ? stored->asStringView() : std::string_view();
+        const std::string* ownUUID = owner ? &owner->getObjectUUID() : nullptr;
+        const bool renamed = ownUUID && !ownUUID->empty() && *ownUUID != storedUUID;
+        if (!claimUUIDsOfKeptRecord(kept, renamed ? std::string_view(*ownUUID) : storedUUID))
             return false;
         record.copyFrom(kept);
+        if (renamed)
+            record.obtainMember(kUUID)->setString(*ownUUID);
         return true;
     }
 
-    bool claimUUIDsOfKeptRecord(const IBLJsonValue& kept)
+    bool claimUUIDsOfKeptRecord(const IBLJsonValue& kept, std::string_view uuid)
     {
-        const IBLJsonValue* uuid = kept.findMember(kUUID);
         const IBLJsonValue* typeID = kept.findMember(kTypeID);
-        if (!claimUUID(uuid ? uuid->asStringView() : std::string_view(),
-                       typeID ? typeID->asStringView() : std::string_view(), true))
+        if (!claimUUID(uuid, typeID ? typeID->asStringView() : std::string_view(), true))
             return false;
         if (const IBLJsonValue* children = kept.findMember(kChildren))
             for (size_t i = 0; i < children->getSize(); ++i)
-                if (!claimUUIDsOfKeptRecord(*children->getElement(i)))
+            {
+                const IBLJsonValue* child = children->getElement(i);
+                const IBLJsonValue* childUUID = child->findMember(kUUID);
+                if (!claimUUIDsOfKeptRecord(*child, childUUID ? childUUID->asStringView() : std::string_view()))
                     return false;
+            }
         return true;
     }
 
@@ -664,7 +675,7 @@ private:
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
                 saved.push_back(object);
-                return writeKeptRecord(*keptRecord, record);
+                return writeKeptRecord(*keptRecord, record, object);
             }
 
         STJsonForwardCompatibleObjectMeta meta = handler.obtainObjectMeta();
@@ -740,7 +751,7 @@ private:
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
                 saved.push_back(pair.first);
-                return writeKeptRecord(*keptRecord, record);
+                return writeKeptRecord(*keptRecord, record, pair.first);
             }
         std::unique_ptr<IBPJsonForwardCompatibleSaveHandler> handler(
             parent.createChildObjectSaveHandler(pair));
