@@ -1271,6 +1271,8 @@ private:
     // Applies a paper type set as a property: the type's size (kept for Custom), pages grown to hold
     // every object, the diagram's rectangle.
     void applyPaperTypeProperty(YXDiagramPaperType type);
+    // Deselects the objects (each repainted) and takes them out of the selected set, without reporting.
+    void dropFromSelection(const std::vector<YXDiagramObject*>& objects);
     // The pages grown (never shrunk) until they hold every object, then the diagram's rectangle.
     void setRectByPaperAndPagesHoldingObjects();
     // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.

@@ -47,12 +47,7 @@ void YXDiagram::selectDiagramObject(YXDiagramObject* object, bool exclusive, boo
         for (YXDiagramObject* other : m_selectedObjects)
             if (other == object || object->isDescendantOf(other) || other->isDescendantOf(object))
                 related.push_back(other);
-        for (YXDiagramObject* other : related)
-        {
-            other->setSelected(false);
-            other->invalidate();
-            m_selectedObjects.erase(other);
-        }
+        dropFromSelection(related);
     }
     m_selectedObjects.insert(object);
     if (notify)
@@ -78,12 +73,7 @@ void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
     for (YXDiagramObject* selected : m_selectedObjects)
         if (selected == object || selected->isDescendantOf(object))
             leaving.push_back(selected);
-    for (YXDiagramObject* selected : leaving)
-    {
-        selected->setSelected(false);
-        selected->invalidate();
-        m_selectedObjects.erase(selected);
-    }
+    dropFromSelection(leaving);
 }
 
 void YXDiagram::deselectContainersOfSelectedObjects()
@@ -95,13 +85,18 @@ void YXDiagram::deselectContainersOfSelectedObjects()
                 holders.insert(other);
     if (holders.empty())
         return;
-    for (YXDiagramObject* holder : holders)
-    {
-        holder->setSelected(false);
-        holder->invalidate();
-        m_selectedObjects.erase(holder);
-    }
+    dropFromSelection({holders.begin(), holders.end()});
     handleSelectionChanged();
+}
+
+void YXDiagram::dropFromSelection(const std::vector<YXDiagramObject*>& objects)
+{
+    for (YXDiagramObject* object : objects)
+    {
+        object->setSelected(false);
+        object->invalidate();
+        m_selectedObjects.erase(object);
+    }
 }
 
 void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& objects, bool selected,
