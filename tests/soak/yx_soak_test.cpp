@@ -271,6 +271,14 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {4, 2010804713u, 1362576886u, 1691205176u}, // Move
              {2, 2761826817u, 2561856668u, 533842404u}, // Draw
          }},
+        {"a curved connector rerouted by key moves of its box while its rectangle bounds old vertices redoes the "
+         "same route",
+         {
+             {2, 1517984481u, 1948942652u, 3354045232u}, // Draw
+             {23, 728272506u, 1043536158u, 688470559u}, // Vertices
+             {1, 2142419947u, 1129418747u, 2881082114u}, // SelectAll
+             {6, 11169215u, 2980656800u, 4156975692u}, // ArrowKeys
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
