@@ -1322,6 +1322,9 @@ private:
     YXDiagramLayer* m_resizeCurrentLayer = nullptr;
     bool m_isResizeLeftLayer = false;
     std::function<void()> m_resizeSourceLayerRestore;
+    // Where the objects holding a resized line's ends, and their containers, stood before the resize: the
+    // line's ends may pull them along, and redo of the resize must move them again.
+    ObjectRectList m_resizeHeldObjectRects;
 
     // Panning, band selection and auto-scroll.
     RJPoint m_dragReferencePoint;

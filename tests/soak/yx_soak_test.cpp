@@ -279,6 +279,15 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {1, 2142419947u, 1129418747u, 2881082114u}, // SelectAll
              {6, 11169215u, 2980656800u, 4156975692u}, // ArrowKeys
          }},
+        {"a line with both ends on a moved note, resized so that its ends pull the note along, redoes with the "
+         "note pulled",
+         {
+             {19, 2086317655u, 1848021692u, 2034749367u}, // PasteText
+             {2, 179546497u, 3879073333u, 1068903881u}, // Draw
+             {0, 868744297u, 1357944890u, 2492295324u}, // Select
+             {13, 1991224751u, 104429568u, 488904305u}, // Align
+             {5, 1590619095u, 1550636640u, 189939115u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
