@@ -288,6 +288,14 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {13, 1991224751u, 104429568u, 488904305u}, // Align
              {5, 1590619095u, 1550636640u, 189939115u}, // Resize
          }},
+        {"a group resized so that the scaling leaves some members in place redoes with them in place",
+         {
+             {0, 3308245262u, 116302111u, 1514751474u}, // Select
+             {12, 180755096u, 3242407315u, 1750257001u}, // Reorder
+             {7, 1651947111u, 1235322163u, 4188420372u}, // WriteProperty
+             {9, 3069889817u, 687217468u, 51529829u}, // Group
+             {5, 1005612307u, 365445289u, 832460526u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
