@@ -1275,6 +1275,9 @@ private:
     void dropFromSelection(const std::vector<YXDiagramObject*>& objects);
     // The pages grown (never shrunk) until they hold every object, then the diagram's rectangle.
     void setRectByPaperAndPagesHoldingObjects();
+    // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
+    // has changes nothing.
+    void setPageMeasure(int& measure, int value);
     // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.
     struct LockHighlight
     {

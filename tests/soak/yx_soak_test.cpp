@@ -296,6 +296,15 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {9, 3069889817u, 687217468u, 51529829u}, // Group
              {5, 1005612307u, 365445289u, 832460526u}, // Resize
          }},
+        {"writing the paper width the diagram has, with a label pasted beyond its pages, changes nothing",
+         {
+             {1, 2990174569u, 3074640591u, 259226572u}, // SelectAll
+             {15, 312214269u, 1008889355u, 69057158u}, // Remove
+             {8, 1969953272u, 2955706980u, 3458033600u}, // WriteDiagramProperty
+             {19, 4253078709u, 4115056309u, 2714259834u}, // PasteText
+             {25, 470782726u, 3854903558u, 2206835911u}, // Image
+             {8, 2842362452u, 692640782u, 4017458490u}, // WriteDiagramProperty
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
