@@ -861,7 +861,7 @@ public:
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
     /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
-    /// layer gets its old rectangle back and nothing is registered. A selected container that now holds a
+    /// layer gets its old rectangle back, `extraUndo` runs and nothing is registered. A selected container that now holds a
     /// selected object leaves the selection (here and on redo), the objects that went in stay selected.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);

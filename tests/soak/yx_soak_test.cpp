@@ -305,6 +305,18 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {25, 470782726u, 3854903558u, 2206835911u}, // Image
              {8, 2842362452u, 692640782u, 4017458490u}, // WriteDiagramProperty
          }},
+        {"a drop on a layer answered with an add the layer refuses puts the dragged objects back",
+         {
+             {2, 3974925524u, 3641642230u, 248309240u}, // Draw
+             {25, 3256430858u, 821387003u, 3624178110u}, // Image
+             {19, 1250015445u, 705141820u, 2987878639u}, // PasteText
+             {1, 1626252385u, 947059155u, 152283572u}, // SelectAll
+             {11, 1104881564u, 1871026434u, 3207071342u}, // AddToLayer
+             {7, 1934838669u, 371281836u, 3733603467u}, // WriteProperty
+             {5, 642378927u, 1869612920u, 2347995324u}, // Resize
+             {17, 761475732u, 885548842u, 447778794u}, // CopyPaste
+             {4, 3005944268u, 634634066u, 1946542230u}, // Move
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
