@@ -317,6 +317,12 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {17, 761475732u, 885548842u, 447778794u}, // CopyPaste
              {4, 3005944268u, 634634066u, 1946542230u}, // Move
          }},
+        {"a connector's end dragged onto a layer, its handles made anew on the way, ends the resize as one step",
+         {
+             {2, 3251585810u, 2205102445u, 3404904141u}, // Draw
+             {2, 2008235359u, 3955595325u, 649921962u}, // Draw
+             {5, 4288301031u, 3077939697u, 1241702723u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
