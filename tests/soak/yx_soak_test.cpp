@@ -323,6 +323,13 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {2, 2008235359u, 3955595325u, 649921962u}, // Draw
              {5, 4288301031u, 3077939697u, 1241702723u}, // Resize
          }},
+        {"the release of a note's handle over a table's \"more\" line ends the resize and expands nothing",
+         {
+             {1, 1205145757u, 3585263701u, 2494896810u}, // SelectAll
+             {11, 1936322236u, 3701853351u, 1937563625u}, // AddToLayer
+             {5, 727961168u, 1860445309u, 1565946546u}, // Resize
+             {5, 764863450u, 1375201367u, 60399526u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
