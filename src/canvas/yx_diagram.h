@@ -1317,6 +1317,9 @@ private:
     // The current press began a resize on a selection handle: the objects behind the handle, which the
     // press reaches too, neither select themselves nor start a move.
     bool m_pressTakenByResize = false;
+    // The same until the next press, after the resize ended: the release that ended it reaches what lies
+    // behind the handle after the handle, and is no click there.
+    bool m_pressBeganResize = false;
 
     // Resizing by mouse.
     bool m_isResizingLine = false;

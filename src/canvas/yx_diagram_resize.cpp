@@ -25,6 +25,7 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
     m_isDragFinishedEarly = false;
     m_resizingObject = object;
     m_pressTakenByResize = true;
+    m_pressBeganResize = true;
     object->prepareResizeByMouse();
     m_isResizingLine = false;
     m_canLineLeaveLayer = false;

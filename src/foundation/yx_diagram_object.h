@@ -855,6 +855,11 @@ public:
     /// True (keep the object) here.
     virtual bool onLoadCompleted(YXDiagramObjectLoadInfo* info);
 
+protected:
+    // A gesture held by the handle `from` goes on with `to`, which took its place in a rebuild of the
+    // handles: the rest of the drag and its release reach the new handle.
+    void handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to);
+
 private:
     // Shows the lock highlight of the objects that refused the current edit, once per edit (mouse and
     // key edits share the flag).

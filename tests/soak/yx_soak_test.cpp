@@ -317,6 +317,19 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {17, 761475732u, 885548842u, 447778794u}, // CopyPaste
              {4, 3005944268u, 634634066u, 1946542230u}, // Move
          }},
+        {"a connector's end dragged onto a layer, its handles made anew on the way, ends the resize as one step",
+         {
+             {2, 3251585810u, 2205102445u, 3404904141u}, // Draw
+             {2, 2008235359u, 3955595325u, 649921962u}, // Draw
+             {5, 4288301031u, 3077939697u, 1241702723u}, // Resize
+         }},
+        {"the release of a note's handle over a table's \"more\" line ends the resize and expands nothing",
+         {
+             {1, 1205145757u, 3585263701u, 2494896810u}, // SelectAll
+             {11, 1936322236u, 3701853351u, 1937563625u}, // AddToLayer
+             {5, 727961168u, 1860445309u, 1565946546u}, // Resize
+             {5, 764863450u, 1375201367u, 60399526u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
