@@ -384,6 +384,46 @@ TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
     EXPECT_EQ(dynamic_cast<YXDiagramUnknownObject*>(objects[0]), nullptr);
 }
 
+// Hundreds of entries, in another order than the records: each entry finds its own object, a repeat finds
+// none, and an entry whose UUID no record has becomes an "Unknown item".
+TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    constexpr size_t kObjects = 300;
+    std::vector<std::string> uuids;
+    for (size_t i = 0; i < kObjects; ++i)
+        uuids.push_back(
+            yxTestAddObject(diagram, "O" + std::to_string(i), RJRect(int(i), int(i), 10, 10))->getObjectUUID());
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* references = diagramObjects(document, 1);
+    BLJson reordered("[]");
+    for (size_t i = references->getSize(); i-- > 0;)
+        reordered.appendElement()->copyFrom(*references->getElement(i));
+    reordered.appendElement()->copyFrom(*reordered.getElement(0));
+    IBLJsonValue* stray = reordered.appendElement();
+    stray->copyFrom(*reordered.getElement(1));
+    stray->setString("RefUUID", "no-such-record");
+    stray->setString("Name", "stray");
+    references->copyFrom(reordered);
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+    ASSERT_EQ(objects.size(), kObjects + 1);
+    for (size_t i = 0; i < kObjects; ++i)
+    {
+        const size_t expected = kObjects - 1 - i;
+        EXPECT_EQ(objects[i]->getName(), "O" + std::to_string(expected));
+        EXPECT_EQ(objects[i]->getObjectUUID(), uuids[expected]);
+    }
+    auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(objects.back());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getName(), "stray");
+    EXPECT_EQ(placeholder->getObjectUUID(), "no-such-record");
+}
+
 TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "yx_persistence_pictures";

@@ -965,7 +965,7 @@ private:
     }
 
     bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
-                    const std::string& typeID, IBKJsonForwardCompatible*& object,
+                    std::string_view typeID, IBKJsonForwardCompatible*& object,
                     BHJsonForwardCompatibleChildren& children)
     {
         object = handler.obtainExistingObject();
@@ -973,7 +973,7 @@ private:
         {
             object = handler.createObject();
             if (!object)
-                return fail("The handler of kind \"" + typeID + "\" made no object.");
+                return fail("The handler of kind \"" + std::string(typeID) + "\" made no object.");
             m_owned.push_back(object);
         }
         const RecordParts parts(record);
@@ -982,7 +982,7 @@ private:
         object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
-            return fail("The schema of kind \"" + typeID + "\" is not valid.");
+            return fail("The schema of kind \"" + std::string(typeID) + "\" is not valid.");
 
         // Most records keep nothing: the kept document is made on first use.
         KeptData kept;
@@ -1020,9 +1020,12 @@ private:
             for (uint32_t i = 0; i < list->count(); ++i)
             {
                 BLJsonNode* child = list->elements()[i];
-                std::string childType(child->findNode(kTypeID)->asStringView());
+                // The document outlives the run: the children list views its texts. The handler is asked
+                // with a text the run reuses, which is only read during the call.
+                const std::string_view childType = child->findNode(kTypeID)->asStringView();
+                m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
-                    handler.createChildObjectLoadHandler(childType));
+                    handler.createChildObjectLoadHandler(m_typeText));
                 if (!childHandler)
                 {
                     // No handler in this version: the record waits in its parent for the next save.
@@ -1033,7 +1036,7 @@ private:
                 BHJsonForwardCompatibleChildren grandChildren;
                 if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
                     return false;
-                children.emplace(std::move(childType), childObject);
+                children.emplace_back(childType, childObject);
             }
 
         object->setCompatibleState(state);
@@ -1121,6 +1124,7 @@ private:
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
     std::string m_uuidText;
+    std::string m_typeText;
     std::map<std::string, std::string> m_resourcePaths;
     std::unordered_map<std::string, std::string> m_resourceBytes;
 };
