@@ -20,6 +20,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -243,6 +244,71 @@ private:
     std::vector<uint64_t> m_slots;
     std::vector<std::string_view> m_views;
 };
+
+// The accepted child a reference names, found as a table of the accepted children's UUIDs made before any
+// is placed would find it: the first child of a UUID keeps it, and a child is found once. In every
+// document this library writes, the references name the children in the children's order: while they do,
+// a reference is checked against the next accepted child alone, and the table is made only at the first
+// reference that does not. Checking the next child alone finds what the table would: the children before
+// it were all found, each by a reference under its own UUID, and the references' UUIDs differ (repeats are
+// dropped when read), so no earlier child holds the UUID of a later reference.
+class ChildFinder
+{
+public:
+    /// accepted: per child, the child when it is of an accepted kind, else null. references: how many
+    /// references will ask at most.
+    ChildFinder(const std::vector<YXDiagramObject*>& accepted, size_t references)
+        : m_accepted(accepted), m_next(nextAccepted(0))
+    {
+        m_found.reserve(references);
+    }
+
+    /// The index of the child named uuid, taken out; ViewIndex::npos when no child is (left).
+    size_t take(std::string_view uuid)
+    {
+        if (!m_index)
+        {
+            if (m_next < m_accepted.size() && m_accepted[m_next]->getObjectUUID() == uuid)
+            {
+                const size_t found = m_next;
+                m_found.push_back(uuid);
+                m_next = nextAccepted(m_next + 1);
+                return found;
+            }
+            makeIndex();
+        }
+        return m_index->take(uuid);
+    }
+
+private:
+    size_t nextAccepted(size_t from) const
+    {
+        while (from < m_accepted.size() && !m_accepted[from])
+            ++from;
+        return from;
+    }
+
+    // The children found so far go in under the UUIDs they were found by (their own at the time, which
+    // placing may have changed since), the others under their own, all in the children's order; then the
+    // found ones are taken out again.
+    void makeIndex()
+    {
+        m_index = std::make_unique<ViewIndex>(m_accepted.size());
+        size_t found = 0;
+        for (size_t i = 0; i < m_accepted.size(); ++i)
+            if (m_accepted[i])
+                m_index->insert(i < m_next ? m_found[found++] : std::string_view(m_accepted[i]->getObjectUUID()), i);
+        for (std::string_view uuid : m_found)
+            m_index->take(uuid);
+    }
+
+    const std::vector<YXDiagramObject*>& m_accepted;
+    // The first accepted child not found yet while the references follow the children's order.
+    size_t m_next;
+    // The UUIDs the references found their children by while they followed that order.
+    std::vector<std::string_view> m_found;
+    std::unique_ptr<ViewIndex> m_index;
+};
 } // namespace
 
 YXContainerReferenceLoader::YXContainerReferenceLoader() = default;
@@ -285,10 +351,9 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                                          std::initializer_list<const char*> exactTypeIDs,
                                          const std::function<void(YXDiagramObject*)>& place)
 {
-    // 1. The accepted children by UUID; the first of a UUID keeps it. Each entry remembers its child's
-    // place in the list, whose placed flag step 3 reads in the same order. The keys view the children's
-    // own UUIDs (no copies): a child leaves the map before anything may change its UUID.
-    ViewIndex byUUID(children.size());
+    // 1. The accepted children, by their place in the list, whose placed flag step 3 reads in the same
+    // order. They are found by UUID, the first of a UUID keeping it (see ChildFinder), through views of
+    // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
     std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
     for (const auto& [typeID, child] : children)
@@ -296,10 +361,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         auto* object = yxCachedCast<YXDiagramObject>(child);
         if (object && (bhFindStringInSet(typeID, exactTypeIDs, true) || bhPrefixStringCI(typeID, "YXDiagramShape") ||
                        bhPrefixStringCI(typeID, "YXDiagramModelObject")))
-        {
             accepted[index] = object;
-            byUUID.insert(object->getObjectUUID(), index);
-        }
         ++index;
     }
 
@@ -308,11 +370,11 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<Reference> pending = std::move(m_pending);
     m_pending.clear();
+    ChildFinder finder(accepted, pending.size());
     for (const Reference& reference : pending)
     {
-        // Placing may give the child another UUID (one some object holds already), which its key views:
-        // the entry, done with, goes first.
-        const size_t found = byUUID.take(reference.uuid);
+        // Placing may give the child another UUID (one some object holds already): it is taken out first.
+        const size_t found = finder.take(reference.uuid);
         const std::string name(reference.name);
         if (found == ViewIndex::npos)
         {

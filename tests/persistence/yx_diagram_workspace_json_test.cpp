@@ -384,8 +384,8 @@ TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
     EXPECT_EQ(dynamic_cast<YXDiagramUnknownObject*>(objects[0]), nullptr);
 }
 
-// Hundreds of entries, in another order than the records: each entry finds its own object, a repeat finds
-// none, and an entry whose UUID no record has becomes an "Unknown item".
+// Hundreds of entries, the first ones in the records' order, the others not: each entry finds its own
+// object, a repeat finds none, and an entry whose UUID no record has becomes an "Unknown item".
 TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
 {
     YXPersistenceHost host;
@@ -397,8 +397,15 @@ TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
             yxTestAddObject(diagram, "O" + std::to_string(i), RJRect(int(i), int(i), 10, 10))->getObjectUUID());
     BLJson document(host.save({diagram}));
     IBLJsonValue* references = diagramObjects(document, 1);
+    // Entry k names object order[k].
+    std::vector<size_t> order;
+    constexpr size_t kInOrder = 100;
+    for (size_t i = 0; i < kInOrder; ++i)
+        order.push_back(i);
+    for (size_t i = kObjects; i-- > kInOrder;)
+        order.push_back(i);
     BLJson reordered("[]");
-    for (size_t i = references->getSize(); i-- > 0;)
+    for (size_t i : order)
         reordered.appendElement()->copyFrom(*references->getElement(i));
     reordered.appendElement()->copyFrom(*reordered.getElement(0));
     IBLJsonValue* stray = reordered.appendElement();
@@ -414,9 +421,8 @@ TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
     ASSERT_EQ(objects.size(), kObjects + 1);
     for (size_t i = 0; i < kObjects; ++i)
     {
-        const size_t expected = kObjects - 1 - i;
-        EXPECT_EQ(objects[i]->getName(), "O" + std::to_string(expected));
-        EXPECT_EQ(objects[i]->getObjectUUID(), uuids[expected]);
+        EXPECT_EQ(objects[i]->getName(), "O" + std::to_string(order[i]));
+        EXPECT_EQ(objects[i]->getObjectUUID(), uuids[order[i]]);
     }
     auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(objects.back());
     ASSERT_NE(placeholder, nullptr);
