@@ -164,7 +164,7 @@ public:
     /// The index stored for view; when there is none, index is stored for it and npos returned.
     size_t insert(std::string_view view, size_t index)
     {
-        const uint64_t hash = hashOf(view);
+        const uint64_t hash = bhHashShortText(view);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
@@ -183,7 +183,7 @@ public:
     /// Takes the entry of view out and returns its index; npos when there is none.
     size_t take(std::string_view view)
     {
-        const uint64_t hash = hashOf(view);
+        const uint64_t hash = bhHashShortText(view);
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
@@ -208,36 +208,6 @@ private:
         if ((slot >> 32) != hash || index == kTaken || m_views[index - 1] != view)
             return npos;
         return index - 1;
-    }
-
-    // 32 bits; eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
-    static uint64_t hashOf(std::string_view text)
-    {
-        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
-        auto mix = [&h](uint64_t word)
-        {
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        };
-        size_t i = 0;
-        uint64_t word = 0;
-        for (; i + 8 <= text.size(); i += 8)
-        {
-            std::memcpy(&word, text.data() + i, 8);
-            mix(word);
-        }
-        if (i < text.size())
-        {
-            word = 0;
-            if (text.size() >= 8)
-                std::memcpy(&word, text.data() + text.size() - 8, 8);
-            else
-                for (size_t k = 0; k < text.size(); ++k)
-                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
-            mix(word);
-        }
-        h *= 0xC4CEB9FE1A85EC53ull;
-        return h >> 32;
     }
 
     // At most half full (taking frees nothing), so every probe meets a free slot.

@@ -427,7 +427,7 @@ public:
         if ((m_views.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
-        const uint32_t hash = hashOf(uuid);
+        const uint32_t hash = bhHashShortText(uuid);
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
             Slot& slot = m_slots[i];
@@ -448,36 +448,6 @@ private:
         uint32_t hash = 0;
         uint32_t index = 0; // one past the view's index; 0 for a free slot
     };
-
-    // Eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
-    static uint32_t hashOf(std::string_view text)
-    {
-        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
-        auto mix = [&h](uint64_t word)
-        {
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        };
-        size_t i = 0;
-        uint64_t word;
-        for (; i + 8 <= text.size(); i += 8)
-        {
-            std::memcpy(&word, text.data() + i, 8);
-            mix(word);
-        }
-        if (i < text.size())
-        {
-            word = 0;
-            if (text.size() >= 8)
-                std::memcpy(&word, text.data() + text.size() - 8, 8);
-            else
-                for (size_t k = 0; k < text.size(); ++k)
-                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
-            mix(word);
-        }
-        h *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<uint32_t>(h >> 32);
-    }
 
     void grow()
     {

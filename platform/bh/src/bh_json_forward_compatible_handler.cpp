@@ -2,6 +2,18 @@
 
 #include "bl_json_node.h"
 
+namespace
+{
+// A name keeps the first handler registered for it, even an empty one.
+template <typename Handler> void keepFirst(Handler& slot, bool& registered, Handler handler)
+{
+    if (registered)
+        return;
+    slot = std::move(handler);
+    registered = true;
+}
+} // namespace
+
 BKPropertyHandlerCollection::BKPropertyHandlerCollection() = default;
 
 BKPropertyHandlerCollection::~BKPropertyHandlerCollection() = default;
@@ -54,17 +66,11 @@ BKPropertyHandlerCollection::obtainLoadPropertyHandler(std::string_view name) co
 void BKPropertyHandlerCollection::addSavePropertyHandler(std::string_view name, SaveHandler handler)
 {
     Entry& entry = obtainEntry(name);
-    if (entry.hasSave)
-        return;
-    entry.save = std::move(handler);
-    entry.hasSave = true;
+    keepFirst(entry.save, entry.hasSave, std::move(handler));
 }
 
 void BKPropertyHandlerCollection::addLoadPropertyHandler(std::string_view name, LoadHandler handler)
 {
     Entry& entry = obtainEntry(name);
-    if (entry.hasLoad)
-        return;
-    entry.load = std::move(handler);
-    entry.hasLoad = true;
+    keepFirst(entry.load, entry.hasLoad, std::move(handler));
 }
