@@ -40,7 +40,7 @@ IBKJsonForwardCompatible* YXDiagramJsonForwardCompatibleSaveHandler::obtainObjec
     return m_diagram ? static_cast<BKJsonForwardCompatible*>(m_diagram) : nullptr;
 }
 
-std::string YXDiagramJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainDiagramJsonSchema();
 }
@@ -155,7 +155,7 @@ YXDiagramJsonForwardCompatibleLoadHandler::YXDiagramJsonForwardCompatibleLoadHan
 {
 }
 
-std::string YXDiagramJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainDiagramJsonSchema();
 }

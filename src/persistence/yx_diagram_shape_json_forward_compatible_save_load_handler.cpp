@@ -206,6 +206,7 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     if (vertices && vertices->isArray())
     {
         std::vector<RJPoint> points;
+        points.reserve(vertices->getSize());
         for (size_t index = 0; index < vertices->getSize(); ++index)
             points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
         // Fewer than two points leave the vertices as they are.
@@ -238,9 +239,11 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
         {
             const IBLJsonValue* info = infos->getElement(index);
             int vertex = 0;
-            std::string uuid;
-            if (info && info->isObject() && info->getInt("Index", vertex) && info->getString("RefUUID", uuid))
-                line->m_pendingConnectInfos[vertex] = uuid; // a later entry of one index wins
+            if (!info || !info->isObject() || !info->getInt("Index", vertex))
+                continue;
+            // A later entry of one index wins; the text is copied once, straight into the map.
+            if (const IBLJsonValue* uuid = info->findMember("RefUUID"); uuid && uuid->isString())
+                line->m_pendingConnectInfos[vertex].assign(uuid->asStringView());
         }
     }
 }
@@ -306,7 +309,7 @@ std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainTypeID()
     return m_object ? "YXDiagramShape_" + yxObtainEnumName(m_object->getObjectType()) : std::string();
 }
 
-std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainShapeJsonSchema();
 }
@@ -410,7 +413,7 @@ YXDiagramShapeJsonForwardCompatibleLoadHandler::YXDiagramShapeJsonForwardCompati
 {
 }
 
-std::string YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainShapeJsonSchema();
 }
@@ -459,74 +462,75 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* target = yxCachedCast<YXDiagramObject>(object);
     bhAssert(target);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
-    collection->addLoadPropertyHandler("ShapeCommon",
-                                       [target, converter](IBLJsonValue* value)
-                                       {
-                                           auto* shape = yxCachedCast<YXDiagramShapeFigure>(target);
-                                           if (shape)
+    // A reader only for the groups of the object's own class levels, as the writers: the group of another
+    // class finds no reader, which reads nothing, as a reader of a class the object lacks would.
+    if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(target))
+        collection->addLoadPropertyHandler("ShapeCommon",
+                                           [shape, converter](IBLJsonValue* value)
+                                           {
                                                readShapeCommon(value, shape, converter);
-                                           return shape != nullptr;
-                                       });
+                                               return true;
+                                           });
+    auto* line = yxCachedCast<YXDiagramLine>(target);
+    if (!line)
+        return collection;
     collection->addLoadPropertyHandler("LineCommon",
-                                       [target, converter](IBLJsonValue* value)
+                                       [line, converter](IBLJsonValue* value)
                                        {
-                                           auto* line = yxCachedCast<YXDiagramLine>(target);
-                                           if (line)
-                                               readLineCommon(value, line, converter);
-                                           return line != nullptr;
+                                           readLineCommon(value, line, converter);
+                                           return true;
                                        });
+    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    if (!arrow)
+        return collection;
     collection->addLoadPropertyHandler("ArrowCommon",
-                                       [target](IBLJsonValue* value)
+                                       [arrow](IBLJsonValue* value)
                                        {
-                                           auto* arrow = dynamic_cast<YXDiagramArrow*>(target);
-                                           if (arrow)
-                                               readArrowCommon(value, arrow);
-                                           return arrow != nullptr;
+                                           readArrowCommon(value, arrow);
+                                           return true;
                                        });
-    collection->addLoadPropertyHandler("CurveCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* curve = dynamic_cast<YXDiagramCurve*>(target);
-                                           if (curve)
+    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+        collection->addLoadPropertyHandler("CurveCommon",
+                                           [curve](IBLJsonValue* value)
+                                           {
                                                readCurveCommon(value, curve);
-                                           return curve != nullptr;
-                                       });
+                                               return true;
+                                           });
+    auto* connector = dynamic_cast<YXDiagramConnector*>(arrow);
+    if (!connector)
+        return collection;
     collection->addLoadPropertyHandler("ConnectorCommon",
-                                       [target](IBLJsonValue* value)
+                                       [connector](IBLJsonValue* value)
                                        {
-                                           if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                           readConnectorCommon(value, connector);
+                                           // The vertices were read before the axis: the path again.
+                                           connector->refreshConnectorInfo();
+                                           return true;
+                                       });
+    // Both relation kinds are connectors.
+    if (auto* relation = dynamic_cast<YXDiagramRelation*>(connector))
+        collection->addLoadPropertyHandler("RelationCommon",
+                                           [relation](IBLJsonValue* value)
                                            {
-                                               readConnectorCommon(value, connector);
-                                               // The vertices were read before the axis: the path again.
-                                               connector->refreshConnectorInfo();
-                                           }
-                                           return true;
-                                       });
-    collection->addLoadPropertyHandler("RelationCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* relation = dynamic_cast<YXDiagramRelation*>(target);
-                                           if (relation && value->isObject())
+                                               if (value->isObject())
+                                               {
+                                                   readRelationFlags(value, relation);
+                                                   value->getString("RefUUID", relation->m_refUUID);
+                                               }
+                                               relation->refreshConnectorInfo();
+                                               return true;
+                                           });
+    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(connector))
+        collection->addLoadPropertyHandler("ViewRelationCommon",
+                                           [relation](IBLJsonValue* value)
                                            {
-                                               readRelationFlags(value, relation);
-                                               value->getString("RefUUID", relation->m_refUUID);
-                                           }
-                                           if (relation)
+                                               if (value->isObject())
+                                                   readRelationFlags(value, relation);
                                                relation->refreshConnectorInfo();
-                                           return true;
-                                       });
-    collection->addLoadPropertyHandler("ViewRelationCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
-                                           if (relation && value->isObject())
-                                               readRelationFlags(value, relation);
-                                           if (relation)
-                                               relation->refreshConnectorInfo();
-                                           return true;
-                                       });
+                                               return true;
+                                           });
     return collection;
 }
 

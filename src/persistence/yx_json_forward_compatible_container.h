@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -66,7 +67,8 @@ public:
 
     /// The "DiagramObjects" reader: replaces the pending references by the entries' names, rectangles,
     /// flags and UUIDs (a member an entry lacks takes a new placeholder's value). Entries without a UUID, and repeats of a UUID, name no
-    /// object and are skipped. Returns true.
+    /// object and are skipped. Returns true. The texts are held as views into value's document, which must
+    /// outlive the next resolve (the engine's document lives through the whole load).
     bool readReferences(const IBLJsonValue* value);
 
     /// Places one object per pending reference, in order, through place: the child of that UUID when
@@ -85,11 +87,13 @@ private:
     // One entry as read; a placeholder object is made only for an entry whose object did not load.
     struct Reference
     {
-        std::string uuid;
-        std::string name;
+        std::string_view uuid;
+        std::string_view name;
         RJRect rect;
         bool inProportions = false;
         bool locked = false;
     };
     std::vector<Reference> m_pending;
+    // The placeholder's name, which references without a name of their own view.
+    std::string m_defaultName;
 };

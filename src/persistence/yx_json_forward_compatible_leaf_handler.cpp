@@ -31,7 +31,7 @@ bool YXLeafObjectJsonForwardCompatibleSaveHandler::isObjectModified()
 YXLeafObjectJsonForwardCompatibleLoadHandler::YXLeafObjectJsonForwardCompatibleLoadHandler(
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object)
     : m_workspace(workspace), m_context(context), m_object(object),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter())
+      m_converter(BH::obtainSharedJsonDoubleConverter())
 {
 }
 

@@ -70,7 +70,7 @@ YXMemberContainerJsonForwardCompatibleLoadHandler::YXMemberContainerJsonForwardC
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object,
     std::initializer_list<const char*> acceptedTypeIDs)
     : m_workspace(workspace), m_context(context), m_object(object),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_acceptedTypeIDs(acceptedTypeIDs)
+      m_converter(BH::obtainSharedJsonDoubleConverter()), m_acceptedTypeIDs(acceptedTypeIDs)
 {
 }
 

@@ -101,6 +101,50 @@ TEST(BKPropertyHandlerCollection, FirstRegistrationWinsAndMissingNamesAreEmpty)
     EXPECT_FALSE(collection.getResourceFilesCallback());
 }
 
+// The first names live in the collection itself, the rest in a list of their own: each name keeps its own
+// writer and reader wherever it lives, and a repeat keeps the first one there too.
+TEST(BKPropertyHandlerCollection, ManyNamesKeepTheirOwnHandlers)
+{
+    BKPropertyHandlerCollection collection;
+    std::vector<std::string> written;
+    constexpr int kNames = 20;
+    for (int i = 0; i < kNames; ++i)
+    {
+        const std::string name = "Property" + std::to_string(i);
+        // Every third name has a reader only, every other a writer, some both.
+        if (i % 3 != 0)
+            collection.addSavePropertyHandler(name, [&written, i](IBLJsonValue*) { written.push_back(std::to_string(i)); });
+        if (i % 2 == 0)
+            collection.addLoadPropertyHandler(name, [i](IBLJsonValue*) { return i % 4 == 0; });
+    }
+    collection.addSavePropertyHandler("Property19", [&written](IBLJsonValue*) { written.push_back("repeat"); });
+    collection.addLoadPropertyHandler("Property18", [](IBLJsonValue*) { return true; });
+    for (int i = 0; i < kNames; ++i)
+    {
+        SCOPED_TRACE(i);
+        const std::string name = "Property" + std::to_string(i);
+        const auto& writer = collection.obtainSavePropertyHandler(name);
+        EXPECT_EQ(static_cast<bool>(writer), i % 3 != 0);
+        if (writer)
+        {
+            written.clear();
+            writer(nullptr);
+            EXPECT_EQ(written, std::vector<std::string>{std::to_string(i)});
+        }
+        const auto& reader = collection.obtainLoadPropertyHandler(name);
+        ASSERT_EQ(static_cast<bool>(reader), i % 2 == 0);
+        if (reader)
+        {
+            EXPECT_EQ(reader(nullptr), i % 4 == 0);
+        }
+    }
+    // An empty first registration still counts as the first.
+    collection.addSavePropertyHandler("Empty", BKPropertyHandlerCollection::SaveHandler());
+    collection.addSavePropertyHandler("Empty", [](IBLJsonValue*) {});
+    EXPECT_FALSE(collection.obtainSavePropertyHandler("Empty"));
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler("Property"));
+}
+
 TEST(BHJsonForwardCompatibleEngine, SavesRecordsInSchemaOrderWithTheMetaBlock)
 {
     TestFactory factory;

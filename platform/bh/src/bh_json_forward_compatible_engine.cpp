@@ -427,7 +427,7 @@ public:
         if ((m_views.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
-        const uint32_t hash = hashOf(uuid);
+        const uint32_t hash = bhHashShortText(uuid);
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
             Slot& slot = m_slots[i];
@@ -448,36 +448,6 @@ private:
         uint32_t hash = 0;
         uint32_t index = 0; // one past the view's index; 0 for a free slot
     };
-
-    // Eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
-    static uint32_t hashOf(std::string_view text)
-    {
-        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
-        auto mix = [&h](uint64_t word)
-        {
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        };
-        size_t i = 0;
-        uint64_t word;
-        for (; i + 8 <= text.size(); i += 8)
-        {
-            std::memcpy(&word, text.data() + i, 8);
-            mix(word);
-        }
-        if (i < text.size())
-        {
-            word = 0;
-            if (text.size() >= 8)
-                std::memcpy(&word, text.data() + text.size() - 8, 8);
-            else
-                for (size_t k = 0; k < text.size(); ++k)
-                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
-            mix(word);
-        }
-        h *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<uint32_t>(h >> 32);
-    }
 
     void grow()
     {
@@ -965,7 +935,7 @@ private:
     }
 
     bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
-                    const std::string& typeID, IBKJsonForwardCompatible*& object,
+                    std::string_view typeID, IBKJsonForwardCompatible*& object,
                     BHJsonForwardCompatibleChildren& children)
     {
         object = handler.obtainExistingObject();
@@ -973,7 +943,7 @@ private:
         {
             object = handler.createObject();
             if (!object)
-                return fail("The handler of kind \"" + typeID + "\" made no object.");
+                return fail("The handler of kind \"" + std::string(typeID) + "\" made no object.");
             m_owned.push_back(object);
         }
         const RecordParts parts(record);
@@ -982,7 +952,7 @@ private:
         object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
-            return fail("The schema of kind \"" + typeID + "\" is not valid.");
+            return fail("The schema of kind \"" + std::string(typeID) + "\" is not valid.");
 
         // Most records keep nothing: the kept document is made on first use.
         KeptData kept;
@@ -1020,9 +990,12 @@ private:
             for (uint32_t i = 0; i < list->count(); ++i)
             {
                 BLJsonNode* child = list->elements()[i];
-                std::string childType(child->findNode(kTypeID)->asStringView());
+                // The document outlives the run: the children list views its texts. The handler is asked
+                // with a text the run reuses, which is only read during the call.
+                const std::string_view childType = child->findNode(kTypeID)->asStringView();
+                m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
-                    handler.createChildObjectLoadHandler(childType));
+                    handler.createChildObjectLoadHandler(m_typeText));
                 if (!childHandler)
                 {
                     // No handler in this version: the record waits in its parent for the next save.
@@ -1033,7 +1006,7 @@ private:
                 BHJsonForwardCompatibleChildren grandChildren;
                 if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
                     return false;
-                children.emplace(std::move(childType), childObject);
+                children.emplace_back(childType, childObject);
             }
 
         object->setCompatibleState(state);
@@ -1121,6 +1094,7 @@ private:
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
     std::string m_uuidText;
+    std::string m_typeText;
     std::map<std::string, std::string> m_resourcePaths;
     std::unordered_map<std::string, std::string> m_resourceBytes;
 };
