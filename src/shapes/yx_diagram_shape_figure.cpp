@@ -97,10 +97,12 @@ bool YXDiagramShapeFigure::customDeserialize()
 
 // ---- Theme ------------------------------------------------------------------------------------------
 
-std::map<YXProperty, YXThemeColorType> YXDiagramShapeFigure::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramShapeFigure::obtainThemeMutableProperties()
 {
-    return {{YXProperty::ObjectBorderColor, YXThemeColorType::Border},
-            {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    static const std::map<YXProperty, YXThemeColorType> themed{
+        {YXProperty::ObjectBorderColor, YXThemeColorType::Border},
+        {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    return themed;
 }
 
 void YXDiagramShapeFigure::addDefaultColors(YXTheme theme)

@@ -47,7 +47,7 @@ public:
     // ---- Theme and sizes ----
 
     /// Border -> Border, caption -> Text: both follow the theme until the user gives them another colour.
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override;
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override;
     /// The base colours, with a transparent Background in both themes (a reset fill is transparent).
     void addDefaultColors(YXTheme theme) override;
     RJSize obtainMinimumSize() override { return m_minimumSize; }
