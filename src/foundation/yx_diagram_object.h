@@ -939,6 +939,11 @@ protected:
     // A diagram adopted the object without making its frame: what the frame's layout would keep current
     // (the highlight widths) is kept by the object itself.
     bool m_selectionFramePutOff = false;
+    // While a theme writes its colours the put-off frame's layout (which follows the zoom, not colours)
+    // waits, and runs once at the end if a write asked for it: every object of a load takes a theme.
+    bool m_putOffFrameLayoutHeld = false;
+    bool m_putOffFrameLayoutAsked = false;
+    void layoutPutOffSelectionFrame();
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
     // Shared with the other objects of the diagram; copied on the first change of this object's own.
     std::shared_ptr<YXDiagramObjectCallbacks> m_callbacks;

@@ -462,12 +462,20 @@ void YXDiagramObject::addDefaultColors(YXTheme theme)
 void YXDiagramObject::afterApplyTheme()
 {
     YXThemeObject::afterApplyTheme();
+    const bool outerHold = m_putOffFrameLayoutHeld;
+    m_putOffFrameLayoutHeld = true;
     if (m_selectionColorFollowsTheme)
         updateSelectionColor(obtainDefaultColor(YXThemeColorType::Selection), true);
     for (const auto& [property, colorType] : obtainThemeMutableProperties())
     {
         if (isUsingThemeColor(property))
             setPropertyValueColorWithoutUndo(property, obtainDefaultColor(colorType));
+    }
+    m_putOffFrameLayoutHeld = outerHold;
+    if (!outerHold && m_putOffFrameLayoutAsked)
+    {
+        m_putOffFrameLayoutAsked = false;
+        layoutSelectionFrame();
     }
 }
 
