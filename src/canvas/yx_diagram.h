@@ -1419,6 +1419,9 @@ private:
     std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
+    // The frame owners list modifyDiagramObject collects into, kept between calls: a load registers
+    // every object, and a fresh list each time is an allocation each time.
+    std::vector<YXDiagramObject*> m_frameOwnersScratch;
     // The members of groups and layers (member selection, printing).
     void setupContainerCallbacks(YXDiagramObject* object);
 

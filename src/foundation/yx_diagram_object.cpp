@@ -130,6 +130,14 @@ void YXDiagramObject::invalidate()
     if (m_selectionFrame)
         m_selectionFrame->invalidate();
     else if (m_selectionFramePutOff)
+        layoutPutOffSelectionFrame();
+}
+
+void YXDiagramObject::layoutPutOffSelectionFrame()
+{
+    if (m_putOffFrameLayoutHeld)
+        m_putOffFrameLayoutAsked = true;
+    else
         layoutSelectionFrame();
 }
 
@@ -786,7 +794,7 @@ void YXDiagramObject::updateSelectionColor(RJColor color, bool followsTheme)
     }
     else if (m_selectionFramePutOff)
     {
-        layoutSelectionFrame();
+        layoutPutOffSelectionFrame();
     }
 }
 
