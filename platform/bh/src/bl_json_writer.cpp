@@ -163,8 +163,9 @@ private:
     // Opens or writes root, then goes on as writeOn.
     bool writeFrom(const BLJsonNode& root, std::vector<Frame>& stack, const BLJsonNode* stop)
     {
-        char* out = reserve(m_text + m_size, maxScalarLength(root));
-        const bool opened = !writeValueOrOpen(out, root);
+        char* out = reserve(m_text + m_size, kMostPlainValue);
+        char* end = m_text + m_capacity;
+        const bool opened = !writeValueOrOpen(out, end, root);
         m_size = size_t(out - m_text);
         if (!opened)
             return false;
@@ -197,8 +198,8 @@ private:
             {
                 const BLJsonNode::Member& member = node->members()[index];
                 child = member.value;
-                // A comma, the quoted key and a colon, then the value.
-                const size_t most = 4 + maxEscapedLength(member.keyLength) + maxScalarLength(*child);
+                // A comma, the quoted key and a colon, then a value other than a string.
+                const size_t most = 4 + maxEscapedLength(member.keyLength) + kMostPlainValue;
                 if (size_t(end - out) < most)
                     out = reserve(out, most), end = m_text + m_capacity;
                 if (index > 0)
@@ -209,13 +210,13 @@ private:
             else
             {
                 child = node->elements()[index];
-                const size_t most = 1 + maxScalarLength(*child);
+                const size_t most = 1 + kMostPlainValue;
                 if (size_t(end - out) < most)
                     out = reserve(out, most), end = m_text + m_capacity;
                 if (index > 0)
                     *out++ = ',';
             }
-            if (!writeValueOrOpen(out, *child))
+            if (!writeValueOrOpen(out, end, *child))
             {
                 stack.push_back({child, 0});
                 if (child == stop)
@@ -232,24 +233,12 @@ private:
     // A string's text at most: every byte escaped as "\u00XX", and the quotes.
     static size_t maxEscapedLength(size_t length) { return 2 + length * 6; }
 
-    // The most text a value can take, of a container its opening bracket.
-    static size_t maxScalarLength(const BLJsonNode& node)
-    {
-        switch (node.getKind())
-        {
-        case Kind::String:
-            return maxEscapedLength(node.count());
-        case Kind::Int:
-            return 24;
-        case Kind::Double:
-            return 32;
-        default:
-            return 5;
-        }
-    }
+    // The most text a value other than a string takes: a number, null, true, false or a bracket.
+    static constexpr size_t kMostPlainValue = 32;
 
-    // Writes a scalar, or the opening bracket of a container and returns false; out has room for it.
-    static bool writeValueOrOpen(char*& out, const BLJsonNode& node)
+    // Writes a scalar, or the opening bracket of a container and returns false. out has room for
+    // kMostPlainValue; a string makes the room it needs (end is the end of the room).
+    bool writeValueOrOpen(char*& out, char*& end, const BLJsonNode& node)
     {
         switch (node.getKind())
         {
@@ -295,6 +284,8 @@ private:
         case Kind::String:
         {
             const std::string_view text = node.asStringView();
+            if (const size_t most = maxEscapedLength(text.size()); size_t(end - out) < most)
+                out = reserve(out, most), end = m_text + m_capacity;
             out = writeString(out, text.data(), text.size());
             return true;
         }
@@ -311,9 +302,55 @@ private:
     // out has room for maxEscapedLength(length).
     static char* writeString(char* out, const char* text, size_t length)
     {
-        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         *out++ = '"';
+        // Most texts need no escape: checked and copied a word at a time, the last word overlapping the
+        // one before; the bytes before an escape are the text's own, so the slow way starts there.
         size_t i = 0;
+        if (length >= 8)
+        {
+            uint64_t word;
+            for (; i + 8 <= length; i += 8)
+            {
+                std::memcpy(&word, text + i, 8);
+                if (needsEscape(word))
+                    break;
+                std::memcpy(out + i, &word, 8);
+            }
+            if (i + 8 > length)
+            {
+                std::memcpy(&word, text + length - 8, 8);
+                if (!needsEscape(word))
+                {
+                    std::memcpy(out + length - 8, &word, 8);
+                    out += length;
+                    *out++ = '"';
+                    return out;
+                }
+            }
+        }
+        else if (length >= 4)
+        {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + length - 4, 4);
+            if (!needsEscape(uint64_t(head) << 32 | tail))
+            {
+                std::memcpy(out, &head, 4);
+                std::memcpy(out + length - 4, &tail, 4);
+                out += length;
+                *out++ = '"';
+                return out;
+            }
+        }
+        out += i;
+        return writeEscaped(out, text, length, i);
+    }
+
+    // The text from i on, escaping where needed, and the closing quote.
+    static char* writeEscaped(char* out, const char* text, size_t length, size_t i)
+    {
+        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         while (true)
         {
             // Runs of bytes that need no escape go eight at a time.
