@@ -303,7 +303,13 @@ std::string relationModelUUID(YXDiagramRelation* relation)
 
 std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainTypeID()
 {
-    return m_object ? "YXDiagramShape_" + yxObtainEnumName(m_object->getObjectType()) : std::string();
+    if (!m_object)
+        return std::string();
+    const YXDiagramObjectType type = m_object->getObjectType();
+    // The shared identifier of a child record is this one for every shape and line type.
+    if (type >= YXDiagramObjectType::Line && type <= YXDiagramObjectType::Mobile)
+        return yxObtainChildRecordTypeID(type);
+    return "YXDiagramShape_" + yxObtainEnumName(type);
 }
 
 std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
@@ -322,8 +328,8 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
     std::vector<std::pair<int, std::string_view>> infos;
     if (!line)
         return infos;
-    std::vector<std::pair<int, YXDiagramObject*>> connected;
-    line->obtainConnectorInfos(connected);
+    // Read in place: a copy of the connections would cost an allocation per line saved.
+    const std::map<int, YXDiagramObject*>& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
     const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
     infos.reserve(connected.size() + unresolved.size() + pending.size());
