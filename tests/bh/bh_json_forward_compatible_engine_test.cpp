@@ -221,7 +221,8 @@ TEST(BHJsonForwardCompatibleEngine, LargeDocumentsAreWrittenWholeAndInOrder)
         for (size_t i = 0; i < children->getSize(); ++i)
             EXPECT_EQ(children->getElement(i)->getString("UUID", ""), uuids->getElement(i)->asString());
     }
-    EXPECT_EQ(memberNames(&document), (std::vector<std::string>{"Format", "FormatVersion", "Roots", "Resources"}));
+    EXPECT_EQ(memberNames(&document),
+              (std::vector<std::string>{"Format", "FormatVersion", "Roots", "Resources"}));
 
     std::vector<std::unique_ptr<TestObject>> loaded;
     std::string error;

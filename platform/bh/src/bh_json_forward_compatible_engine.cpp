@@ -740,7 +740,10 @@ private:
         }
         if (keptChildren)
             for (size_t i = 0; i < keptChildren->getSize(); ++i)
-                childUUIDs->appendElement()->setString(keptChildren->getElement(i)->getString(kUUID, std::string()));
+            {
+                const IBLJsonValue* keptChild = keptChildren->getElement(i);
+                childUUIDs->appendElement()->setString(keptChild->getString(kUUID, std::string()));
+            }
         // The document is written as it is built, up to each root's children; each child is built in the
         // small scratch arena and written at once: the tree of a whole document would have left the cache
         // before it is written. A root's "Children" stays empty in the tree. (A version named "Children"
