@@ -124,8 +124,10 @@ std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainD
 std::vector<BHJsonForwardCompatibleChildPair>
 YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
+    const std::vector<YXDiagramObject*> objects = obtainDiagramObjectsToSave();
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    for (YXDiagramObject* object : obtainDiagramObjectsToSave())
+    pairs.reserve(objects.size());
+    for (YXDiagramObject* object : objects)
         makeChildPairOfObjIntoList(object, pairs);
     return pairs;
 }

@@ -306,7 +306,13 @@ std::string relationModelUUID(YXDiagramRelation* relation)
 
 std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainTypeID()
 {
-    return m_object ? "YXDiagramShape_" + yxObtainEnumName(m_object->getObjectType()) : std::string();
+    if (!m_object)
+        return std::string();
+    const YXDiagramObjectType type = m_object->getObjectType();
+    // The shared identifier of a child record is this one for every shape and line type.
+    if (type >= YXDiagramObjectType::Line && type <= YXDiagramObjectType::Mobile)
+        return yxObtainChildRecordTypeID(type);
+    return "YXDiagramShape_" + yxObtainEnumName(type);
 }
 
 const std::string& YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
@@ -325,8 +331,8 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
     std::vector<std::pair<int, std::string_view>> infos;
     if (!line)
         return infos;
-    std::vector<std::pair<int, YXDiagramObject*>> connected;
-    line->obtainConnectorInfos(connected);
+    // Read in place: a copy of the connections would cost an allocation per line saved.
+    const std::map<int, YXDiagramObject*>& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
     const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
     infos.reserve(connected.size() + unresolved.size() + pending.size());
@@ -363,28 +369,28 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* collection = new BKPropertyHandlerCollection;
     IBHJsonDoubleConverter* converter = m_converter.get();
-    if (auto* shape = dynamic_cast<YXDiagramShapeFigure*>(m_object))
+    if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(m_object))
         collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
                                            { addShapeCommon(value, shape, converter); });
     // The rest of the line family derives from the line: a figure is spared their casts.
-    auto* line = dynamic_cast<YXDiagramLine*>(m_object);
+    auto* line = yxCachedCast<YXDiagramLine>(m_object);
     if (!line)
         return collection;
     // Two pointers, held without an allocation: the converter is the handler's own.
     collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
                                        { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter.get()); });
-    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
     collection->addSavePropertyHandler("ArrowCommon",
                                        [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
-    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+    if (auto* curve = yxCachedCast<YXDiagramCurve>(arrow))
         collection->addSavePropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
-    if (auto* connector = dynamic_cast<YXDiagramConnector*>(arrow))
+    if (auto* connector = yxCachedCast<YXDiagramConnector>(arrow))
         collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
                                            { addConnectorCommon(value, connector); });
-    if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_object))
+    if (auto* relation = yxCachedCast<YXDiagramRelation>(m_object))
         collection->addSavePropertyHandler("RelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
@@ -393,7 +399,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                                value->appendMember("Visible")->setBool(relation->getVisible());
                                                value->appendMember("RefUUID")->setString(relationModelUUID(relation));
                                            });
-    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(m_object))
+    if (auto* relation = yxCachedCast<YXDiagramViewRelation>(m_object))
         collection->addSavePropertyHandler("ViewRelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {

@@ -17,12 +17,18 @@
 #include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string_view>
+
+namespace
+{
+constexpr size_t kObjectTypeCount = static_cast<size_t>(YXDiagramObjectType::Group) + 1;
+} // namespace
 
 bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                YXDiagramObject* object)
@@ -59,44 +65,63 @@ void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwa
     }
     if (!object)
         return;
-    const auto type = object->getObjectType();
-    std::string typeID;
-    switch (type)
+    pairs.emplace_back(object, yxObtainChildRecordTypeID(object->getObjectType()));
+}
+
+const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
+{
+    // Made once per type: every object saved asks for its identifier.
+    static const std::array<std::string, kObjectTypeCount> typeIDs = []
     {
-    case YXDiagramObjectType::Table:
-    case YXDiagramObjectType::View:
-    case YXDiagramObjectType::Function:
-        typeID = "YXDiagramModelObject_" + yxObtainEnumName(type);
-        break;
-    case YXDiagramObjectType::Label:
-        typeID = "YXDiagramLabel";
-        break;
-    case YXDiagramObjectType::Note:
-        typeID = "YXDiagramNote";
-        break;
-    case YXDiagramObjectType::Image:
-        typeID = "YXDiagramImage";
-        break;
-    case YXDiagramObjectType::Layer:
-        typeID = "YXDiagramLayer";
-        break;
-    case YXDiagramObjectType::Group:
-        typeID = "YXDiagramGroup";
-        break;
-    default:
-        bhAssert(static_cast<int>(type) >= static_cast<int>(YXDiagramObjectType::Line) &&
-                 static_cast<int>(type) <= static_cast<int>(YXDiagramObjectType::Mobile));
-        typeID = "YXDiagramShape_" + yxObtainEnumName(type);
-        break;
-    }
-    pairs.emplace_back(object, typeID);
+        std::array<std::string, kObjectTypeCount> ids;
+        for (size_t i = 1; i < kObjectTypeCount; ++i)
+        {
+            const auto each = static_cast<YXDiagramObjectType>(i);
+            switch (each)
+            {
+            case YXDiagramObjectType::Table:
+            case YXDiagramObjectType::View:
+            case YXDiagramObjectType::Function:
+                ids[i] = "YXDiagramModelObject_" + yxObtainEnumName(each);
+                break;
+            case YXDiagramObjectType::Label:
+                ids[i] = "YXDiagramLabel";
+                break;
+            case YXDiagramObjectType::Note:
+                ids[i] = "YXDiagramNote";
+                break;
+            case YXDiagramObjectType::Image:
+                ids[i] = "YXDiagramImage";
+                break;
+            case YXDiagramObjectType::Layer:
+                ids[i] = "YXDiagramLayer";
+                break;
+            case YXDiagramObjectType::Group:
+                ids[i] = "YXDiagramGroup";
+                break;
+            default:
+                ids[i] = "YXDiagramShape_" + yxObtainEnumName(each);
+                break;
+            }
+        }
+        return ids;
+    }();
+    const auto index = static_cast<size_t>(type);
+    bhAssert(index > 0 && index < kObjectTypeCount);
+    return typeIDs[index < kObjectTypeCount ? index : 0];
 }
 
 void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects)
 {
     value->setArray();
-    for (YXDiagramObject* object : objects)
+    for (size_t i = 0; i < objects.size(); ++i)
     {
+        YXDiagramObject* object = objects[i];
+        // Objects lie apart and each costs a few cache misses here: asking early for the first lines of
+        // one a few places on (its table pointer and name) overlaps them with the work on this one.
+        if (i + 4 < objects.size())
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(objects[i + 4]) + 64 * line);
         IBLJsonValue* entry = value->appendElement();
         entry->setObject();
         entry->appendMember("Name")->setString(object->getName());

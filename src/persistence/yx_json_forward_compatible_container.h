@@ -4,6 +4,7 @@
 // they save, their child pairs, their "DiagramObjects" reference list, and the placing of loaded children
 // through the references.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +21,7 @@
 class IBLJsonValue;
 class YXDiagramObject;
 class YXDiagramUnknownObject;
+enum class YXDiagramObjectType : int32_t;
 class YXWorkspace;
 
 /// Whether a container saves one of its objects: not while it is being drawn, and only when the workspace
@@ -36,6 +38,10 @@ YX_EXPORT bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatib
 /// outside 0-24 is a broken invariant.
 YX_EXPORT void makeChildPairOfObjIntoList(YXDiagramObject* object,
                                 std::vector<BHJsonForwardCompatibleChildPair>& pairs);
+
+/// The type identifier a child record of an object of that type travels under (1-24; others are a
+/// broken invariant and give "").
+YX_EXPORT const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type);
 
 /// The "DiagramObjects" writer: one reference entry per object, in order.
 YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);

@@ -40,8 +40,10 @@ std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler:
 
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
+    const std::vector<YXDiagramObject*> members = obtainDiagramObjectsToSave();
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    for (YXDiagramObject* member : obtainDiagramObjectsToSave())
+    pairs.reserve(members.size());
+    for (YXDiagramObject* member : members)
         makeChildPairOfObjIntoList(member, pairs);
     return pairs;
 }

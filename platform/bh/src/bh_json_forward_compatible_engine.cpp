@@ -1,9 +1,11 @@
 #include "bh/bh_json_forward_compatible_engine.h"
 
+#include "bh/bh_assert.h"
 #include "bh/bh_json.h"
 #include "bh/bh_string.h"
 
 #include "bl_json_node.h"
+#include "bl_json_writer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -558,7 +560,9 @@ public:
     {
         if (!m_factory)
             return fail("No handler factory.");
-        BLJson document;
+        BLJsonArena arena;
+        BLJsonNode& document = *BLJsonNode::create(&arena);
+        m_text.beginTree(document);
         document.setString("Format", BH::JsonForwardCompatible::kDocumentFormat);
         document.setInt("FormatVersion", BH::JsonForwardCompatible::kDocumentFormatVersion);
         IBLJsonValue* list = document.setArray("Roots");
@@ -569,7 +573,7 @@ public:
             if (!handler)
                 return fail("No save handler for handler type " + bhToString(root.handlerType) + ".");
             std::vector<IBKJsonForwardCompatible*> saved;
-            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved))
+            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved, true))
                 return false;
             handler->onRootDone(saved);
         }
@@ -580,7 +584,8 @@ public:
             if (bhIsPlainFileName(name) && readRegularFile(path, bytes))
                 resources->setString(name, encodeBase64(bytes));
         }
-        text = document.toString();
+        m_text.writeTreeUntil(nullptr);
+        text = m_text.take();
         return true;
     }
 
@@ -635,7 +640,7 @@ private:
     // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
     // type is its meta's).
     bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
-                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
@@ -688,25 +693,66 @@ private:
                     record.obtainMember(version)->copyFrom(*keptBlocks->getMemberValue(i));
             }
 
-        BLJsonNode* children = member(kChildren);
-        children->setArray();
-        for (BHJsonForwardCompatibleChildPair& pair : handler.obtainChildObjectPairs())
-        {
-            if (!saveChild(handler, pair, asNode(children->appendElement()), saved))
-                return false;
-            childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
-        }
-        if (const IBLJsonValue* keptChildren = kept ? kept->findMember(kChildren) : nullptr)
-            for (size_t i = 0; i < keptChildren->getSize(); ++i)
-            {
-                const IBLJsonValue* child = keptChildren->getElement(i);
-                if (!writeKeptRecord(*child, *children->appendElement()))
-                    return false;
-                childUUIDs->appendElement()->setString(child->getString(kUUID, std::string()));
-            }
-
         for (const std::string& name : resourceNames)
             resourceList->appendElement()->setString(name);
+
+        BLJsonNode* children = member(kChildren);
+        children->setArray();
+        std::vector<BHJsonForwardCompatibleChildPair> pairs = handler.obtainChildObjectPairs();
+        const IBLJsonValue* keptChildren = kept ? kept->findMember(kChildren) : nullptr;
+        // The UUIDs first, so that the record is complete but for its children (an object without one
+        // ends the save below).
+        for (const BHJsonForwardCompatibleChildPair& pair : pairs)
+        {
+            if (!pair.first)
+                break;
+            childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
+        }
+        if (keptChildren)
+            for (size_t i = 0; i < keptChildren->getSize(); ++i)
+            {
+                const IBLJsonValue* keptChild = keptChildren->getElement(i);
+                childUUIDs->appendElement()->setString(keptChild->getString(kUUID, std::string()));
+            }
+        // The document is written as it is built, up to each root's children; each child is built in the
+        // small scratch arena and written at once: the tree of a whole document would have left the cache
+        // before it is written. A root's "Children" stays empty in the tree. (A version named "Children"
+        // shares that member: such roots keep their children in the tree.)
+        const bool writeOut = isRoot && !schema->versionIsRecordKey;
+        if (writeOut)
+        {
+            const bool reached = m_text.writeTreeUntil(children);
+            bhAssert(reached);
+        }
+        bool first = true;
+        auto childRecord = [&]() -> BLJsonNode&
+        { return writeOut ? *BLJsonNode::create(&m_scratch) : asNode(children->appendElement()); };
+        auto childDone = [&](const BLJsonNode& child)
+        {
+            if (!writeOut)
+                return;
+            if (!first)
+                m_text.appendByte(',');
+            first = false;
+            m_text.append(child);
+            if (m_scratch.heldBytes() > kScratchBytes)
+                m_scratch.clear();
+        };
+        for (BHJsonForwardCompatibleChildPair& pair : pairs)
+        {
+            BLJsonNode& child = childRecord();
+            if (!saveChild(handler, pair, child, saved))
+                return false;
+            childDone(child);
+        }
+        if (keptChildren)
+            for (size_t i = 0; i < keptChildren->getSize(); ++i)
+            {
+                BLJsonNode& child = childRecord();
+                if (!writeKeptRecord(*keptChildren->getElement(i), child))
+                    return false;
+                childDone(child);
+            }
         handler.onDone(&record);
         return true;
     }
@@ -786,7 +832,13 @@ private:
                     });
     }
 
+    // Large enough for most records with their children, small enough to stay in the cache.
+    static constexpr size_t kScratchBytes = size_t(1) << 17;
+
     std::map<std::string, std::string> m_resources;
+    // The document's text, written while the document is built.
+    BLJsonCompactText m_text;
+    BLJsonArena m_scratch;
 };
 
 // ---- Load ----

@@ -129,7 +129,8 @@ public:
     virtual std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
     obtainAllChildHandlers() = 0;
     virtual bool isObjectModified() = 0;
-    /// After the object's record is complete.
+    /// After the object's record is complete. A root's record holds no children there: they are written
+    /// out as they are saved, and its "Children" reads as an empty array.
     virtual void onDone(const IBLJsonValue* json) = 0;
     /// After a root and everything under it is saved, with those objects (the root first).
     virtual void onRootDone(const std::vector<IBKJsonForwardCompatible*>& objects) = 0;
