@@ -20,6 +20,7 @@
 
 #include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
 #include <libyx/foundation/yx_property_undo_object.h>
@@ -1386,7 +1387,7 @@ private:
     bool m_isAddModelObjectEnabled = false;
     std::map<int, bool> m_newModelObjectEnabled;
     std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
-    std::map<std::string, YXDiagramObject*> m_objectUUIDMap;
+    YXObjectsByUUID m_objectUUIDMap;
     std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
 
     // Printing.

@@ -100,7 +100,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     std::map<std::string, void*> modelHandles;
     for (const auto& [identifier, info] : hostInfos)
         modelHandles[identifier] = info.m_modelObject;
-    std::map<std::string, YXDiagramObject*> lookup = temporary->m_objectUUIDMap;
+    YXObjectsByUUID lookup = temporary->m_objectUUIDMap;
 
     // 5, 6.
     const std::set<YXDiagramObject*> before(m_rawChildren.begin(), m_rawChildren.end());
@@ -298,7 +298,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
         dynamic_cast<YXDiagram*>(m_dataProvider->pasteModelObjectsForConvert(payload, modelObjects, undo, redo, subjects));
     if (!temporary || temporary == this)
         return false;
-    std::map<std::string, YXDiagramObject*> lookup = temporary->m_objectUUIDMap;
+    YXObjectsByUUID lookup = temporary->m_objectUUIDMap;
     std::vector<YXDiagramObject*> exported;
     temporary->exportChildren(exported, {}, false);
 

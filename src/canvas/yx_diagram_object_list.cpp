@@ -270,10 +270,13 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
     };
     const std::string& own = object->getObjectUUID();
     // The usual case, a UUID no other object has, costs one search of the map.
-    auto place = own.empty() ? m_objectUUIDMap.end() : m_objectUUIDMap.lower_bound(own);
-    if (!own.empty() && (place == m_objectUUIDMap.end() || place->first != own))
-        m_objectUUIDMap.emplace_hint(place, own, object);
-    else if (own.empty() || place->second != object)
+    bool placed = false;
+    if (!own.empty())
+    {
+        const auto [entry, inserted] = m_objectUUIDMap.try_emplace(own, object);
+        placed = inserted || entry->second == object;
+    }
+    if (!placed)
     {
         // The workspace retries its delegate a few times and then makes a random UUID itself, so this
         // always ends; without a workspace the diagram makes one the same way.

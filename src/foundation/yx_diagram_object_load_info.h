@@ -8,10 +8,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class YXDiagramObject;
+
+/// Object UUID -> object: a diagram's objects by identifier (a hash map: a load places every object in it
+/// and every line looks its ends up in it).
+using YXObjectsByUUID = std::unordered_map<std::string, YXDiagramObject*>;
 
 /// The record passed down the object tree when loaded or pasted objects finish themselves against the
 /// rest of the diagram and the host's model (`YXDiagramObject::onLoadCompleted`). It lives on the stack of
@@ -22,7 +27,7 @@ struct YXDiagramObjectLoadInfo
     /// the paste paths.
     std::map<std::string, void*>* modelHandleByUUID = nullptr;
     /// Object UUID -> loaded object (the diagram's own map of its objects).
-    std::map<std::string, YXDiagramObject*>* objectByUUID = nullptr;
+    YXObjectsByUUID* objectByUUID = nullptr;
     /// Written by an object whose load produced a converted object that is to take its place.
     YXDiagramObject* replacement = nullptr;
     /// Objects that the load asks to remove.

@@ -180,7 +180,7 @@ TEST_F(LinesTest, LoadedReferencesToMissingObjectsAreKeptAndRefuseMoves)
 {
     YXDiagramObject* box = addBox("box", RJRect(300, 0, 100, 100));
     YXDiagramLine* line = addLine({{0, 50}, {150, 20}, {300, 50}});
-    std::map<std::string, YXDiagramObject*> byUUID{{"box-uuid", box}};
+    YXObjectsByUUID byUUID{{"box-uuid", box}};
     YXDiagramObjectLoadInfo info;
     info.objectByUUID = &byUUID;
     line->m_pendingConnectInfos = {{1, "box-uuid"}, {0, "gone"}, {5, "box-uuid"}};

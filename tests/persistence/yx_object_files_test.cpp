@@ -73,7 +73,7 @@ std::vector<std::string> memberNames(const IBLJsonValue* value)
 // What a completed load does for the lines: each resolves its references among the loaded objects.
 void completeLines(YXDiagram* diagram)
 {
-    std::map<std::string, YXDiagramObject*> byUUID;
+    YXObjectsByUUID byUUID;
     for (YXDiagramObject* object : yxTestObjectsBottomUp(diagram))
         byUUID[object->getObjectUUID()] = object;
     YXDiagramObjectLoadInfo info;
