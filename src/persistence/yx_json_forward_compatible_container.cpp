@@ -351,11 +351,20 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
     std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
+    // Children of one kind usually follow each other: the last kind's answer is kept.
+    std::string_view lastTypeID;
+    bool lastAccepted = false;
     for (const auto& [typeID, child] : children)
     {
-        auto* object = yxCachedCast<YXDiagramObject>(child);
-        if (object && (bhFindStringInSet(typeID, exactTypeIDs, true) || bhPrefixStringCI(typeID, "YXDiagramShape") ||
-                       bhPrefixStringCI(typeID, "YXDiagramModelObject")))
+        if (index == 0 || typeID != lastTypeID)
+        {
+            lastTypeID = typeID;
+            lastAccepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
+                           bhPrefixStringCI(typeID, "YXDiagramShape") ||
+                           bhPrefixStringCI(typeID, "YXDiagramModelObject");
+        }
+        auto* object = lastAccepted ? yxCachedCast<YXDiagramObject>(child) : nullptr;
+        if (object)
             accepted[index] = object;
         ++index;
     }
@@ -403,6 +412,8 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             target->setRect(reference.rect);
             target->setLockedFlag(reference.locked);
             target->setInProportionsFlag(reference.inProportions);
+            if (toPlace == child)
+                break;
         }
         place(toPlace);
     }
