@@ -15,11 +15,12 @@ bool isResponderSlot(int type)
 }
 } // namespace
 
-RJObject::RJObject() : m_lifeToken(std::make_shared<RJObject*>(this)) {}
+RJObject::RJObject() = default;
 
 RJObject::~RJObject()
 {
-    *m_lifeToken = nullptr;
+    if (m_lifeToken)
+        *m_lifeToken = nullptr;
     detachFromParent();
     // Children are owned: take each out first so that its destructor finds no parent to detach from.
     std::vector<RJObject*> children;
@@ -29,6 +30,13 @@ RJObject::~RJObject()
         child->m_parent = nullptr;
         delete child;
     }
+}
+
+std::shared_ptr<RJObject*> RJObject::obtainLifeToken() const
+{
+    if (!m_lifeToken)
+        m_lifeToken = std::make_shared<RJObject*>(const_cast<RJObject*>(this));
+    return m_lifeToken;
 }
 
 // ---- Tree ----
