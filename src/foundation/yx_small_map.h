@@ -1,5 +1,8 @@
 #pragma once
 
+// A small sorted map for the per-object tables that hold one or two entries almost always: no node per
+// entry, and no heap block at all while the entries fit inside the map.
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -8,9 +11,7 @@
 #include <vector>
 
 /// A map of a few entries kept as one sorted array: the first `Inline` entries live inside the map
-/// itself, more move to one heap block. For the per-object tables that hold one or two entries almost
-/// always (the ends of a line, the lines attached to a box), where a node per entry cost more than the
-/// rest of the work.
+/// itself, more move to one heap block (the ends of a line, the lines attached to a box).
 ///
 /// The subset of std::map those tables use, with the same meaning and the same (key) iteration order.
 /// Unlike std::map, any insertion or erasure invalidates iterators and references into the map.
@@ -68,7 +69,8 @@ public:
         {
             if (!onHeap())
             {
-                std::move(m_inline.begin() + index + 1, m_inline.begin() + m_inlineSize, m_inline.begin() + index);
+                std::move(m_inline.begin() + index + 1, m_inline.begin() + m_inlineSize,
+                          m_inline.begin() + index);
                 m_inline[--m_inlineSize] = value_type();
                 return 1;
             }
@@ -111,7 +113,8 @@ private:
 
     iterator lowerBound(const Key& key)
     {
-        return std::lower_bound(begin(), end(), key, [](const value_type& entry, const Key& k) { return entry.first < k; });
+        return std::lower_bound(begin(), end(), key,
+                                [](const value_type& entry, const Key& k) { return entry.first < k; });
     }
 
     iterator insertAt(std::size_t index, const Key& key)

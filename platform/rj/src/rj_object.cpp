@@ -679,10 +679,10 @@ bool RJObject::customDeserialize()
     std::vector<RJObject*> oldChildren = m_children;
     std::vector<std::shared_ptr<RJObject*>> oldTokens;
     for (RJObject* child : oldChildren)
-        oldTokens.push_back(child->m_lifeToken);
+        oldTokens.push_back(child->obtainLifeToken());
     std::vector<std::shared_ptr<RJObject*>> createdTokens;
     for (RJObject* child : created)
-        createdTokens.push_back(child->m_lifeToken);
+        createdTokens.push_back(child->obtainLifeToken());
 
     for (RJObject* child : m_children)
         child->m_parent = nullptr;
@@ -695,7 +695,7 @@ bool RJObject::customDeserialize()
             child->markAncestorsForLayout();
     }
 
-    std::shared_ptr<RJObject*> selfToken = m_lifeToken;
+    std::shared_ptr<RJObject*> selfToken = obtainLifeToken();
     addLoadRollback(
         [selfToken, oldTokens, createdTokens]()
         {
