@@ -897,9 +897,14 @@ protected:
     std::set<YXDiagramObjectHighlightMode> m_highlightModes;
     bool m_isLockHighlightShown = false;
     std::unique_ptr<RJTimer> m_hintTimer;
-    RJEvent m_hintEvent;
     std::unique_ptr<RJTimer> m_selectionHandleHintTimer;
-    RJEvent m_selectionHandleHintEvent;
+    // The events the pending hints answer; made with the first hint (most objects never show one).
+    struct HintEvents
+    {
+        RJEvent object;
+        RJEvent selectionHandle;
+    };
+    std::unique_ptr<HintEvents> m_hintEvents;
     int m_hintSelectionHandleIndex = -1;
     RJRect m_originalRect;
     bool m_isMoving = false;
@@ -960,6 +965,7 @@ private:
     RJTimer* obtainHintTimer();
     RJTimer* obtainSelectionHandleHintTimer();
     RJTimer* obtainClickTimer();
+    HintEvents& obtainHintEvents();
     // A hint record with the fields every hint of the object starts with.
     RJHintInfo obtainPresetHintInfo();
     // Moves (isX) or resizes through a position or size property write.
