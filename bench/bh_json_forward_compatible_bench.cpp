@@ -49,7 +49,7 @@ public:
         return {m_object->name, m_root ? "Root" : "Record", m_root ? "Root" : "Record"};
     }
     IBKJsonForwardCompatible* obtainObject() override { return m_object; }
-    std::string obtainJsonSchema() override { return schema(m_root); }
+    const std::string& obtainJsonSchema() override { return schema(m_root); }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string&) override
     {
@@ -100,7 +100,7 @@ class LoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
     explicit LoadHandler(bool root) : m_root(root) {}
-    std::string obtainJsonSchema() override { return schema(m_root); }
+    const std::string& obtainJsonSchema() override { return schema(m_root); }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
     IBKJsonForwardCompatible* obtainExistingObject() override { return nullptr; }
     IBKJsonForwardCompatible* createObject() override { return new BenchObject; }

@@ -861,7 +861,7 @@ public:
     /// Fits the layer that is or holds `target` to `layerSize` (kept where it is), then moves the objects
     /// into `target` at `index` (-1 appends); one step "Add Objects To Layer" with the extra closures
     /// inside. A layer among the objects stays where it is (layers do not nest). When nothing moved the
-    /// layer gets its old rectangle back and nothing is registered. A selected container that now holds a
+    /// layer gets its old rectangle back, `extraUndo` runs and nothing is registered. A selected container that now holds a
     /// selected object leaves the selection (here and on redo), the objects that went in stay selected.
     void addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target, int index,
                            RJSize layerSize, std::function<void()> extraUndo, std::function<void()> extraRedo);
@@ -1275,6 +1275,9 @@ private:
     void dropFromSelection(const std::vector<YXDiagramObject*>& objects);
     // The pages grown (never shrunk) until they hold every object, then the diagram's rectangle.
     void setRectByPaperAndPagesHoldingObjects();
+    // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
+    // has changes nothing.
+    void setPageMeasure(int& measure, int value);
     // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.
     struct LockHighlight
     {
@@ -1314,6 +1317,9 @@ private:
     // The current press began a resize on a selection handle: the objects behind the handle, which the
     // press reaches too, neither select themselves nor start a move.
     bool m_pressTakenByResize = false;
+    // The same until the next press, after the resize ended: the release that ended it reaches what lies
+    // behind the handle after the handle, and is no click there.
+    bool m_pressBeganResize = false;
 
     // Resizing by mouse.
     bool m_isResizingLine = false;
@@ -1322,6 +1328,9 @@ private:
     YXDiagramLayer* m_resizeCurrentLayer = nullptr;
     bool m_isResizeLeftLayer = false;
     std::function<void()> m_resizeSourceLayerRestore;
+    // Where the objects holding a resized line's ends, and their containers, stood before the resize: the
+    // line's ends may pull them along, and redo of the resize must move them again.
+    ObjectRectList m_resizeHeldObjectRects;
 
     // Panning, band selection and auto-scroll.
     RJPoint m_dragReferencePoint;
@@ -1410,6 +1419,9 @@ private:
     std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
+    // The frame owners list modifyDiagramObject collects into, kept between calls: a load registers
+    // every object, and a fresh list each time is an allocation each time.
+    std::vector<YXDiagramObject*> m_frameOwnersScratch;
     // The members of groups and layers (member selection, printing).
     void setupContainerCallbacks(YXDiagramObject* object);
 

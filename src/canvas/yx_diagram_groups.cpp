@@ -288,8 +288,11 @@ void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, 
     reorderDiagramObjects(entering, target, index, true, undo, redo, subjects);
     if (!undo || !redo)
     {
-        // Nothing moved: the layer's new size would be a change no step records.
+        // Nothing moved: the layer's new size, and what the caller changed before asking (a drop's move),
+        // would be changes no step records.
         layer->setGlobalRect(oldRect, false);
+        if (extraUndo)
+            extraUndo();
         flushDirtyRect();
         return;
     }

@@ -35,6 +35,7 @@ bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
 {
     m_mouseDownPoint = event.getMousePoint();
     m_pressTakenByResize = false;
+    m_pressBeganResize = false;
     // A control sized before it showed the diagram has not reported its area yet.
     if (m_autoScrollArea.width <= 0 || m_autoScrollArea.height <= 0)
         refreshDiagramRectInDefaultControl();

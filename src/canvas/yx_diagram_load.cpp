@@ -2,6 +2,7 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_cached_cast.h>
+#include <libyx/shapes/yx_container_members.h>
 
 #include <unordered_set>
 
@@ -15,13 +16,40 @@ void YXDiagram::loadDiagramObject(YXDiagramObject* object)
 
 namespace
 {
+// Whether the container's drawn diagram objects are its members in member order, as every sound text
+// leaves them: then no member is missing from the list.
+bool childrenAreTheMembers(YXDiagramObject* container)
+{
+    const std::vector<RJObject*>& children = container->getChildren();
+    size_t next = 0;
+    auto skipOthers = [&children, &next]()
+    {
+        while (next < children.size() && !yxCachedCast<YXDiagramObject>(children[next]))
+            ++next;
+    };
+    bool same = true;
+    container->forEachRawChildren(
+        [&](YXDiagramObject* member)
+        {
+            skipOthers();
+            if (same && next < children.size() && children[next] == member)
+                ++next;
+            else
+                same = false;
+        },
+        false);
+    skipOthers();
+    return same && next == children.size();
+}
+
 // A damaged member-wise text can carry a group's or layer's member in full as a framework child while
 // its member list leaves the member out: drawn, but never set up. Such a child joins the member list at
 // its drawn place, so the container's two lists agree and nothing the text carried is lost.
 void adoptUnlistedMembers(YXDiagramObject* object)
 {
     const YXDiagramObjectType type = object->getObjectType();
-    if (type == YXDiagramObjectType::Group || type == YXDiagramObjectType::Layer)
+    if ((type == YXDiagramObjectType::Group || type == YXDiagramObjectType::Layer) &&
+        !childrenAreTheMembers(object))
     {
         std::unordered_set<YXDiagramObject*> listed;
         object->forEachRawChildren([&listed](YXDiagramObject* member) { listed.insert(member); }, false);
@@ -45,6 +73,8 @@ void adoptUnlistedMembers(YXDiagramObject* object)
 void YXDiagram::setupLoadedObject(YXDiagramObject* object)
 {
     adoptUnlistedMembers(object);
+    // Every member is set up below, taking the theme then: its containers need not theme it first.
+    const yx_container::OwnThemeOnly ownThemeOnly;
     setupDiagramObject(object, false);
     object->forEachRawChildren(
         [this](YXDiagramObject* descendant)

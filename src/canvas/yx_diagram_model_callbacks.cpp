@@ -58,6 +58,7 @@ void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
         return;
     // A box whose host object changed kind while the diagram was closed is replaced on load.
     box->m_convertModelObjectCallback = [this, box]() { return convertModelObject(box); };
+    box->m_isPressTakenByResizeCallback = [this]() { return m_pressBeganResize; };
     box->m_obtainModelObjectCopyTextCallback = [this, box]() -> std::string
     { return m_delegate ? m_delegate->obtainModelObjectCopyText(box->m_modelObject) : std::string(); };
 

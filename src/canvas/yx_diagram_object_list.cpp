@@ -178,8 +178,10 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
                     fn(modelChild);
     };
     // Containers answer their members as well, so a selected member shows its frame. Frames not made
-    // yet join when they are.
-    std::vector<YXDiagramObject*> owners;
+    // yet join when they are. The list is taken out of the diagram while in use: a nested call finds
+    // it empty and makes its own.
+    std::vector<YXDiagramObject*> owners = std::move(m_frameOwnersScratch);
+    owners.clear();
     object->obtainSelectionFrameOwners(owners);
     if (add)
     {
@@ -197,6 +199,7 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
         for (YXDiagramObject* owner : owners)
             owner->detachSelectionFrameFrom(this);
     }
+    m_frameOwnersScratch = std::move(owners);
     updateAddModelObjectEnabled();
 }
 

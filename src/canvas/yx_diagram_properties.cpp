@@ -183,22 +183,19 @@ void YXDiagram::setPropertyValueIntInternal(YXProperty property, int value)
     // Paper sides and page counts are clamped as their setters and the loader clamp them: a zero side
     // would divide by zero when the pages are fitted to the objects.
     // The pages grow to hold every object as for a paper type: a diagram smaller than its objects would
-    // leave them outside the room every later move and resize is kept in.
+    // leave them outside the room every later move and resize is kept in. A value the diagram already has
+    // changes nothing, as for the paper type: the write registers no step, so it may not grow the pages.
     case YXProperty::DiagramPaperWidth:
-        m_paperSize.width = yx_page_limits::clampPaperSide(value);
-        setRectByPaperAndPagesHoldingObjects();
+        setPageMeasure(m_paperSize.width, yx_page_limits::clampPaperSide(value));
         return;
     case YXProperty::DiagramPaperHeight:
-        m_paperSize.height = yx_page_limits::clampPaperSide(value);
-        setRectByPaperAndPagesHoldingObjects();
+        setPageMeasure(m_paperSize.height, yx_page_limits::clampPaperSide(value));
         return;
     case YXProperty::DiagramPagesWidth:
-        m_pagesSize.width = yx_page_limits::clampPages(value);
-        setRectByPaperAndPagesHoldingObjects();
+        setPageMeasure(m_pagesSize.width, yx_page_limits::clampPages(value));
         return;
     case YXProperty::DiagramPagesHeight:
-        m_pagesSize.height = yx_page_limits::clampPages(value);
-        setRectByPaperAndPagesHoldingObjects();
+        setPageMeasure(m_pagesSize.height, yx_page_limits::clampPages(value));
         return;
     case YXProperty::DiagramDatabaseObjectFontSize:
         m_setting->m_databaseObjectFontSize = value;
@@ -216,6 +213,14 @@ void YXDiagram::setPropertyValueIntInternal(YXProperty property, int value)
     // Only the first debug value switches something that is painted.
     if (property == YXProperty::DebugProperty1)
         invalidate();
+}
+
+void YXDiagram::setPageMeasure(int& measure, int value)
+{
+    if (measure == value)
+        return;
+    measure = value;
+    setRectByPaperAndPagesHoldingObjects();
 }
 
 void YXDiagram::setPropertyValueBoolInternal(YXProperty property, bool value)

@@ -25,6 +25,7 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
     m_isDragFinishedEarly = false;
     m_resizingObject = object;
     m_pressTakenByResize = true;
+    m_pressBeganResize = true;
     object->prepareResizeByMouse();
     m_isResizingLine = false;
     m_canLineLeaveLayer = false;
@@ -38,6 +39,19 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
         m_canLineLeaveLayer = true;
     }
     m_resizeSourceLayer = dynamic_cast<YXDiagramLayer*>(object->getParent());
+    m_resizeHeldObjectRects.clear();
+    if (auto* line = dynamic_cast<YXDiagramLine*>(object))
+        for (const auto& [index, held] : line->m_connectedObjectMap)
+        {
+            // Containers before their members: putting a container back moves its members with it.
+            ObjectRectList chain;
+            for (auto* up = held; up; up = dynamic_cast<YXDiagramObject*>(up->getParent()))
+                chain.insert(chain.begin(), {up, up->getGlobalRect(false)});
+            for (const auto& entry : chain)
+                if (std::none_of(m_resizeHeldObjectRects.begin(), m_resizeHeldObjectRects.end(),
+                                 [&](const auto& known) { return known.first == entry.first; }))
+                    m_resizeHeldObjectRects.push_back(entry);
+        }
 }
 
 void YXDiagram::resizeObjectByMouse(YXDiagramObject* object, bool keepProportions)
@@ -98,6 +112,16 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
         m_resizeSourceLayer->enableHighlight();
     std::function<void()> restore = std::exchange(m_resizeSourceLayerRestore, nullptr);
     const bool leftLayer = std::exchange(m_isResizeLeftLayer, false);
+    // Objects a line's ends pulled along. Undo needs nothing for them: the line put back pulls them back
+    // as it pulled them. Redo moves them first, before the line takes its state and holds them again
+    // where they then are; the line alone would hold them where undo left them.
+    ObjectRectList heldAfter;
+    for (const auto& [held, rect] : std::exchange(m_resizeHeldObjectRects, {}))
+        if (const RJRect now = held->getGlobalRect(false); now != rect)
+        {
+            heldAfter.emplace_back(held, now);
+            held->obtainMoveInConnectionSubjects(subjects);
+        }
     if (!undo && !redo)
     {
         // Nothing changed: the line takes its own state back.
@@ -149,8 +173,10 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
                 extraUndo();
             followUp();
         };
-        auto redoStep = [redo, extraRedo, followUp]()
+        auto redoStep = [this, heldAfter, redo, extraRedo, followUp]()
         {
+            if (!heldAfter.empty())
+                updateObjectRects(heldAfter);
             redo();
             if (extraRedo)
                 extraRedo();

@@ -137,6 +137,14 @@ void YXDiagramObject::invalidate()
     if (m_selectionFrame)
         m_selectionFrame->invalidate();
     else if (m_selectionFramePutOff)
+        layoutPutOffSelectionFrame();
+}
+
+void YXDiagramObject::layoutPutOffSelectionFrame()
+{
+    if (m_putOffFrameLayoutHeld)
+        m_putOffFrameLayoutAsked = true;
+    else
         layoutSelectionFrame();
 }
 
@@ -793,7 +801,7 @@ void YXDiagramObject::updateSelectionColor(RJColor color, bool followsTheme)
     }
     else if (m_selectionFramePutOff)
     {
-        layoutSelectionFrame();
+        layoutPutOffSelectionFrame();
     }
 }
 

@@ -190,8 +190,9 @@ public:
 
     // ---- 1. Theme ------------------------------------------------------------------------------------
 
-    /// Colour properties that follow the theme and the theme colour each follows; empty here.
-    virtual std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties();
+    /// Colour properties that follow the theme and the theme colour each follows; empty here. One table
+    /// per class, kept for the program's run: every theme change and every load asks each object for it.
+    virtual const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties();
     /// Background, Border, Text and Selection of the light and the dark theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;
     /// The selection colour and the theme-following colour properties take the new theme's colours.
@@ -863,6 +864,11 @@ public:
     /// True (keep the object) here.
     virtual bool onLoadCompleted(YXDiagramObjectLoadInfo* info);
 
+protected:
+    // A gesture held by the handle `from` goes on with `to`, which took its place in a rebuild of the
+    // handles: the rest of the drag and its release reach the new handle.
+    void handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to);
+
 private:
     // Shows the lock highlight of the objects that refused the current edit, once per edit (mouse and
     // key edits share the flag).
@@ -885,10 +891,26 @@ protected:
     bool m_inProportions = false;
     const YXDiagramObjectType m_objectType;
     YXDiagramSetting* m_diagramSetting = nullptr;
-    std::map<YXProperty, bool> m_themeColorProperties;
-    // The themed properties afterApplyTheme is writing: its colour writes need not build them again.
-    const std::map<YXProperty, YXThemeColorType>* m_themeBeingApplied = nullptr;
-    std::set<YXProperty> m_unknownThemeColorProperties;
+    // Whether a colour property follows the theme, keeps a colour of its own, or is undetermined (a file
+    // that did not say); a property without a mark follows the theme. Every load marks each object's few
+    // colour properties, so the first ones sit in place and only further ones go to the overflow list.
+    enum class ThemeColorMark : uint8_t
+    {
+        FollowsTheme,
+        OwnColor,
+        Undetermined,
+    };
+    struct ThemeColorMarkEntry
+    {
+        YXProperty property;
+        ThemeColorMark mark;
+    };
+    static constexpr size_t kInlineThemeColorMarks = 3;
+    ThemeColorMarkEntry m_themeColorMarks[kInlineThemeColorMarks] = {};
+    uint8_t m_themeColorMarkCount = 0;
+    std::vector<ThemeColorMarkEntry> m_moreThemeColorMarks;
+    ThemeColorMark* findThemeColorMark(YXProperty property);
+    void setThemeColorMark(YXProperty property, ThemeColorMark mark);
     double m_highlightLineWidth = 1.0;
     double m_highlightBorderWidth = 1.0;
     RJColor m_highlightColor;
@@ -935,6 +957,11 @@ protected:
     // A diagram adopted the object without making its frame: what the frame's layout would keep current
     // (the highlight widths) is kept by the object itself.
     bool m_selectionFramePutOff = false;
+    // While a theme writes its colours the put-off frame's layout (which follows the zoom, not colours)
+    // waits, and runs once at the end if a write asked for it: every object of a load takes a theme.
+    bool m_putOffFrameLayoutHeld = false;
+    bool m_putOffFrameLayoutAsked = false;
+    void layoutPutOffSelectionFrame();
     std::vector<YXDiagramSelectionHandle*> m_selectionHandles;
     // Shared with the other objects of the diagram; copied on the first change of this object's own.
     std::shared_ptr<YXDiagramObjectCallbacks> m_callbacks;

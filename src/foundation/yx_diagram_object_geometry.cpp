@@ -224,6 +224,8 @@ void YXDiagramObject::replaceSelectionHandles()
     int activeIndex = -1;
     bool activePressed = false;
     bool sourcesChanged = false;
+    // Deleted later, so still alive below to hand its gesture over.
+    YXDiagramSelectionHandle* gestureHandle = nullptr;
     std::vector<RJObject*> oldHandles = m_selectionFrame->removeChildren();
     for (RJObject* old : oldHandles)
     {
@@ -233,6 +235,7 @@ void YXDiagramObject::replaceSelectionHandles()
             {
                 activeIndex = m_activeSelectionHandle->getIndex();
                 activePressed = m_activeSelectionHandle->isPressed();
+                gestureHandle = m_activeSelectionHandle;
             }
             m_activeSelectionHandle = nullptr;
         }
@@ -251,8 +254,17 @@ void YXDiagramObject::replaceSelectionHandles()
             handle->setPressed(activePressed);
         }
     }
+    handOverGesture(gestureHandle, m_activeSelectionHandle);
     if (sourcesChanged)
         refreshHighlightState();
+}
+
+void YXDiagramObject::handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to)
+{
+    if (!from || !to || from == to || !m_selectionFrame)
+        return;
+    if (RJDiagram* diagram = m_selectionFrame->getDiagram())
+        diagram->transferCapture(from, to);
 }
 
 void YXDiagramObject::layoutSelectionFrame()

@@ -35,7 +35,7 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
                                rect, true);
     setRect(rect);
 
-    const std::map<YXProperty, YXThemeColorType> themed = obtainThemeMutableProperties();
+    const std::map<YXProperty, YXThemeColorType>& themed = obtainThemeMutableProperties();
 
     IBLJsonValue* colorSource = nullptr;
     for (const char* key : kObjectColorKeys)

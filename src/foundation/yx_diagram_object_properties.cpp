@@ -401,14 +401,8 @@ void YXDiagramObject::afterSetPropertyValue(YXProperty property)
         updatePositionInConnection();
     if (isColorProperty(property))
     {
-        std::map<YXProperty, YXThemeColorType> own;
-        const std::map<YXProperty, YXThemeColorType>* themed = m_themeBeingApplied;
-        if (!themed)
-        {
-            own = obtainThemeMutableProperties();
-            themed = &own;
-        }
-        if (auto it = themed->find(property); it != themed->end())
+        const std::map<YXProperty, YXThemeColorType>& themed = obtainThemeMutableProperties();
+        if (auto it = themed.find(property); it != themed.end())
             markUsingThemeColor(property, getPropertyValueColor(property) == obtainDefaultColor(it->second));
     }
     YXPropertyUndoObject::afterSetPropertyValue(property);
@@ -437,9 +431,10 @@ bool YXDiagramObject::isSupportProperty(YXProperty property)
 
 // ---- Theme -------------------------------------------------------------------------------------------
 
-std::map<YXProperty, YXThemeColorType> YXDiagramObject::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramObject::obtainThemeMutableProperties()
 {
-    return {};
+    static const std::map<YXProperty, YXThemeColorType> none;
+    return none;
 }
 
 void YXDiagramObject::addDefaultColors(YXTheme theme)
@@ -467,43 +462,67 @@ void YXDiagramObject::addDefaultColors(YXTheme theme)
 void YXDiagramObject::afterApplyTheme()
 {
     YXThemeObject::afterApplyTheme();
+    const bool outerHold = m_putOffFrameLayoutHeld;
+    m_putOffFrameLayoutHeld = true;
     if (m_selectionColorFollowsTheme)
         updateSelectionColor(obtainDefaultColor(YXThemeColorType::Selection), true);
-    const std::map<YXProperty, YXThemeColorType> themed = obtainThemeMutableProperties();
-    struct Applying
-    {
-        const std::map<YXProperty, YXThemeColorType>*& slot;
-        const std::map<YXProperty, YXThemeColorType>* outer;
-        ~Applying() { slot = outer; }
-    } applying{m_themeBeingApplied, m_themeBeingApplied};
-    m_themeBeingApplied = &themed;
-    for (const auto& [property, colorType] : themed)
+    for (const auto& [property, colorType] : obtainThemeMutableProperties())
     {
         if (isUsingThemeColor(property))
             setPropertyValueColorWithoutUndo(property, obtainDefaultColor(colorType));
     }
+    m_putOffFrameLayoutHeld = outerHold;
+    if (!outerHold && m_putOffFrameLayoutAsked)
+    {
+        m_putOffFrameLayoutAsked = false;
+        layoutSelectionFrame();
+    }
+}
+
+YXDiagramObject::ThemeColorMark* YXDiagramObject::findThemeColorMark(YXProperty property)
+{
+    for (size_t i = 0; i < m_themeColorMarkCount; ++i)
+        if (m_themeColorMarks[i].property == property)
+            return &m_themeColorMarks[i].mark;
+    for (ThemeColorMarkEntry& entry : m_moreThemeColorMarks)
+        if (entry.property == property)
+            return &entry.mark;
+    return nullptr;
+}
+
+void YXDiagramObject::setThemeColorMark(YXProperty property, ThemeColorMark mark)
+{
+    if (ThemeColorMark* found = findThemeColorMark(property))
+    {
+        *found = mark;
+        return;
+    }
+    if (m_themeColorMarkCount < kInlineThemeColorMarks)
+        m_themeColorMarks[m_themeColorMarkCount++] = {property, mark};
+    else
+        m_moreThemeColorMarks.push_back({property, mark});
 }
 
 void YXDiagramObject::markUsingThemeColor(YXProperty property, bool usingTheme)
 {
-    m_themeColorProperties[property] = usingTheme;
-    m_unknownThemeColorProperties.erase(property);
+    setThemeColorMark(property, usingTheme ? ThemeColorMark::FollowsTheme : ThemeColorMark::OwnColor);
 }
 
 bool YXDiagramObject::isUsingThemeColor(YXProperty property)
 {
-    if (auto it = m_themeColorProperties.find(property); it != m_themeColorProperties.end())
-        return it->second;
-    return m_unknownThemeColorProperties.count(property) == 0;
+    const ThemeColorMark* mark = findThemeColorMark(property);
+    return !mark || *mark == ThemeColorMark::FollowsTheme;
 }
 
 void YXDiagramObject::markUnknownUsingThemeColor(YXProperty property)
 {
-    if (m_themeColorProperties.count(property) == 0)
-        m_unknownThemeColorProperties.insert(property);
+    // A property already marked either way keeps its mark.
+    if (!findThemeColorMark(property))
+        setThemeColorMark(property, ThemeColorMark::Undetermined);
 }
 
 bool YXDiagramObject::isUsingThemeColorUnknown(YXProperty property)
 {
-    return m_unknownThemeColorProperties.count(property) > 0;
+    const ThemeColorMark* mark = findThemeColorMark(property);
+    return mark && *mark == ThemeColorMark::Undetermined;
 }

@@ -753,28 +753,16 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
 
 void YXPropertyUndoObject::setPropertyValueColorWithoutUndo(YXProperty property, const RJColor& value)
 {
-    // The targets land where setPropertyValue keeps them; once the list has room this allocates nothing.
-    obtainPropertyUndoObjects(m_targets);
-    m_currentProperty = property;
-    auto write = [property, &value](YXPropertyUndoObject* target)
-    {
+    // No step: the targets go to a pooled list (every object of a load takes its theme colours through
+    // here), and the property and targets of a step of this object stay as they are. A target told of
+    // the write may write again; it gets a list of its own.
+    const TargetList list(this);
+    const std::vector<YXPropertyUndoObject*>& targets = list.get();
+    for (YXPropertyUndoObject* target : targets)
         if (target->obtainPropertyType(property) != YXPropertyType::None)
             target->setPropertyValueColorInternal(property, value);
-    };
-    if (m_targets.size() == 1 && m_targets.front() == this)
-    {
-        write(this);
-        afterSetPropertyValue(m_currentProperty);
-    }
-    else
-    {
-        // A copy, as setPropertyValue walks its own: a target told of the write may write again.
-        const std::vector<YXPropertyUndoObject*> targets = m_targets;
-        for (YXPropertyUndoObject* target : targets)
-            write(target);
-        for (YXPropertyUndoObject* target : targets)
-            target->afterSetPropertyValue(m_currentProperty);
-    }
+    for (YXPropertyUndoObject* target : targets)
+        target->afterSetPropertyValue(property);
     if (RJDiagram* diagram = obtainUndoDiagram())
         diagram->flushDirtyRect();
 }

@@ -161,8 +161,9 @@ public:
     virtual void setPropertyValueRect(YXProperty property, RJRect value, bool undo, bool merge);
 
     /// What setPropertyValueColor(property, value, false, false) does, without its setter chain: every
-    /// target that has the property takes the colour, then each is told after the write. No step opens.
-    /// A theme applied to every object of a loaded diagram writes its colours through here.
+    /// target that has the property takes the colour, then each is told after the write. No step opens,
+    /// and a step of this object still open keeps its property and targets. A theme applied to every
+    /// object of a loaded diagram writes its colours through here.
     void setPropertyValueColorWithoutUndo(YXProperty property, const RJColor& value);
     /// Runs `setter` on every target (it answers whether it changed the target) inside the merge and
     /// bracket logic; nothing for an empty setter.

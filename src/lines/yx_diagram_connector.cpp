@@ -168,6 +168,18 @@ std::vector<RJPoint> YXDiagramConnector::verticesToOrthogonal(const std::vector<
     return path;
 }
 
+namespace
+{
+// Halfway between two coordinates, rounded down: the same point whichever origin the coordinates are
+// counted from (a division rounding toward zero moves it by one when a local coordinate is negative, as
+// while a line's rectangle still bounds its old vertices).
+int halfway(int a, int b)
+{
+    const int sum = a + b;
+    return sum >= 0 ? sum / 2 : -((1 - sum) / 2);
+}
+} // namespace
+
 std::vector<RJPoint> YXDiagramConnector::orthogonalToVertices(const std::vector<RJPoint>& path)
 {
     std::vector<RJPoint> vertices;
@@ -185,9 +197,9 @@ std::vector<RJPoint> YXDiagramConnector::orthogonalToVertices(const std::vector<
             axis = previous;
         previous = axis;
         if (axis == YXAxis::Vertical)
-            vertices.push_back(RJPoint(path[k].x, (path[k].y + path[k + 1].y) / 2));
+            vertices.push_back(RJPoint(path[k].x, halfway(path[k].y, path[k + 1].y)));
         else
-            vertices.push_back(RJPoint((path[k].x + path[k + 1].x) / 2, path[k].y));
+            vertices.push_back(RJPoint(halfway(path[k].x, path[k + 1].x), path[k].y));
     }
     vertices.push_back(path.back());
     return vertices;

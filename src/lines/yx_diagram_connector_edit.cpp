@@ -133,10 +133,12 @@ void YXDiagramConnector::handleSelectionHandles(const std::vector<RJPoint>& vert
     YXDiagramArrow::handleSelectionHandles(vertices);
     if (keep < 0 || static_cast<size_t>(keep) >= m_selectionHandles.size())
         return;
-    if (m_activeSelectionHandle)
-        m_activeSelectionHandle->setPressed(false);
+    YXDiagramSelectionHandle* previous = m_activeSelectionHandle;
+    if (previous)
+        previous->setPressed(false);
     m_activeSelectionHandle = m_selectionHandles[static_cast<size_t>(keep)];
     m_activeSelectionHandle->setPressed(pressed);
+    handOverGesture(previous, m_activeSelectionHandle);
 }
 
 int YXDiagramConnector::obtainUpdatedHandleIndexReplaceKeep(const int& index, const RJPoint& point)

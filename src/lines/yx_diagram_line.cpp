@@ -95,9 +95,12 @@ RJSize YXDiagramLine::obtainDefaultSize()
 
 // ---- Theme -------------------------------------------------------------------------------------------
 
-std::map<YXProperty, YXThemeColorType> YXDiagramLine::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramLine::obtainThemeMutableProperties()
 {
-    return {{YXProperty::ObjectColor, YXThemeColorType::Line}, {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    static const std::map<YXProperty, YXThemeColorType> themed{
+        {YXProperty::ObjectColor, YXThemeColorType::Line},
+        {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    return themed;
 }
 
 void YXDiagramLine::addDefaultColors(YXTheme theme)

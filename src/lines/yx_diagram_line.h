@@ -101,7 +101,7 @@ public:
     std::string obtainDisplayTypeName() override;
     RJSize obtainMinimumSize() override;
     RJSize obtainDefaultSize() override;
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override;
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override;
     /// The base colours, then Line: (0, 0, 0) light, (204, 204, 204) dark.
     void addDefaultColors(YXTheme theme) override;
     YXPropertyType obtainPropertyType(YXProperty property) override;

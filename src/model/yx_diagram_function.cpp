@@ -201,9 +201,11 @@ void YXDiagramFunction::addDefaultColors(YXTheme theme)
     addDefaultColor(YXThemeColorType::Border, borderOf(kind));
 }
 
-std::map<YXProperty, YXThemeColorType> YXDiagramFunction::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramFunction::obtainThemeMutableProperties()
 {
-    return {{YXProperty::ObjectColor, YXThemeColorType::Background}};
+    static const std::map<YXProperty, YXThemeColorType> themed{
+        {YXProperty::ObjectColor, YXThemeColorType::Background}};
+    return themed;
 }
 
 void YXDiagramFunction::afterApplyTheme()

@@ -69,7 +69,7 @@ public:
     /// The kind's Background and Border rows (any kind but 1 takes the procedure's).
     void addDefaultColors(YXTheme theme) override;
     /// ObjectColor follows Background.
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override;
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override;
     /// With the theme colour in use: fill and border from the theme.
     void afterApplyTheme() override;
     /// The colour, its text colour and the four gradient colours.

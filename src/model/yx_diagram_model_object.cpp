@@ -318,8 +318,9 @@ RJSize YXDiagramModelObject::obtainDefaultSize()
 
 bool YXDiagramModelObject::requestExpand(RJEvent event)
 {
-    // A press on a row that then dragged the box is a move, not a click on the row.
-    if (isDragging())
+    // A press on a row that then dragged the box is a move, not a click on the row; nor is the release of
+    // a resize whose handle lay over the row.
+    if (isDragging() || (m_isPressTakenByResizeCallback && m_isPressTakenByResizeCallback()))
         return false;
     if (!event.containsEventKey(RJEventKeyLeftMouse))
         return false;

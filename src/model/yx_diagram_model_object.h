@@ -202,6 +202,9 @@ public:
     /// Installed by the diagram: a replacement box of the kind the host now reports, or null when the
     /// kind still fits (asked at load completion).
     std::function<YXDiagramModelObject*()> m_convertModelObjectCallback;
+    /// Installed by the diagram: whether the press under way began a resize on a selection handle (its
+    /// release is then no click on the box's "more" line beneath the handle).
+    std::function<bool()> m_isPressTakenByResizeCallback;
 
 protected:
     /// Shows the marker: a question-mark child kept for the rest of the box's life.

@@ -24,7 +24,7 @@ YXDiagramGroupJsonForwardCompatibleSaveHandler::YXDiagramGroupJsonForwardCompati
 {
 }
 
-std::string YXDiagramGroupJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramGroupJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainGroupJsonSchema();
 }
@@ -51,7 +51,7 @@ YXDiagramGroupJsonForwardCompatibleLoadHandler::YXDiagramGroupJsonForwardCompati
 {
 }
 
-std::string YXDiagramGroupJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramGroupJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainGroupJsonSchema();
 }

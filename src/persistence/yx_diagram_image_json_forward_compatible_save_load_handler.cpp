@@ -18,7 +18,7 @@ YXDiagramImageJsonForwardCompatibleSaveHandler::YXDiagramImageJsonForwardCompati
 {
 }
 
-std::string YXDiagramImageJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramImageJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainImageJsonSchema();
 }
@@ -28,7 +28,7 @@ std::vector<std::string> YXDiagramImageJsonForwardCompatibleSaveHandler::obtainR
     return yxObtainSharedReusableJsonSchemas();
 }
 
-std::string YXDiagramImageJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramImageJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainImageJsonSchema();
 }
@@ -66,7 +66,7 @@ BKPropertyHandlerCollection* YXDiagramImageJsonForwardCompatibleLoadHandler::obt
     bhAssert(bhEqualStringsCS(version, "17.0.0000"));
     auto* image = dynamic_cast<YXDiagramImage*>(object);
     bhAssert(image);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
     // The name is kept as stored, whatever it is: only a plain file name is ever opened (the picture is
     // looked up when the load completes), and the next save writes the name back.

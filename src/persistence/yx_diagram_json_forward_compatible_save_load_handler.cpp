@@ -40,7 +40,7 @@ IBKJsonForwardCompatible* YXDiagramJsonForwardCompatibleSaveHandler::obtainObjec
     return m_diagram ? static_cast<BKJsonForwardCompatible*>(m_diagram) : nullptr;
 }
 
-std::string YXDiagramJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainDiagramJsonSchema();
 }
@@ -124,8 +124,10 @@ std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainD
 std::vector<BHJsonForwardCompatibleChildPair>
 YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
+    const std::vector<YXDiagramObject*> objects = obtainDiagramObjectsToSave();
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    for (YXDiagramObject* object : obtainDiagramObjectsToSave())
+    pairs.reserve(objects.size());
+    for (YXDiagramObject* object : objects)
         makeChildPairOfObjIntoList(object, pairs);
     return pairs;
 }
@@ -155,7 +157,7 @@ YXDiagramJsonForwardCompatibleLoadHandler::YXDiagramJsonForwardCompatibleLoadHan
 {
 }
 
-std::string YXDiagramJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainDiagramJsonSchema();
 }

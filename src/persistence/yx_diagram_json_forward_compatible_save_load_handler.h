@@ -26,7 +26,7 @@ public:
     /// The diagram's name, "YXDiagram", "YXDiagram".
     STJsonForwardCompatibleObjectMeta obtainObjectMeta() override;
     IBKJsonForwardCompatible* obtainObject() override;
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" or "17.0.0001"; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -58,7 +58,7 @@ public:
     YXDiagramJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                               IBKJsonForwardCompatible* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     IBKJsonForwardCompatible* obtainExistingObject() override { return m_object; }
     IBKJsonForwardCompatible* createObject() override;

@@ -15,7 +15,7 @@ YXDiagramLabelJsonForwardCompatibleSaveHandler::YXDiagramLabelJsonForwardCompati
 {
 }
 
-std::string YXDiagramLabelJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramLabelJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainLabelJsonSchema();
 }
@@ -25,7 +25,7 @@ std::vector<std::string> YXDiagramLabelJsonForwardCompatibleSaveHandler::obtainR
     return yxObtainSharedReusableJsonSchemas();
 }
 
-std::string YXDiagramLabelJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramLabelJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainLabelJsonSchema();
 }
@@ -74,7 +74,7 @@ BKPropertyHandlerCollection* YXDiagramLabelJsonForwardCompatibleLoadHandler::obt
     bhAssert(bhEqualStringsCS(version, "17.0.0000"));
     auto* label = dynamic_cast<YXDiagramLabel*>(object);
     bhAssert(label);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
     collection->addLoadPropertyHandler("Text",
                                        [label](IBLJsonValue* value)

@@ -16,7 +16,7 @@ public:
     YXDiagramLabelJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                               YXDiagramLabel* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -34,7 +34,7 @@ class YX_EXPORT YXDiagramLabelJsonForwardCompatibleLoadHandler : public YXLeafOb
 public:
     using YXLeafObjectJsonForwardCompatibleLoadHandler::YXLeafObjectJsonForwardCompatibleLoadHandler;
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     IBKJsonForwardCompatible* createObject() override;
     /// "17.0.0000" for a YXDiagramLabel; anything else is a broken invariant.

@@ -29,7 +29,7 @@ YXDiagramLayerJsonForwardCompatibleSaveHandler::YXDiagramLayerJsonForwardCompati
 {
 }
 
-std::string YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainLayerJsonSchema();
 }
@@ -69,7 +69,7 @@ YXDiagramLayerJsonForwardCompatibleLoadHandler::YXDiagramLayerJsonForwardCompati
 {
 }
 
-std::string YXDiagramLayerJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramLayerJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainLayerJsonSchema();
 }
@@ -90,7 +90,7 @@ BKPropertyHandlerCollection* YXDiagramLayerJsonForwardCompatibleLoadHandler::obt
     bhAssert(bhEqualStringsCS(version, "17.0.0000"));
     auto* layer = dynamic_cast<YXDiagramLayer*>(object);
     bhAssert(layer);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
     // Through setColor: the layer derives its background, border and member selection colours from it.
     collection->addLoadPropertyHandler("Color",

@@ -16,7 +16,7 @@ public:
     YXDiagramLayerJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                                    YXDiagramLayer* layer);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -33,7 +33,7 @@ public:
     YXDiagramLayerJsonForwardCompatibleLoadHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                                    IBKJsonForwardCompatible* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     IBKJsonForwardCompatible* createObject() override;
     /// "17.0.0000" for a layer; anything else is a broken invariant.

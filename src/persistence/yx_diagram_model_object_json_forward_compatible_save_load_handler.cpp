@@ -28,7 +28,7 @@ std::string YXDiagramModelObjectJsonForwardCompatibleSaveHandler::obtainTypeID()
     return m_box ? "YXDiagramModelObject_" + yxObtainEnumName(m_box->getObjectType()) : std::string();
 }
 
-std::string YXDiagramModelObjectJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramModelObjectJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainModelObjectJsonSchema();
 }
@@ -79,7 +79,7 @@ YXDiagramModelObjectJsonForwardCompatibleLoadHandler::YXDiagramModelObjectJsonFo
 {
 }
 
-std::string YXDiagramModelObjectJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramModelObjectJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainModelObjectJsonSchema();
 }
@@ -117,7 +117,7 @@ BKPropertyHandlerCollection* YXDiagramModelObjectJsonForwardCompatibleLoadHandle
     bhAssert(first || bhEqualStringsCS(version, kVersion1));
     auto* box = dynamic_cast<YXDiagramModelObject*>(object);
     bhAssert(box);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
     collection->addLoadPropertyHandler("RefUUID",
                                        [box](IBLJsonValue* value)

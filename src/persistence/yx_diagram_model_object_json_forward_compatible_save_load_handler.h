@@ -20,7 +20,7 @@ public:
     YXDiagramModelObjectJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                                          YXDiagramModelObject* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" or "17.0.0001"; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -42,7 +42,7 @@ public:
                                                          IBKJsonForwardCompatible* object,
                                                          YXJsonForwardCompatibleHandlerType type);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// A new box of the handler's kind; another kind is a broken invariant (null).
     IBKJsonForwardCompatible* createObject() override;

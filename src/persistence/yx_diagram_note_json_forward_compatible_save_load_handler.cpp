@@ -15,7 +15,7 @@ YXDiagramNoteJsonForwardCompatibleSaveHandler::YXDiagramNoteJsonForwardCompatibl
 {
 }
 
-std::string YXDiagramNoteJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramNoteJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainNoteJsonSchema();
 }
@@ -25,7 +25,7 @@ std::vector<std::string> YXDiagramNoteJsonForwardCompatibleSaveHandler::obtainRe
     return yxObtainSharedReusableJsonSchemas();
 }
 
-std::string YXDiagramNoteJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramNoteJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainNoteJsonSchema();
 }
@@ -69,7 +69,7 @@ BKPropertyHandlerCollection* YXDiagramNoteJsonForwardCompatibleLoadHandler::obta
     bhAssert(bhEqualStringsCS(version, "17.0.0000"));
     auto* note = dynamic_cast<YXDiagramNote*>(object);
     bhAssert(note);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
     collection->addLoadPropertyHandler("Text",
                                        [note](IBLJsonValue* value)

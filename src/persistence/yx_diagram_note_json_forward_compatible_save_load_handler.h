@@ -16,7 +16,7 @@ public:
     YXDiagramNoteJsonForwardCompatibleSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                               YXDiagramNote* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -34,7 +34,7 @@ class YX_EXPORT YXDiagramNoteJsonForwardCompatibleLoadHandler : public YXLeafObj
 public:
     using YXLeafObjectJsonForwardCompatibleLoadHandler::YXLeafObjectJsonForwardCompatibleLoadHandler;
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     IBKJsonForwardCompatible* createObject() override;
     /// "17.0.0000" for a YXDiagramNote; anything else is a broken invariant.

@@ -206,6 +206,7 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     if (vertices && vertices->isArray())
     {
         std::vector<RJPoint> points;
+        points.reserve(vertices->getSize());
         for (size_t index = 0; index < vertices->getSize(); ++index)
             points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
         // Fewer than two points leave the vertices as they are.
@@ -238,9 +239,11 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
         {
             const IBLJsonValue* info = infos->getElement(index);
             int vertex = 0;
-            std::string uuid;
-            if (info && info->isObject() && info->getInt("Index", vertex) && info->getString("RefUUID", uuid))
-                line->m_pendingConnectInfos[vertex] = uuid; // a later entry of one index wins
+            if (!info || !info->isObject() || !info->getInt("Index", vertex))
+                continue;
+            // A later entry of one index wins; the text is copied once, straight into the map.
+            if (const IBLJsonValue* uuid = info->findMember("RefUUID"); uuid && uuid->isString())
+                line->m_pendingConnectInfos[vertex].assign(uuid->asStringView());
         }
     }
 }
@@ -303,10 +306,16 @@ std::string relationModelUUID(YXDiagramRelation* relation)
 
 std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainTypeID()
 {
-    return m_object ? "YXDiagramShape_" + yxObtainEnumName(m_object->getObjectType()) : std::string();
+    if (!m_object)
+        return std::string();
+    const YXDiagramObjectType type = m_object->getObjectType();
+    // The shared identifier of a child record is this one for every shape and line type.
+    if (type >= YXDiagramObjectType::Line && type <= YXDiagramObjectType::Mobile)
+        return yxObtainChildRecordTypeID(type);
+    return "YXDiagramShape_" + yxObtainEnumName(type);
 }
 
-std::string YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainShapeJsonSchema();
 }
@@ -322,8 +331,8 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
     std::vector<std::pair<int, std::string_view>> infos;
     if (!line)
         return infos;
-    std::vector<std::pair<int, YXDiagramObject*>> connected;
-    line->obtainConnectorInfos(connected);
+    // Read in place: a copy of the connections would cost an allocation per line saved.
+    const std::map<int, YXDiagramObject*>& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
     const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
     infos.reserve(connected.size() + unresolved.size() + pending.size());
@@ -360,28 +369,28 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* collection = new BKPropertyHandlerCollection;
     IBHJsonDoubleConverter* converter = m_converter.get();
-    if (auto* shape = dynamic_cast<YXDiagramShapeFigure*>(m_object))
+    if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(m_object))
         collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
                                            { addShapeCommon(value, shape, converter); });
     // The rest of the line family derives from the line: a figure is spared their casts.
-    auto* line = dynamic_cast<YXDiagramLine*>(m_object);
+    auto* line = yxCachedCast<YXDiagramLine>(m_object);
     if (!line)
         return collection;
     // Two pointers, held without an allocation: the converter is the handler's own.
     collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
                                        { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter.get()); });
-    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
     collection->addSavePropertyHandler("ArrowCommon",
                                        [arrow](IBLJsonValue* value) { addArrowCommon(value, arrow); });
-    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+    if (auto* curve = yxCachedCast<YXDiagramCurve>(arrow))
         collection->addSavePropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value) { addCurveCommon(value, curve); });
-    if (auto* connector = dynamic_cast<YXDiagramConnector*>(arrow))
+    if (auto* connector = yxCachedCast<YXDiagramConnector>(arrow))
         collection->addSavePropertyHandler("ConnectorCommon", [connector](IBLJsonValue* value)
                                            { addConnectorCommon(value, connector); });
-    if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_object))
+    if (auto* relation = yxCachedCast<YXDiagramRelation>(m_object))
         collection->addSavePropertyHandler("RelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
@@ -390,7 +399,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                                value->appendMember("Visible")->setBool(relation->getVisible());
                                                value->appendMember("RefUUID")->setString(relationModelUUID(relation));
                                            });
-    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(m_object))
+    if (auto* relation = yxCachedCast<YXDiagramViewRelation>(m_object))
         collection->addSavePropertyHandler("ViewRelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
@@ -410,7 +419,7 @@ YXDiagramShapeJsonForwardCompatibleLoadHandler::YXDiagramShapeJsonForwardCompati
 {
 }
 
-std::string YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXDiagramShapeJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainShapeJsonSchema();
 }
@@ -459,74 +468,75 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* target = yxCachedCast<YXDiagramObject>(object);
     bhAssert(target);
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     auto* collection = new BKPropertyHandlerCollection;
-    collection->addLoadPropertyHandler("ShapeCommon",
-                                       [target, converter](IBLJsonValue* value)
-                                       {
-                                           auto* shape = yxCachedCast<YXDiagramShapeFigure>(target);
-                                           if (shape)
+    // A reader only for the groups of the object's own class levels, as the writers: the group of another
+    // class finds no reader, which reads nothing, as a reader of a class the object lacks would.
+    if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(target))
+        collection->addLoadPropertyHandler("ShapeCommon",
+                                           [shape, converter](IBLJsonValue* value)
+                                           {
                                                readShapeCommon(value, shape, converter);
-                                           return shape != nullptr;
-                                       });
+                                               return true;
+                                           });
+    auto* line = yxCachedCast<YXDiagramLine>(target);
+    if (!line)
+        return collection;
     collection->addLoadPropertyHandler("LineCommon",
-                                       [target, converter](IBLJsonValue* value)
+                                       [line, converter](IBLJsonValue* value)
                                        {
-                                           auto* line = yxCachedCast<YXDiagramLine>(target);
-                                           if (line)
-                                               readLineCommon(value, line, converter);
-                                           return line != nullptr;
+                                           readLineCommon(value, line, converter);
+                                           return true;
                                        });
+    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    if (!arrow)
+        return collection;
     collection->addLoadPropertyHandler("ArrowCommon",
-                                       [target](IBLJsonValue* value)
+                                       [arrow](IBLJsonValue* value)
                                        {
-                                           auto* arrow = dynamic_cast<YXDiagramArrow*>(target);
-                                           if (arrow)
-                                               readArrowCommon(value, arrow);
-                                           return arrow != nullptr;
+                                           readArrowCommon(value, arrow);
+                                           return true;
                                        });
-    collection->addLoadPropertyHandler("CurveCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* curve = dynamic_cast<YXDiagramCurve*>(target);
-                                           if (curve)
+    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+        collection->addLoadPropertyHandler("CurveCommon",
+                                           [curve](IBLJsonValue* value)
+                                           {
                                                readCurveCommon(value, curve);
-                                           return curve != nullptr;
-                                       });
+                                               return true;
+                                           });
+    auto* connector = dynamic_cast<YXDiagramConnector*>(arrow);
+    if (!connector)
+        return collection;
     collection->addLoadPropertyHandler("ConnectorCommon",
-                                       [target](IBLJsonValue* value)
+                                       [connector](IBLJsonValue* value)
                                        {
-                                           if (auto* connector = dynamic_cast<YXDiagramConnector*>(target))
+                                           readConnectorCommon(value, connector);
+                                           // The vertices were read before the axis: the path again.
+                                           connector->refreshConnectorInfo();
+                                           return true;
+                                       });
+    // Both relation kinds are connectors.
+    if (auto* relation = dynamic_cast<YXDiagramRelation*>(connector))
+        collection->addLoadPropertyHandler("RelationCommon",
+                                           [relation](IBLJsonValue* value)
                                            {
-                                               readConnectorCommon(value, connector);
-                                               // The vertices were read before the axis: the path again.
-                                               connector->refreshConnectorInfo();
-                                           }
-                                           return true;
-                                       });
-    collection->addLoadPropertyHandler("RelationCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* relation = dynamic_cast<YXDiagramRelation*>(target);
-                                           if (relation && value->isObject())
+                                               if (value->isObject())
+                                               {
+                                                   readRelationFlags(value, relation);
+                                                   value->getString("RefUUID", relation->m_refUUID);
+                                               }
+                                               relation->refreshConnectorInfo();
+                                               return true;
+                                           });
+    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(connector))
+        collection->addLoadPropertyHandler("ViewRelationCommon",
+                                           [relation](IBLJsonValue* value)
                                            {
-                                               readRelationFlags(value, relation);
-                                               value->getString("RefUUID", relation->m_refUUID);
-                                           }
-                                           if (relation)
+                                               if (value->isObject())
+                                                   readRelationFlags(value, relation);
                                                relation->refreshConnectorInfo();
-                                           return true;
-                                       });
-    collection->addLoadPropertyHandler("ViewRelationCommon",
-                                       [target](IBLJsonValue* value)
-                                       {
-                                           auto* relation = dynamic_cast<YXDiagramViewRelation*>(target);
-                                           if (relation && value->isObject())
-                                               readRelationFlags(value, relation);
-                                           if (relation)
-                                               relation->refreshConnectorInfo();
-                                           return true;
-                                       });
+                                               return true;
+                                           });
     return collection;
 }
 

@@ -24,7 +24,7 @@ class YX_EXPORT YXDiagramShapeJsonForwardCompatibleSaveHandler : public YXLeafOb
 public:
     using YXLeafObjectJsonForwardCompatibleSaveHandler::YXLeafObjectJsonForwardCompatibleSaveHandler;
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     /// The shared templates, the seven groups' templates, then the shape template itself.
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
@@ -48,7 +48,7 @@ public:
                                                    IBKJsonForwardCompatible* object,
                                                    YXJsonForwardCompatibleHandlerType type);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// A new object of the handler's kind (its constructor's defaults); another kind is a broken
     /// invariant (null).

@@ -16,9 +16,19 @@
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
 #include <libyx/foundation/yx_cached_cast.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string_view>
-#include <unordered_set>
+
+namespace
+{
+constexpr size_t kObjectTypeCount = static_cast<size_t>(YXDiagramObjectType::Group) + 1;
+} // namespace
 
 bool yxShouldSaveDiagramObject(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                YXDiagramObject* object)
@@ -55,44 +65,63 @@ void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwa
     }
     if (!object)
         return;
-    const auto type = object->getObjectType();
-    std::string typeID;
-    switch (type)
+    pairs.emplace_back(object, yxObtainChildRecordTypeID(object->getObjectType()));
+}
+
+const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
+{
+    // Made once per type: every object saved asks for its identifier.
+    static const std::array<std::string, kObjectTypeCount> typeIDs = []
     {
-    case YXDiagramObjectType::Table:
-    case YXDiagramObjectType::View:
-    case YXDiagramObjectType::Function:
-        typeID = "YXDiagramModelObject_" + yxObtainEnumName(type);
-        break;
-    case YXDiagramObjectType::Label:
-        typeID = "YXDiagramLabel";
-        break;
-    case YXDiagramObjectType::Note:
-        typeID = "YXDiagramNote";
-        break;
-    case YXDiagramObjectType::Image:
-        typeID = "YXDiagramImage";
-        break;
-    case YXDiagramObjectType::Layer:
-        typeID = "YXDiagramLayer";
-        break;
-    case YXDiagramObjectType::Group:
-        typeID = "YXDiagramGroup";
-        break;
-    default:
-        bhAssert(static_cast<int>(type) >= static_cast<int>(YXDiagramObjectType::Line) &&
-                 static_cast<int>(type) <= static_cast<int>(YXDiagramObjectType::Mobile));
-        typeID = "YXDiagramShape_" + yxObtainEnumName(type);
-        break;
-    }
-    pairs.emplace_back(object, typeID);
+        std::array<std::string, kObjectTypeCount> ids;
+        for (size_t i = 1; i < kObjectTypeCount; ++i)
+        {
+            const auto each = static_cast<YXDiagramObjectType>(i);
+            switch (each)
+            {
+            case YXDiagramObjectType::Table:
+            case YXDiagramObjectType::View:
+            case YXDiagramObjectType::Function:
+                ids[i] = "YXDiagramModelObject_" + yxObtainEnumName(each);
+                break;
+            case YXDiagramObjectType::Label:
+                ids[i] = "YXDiagramLabel";
+                break;
+            case YXDiagramObjectType::Note:
+                ids[i] = "YXDiagramNote";
+                break;
+            case YXDiagramObjectType::Image:
+                ids[i] = "YXDiagramImage";
+                break;
+            case YXDiagramObjectType::Layer:
+                ids[i] = "YXDiagramLayer";
+                break;
+            case YXDiagramObjectType::Group:
+                ids[i] = "YXDiagramGroup";
+                break;
+            default:
+                ids[i] = "YXDiagramShape_" + yxObtainEnumName(each);
+                break;
+            }
+        }
+        return ids;
+    }();
+    const auto index = static_cast<size_t>(type);
+    bhAssert(index > 0 && index < kObjectTypeCount);
+    return typeIDs[index < kObjectTypeCount ? index : 0];
 }
 
 void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects)
 {
     value->setArray();
-    for (YXDiagramObject* object : objects)
+    for (size_t i = 0; i < objects.size(); ++i)
     {
+        YXDiagramObject* object = objects[i];
+        // Objects lie apart and each costs a few cache misses here: asking early for the first lines of
+        // one a few places on (its table pointer and name) overlaps them with the work on this one.
+        if (i + 4 < objects.size())
+            for (int line = 0; line < 4; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(objects[i + 4]) + 64 * line);
         IBLJsonValue* entry = value->appendElement();
         entry->setObject();
         entry->appendMember("Name")->setString(object->getName());
@@ -139,6 +168,144 @@ yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext
     return handlers;
 }
 
+namespace
+{
+// Views to indices for one container's references or children: open addressing over one array of
+// 8-byte slots (a hash and an index), small enough for the cache with thousands of entries; a node-based
+// table would cost an allocation per entry. The views are read only on equal hashes. A taken entry leaves
+// a mark that keeps probing going past it, and its view is never read again (the text it viewed may
+// change once its entry is done with).
+class ViewIndex
+{
+public:
+    static constexpr size_t npos = size_t(-1);
+
+    /// For indices below count.
+    explicit ViewIndex(size_t count)
+        : m_slots(std::bit_ceil(std::max<size_t>(16, count * 2)), 0), m_views(count)
+    {
+    }
+
+    /// The index stored for view; when there is none, index is stored for it and npos returned.
+    size_t insert(std::string_view view, size_t index)
+    {
+        const uint64_t hash = bhHashShortText(view);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask)
+        {
+            uint64_t& slot = m_slots[i];
+            if (slot == 0)
+            {
+                m_views[index] = view;
+                slot = hash << 32 | (index + 1);
+                return npos;
+            }
+            if (const size_t found = held(slot, hash, view); found != npos)
+                return found;
+        }
+    }
+
+    /// Takes the entry of view out and returns its index; npos when there is none.
+    size_t take(std::string_view view)
+    {
+        const uint64_t hash = bhHashShortText(view);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask)
+        {
+            uint64_t& slot = m_slots[i];
+            if (slot == 0)
+                return npos;
+            if (const size_t found = held(slot, hash, view); found != npos)
+            {
+                slot = hash << 32 | kTaken;
+                return found;
+            }
+        }
+    }
+
+private:
+    static constexpr uint64_t kTaken = 0xFFFFFFFF;
+
+    // The index the slot holds for view, or npos.
+    size_t held(uint64_t slot, uint64_t hash, std::string_view view) const
+    {
+        const uint64_t index = slot & 0xFFFFFFFF;
+        if ((slot >> 32) != hash || index == kTaken || m_views[index - 1] != view)
+            return npos;
+        return index - 1;
+    }
+
+    // At most half full (taking frees nothing), so every probe meets a free slot.
+    std::vector<uint64_t> m_slots;
+    std::vector<std::string_view> m_views;
+};
+
+// The accepted child a reference names, found as a table of the accepted children's UUIDs made before any
+// is placed would find it: the first child of a UUID keeps it, and a child is found once. In every
+// document this library writes, the references name the children in the children's order: while they do,
+// a reference is checked against the next accepted child alone, and the table is made only at the first
+// reference that does not. Checking the next child alone finds what the table would: the children before
+// it were all found, each by a reference under its own UUID, and the references' UUIDs differ (repeats are
+// dropped when read), so no earlier child holds the UUID of a later reference.
+class ChildFinder
+{
+public:
+    /// accepted: per child, the child when it is of an accepted kind, else null. references: how many
+    /// references will ask at most.
+    ChildFinder(const std::vector<YXDiagramObject*>& accepted, size_t references)
+        : m_accepted(accepted), m_next(nextAccepted(0))
+    {
+        m_found.reserve(references);
+    }
+
+    /// The index of the child named uuid, taken out; ViewIndex::npos when no child is (left).
+    size_t take(std::string_view uuid)
+    {
+        if (!m_index)
+        {
+            if (m_next < m_accepted.size() && m_accepted[m_next]->getObjectUUID() == uuid)
+            {
+                const size_t found = m_next;
+                m_found.push_back(uuid);
+                m_next = nextAccepted(m_next + 1);
+                return found;
+            }
+            makeIndex();
+        }
+        return m_index->take(uuid);
+    }
+
+private:
+    size_t nextAccepted(size_t from) const
+    {
+        while (from < m_accepted.size() && !m_accepted[from])
+            ++from;
+        return from;
+    }
+
+    // The children found so far go in under the UUIDs they were found by (their own at the time, which
+    // placing may have changed since), the others under their own, all in the children's order; then the
+    // found ones are taken out again.
+    void makeIndex()
+    {
+        m_index = std::make_unique<ViewIndex>(m_accepted.size());
+        size_t found = 0;
+        for (size_t i = 0; i < m_accepted.size(); ++i)
+            if (m_accepted[i])
+                m_index->insert(i < m_next ? m_found[found++] : std::string_view(m_accepted[i]->getObjectUUID()), i);
+        for (std::string_view uuid : m_found)
+            m_index->take(uuid);
+    }
+
+    const std::vector<YXDiagramObject*>& m_accepted;
+    // The first accepted child not found yet while the references follow the children's order.
+    size_t m_next;
+    // The UUIDs the references found their children by while they followed that order.
+    std::vector<std::string_view> m_found;
+    std::unique_ptr<ViewIndex> m_index;
+};
+} // namespace
+
 YXContainerReferenceLoader::YXContainerReferenceLoader() = default;
 YXContainerReferenceLoader::~YXContainerReferenceLoader() = default;
 
@@ -147,31 +314,29 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
     m_pending.clear();
     // What a placeholder holds when its entry leaves a member out.
     const YXDiagramUnknownObject defaults;
-    // Views into the document being read, which outlives this call.
-    std::unordered_set<std::string_view> seen;
-    if (value)
-    {
-        seen.reserve(value->getSize());
-        m_pending.reserve(value->getSize());
-    }
-    for (size_t i = 0; value && i < value->getSize(); ++i)
+    m_defaultName = defaults.getName();
+    const size_t count = value ? value->getSize() : 0;
+    ViewIndex seen(count);
+    m_pending.reserve(count);
+    for (size_t i = 0; i < count; ++i)
     {
         const IBLJsonValue* entry = value->getElement(i);
-        const IBLJsonValue* uuidValue = entry->findMember("RefUUID");
-        const std::string_view uuid =
-            uuidValue && uuidValue->isString() ? uuidValue->asStringView() : std::string_view();
-        // Without a UUID an entry names nothing; a repeated one would place one object twice.
-        if (uuid.empty() || !seen.insert(uuid).second)
-            continue;
-        Reference reference{std::string(uuid), defaults.getName(), defaults.getRect(),
-                            defaults.isInProportions(), defaults.isLocked()};
-        // The out-parameter getters: a member the entry lacks keeps the placeholder's value.
-        entry->getString("Name", reference.name);
+        // The members in the order they are written, so that each is found where the last one was.
+        Reference reference{std::string_view(), m_defaultName, defaults.getRect(), defaults.isInProportions(),
+                            defaults.isLocked()};
+        // A member the entry lacks (or of another kind) keeps the placeholder's value.
+        if (const IBLJsonValue* name = entry->findMember("Name"); name && name->isString())
+            reference.name = name->asStringView();
         if (const IBLJsonValue* rect = entry->findMember("Rect"))
             reference.rect = obtainRJRectFromJson_17_0_0000(rect);
         entry->getBool("InProportions", reference.inProportions);
         entry->getBool("IsLocked", reference.locked);
-        m_pending.push_back(std::move(reference));
+        if (const IBLJsonValue* uuid = entry->findMember("RefUUID"); uuid && uuid->isString())
+            reference.uuid = uuid->asStringView();
+        // Without a UUID an entry names nothing; a repeated one would place one object twice.
+        if (reference.uuid.empty() || seen.insert(reference.uuid, i) != ViewIndex::npos)
+            continue;
+        m_pending.push_back(reference);
     }
     return true;
 }
@@ -181,20 +346,17 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                                          std::initializer_list<const char*> exactTypeIDs,
                                          const std::function<void(YXDiagramObject*)>& place)
 {
-    // 1. The accepted children by UUID; the first of a UUID keeps it. Each entry remembers its child's
-    // place in the list, whose placed flag step 3 reads in the same order. The keys view the children's
-    // own UUIDs (no copies): a child leaves the map before anything may change its UUID.
-    std::unordered_map<std::string_view, std::pair<YXDiagramObject*, size_t>> byUUID;
-    byUUID.reserve(children.size());
+    // 1. The accepted children, by their place in the list, whose placed flag step 3 reads in the same
+    // order. They are found by UUID, the first of a UUID keeping it (see ChildFinder), through views of
+    // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
+    std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
     for (const auto& [typeID, child] : children)
     {
         auto* object = yxCachedCast<YXDiagramObject>(child);
-        bool accepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
-                        bhPrefixStringCI(typeID, "YXDiagramShape") ||
-                        bhPrefixStringCI(typeID, "YXDiagramModelObject");
-        if (object && accepted)
-            byUUID.emplace(object->getObjectUUID(), std::make_pair(object, index));
+        if (object && (bhFindStringInSet(typeID, exactTypeIDs, true) || bhPrefixStringCI(typeID, "YXDiagramShape") ||
+                       bhPrefixStringCI(typeID, "YXDiagramModelObject")))
+            accepted[index] = object;
         ++index;
     }
 
@@ -203,15 +365,18 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<Reference> pending = std::move(m_pending);
     m_pending.clear();
+    ChildFinder finder(accepted, pending.size());
     for (const Reference& reference : pending)
     {
-        const std::string& uuid = reference.uuid;
-        auto found = byUUID.find(uuid);
-        if (found == byUUID.end())
+        // Placing may give the child another UUID (one some object holds already): it is taken out first.
+        const size_t found = finder.take(reference.uuid);
+        const std::string name(reference.name);
+        if (found == ViewIndex::npos)
         {
             // An "Unknown item"; a record of a kind this version lacks goes with it (below).
+            const std::string uuid(reference.uuid);
             auto* placeholder = new YXDiagramUnknownObject();
-            placeholder->setName(reference.name);
+            placeholder->setName(name);
             placeholder->setRect(reference.rect);
             placeholder->setInProportionsFlag(reference.inProportions);
             placeholder->setLockedFlag(reference.locked);
@@ -220,24 +385,21 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             place(placeholder);
             continue;
         }
-        YXDiagramObject* child = found->second.first;
-        placed[found->second.second] = 1;
-        // Placing may give the child another UUID (one some object holds already), which its key views:
-        // the entry, done with, goes first.
-        byUUID.erase(found);
+        YXDiagramObject* child = accepted[found];
+        placed[found] = 1;
         YXDiagramObject* toPlace = child;
         if (child->getCompatibleState() == BH::JsonForwardCompatible::Incompatible)
         {
             auto* wrapper = new YXDiagramUnknownObject();
             wrapper->setOriginalObject(child);
-            wrapper->setObjectUUID(uuid);
+            wrapper->setObjectUUID(std::string(reference.uuid));
             wrapper->setTitle(rjLocalizeString("Incompatible Item"));
             toPlace = wrapper;
         }
         // The wrapped object takes the entry too: it writes its own record back, under the entry's name.
         for (YXDiagramObject* target : {child, toPlace})
         {
-            target->setName(reference.name);
+            target->setName(name);
             target->setRect(reference.rect);
             target->setLockedFlag(reference.locked);
             target->setInProportionsFlag(reference.inProportions);

@@ -4,10 +4,12 @@
 // they save, their child pairs, their "DiagramObjects" reference list, and the placing of loaded children
 // through the references.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 class IBLJsonValue;
 class YXDiagramObject;
 class YXDiagramUnknownObject;
+enum class YXDiagramObjectType : int32_t;
 class YXWorkspace;
 
 /// Whether a container saves one of its objects: not while it is being drawn, and only when the workspace
@@ -35,6 +38,10 @@ YX_EXPORT bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatib
 /// outside 0-24 is a broken invariant.
 YX_EXPORT void makeChildPairOfObjIntoList(YXDiagramObject* object,
                                 std::vector<BHJsonForwardCompatibleChildPair>& pairs);
+
+/// The type identifier a child record of an object of that type travels under (1-24; others are a
+/// broken invariant and give "").
+YX_EXPORT const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type);
 
 /// The "DiagramObjects" writer: one reference entry per object, in order.
 YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
@@ -66,7 +73,8 @@ public:
 
     /// The "DiagramObjects" reader: replaces the pending references by the entries' names, rectangles,
     /// flags and UUIDs (a member an entry lacks takes a new placeholder's value). Entries without a UUID, and repeats of a UUID, name no
-    /// object and are skipped. Returns true.
+    /// object and are skipped. Returns true. The texts are held as views into value's document, which must
+    /// outlive the next resolve (the engine's document lives through the whole load).
     bool readReferences(const IBLJsonValue* value);
 
     /// Places one object per pending reference, in order, through place: the child of that UUID when
@@ -85,11 +93,13 @@ private:
     // One entry as read; a placeholder object is made only for an entry whose object did not load.
     struct Reference
     {
-        std::string uuid;
-        std::string name;
+        std::string_view uuid;
+        std::string_view name;
         RJRect rect;
         bool inProportions = false;
         bool locked = false;
     };
     std::vector<Reference> m_pending;
+    // The placeholder's name, which references without a name of their own view.
+    std::string m_defaultName;
 };

@@ -14,8 +14,9 @@ YXLeafObjectJsonForwardCompatibleSaveHandler::~YXLeafObjectJsonForwardCompatible
 
 STJsonForwardCompatibleObjectMeta YXLeafObjectJsonForwardCompatibleSaveHandler::obtainObjectMeta()
 {
-    const std::string typeID = obtainTypeID();
-    return {m_object ? m_object->getName() : std::string(), typeID, typeID};
+    std::string typeID = obtainTypeID();
+    std::string displayName = typeID;
+    return {m_object ? m_object->getName() : std::string(), std::move(typeID), std::move(displayName)};
 }
 
 IBKJsonForwardCompatible* YXLeafObjectJsonForwardCompatibleSaveHandler::obtainObject()
@@ -31,7 +32,7 @@ bool YXLeafObjectJsonForwardCompatibleSaveHandler::isObjectModified()
 YXLeafObjectJsonForwardCompatibleLoadHandler::YXLeafObjectJsonForwardCompatibleLoadHandler(
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object)
     : m_workspace(workspace), m_context(context), m_object(object),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter())
+      m_converter(BH::obtainSharedJsonDoubleConverter())
 {
 }
 

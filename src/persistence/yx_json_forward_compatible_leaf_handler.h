@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<IBHJsonDoubleConverter> m_converter;
 };
 
-/// The existing object given, no default values, no children. Owns a double converter for colours.
+/// The existing object given, no default values, no children. Reads colours with the shared converter.
 class YX_EXPORT YXLeafObjectJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
@@ -70,5 +70,6 @@ protected:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     IBKJsonForwardCompatible* m_object;
-    std::unique_ptr<IBHJsonDoubleConverter> m_converter;
+    // The shared converter: one per record would cost an allocation each.
+    IBHJsonDoubleConverter* m_converter;
 };

@@ -40,8 +40,10 @@ std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler:
 
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
+    const std::vector<YXDiagramObject*> members = obtainDiagramObjectsToSave();
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    for (YXDiagramObject* member : obtainDiagramObjectsToSave())
+    pairs.reserve(members.size());
+    for (YXDiagramObject* member : members)
         makeChildPairOfObjIntoList(member, pairs);
     return pairs;
 }
@@ -70,7 +72,7 @@ YXMemberContainerJsonForwardCompatibleLoadHandler::YXMemberContainerJsonForwardC
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, IBKJsonForwardCompatible* object,
     std::initializer_list<const char*> acceptedTypeIDs)
     : m_workspace(workspace), m_context(context), m_object(object),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_acceptedTypeIDs(acceptedTypeIDs)
+      m_converter(BH::obtainSharedJsonDoubleConverter()), m_acceptedTypeIDs(acceptedTypeIDs)
 {
 }
 

@@ -54,7 +54,7 @@ private:
 };
 
 /// The existing object given, children's handlers from the workspace's factory, the references read
-/// from "DiagramObjects" and their resolution in onDone. Owns a double converter for colours.
+/// from "DiagramObjects" and their resolution in onDone. Reads colours with the shared converter.
 class YX_EXPORT YXMemberContainerJsonForwardCompatibleLoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
@@ -76,7 +76,8 @@ protected:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     IBKJsonForwardCompatible* m_object;
-    std::unique_ptr<IBHJsonDoubleConverter> m_converter;
+    // The shared converter: one per record would cost an allocation each.
+    IBHJsonDoubleConverter* m_converter;
     YXContainerReferenceLoader m_references;
 
 private:

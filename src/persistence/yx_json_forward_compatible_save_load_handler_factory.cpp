@@ -4,6 +4,7 @@
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_cached_cast.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/model/yx_diagram_model_object.h>
 #include <libyx/persistence/yx_diagram_group_json_forward_compatible_save_load_handler.h>
@@ -48,32 +49,32 @@ YXJsonForwardCompatibleSaveLoadHandlerFactory::createSaveHandler(YXJsonForwardCo
         return new YXWorkspaceJsonForwardCompatibleSaveHandler(m_workspace, context);
     case YXJsonForwardCompatibleHandlerType::Diagram:
         return new YXDiagramJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                             dynamic_cast<YXDiagram*>(object));
+                                                             yxCachedCast<YXDiagram>(object));
     case YXJsonForwardCompatibleHandlerType::ModelObjectTable:
     case YXJsonForwardCompatibleHandlerType::ModelObjectView:
     case YXJsonForwardCompatibleHandlerType::ModelObjectFunction:
         return new YXDiagramModelObjectJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                        dynamic_cast<YXDiagramModelObject*>(object));
+                                                                        yxCachedCast<YXDiagramModelObject>(object));
     case YXJsonForwardCompatibleHandlerType::Layer:
         return new YXDiagramLayerJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                  dynamic_cast<YXDiagramLayer*>(object));
+                                                                  yxCachedCast<YXDiagramLayer>(object));
     case YXJsonForwardCompatibleHandlerType::Group:
         return new YXDiagramGroupJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                  dynamic_cast<YXDiagramGroup*>(object));
+                                                                  yxCachedCast<YXDiagramGroup>(object));
     case YXJsonForwardCompatibleHandlerType::Image:
         return new YXDiagramImageJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                  dynamic_cast<YXDiagramImage*>(object));
+                                                                  yxCachedCast<YXDiagramImage>(object));
     case YXJsonForwardCompatibleHandlerType::Label:
         return new YXDiagramLabelJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                  dynamic_cast<YXDiagramLabel*>(object));
+                                                                  yxCachedCast<YXDiagramLabel>(object));
     case YXJsonForwardCompatibleHandlerType::Note:
         return new YXDiagramNoteJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                 dynamic_cast<YXDiagramNote*>(object));
+                                                                 yxCachedCast<YXDiagramNote>(object));
     default:
         if (number >= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeLine) &&
             number <= static_cast<int>(YXJsonForwardCompatibleHandlerType::ShapeRectangle))
             return new YXDiagramShapeJsonForwardCompatibleSaveHandler(m_workspace, context,
-                                                                      dynamic_cast<YXDiagramObject*>(object));
+                                                                      yxCachedCast<YXDiagramObject>(object));
         return nullptr;
     }
 }

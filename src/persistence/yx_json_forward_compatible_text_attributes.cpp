@@ -59,13 +59,25 @@ void yxAddTextAttributeSaveHandlers(BKPropertyHandlerCollection* collection, YXD
 void yxAddTextAttributeLoadHandlers(BKPropertyHandlerCollection* collection, YXDiagramObject* object,
                                     std::initializer_list<const char*> keys, IBHJsonDoubleConverter* converter)
 {
+    // As the writers: two pointers per reader, held without an allocation; only the colour needs the
+    // converter.
     for (const char* key : keys)
-        collection->addLoadPropertyHandler(key,
-                                           [object, key, converter](IBLJsonValue* value)
-                                           {
-                                               RJTextProperty text = object->getTextProperty();
-                                               yxObtainTextAttributeFromJson_17_0_0000(value, key, text, converter);
-                                               object->setTextProperty(text);
-                                               return true;
-                                           });
+        if (bhEqualStringsCS(key, "FontColor"))
+            collection->addLoadPropertyHandler(key,
+                                               [object, converter](IBLJsonValue* value)
+                                               {
+                                                   RJTextProperty text = object->getTextProperty();
+                                                   text.textColor = obtainRJColorFromJson_17_0_0000(value, converter);
+                                                   object->setTextProperty(text);
+                                                   return true;
+                                               });
+        else
+            collection->addLoadPropertyHandler(key,
+                                               [object, key](IBLJsonValue* value)
+                                               {
+                                                   RJTextProperty text = object->getTextProperty();
+                                                   yxObtainTextAttributeFromJson_17_0_0000(value, key, text, nullptr);
+                                                   object->setTextProperty(text);
+                                                   return true;
+                                               });
 }

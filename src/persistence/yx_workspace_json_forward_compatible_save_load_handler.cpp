@@ -49,7 +49,7 @@ IBKJsonForwardCompatible* YXWorkspaceJsonForwardCompatibleSaveHandler::obtainObj
     return m_workspace ? static_cast<BKJsonForwardCompatible*>(m_workspace) : nullptr;
 }
 
-std::string YXWorkspaceJsonForwardCompatibleSaveHandler::obtainJsonSchema()
+const std::string& YXWorkspaceJsonForwardCompatibleSaveHandler::obtainJsonSchema()
 {
     return yxObtainWorkspaceJsonSchema();
 }
@@ -115,7 +115,7 @@ YXWorkspaceJsonForwardCompatibleLoadHandler::YXWorkspaceJsonForwardCompatibleLoa
 {
 }
 
-std::string YXWorkspaceJsonForwardCompatibleLoadHandler::obtainJsonSchema()
+const std::string& YXWorkspaceJsonForwardCompatibleLoadHandler::obtainJsonSchema()
 {
     return yxObtainWorkspaceJsonSchema();
 }

@@ -25,7 +25,7 @@ public:
     /// "YXWorkspace" three times.
     STJsonForwardCompatibleObjectMeta obtainObjectMeta() override;
     IBKJsonForwardCompatible* obtainObject() override;
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     /// "17.0.0000" only; another version is a broken invariant.
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override;
@@ -62,7 +62,7 @@ public:
                                                 STJsonForwardCompatibleContext* context,
                                                 IBKJsonForwardCompatible* object);
 
-    std::string obtainJsonSchema() override;
+    const std::string& obtainJsonSchema() override;
     std::vector<std::string> obtainReusableJsonSchemas() override;
     IBKJsonForwardCompatible* obtainExistingObject() override;
     /// A workspace is never made by a load: a broken invariant.

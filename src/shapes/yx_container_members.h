@@ -137,9 +137,31 @@ inline void bringMembersToFront(RJObject& container, const std::vector<YXDiagram
     container.bringChildrenToFront(std::vector<RJObject*>(members.begin(), members.end()));
 }
 
-/// Each member takes the container's theme.
+/// While one is alive, a container takes a theme for itself alone and leaves its members as they are:
+/// whoever opened it themes every member on its own afterwards (the diagram setting up a loaded container
+/// and then each of its members, which would otherwise take the theme once per enclosing container).
+class OwnThemeOnly
+{
+public:
+    OwnThemeOnly() { ++depth(); }
+    ~OwnThemeOnly() { --depth(); }
+    OwnThemeOnly(const OwnThemeOnly&) = delete;
+    OwnThemeOnly& operator=(const OwnThemeOnly&) = delete;
+    static bool active() { return depth() > 0; }
+
+private:
+    static int& depth()
+    {
+        thread_local int value = 0;
+        return value;
+    }
+};
+
+/// Each member takes the container's theme (unless an OwnThemeOnly is alive).
 inline void applyTheme(const std::vector<YXDiagramObject*>& members, YXTheme theme)
 {
+    if (OwnThemeOnly::active())
+        return;
     for (YXDiagramObject* member : members)
         member->applyTheme(theme);
 }

@@ -268,4 +268,7 @@ private:
     void updateChildInEdit(YXDiagramObject* member);
     // Fits the rectangle and hands undo and redo a closure that fits it again.
     void fitRectWithClosures(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    // The closure with the members left where they stand: putting the frame back must not carry them,
+    // since their own closures put back what the edit changed of them and nothing else.
+    UndoClosure keepingMembersInPlace(UndoClosure apply);
 };

@@ -212,12 +212,33 @@ void YXDiagramGroup::finalizeMoveByMouse(UndoClosure& undo, UndoClosure& redo, S
         &YXDiagramObject::finalizeMoveByMouse, false, undo, redo, subjects);
 }
 
+YXDiagramObject::UndoClosure YXDiagramGroup::keepingMembersInPlace(UndoClosure apply)
+{
+    if (!apply)
+        return apply;
+    return [this, apply]()
+    {
+        std::vector<std::pair<YXDiagramObject*, RJRect>> placed;
+        for (YXDiagramObject* member : m_members)
+            placed.emplace_back(member, member->getGlobalRect(false));
+        apply();
+        for (const auto& [member, rect] : placed)
+            if (member->getGlobalRect(false) != rect)
+                member->setGlobalRect(rect, false);
+    };
+}
+
 void YXDiagramGroup::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
+    // A resize scales the members: a member the scaling left in place stays there on undo and redo too.
     yx_container::finalizeWithMembers(
         m_members,
         [this](UndoClosure& u, UndoClosure& r, Subjects& s)
-        { YXDiagramObject::finalizeResizeByMouse(u, r, s); },
+        {
+            YXDiagramObject::finalizeResizeByMouse(u, r, s);
+            u = keepingMembersInPlace(u);
+            r = keepingMembersInPlace(r);
+        },
         &YXDiagramObject::finalizeResizeByMouse, false, undo, redo, subjects);
 }
 

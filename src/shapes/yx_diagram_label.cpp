@@ -60,9 +60,11 @@ void YXDiagramLabel::customLayout()
     m_drawTextResult.reset();
 }
 
-std::map<YXProperty, YXThemeColorType> YXDiagramLabel::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramLabel::obtainThemeMutableProperties()
 {
-    return {{YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    static const std::map<YXProperty, YXThemeColorType> themed{
+        {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    return themed;
 }
 
 YXPropertyType YXDiagramLabel::obtainPropertyType(YXProperty property)

@@ -34,7 +34,7 @@ public:
     void customLayout() override;
 
     /// The font colour follows the theme's Text colour.
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override;
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override;
 
     YXPropertyType obtainPropertyType(YXProperty property) override;
     std::string getPropertyValueStringInternal(YXProperty property) override;

@@ -97,10 +97,12 @@ bool YXDiagramShapeFigure::customDeserialize()
 
 // ---- Theme ------------------------------------------------------------------------------------------
 
-std::map<YXProperty, YXThemeColorType> YXDiagramShapeFigure::obtainThemeMutableProperties()
+const std::map<YXProperty, YXThemeColorType>& YXDiagramShapeFigure::obtainThemeMutableProperties()
 {
-    return {{YXProperty::ObjectBorderColor, YXThemeColorType::Border},
-            {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    static const std::map<YXProperty, YXThemeColorType> themed{
+        {YXProperty::ObjectBorderColor, YXThemeColorType::Border},
+        {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+    return themed;
 }
 
 void YXDiagramShapeFigure::addDefaultColors(YXTheme theme)
@@ -173,12 +175,12 @@ int YXDiagramShapeFigure::obtainNameRectVerticalPadding()
     return kNameRectVerticalPadding;
 }
 
-RJRect YXDiagramShapeFigure::layoutNameRect(std::string name)
+RJRect YXDiagramShapeFigure::layoutNameRect(const std::string& name)
 {
     const RJRect content = getContentRect();
-    RJLayoutHelper* helper = rjCreateLayoutHelper();
-    const RJDoubleSize size = helper->getTextSize(name, m_textProperty);
-    rjDestroyLayoutHelper(helper);
+    // The helper holds nothing: one on the stack spares a load an allocation per caption laid out.
+    const RJLayoutHelper helper;
+    const RJDoubleSize size = helper.getTextSize(name, m_textProperty);
     const int width = static_cast<int>(std::ceil(size.width));
     const int height = static_cast<int>(std::ceil(size.height));
     // Centred on the content, overhanging both sides equally when wider.

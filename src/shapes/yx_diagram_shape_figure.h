@@ -47,7 +47,7 @@ public:
     // ---- Theme and sizes ----
 
     /// Border -> Border, caption -> Text: both follow the theme until the user gives them another colour.
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override;
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override;
     /// The base colours, with a transparent Background in both themes (a reset fill is transparent).
     void addDefaultColors(YXTheme theme) override;
     RJSize obtainMinimumSize() override { return m_minimumSize; }
@@ -68,7 +68,7 @@ public:
     /// 4: the gap between the figure and a caption above or below it.
     virtual int obtainNameRectVerticalPadding();
     /// The caption rectangle of the name, measured as one line and centred on the content rectangle.
-    virtual RJRect layoutNameRect(std::string name);
+    virtual RJRect layoutNameRect(const std::string& name);
     /// The caption's y by its position (Top, Bottom or Center).
     virtual RJRect layoutNameRectByPosition(RJRect rect);
     /// Stores the position (Bottom for one other than Top, Bottom and Center) and lays the caption out.

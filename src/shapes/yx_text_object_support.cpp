@@ -12,23 +12,21 @@ namespace yx_text_object
 {
 RJDoubleSize measureFitSize(const std::string& text, const RJTextProperty& property)
 {
-    RJLayoutHelper* helper = rjCreateLayoutHelper();
-    RJDoubleSize size = helper->getTextSize(text, property);
+    const RJLayoutHelper helper;
+    RJDoubleSize size = helper.getTextSize(text, property);
     if (size.width > kFitWrapWidth)
     {
         const int limit =
             std::min(static_cast<int>(std::ceil(size.width * 0.5)), static_cast<int>(kFitWrapWidth));
-        size = helper->getTextSize(text, property, static_cast<double>(limit));
+        size = helper.getTextSize(text, property, static_cast<double>(limit));
     }
-    rjDestroyLayoutHelper(helper);
     return size;
 }
 
 int measureWrappedHeight(const std::string& text, const RJTextProperty& property, int maxWidth)
 {
-    RJLayoutHelper* helper = rjCreateLayoutHelper();
-    const RJDoubleSize size = helper->getTextSize(text, property, static_cast<double>(maxWidth));
-    rjDestroyLayoutHelper(helper);
+    const RJLayoutHelper helper;
+    const RJDoubleSize size = helper.getTextSize(text, property, static_cast<double>(maxWidth));
     return static_cast<int>(std::ceil(size.height));
 }
 

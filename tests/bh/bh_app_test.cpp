@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 TEST(BhApplicationFont, DefaultNameGivesTheApplicationFamily)
 {
@@ -25,28 +26,48 @@ TEST(BhApplicationFont, DefaultNameGivesTheApplicationFamily)
     EXPECT_EQ(bhGetApplicationFontFamily(), "DejaVu Sans");
 }
 
+// A converter the factory makes and the one shared by every caller behave alike; the shared one is one
+// object for all.
+namespace
+{
+std::vector<IBHJsonDoubleConverter*> converters(std::unique_ptr<IBHJsonDoubleConverter>& made)
+{
+    made.reset(BH::obtainAppFactory()->createJsonDoubleConverter());
+    return {made.get(), BH::obtainSharedJsonDoubleConverter()};
+}
+} // namespace
+
 TEST(BhJsonDoubleConverter, WritesNumbersThatReadBackExactly)
 {
-    std::unique_ptr<IBHJsonDoubleConverter> converter(BH::obtainAppFactory()->createJsonDoubleConverter());
-    ASSERT_NE(converter, nullptr);
-    BLJson document;
-    converter->writeDouble(document.obtainMember("A"), 0.35);
-    converter->writeDouble(document.obtainMember("Opaque"), 1.0);
-    converter->writeDouble(nullptr, 2.0);
+    std::unique_ptr<IBHJsonDoubleConverter> made;
+    for (IBHJsonDoubleConverter* converter : converters(made))
+    {
+        SCOPED_TRACE(converter == made.get() ? "made" : "shared");
+        ASSERT_NE(converter, nullptr);
+        BLJson document;
+        converter->writeDouble(document.obtainMember("A"), 0.35);
+        converter->writeDouble(document.obtainMember("Opaque"), 1.0);
+        converter->writeDouble(nullptr, 2.0);
 
-    BLJson reread(document.toString());
-    ASSERT_FALSE(reread.hasParseError());
-    EXPECT_TRUE(reread.findMember("Opaque")->isDouble());
-    EXPECT_EQ(converter->readDouble(reread.findMember("A")), 0.35);
-    EXPECT_EQ(converter->readDouble(reread.findMember("Opaque")), 1.0);
+        BLJson reread(document.toString());
+        ASSERT_FALSE(reread.hasParseError());
+        EXPECT_TRUE(reread.findMember("Opaque")->isDouble());
+        EXPECT_EQ(converter->readDouble(reread.findMember("A")), 0.35);
+        EXPECT_EQ(converter->readDouble(reread.findMember("Opaque")), 1.0);
+    }
+    EXPECT_EQ(BH::obtainSharedJsonDoubleConverter(), BH::obtainSharedJsonDoubleConverter());
 }
 
 TEST(BhJsonDoubleConverter, MissingOrNonNumericValueReadsAsOpaque)
 {
-    std::unique_ptr<IBHJsonDoubleConverter> converter(BH::obtainAppFactory()->createJsonDoubleConverter());
-    BLJson document(R"({"int":0,"text":"0.5","null":null})");
-    EXPECT_EQ(converter->readDouble(nullptr), 1.0);
-    EXPECT_EQ(converter->readDouble(document.findMember("int")), 0.0);
-    EXPECT_EQ(converter->readDouble(document.findMember("text")), 1.0);
-    EXPECT_EQ(converter->readDouble(document.findMember("null")), 1.0);
+    std::unique_ptr<IBHJsonDoubleConverter> made;
+    for (IBHJsonDoubleConverter* converter : converters(made))
+    {
+        SCOPED_TRACE(converter == made.get() ? "made" : "shared");
+        BLJson document(R"({"int":0,"text":"0.5","null":null})");
+        EXPECT_EQ(converter->readDouble(nullptr), 1.0);
+        EXPECT_EQ(converter->readDouble(document.findMember("int")), 0.0);
+        EXPECT_EQ(converter->readDouble(document.findMember("text")), 1.0);
+        EXPECT_EQ(converter->readDouble(document.findMember("null")), 1.0);
+    }
 }

@@ -101,6 +101,50 @@ TEST(BKPropertyHandlerCollection, FirstRegistrationWinsAndMissingNamesAreEmpty)
     EXPECT_FALSE(collection.getResourceFilesCallback());
 }
 
+// The first names live in the collection itself, the rest in a list of their own: each name keeps its own
+// writer and reader wherever it lives, and a repeat keeps the first one there too.
+TEST(BKPropertyHandlerCollection, ManyNamesKeepTheirOwnHandlers)
+{
+    BKPropertyHandlerCollection collection;
+    std::vector<std::string> written;
+    constexpr int kNames = 20;
+    for (int i = 0; i < kNames; ++i)
+    {
+        const std::string name = "Property" + std::to_string(i);
+        // Every third name has a reader only, every other a writer, some both.
+        if (i % 3 != 0)
+            collection.addSavePropertyHandler(name, [&written, i](IBLJsonValue*) { written.push_back(std::to_string(i)); });
+        if (i % 2 == 0)
+            collection.addLoadPropertyHandler(name, [i](IBLJsonValue*) { return i % 4 == 0; });
+    }
+    collection.addSavePropertyHandler("Property19", [&written](IBLJsonValue*) { written.push_back("repeat"); });
+    collection.addLoadPropertyHandler("Property18", [](IBLJsonValue*) { return true; });
+    for (int i = 0; i < kNames; ++i)
+    {
+        SCOPED_TRACE(i);
+        const std::string name = "Property" + std::to_string(i);
+        const auto& writer = collection.obtainSavePropertyHandler(name);
+        EXPECT_EQ(static_cast<bool>(writer), i % 3 != 0);
+        if (writer)
+        {
+            written.clear();
+            writer(nullptr);
+            EXPECT_EQ(written, std::vector<std::string>{std::to_string(i)});
+        }
+        const auto& reader = collection.obtainLoadPropertyHandler(name);
+        ASSERT_EQ(static_cast<bool>(reader), i % 2 == 0);
+        if (reader)
+        {
+            EXPECT_EQ(reader(nullptr), i % 4 == 0);
+        }
+    }
+    // An empty first registration still counts as the first.
+    collection.addSavePropertyHandler("Empty", BKPropertyHandlerCollection::SaveHandler());
+    collection.addSavePropertyHandler("Empty", [](IBLJsonValue*) {});
+    EXPECT_FALSE(collection.obtainSavePropertyHandler("Empty"));
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler("Property"));
+}
+
 TEST(BHJsonForwardCompatibleEngine, SavesRecordsInSchemaOrderWithTheMetaBlock)
 {
     TestFactory factory;
@@ -175,6 +219,64 @@ TEST(BHJsonForwardCompatibleEngine, SeveralRootsRoundTripIntoNewObjects)
                                         "read Item Count", "done Item", "root done Item"}));
     // Saving the loaded objects gives the same text.
     EXPECT_EQ(bhtest::save(factory, {loaded[0].get(), loaded[1].get()}), text);
+}
+
+// Each root's children are written out as they are saved, a few at a time from a small scratch tree:
+// enough of them, with grandchildren and a root between, to reuse the scratch tree many times over.
+TEST(BHJsonForwardCompatibleEngine, LargeDocumentsAreWrittenWholeAndInOrder)
+{
+    TestFactory factory;
+    std::vector<std::unique_ptr<TestObject>> roots;
+    std::vector<std::vector<std::string>> names;
+    for (int r = 0; r < 3; ++r)
+    {
+        roots.push_back(std::make_unique<TestObject>(r == 1 ? "Item" : "Root"));
+        roots.back()->setObjectUUID("root-" + std::to_string(r));
+        names.emplace_back();
+        // The middle root is a leaf: its record sits between the others' streams of children.
+        for (int i = 0; r != 1 && i < 1500; ++i)
+        {
+            // Zero-padded: loaded children come back in UUID order.
+            char id[16];
+            std::snprintf(id, sizeof id, "%d-%04d", r, i);
+            names.back().push_back(std::string("child ") + id + std::string(120, 'x'));
+            TestObject* child = roots.back()->addChild("Item", std::string("u") + id, names.back().back());
+            child->count = i;
+            if (i % 100 == 7)
+                child->addChild("Item", std::string("g") + id, std::string("grandchild ") + id);
+        }
+    }
+    const std::string text = bhtest::save(factory, {roots[0].get(), roots[1].get(), roots[2].get()});
+
+    // The text is the one the whole tree gives.
+    BLJson document(text);
+    ASSERT_FALSE(document.hasParseError());
+    EXPECT_EQ(document.toString(), text);
+    const IBLJsonValue* list = document.findMember("Roots");
+    ASSERT_EQ(list->getSize(), 3u);
+    for (size_t r = 0; r < 3; ++r)
+    {
+        const IBLJsonValue* record = list->getElement(r);
+        EXPECT_EQ(record->getString("UUID", ""), "root-" + std::to_string(r));
+        const IBLJsonValue* children = record->findMember("Children");
+        const IBLJsonValue* uuids = record->findMember("Meta")->findMember("ChildObjectUUIDs");
+        ASSERT_EQ(children->getSize(), names[r].size());
+        ASSERT_EQ(uuids->getSize(), names[r].size());
+        for (size_t i = 0; i < children->getSize(); ++i)
+            EXPECT_EQ(children->getElement(i)->getString("UUID", ""), uuids->getElement(i)->asString());
+    }
+    EXPECT_EQ(memberNames(&document),
+              (std::vector<std::string>{"Format", "FormatVersion", "Roots", "Resources"}));
+
+    std::vector<std::unique_ptr<TestObject>> loaded;
+    std::string error;
+    ASSERT_TRUE(bhtest::load(factory, text, loaded, &error)) << error;
+    ASSERT_EQ(loaded.size(), 3u);
+    for (size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(childNames(*loaded[r]), names[r]);
+    EXPECT_EQ(loaded[2]->children[1499]->count, 1499);
+    EXPECT_EQ(childNames(*loaded[2]->children[1407]), (std::vector<std::string>{"grandchild 2-1407"}));
+    EXPECT_EQ(bhtest::save(factory, {loaded[0].get(), loaded[1].get(), loaded[2].get()}), text);
 }
 
 TEST(BHJsonForwardCompatibleEngine, ExistingObjectIsLoadedIntoAndNotHandedOver)

@@ -109,7 +109,11 @@ public:
         return {m_object->name, m_object->kind, m_object->kind + " object"};
     }
     IBKJsonForwardCompatible* obtainObject() override { return m_object; }
-    std::string obtainJsonSchema() override { return m_factory.schemaOf(m_object->kind); }
+    const std::string& obtainJsonSchema() override
+    {
+        m_schema = m_factory.schemaOf(m_object->kind);
+        return m_schema;
+    }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
 
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) override
@@ -163,6 +167,7 @@ private:
     TestFactory& m_factory;
     STJsonForwardCompatibleContext* m_context;
     TestObject* m_object;
+    std::string m_schema;
 };
 
 class TestLoadHandler : public IBPJsonForwardCompatibleLoadHandler
@@ -173,7 +178,11 @@ public:
     {
     }
 
-    std::string obtainJsonSchema() override { return m_factory.schemaOf(m_kind); }
+    const std::string& obtainJsonSchema() override
+    {
+        m_schema = m_factory.schemaOf(m_kind);
+        return m_schema;
+    }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
     IBKJsonForwardCompatible* obtainExistingObject() override
     {
@@ -227,7 +236,7 @@ public:
         return new TestLoadHandler(m_factory, m_context, typeID);
     }
 
-    // Adopts the children in record order of their kinds; the multimap has no order, so sort by UUID.
+    // Adopts the children sorted by UUID, whatever order the engine lists them in.
     void onDone(IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children) override
     {
         m_factory.log.push_back("done " + m_kind);
@@ -249,6 +258,7 @@ private:
     TestFactory& m_factory;
     STJsonForwardCompatibleContext* m_context;
     std::string m_kind;
+    std::string m_schema;
 };
 } // namespace
 

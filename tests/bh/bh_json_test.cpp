@@ -48,6 +48,9 @@ TEST(BLJson, RoundTripsKeepTextOrderAndValues)
         {"nested arrays and objects", R"([[],[{}],[[1,[2,[3]]]],{"a":{"b":{"c":{}}}}])"},
         {"int32 and int64 limits",
          R"([2147483647,-2147483648,2147483648,-2147483649,9223372036854775807,-9223372036854775808])"},
+        // Up to 18 digits take the short way, more the general one.
+        {"integers around the short way's 18 digits",
+         R"([0,7,-7,999999999999999999,-999999999999999999,1000000000000000000,-1000000000000000000])"},
         {"doubles keep a fraction or exponent",
          R"([0.1,1.0,-0.0,1e300,2.5e-308,5e-324,1.7976931348623157e308])"},
         {"escapes that must stay escaped",
@@ -554,6 +557,11 @@ TEST(BLJson, AppendedMembersFollowInOrderAndAreFoundLikeOthers)
 TEST(BLJson, RepeatedKeysKeepFirstPositionAndLastValue)
 {
     EXPECT_EQ(canonical(R"({"a":1,"b":2,"a":{"x":3}})"), R"({"a":{"x":3},"b":2})");
+    // Small objects look for a repeat only among keys alike in length and outer bytes: one-letter keys,
+    // keys alike but for the middle, the empty key.
+    EXPECT_EQ(canonical(R"({"R":1,"G":2,"B":3,"A":4,"B":5})"), R"({"R":1,"G":2,"B":5,"A":4})");
+    EXPECT_EQ(canonical(R"({"xay":1,"xby":2,"xay":3,"xby":4,"xcy":5})"), R"({"xay":3,"xby":4,"xcy":5})");
+    EXPECT_EQ(canonical(R"({"":1,"a":2,"":3})"), R"({"":3,"a":2})");
     // Large objects take another path through duplicate removal; the rule is the same.
     std::string text = "{";
     for (int i = 0; i < 100; ++i)

@@ -8,6 +8,7 @@
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_label.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
@@ -120,4 +121,38 @@ TEST(DiagramLoadAdoption, AGroupMemberMissingFromItsMemberListJoinsItAndIsSetUp)
     const std::string path = "/tmp/yx_load_unlisted_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(host.m_workspace->printPNG(target, path));
     std::remove(path.c_str());
+}
+
+TEST(DiagramLoadAdoption, MembersOfNestedContainersTakeTheThemeAtLoadAndFollowLaterChanges)
+{
+    YXTestHost host;
+    YXDiagram* source = host.createDiagram();
+    auto* label = new YXDiagramLabel();
+    label->setRect(RJRect(20, 20, 80, 30));
+    source->setupDiagramObject(label, true);
+    source->addDiagramObject(label, false, true);
+    auto* group = yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(10, 10, 100, 50), {label});
+    yxTestAddContainer<YXDiagramLayer>(source, "layer", RJRect(0, 0, 300, 200), {group});
+    const std::string text = source->obtainJsonString();
+
+    host.m_workspace->setTheme(YXTheme::Dark);
+    YXDiagram* target = host.createDiagram();
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(target->loadJsonString(text, &factory));
+    ASSERT_EQ(target->getRawChildren().size(), 1u);
+    std::vector<YXDiagramObject*> all{target->getRawChildren()[0]};
+    all[0]->forEachRawChildren([&all](YXDiagramObject* member) { all.push_back(member); }, true);
+    ASSERT_EQ(all.size(), 3u);
+    auto* loadedLabel = dynamic_cast<YXDiagramLabel*>(all[2]);
+    ASSERT_NE(loadedLabel, nullptr);
+    for (YXDiagramObject* object : all)
+        EXPECT_EQ(object->getCurrentTheme(), YXTheme::Dark) << object->getName();
+    EXPECT_EQ(loadedLabel->obtainSelectionColor(), RJColor(0, 109, 227, 1.0));
+    EXPECT_EQ(loadedLabel->getTextProperty().textColor, RJColor(204, 204, 204, 1.0));
+
+    // After the load a theme change reaches the innermost member through its containers again.
+    host.m_workspace->setTheme(YXTheme::Light);
+    for (YXDiagramObject* object : all)
+        EXPECT_EQ(object->getCurrentTheme(), YXTheme::Light) << object->getName();
+    EXPECT_EQ(loadedLabel->getTextProperty().textColor, RJColor(51, 51, 51, 1.0));
 }

@@ -140,16 +140,31 @@ TEST_F(SelectionFrameTest, ALineFrameMadeOnSelectionHasNoBorderAndAHandlePerVert
 
 TEST_F(SelectionFrameTest, AnObjectWithoutAFrameKeepsItsHighlightWidthsWithTheZoom)
 {
-    YXDiagramObject* object = add("A");
-    RJControl control;
-    control.setZoomRatio(2.0);
-    object->obtainOwnCallbacks().m_obtainDefaultControlCallback = [&control](YXDiagramObject*)
-    { return &control; };
-    object->invalidate();
-    // 6 and 1 control pixels at zoom 2, as a frame's layout would have recorded them.
-    EXPECT_DOUBLE_EQ(object->getHighlightLineWidth(), 3.0);
-    EXPECT_DOUBLE_EQ(object->getHighlightBorderWidth(), 0.5);
-    EXPECT_EQ(object->findSelectionFrame(), nullptr);
+    struct Row
+    {
+        const char* label;
+        std::function<void(YXDiagramObject*)> touch;
+    };
+    const Row rows[] = {
+        {"a repaint", [](YXDiagramObject* object) { object->invalidate(); }},
+        // Its layout waits while the theme's colours are written, and runs once after them.
+        {"a theme", [](YXDiagramObject* object) { object->applyTheme(YXTheme::Dark); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXDiagramObject* object = add(row.label);
+        RJControl control;
+        control.setZoomRatio(2.0);
+        object->obtainOwnCallbacks().m_obtainDefaultControlCallback = [&control](YXDiagramObject*)
+        { return &control; };
+        row.touch(object);
+        // 6 and 1 control pixels at zoom 2, as a frame's layout would have recorded them.
+        EXPECT_DOUBLE_EQ(object->getHighlightLineWidth(), 3.0);
+        EXPECT_DOUBLE_EQ(object->getHighlightBorderWidth(), 0.5);
+        EXPECT_EQ(object->findSelectionFrame(), nullptr);
+        object->obtainOwnCallbacks().m_obtainDefaultControlCallback = nullptr;
+    }
 }
 
 TEST_F(SelectionFrameTest, AFrameMadeOutsideTheDiagramJoinsWhenTheObjectIsRegisteredAgain)

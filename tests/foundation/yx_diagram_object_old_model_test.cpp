@@ -17,11 +17,13 @@ class OldFileObject : public YXDiagramObject
 public:
     OldFileObject() : YXDiagramObject(YXDiagramObjectType::Label) {}
     int textChanges = 0;
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override
     {
-        return {{YXProperty::ObjectColor, YXThemeColorType::Line},
-                {YXProperty::ObjectBorderColor, YXThemeColorType::Border},
-                {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+        static const std::map<YXProperty, YXThemeColorType> themed{
+            {YXProperty::ObjectColor, YXThemeColorType::Line},
+            {YXProperty::ObjectBorderColor, YXThemeColorType::Border},
+            {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+        return themed;
     }
     void addDefaultColors(YXTheme theme) override
     {

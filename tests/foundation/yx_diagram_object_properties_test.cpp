@@ -32,10 +32,12 @@ public:
 
     ThemedShape() : FramedTestObject(YXDiagramObjectType::Rectangle) {}
     void customLayout() override { ++layouts; }
-    std::map<YXProperty, YXThemeColorType> obtainThemeMutableProperties() override
+    const std::map<YXProperty, YXThemeColorType>& obtainThemeMutableProperties() override
     {
-        return {{YXProperty::ObjectBorderColor, YXThemeColorType::Border},
-                {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+        static const std::map<YXProperty, YXThemeColorType> themed{
+            {YXProperty::ObjectBorderColor, YXThemeColorType::Border},
+            {YXProperty::ObjectFontColor, YXThemeColorType::Text}};
+        return themed;
     }
 };
 
@@ -360,6 +362,34 @@ TEST_F(YXDiagramObjectPropertiesTest, UndeterminedThemeMarksStopFollowingUntilMa
     EXPECT_TRUE(loaded.isUsingThemeColor(YXProperty::ObjectBorderColor));
     loaded.applyTheme(YXTheme::Light);
     EXPECT_EQ(loaded.getBorderColor(), RJColor(51, 51, 51, 1.0));
+}
+
+TEST_F(YXDiagramObjectPropertiesTest, ManyThemeMarksKeepEachPropertysOwnMark)
+{
+    // More properties than an object usually marks: each keeps its own mark, rewritten in place.
+    ThemedShape object;
+    const YXProperty properties[] = {YXProperty::ObjectColor, YXProperty::ObjectBorderColor,
+                                     YXProperty::ObjectFontColor, YXProperty::ObjectName,
+                                     YXProperty::ObjectLock};
+    for (size_t i = 0; i < std::size(properties); ++i)
+    {
+        if (i % 2)
+            object.markUnknownUsingThemeColor(properties[i]);
+        else
+            object.markUsingThemeColor(properties[i], false);
+    }
+    for (size_t i = 0; i < std::size(properties); ++i)
+    {
+        EXPECT_FALSE(object.isUsingThemeColor(properties[i])) << i;
+        EXPECT_EQ(object.isUsingThemeColorUnknown(properties[i]), i % 2 == 1) << i;
+    }
+    object.markUsingThemeColor(YXProperty::ObjectLock, true);
+    object.markUsingThemeColor(YXProperty::ObjectBorderColor, true);
+    EXPECT_TRUE(object.isUsingThemeColor(YXProperty::ObjectLock));
+    EXPECT_FALSE(object.isUsingThemeColorUnknown(YXProperty::ObjectLock));
+    EXPECT_TRUE(object.isUsingThemeColor(YXProperty::ObjectBorderColor));
+    EXPECT_FALSE(object.isUsingThemeColor(YXProperty::ObjectName));
+    EXPECT_TRUE(object.isUsingThemeColor(YXProperty::ObjectURL)) << "an unmarked property follows";
 }
 
 TEST_F(YXDiagramObjectPropertiesTest, TheSameSelectionColourOnlyChangesTheFollowFlag)

@@ -503,6 +503,23 @@ TEST_F(YXPropertyUndoObjectTest, ACallWithoutUndoLeavesTheMergedStepOpen)
     EXPECT_EQ(box.getRect(), RJRect(8, 8, 104, 54));
 }
 
+TEST_F(YXPropertyUndoObjectTest, AThemeColourWriteLeavesTheMergedStepItsOwnPropertyAndTargets)
+{
+    box.setPropertyValueInt(YXProperty::ObjectBorderWidth, 2, kUndo, kMerge);
+    box.setPropertyValueColorWithoutUndo(YXProperty::ObjectColor, RJColor(1, 2, 3, 1.0));
+    EXPECT_EQ(box.m_fill, RJColor(1, 2, 3, 1.0));
+    box.setPropertyValueInt(YXProperty::ObjectBorderWidth, 3, kUndo, kMerge);
+    EXPECT_TRUE(box.isMergingPropertyValue());
+    advanceClock(200);
+
+    ASSERT_EQ(recorder.steps.size(), 1u) << "the drag continued one step";
+    recorder.steps[0].undo();
+    EXPECT_EQ(box.m_borderWidth, 1);
+    EXPECT_EQ(box.m_fill, RJColor(1, 2, 3, 1.0)) << "the colour written without undo is not part of the step";
+    recorder.steps[0].redo();
+    EXPECT_EQ(box.m_borderWidth, 3);
+}
+
 TEST_F(YXPropertyUndoObjectTest, ANewerSetOfCompletionActionsReplacesOneNotYetRun)
 {
     std::vector<std::string> ran;

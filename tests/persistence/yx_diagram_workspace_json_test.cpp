@@ -384,6 +384,52 @@ TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
     EXPECT_EQ(dynamic_cast<YXDiagramUnknownObject*>(objects[0]), nullptr);
 }
 
+// Hundreds of entries, the first ones in the records' order, the others not: each entry finds its own
+// object, a repeat finds none, and an entry whose UUID no record has becomes an "Unknown item".
+TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    constexpr size_t kObjects = 300;
+    std::vector<std::string> uuids;
+    for (size_t i = 0; i < kObjects; ++i)
+        uuids.push_back(
+            yxTestAddObject(diagram, "O" + std::to_string(i), RJRect(int(i), int(i), 10, 10))->getObjectUUID());
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* references = diagramObjects(document, 1);
+    // Entry k names object order[k].
+    std::vector<size_t> order;
+    constexpr size_t kInOrder = 100;
+    for (size_t i = 0; i < kInOrder; ++i)
+        order.push_back(i);
+    for (size_t i = kObjects; i-- > kInOrder;)
+        order.push_back(i);
+    BLJson reordered("[]");
+    for (size_t i : order)
+        reordered.appendElement()->copyFrom(*references->getElement(i));
+    reordered.appendElement()->copyFrom(*reordered.getElement(0));
+    IBLJsonValue* stray = reordered.appendElement();
+    stray->copyFrom(*reordered.getElement(1));
+    stray->setString("RefUUID", "no-such-record");
+    stray->setString("Name", "stray");
+    references->copyFrom(reordered);
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(document.toString(), loaded));
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+    ASSERT_EQ(objects.size(), kObjects + 1);
+    for (size_t i = 0; i < kObjects; ++i)
+    {
+        EXPECT_EQ(objects[i]->getName(), "O" + std::to_string(order[i]));
+        EXPECT_EQ(objects[i]->getObjectUUID(), uuids[order[i]]);
+    }
+    auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(objects.back());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->getName(), "stray");
+    EXPECT_EQ(placeholder->getObjectUUID(), "no-such-record");
+}
+
 TEST(YXWorkspaceDocument, PictureNamesAreListedOnceAndOnlyPlainNamesTravel)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "yx_persistence_pictures";

@@ -16,10 +16,11 @@
 
 namespace
 {
-std::string testSchema()
+const std::string& testSchema()
 {
-    return "[" + yxObtainJsonForwardCompatibleMetaBlock() +
-           R"(,{"_VERSION_":"17.0.0000","Name":"","Rect":"_REUSE_TEMPLATE_RJRect","Count":0}])";
+    static const std::string schema = "[" + yxObtainJsonForwardCompatibleMetaBlock() +
+                                      R"(,{"_VERSION_":"17.0.0000","Name":"","Rect":"_REUSE_TEMPLATE_RJRect","Count":0}])";
+    return schema;
 }
 
 class TestObjectSaveHandler : public IBPJsonForwardCompatibleSaveHandler
@@ -31,7 +32,7 @@ public:
         return {m_object ? m_object->getName() : "", m_typeID, m_typeID};
     }
     IBKJsonForwardCompatible* obtainObject() override { return m_object; }
-    std::string obtainJsonSchema() override { return testSchema(); }
+    const std::string& obtainJsonSchema() override { return testSchema(); }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
     BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string&) override
     {
@@ -65,7 +66,7 @@ class TestObjectLoadHandler : public IBPJsonForwardCompatibleLoadHandler
 {
 public:
     explicit TestObjectLoadHandler(bool image) : m_image(image) {}
-    std::string obtainJsonSchema() override { return testSchema(); }
+    const std::string& obtainJsonSchema() override { return testSchema(); }
     std::vector<std::string> obtainReusableJsonSchemas() override { return {}; }
     IBKJsonForwardCompatible* obtainExistingObject() override { return nullptr; }
     IBKJsonForwardCompatible* createObject() override

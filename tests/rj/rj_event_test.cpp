@@ -262,6 +262,24 @@ TEST_F(RJEventTest, ObjectsGoneDuringAGestureAreSkipped)
     EXPECT_EQ(log, (Log{"back:8(65,75)", "back:2(65,75)", "back:4(65,75)", "back:3(65,75)"}));
 }
 
+TEST_F(RJEventTest, AGestureHandedOverGoesOnWithTheNewObject)
+{
+    front->forward = false;
+    send(RJEventTypeLeftMouseDown, 160, 170);
+    // The pressed object is replaced in the middle of the gesture (as a rebuilt handle is).
+    auto* replacement = new Probe("replacement", &log, RJRect(150, 150, 100, 100));
+    replacement->forward = false;
+    canvas.addChild(replacement);
+    canvas.transferCapture(front, replacement);
+    canvas.removeChild(front);
+    delete front;
+    log.clear();
+    send(RJEventTypeLeftMouseDragged, 165, 175);
+    send(RJEventTypeLeftMouseUp, 165, 175);
+    EXPECT_EQ(log, (Log{"replacement:8(15,25)", "replacement:2(15,25)", "replacement:4(15,25)",
+                        "replacement:3(15,25)"}));
+}
+
 TEST_F(RJEventTest, ResponderRemovingOtherHoveredObjectsIsSafe)
 {
     // front > inner; inner's leave responder deletes front (and with it inner itself), while front is

@@ -271,6 +271,65 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {4, 2010804713u, 1362576886u, 1691205176u}, // Move
              {2, 2761826817u, 2561856668u, 533842404u}, // Draw
          }},
+        {"a curved connector rerouted by key moves of its box while its rectangle bounds old vertices redoes the "
+         "same route",
+         {
+             {2, 1517984481u, 1948942652u, 3354045232u}, // Draw
+             {23, 728272506u, 1043536158u, 688470559u}, // Vertices
+             {1, 2142419947u, 1129418747u, 2881082114u}, // SelectAll
+             {6, 11169215u, 2980656800u, 4156975692u}, // ArrowKeys
+         }},
+        {"a line with both ends on a moved note, resized so that its ends pull the note along, redoes with the "
+         "note pulled",
+         {
+             {19, 2086317655u, 1848021692u, 2034749367u}, // PasteText
+             {2, 179546497u, 3879073333u, 1068903881u}, // Draw
+             {0, 868744297u, 1357944890u, 2492295324u}, // Select
+             {13, 1991224751u, 104429568u, 488904305u}, // Align
+             {5, 1590619095u, 1550636640u, 189939115u}, // Resize
+         }},
+        {"a group resized so that the scaling leaves some members in place redoes with them in place",
+         {
+             {0, 3308245262u, 116302111u, 1514751474u}, // Select
+             {12, 180755096u, 3242407315u, 1750257001u}, // Reorder
+             {7, 1651947111u, 1235322163u, 4188420372u}, // WriteProperty
+             {9, 3069889817u, 687217468u, 51529829u}, // Group
+             {5, 1005612307u, 365445289u, 832460526u}, // Resize
+         }},
+        {"writing the paper width the diagram has, with a label pasted beyond its pages, changes nothing",
+         {
+             {1, 2990174569u, 3074640591u, 259226572u}, // SelectAll
+             {15, 312214269u, 1008889355u, 69057158u}, // Remove
+             {8, 1969953272u, 2955706980u, 3458033600u}, // WriteDiagramProperty
+             {19, 4253078709u, 4115056309u, 2714259834u}, // PasteText
+             {25, 470782726u, 3854903558u, 2206835911u}, // Image
+             {8, 2842362452u, 692640782u, 4017458490u}, // WriteDiagramProperty
+         }},
+        {"a drop on a layer answered with an add the layer refuses puts the dragged objects back",
+         {
+             {2, 3974925524u, 3641642230u, 248309240u}, // Draw
+             {25, 3256430858u, 821387003u, 3624178110u}, // Image
+             {19, 1250015445u, 705141820u, 2987878639u}, // PasteText
+             {1, 1626252385u, 947059155u, 152283572u}, // SelectAll
+             {11, 1104881564u, 1871026434u, 3207071342u}, // AddToLayer
+             {7, 1934838669u, 371281836u, 3733603467u}, // WriteProperty
+             {5, 642378927u, 1869612920u, 2347995324u}, // Resize
+             {17, 761475732u, 885548842u, 447778794u}, // CopyPaste
+             {4, 3005944268u, 634634066u, 1946542230u}, // Move
+         }},
+        {"a connector's end dragged onto a layer, its handles made anew on the way, ends the resize as one step",
+         {
+             {2, 3251585810u, 2205102445u, 3404904141u}, // Draw
+             {2, 2008235359u, 3955595325u, 649921962u}, // Draw
+             {5, 4288301031u, 3077939697u, 1241702723u}, // Resize
+         }},
+        {"the release of a note's handle over a table's \"more\" line ends the resize and expands nothing",
+         {
+             {1, 1205145757u, 3585263701u, 2494896810u}, // SelectAll
+             {11, 1936322236u, 3701853351u, 1937563625u}, // AddToLayer
+             {5, 727961168u, 1860445309u, 1565946546u}, // Resize
+             {5, 764863450u, 1375201367u, 60399526u}, // Resize
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))

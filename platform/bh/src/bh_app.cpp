@@ -82,4 +82,10 @@ IBHAppFactory* obtainAppFactory()
     static BHAppFactory factory;
     return &factory;
 }
+
+IBHJsonDoubleConverter* obtainSharedJsonDoubleConverter()
+{
+    static BHJsonDoubleConverter converter;
+    return &converter;
+}
 } // namespace BH

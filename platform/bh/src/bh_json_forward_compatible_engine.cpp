@@ -1,9 +1,11 @@
 #include "bh/bh_json_forward_compatible_engine.h"
 
+#include "bh/bh_assert.h"
 #include "bh/bh_json.h"
 #include "bh/bh_string.h"
 
 #include "bl_json_node.h"
+#include "bl_json_writer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -427,7 +429,7 @@ public:
         if ((m_views.size() + 1) * 2 > m_slots.size())
             grow();
         const size_t mask = m_slots.size() - 1;
-        const uint32_t hash = hashOf(uuid);
+        const uint32_t hash = bhHashShortText(uuid);
         for (size_t i = hash & mask;; i = (i + 1) & mask)
         {
             Slot& slot = m_slots[i];
@@ -448,36 +450,6 @@ private:
         uint32_t hash = 0;
         uint32_t index = 0; // one past the view's index; 0 for a free slot
     };
-
-    // Eight bytes at a time, the last word overlapping the one before: UUIDs are a few dozen bytes.
-    static uint32_t hashOf(std::string_view text)
-    {
-        uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
-        auto mix = [&h](uint64_t word)
-        {
-            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        };
-        size_t i = 0;
-        uint64_t word;
-        for (; i + 8 <= text.size(); i += 8)
-        {
-            std::memcpy(&word, text.data() + i, 8);
-            mix(word);
-        }
-        if (i < text.size())
-        {
-            word = 0;
-            if (text.size() >= 8)
-                std::memcpy(&word, text.data() + text.size() - 8, 8);
-            else
-                for (size_t k = 0; k < text.size(); ++k)
-                    word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
-            mix(word);
-        }
-        h *= 0xC4CEB9FE1A85EC53ull;
-        return static_cast<uint32_t>(h >> 32);
-    }
 
     void grow()
     {
@@ -588,7 +560,9 @@ public:
     {
         if (!m_factory)
             return fail("No handler factory.");
-        BLJson document;
+        BLJsonArena arena;
+        BLJsonNode& document = *BLJsonNode::create(&arena);
+        m_text.beginTree(document);
         document.setString("Format", BH::JsonForwardCompatible::kDocumentFormat);
         document.setInt("FormatVersion", BH::JsonForwardCompatible::kDocumentFormatVersion);
         IBLJsonValue* list = document.setArray("Roots");
@@ -599,7 +573,7 @@ public:
             if (!handler)
                 return fail("No save handler for handler type " + bhToString(root.handlerType) + ".");
             std::vector<IBKJsonForwardCompatible*> saved;
-            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved))
+            if (!saveRecord(*handler, std::string(), asNode(list->appendElement()), saved, true))
                 return false;
             handler->onRootDone(saved);
         }
@@ -610,7 +584,8 @@ public:
             if (bhIsPlainFileName(name) && readRegularFile(path, bytes))
                 resources->setString(name, encodeBase64(bytes));
         }
-        text = document.toString();
+        m_text.writeTreeUntil(nullptr);
+        text = m_text.take();
         return true;
     }
 
@@ -665,7 +640,7 @@ private:
     // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
     // type is its meta's).
     bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
-                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
@@ -718,25 +693,66 @@ private:
                     record.obtainMember(version)->copyFrom(*keptBlocks->getMemberValue(i));
             }
 
-        BLJsonNode* children = member(kChildren);
-        children->setArray();
-        for (BHJsonForwardCompatibleChildPair& pair : handler.obtainChildObjectPairs())
-        {
-            if (!saveChild(handler, pair, asNode(children->appendElement()), saved))
-                return false;
-            childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
-        }
-        if (const IBLJsonValue* keptChildren = kept ? kept->findMember(kChildren) : nullptr)
-            for (size_t i = 0; i < keptChildren->getSize(); ++i)
-            {
-                const IBLJsonValue* child = keptChildren->getElement(i);
-                if (!writeKeptRecord(*child, *children->appendElement()))
-                    return false;
-                childUUIDs->appendElement()->setString(child->getString(kUUID, std::string()));
-            }
-
         for (const std::string& name : resourceNames)
             resourceList->appendElement()->setString(name);
+
+        BLJsonNode* children = member(kChildren);
+        children->setArray();
+        std::vector<BHJsonForwardCompatibleChildPair> pairs = handler.obtainChildObjectPairs();
+        const IBLJsonValue* keptChildren = kept ? kept->findMember(kChildren) : nullptr;
+        // The UUIDs first, so that the record is complete but for its children (an object without one
+        // ends the save below).
+        for (const BHJsonForwardCompatibleChildPair& pair : pairs)
+        {
+            if (!pair.first)
+                break;
+            childUUIDs->appendElement()->setString(pair.first->getObjectUUID());
+        }
+        if (keptChildren)
+            for (size_t i = 0; i < keptChildren->getSize(); ++i)
+            {
+                const IBLJsonValue* keptChild = keptChildren->getElement(i);
+                childUUIDs->appendElement()->setString(keptChild->getString(kUUID, std::string()));
+            }
+        // The document is written as it is built, up to each root's children; each child is built in the
+        // small scratch arena and written at once: the tree of a whole document would have left the cache
+        // before it is written. A root's "Children" stays empty in the tree. (A version named "Children"
+        // shares that member: such roots keep their children in the tree.)
+        const bool writeOut = isRoot && !schema->versionIsRecordKey;
+        if (writeOut)
+        {
+            const bool reached = m_text.writeTreeUntil(children);
+            bhAssert(reached);
+        }
+        bool first = true;
+        auto childRecord = [&]() -> BLJsonNode&
+        { return writeOut ? *BLJsonNode::create(&m_scratch) : asNode(children->appendElement()); };
+        auto childDone = [&](const BLJsonNode& child)
+        {
+            if (!writeOut)
+                return;
+            if (!first)
+                m_text.appendByte(',');
+            first = false;
+            m_text.append(child);
+            if (m_scratch.heldBytes() > kScratchBytes)
+                m_scratch.clear();
+        };
+        for (BHJsonForwardCompatibleChildPair& pair : pairs)
+        {
+            BLJsonNode& child = childRecord();
+            if (!saveChild(handler, pair, child, saved))
+                return false;
+            childDone(child);
+        }
+        if (keptChildren)
+            for (size_t i = 0; i < keptChildren->getSize(); ++i)
+            {
+                BLJsonNode& child = childRecord();
+                if (!writeKeptRecord(*keptChildren->getElement(i), child))
+                    return false;
+                childDone(child);
+            }
         handler.onDone(&record);
         return true;
     }
@@ -816,7 +832,13 @@ private:
                     });
     }
 
+    // Large enough for most records with their children, small enough to stay in the cache.
+    static constexpr size_t kScratchBytes = size_t(1) << 17;
+
     std::map<std::string, std::string> m_resources;
+    // The document's text, written while the document is built.
+    BLJsonCompactText m_text;
+    BLJsonArena m_scratch;
 };
 
 // ---- Load ----
@@ -965,7 +987,7 @@ private:
     }
 
     bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
-                    const std::string& typeID, IBKJsonForwardCompatible*& object,
+                    std::string_view typeID, IBKJsonForwardCompatible*& object,
                     BHJsonForwardCompatibleChildren& children)
     {
         object = handler.obtainExistingObject();
@@ -973,7 +995,7 @@ private:
         {
             object = handler.createObject();
             if (!object)
-                return fail("The handler of kind \"" + typeID + "\" made no object.");
+                return fail("The handler of kind \"" + std::string(typeID) + "\" made no object.");
             m_owned.push_back(object);
         }
         const RecordParts parts(record);
@@ -982,7 +1004,7 @@ private:
         object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
-            return fail("The schema of kind \"" + typeID + "\" is not valid.");
+            return fail("The schema of kind \"" + std::string(typeID) + "\" is not valid.");
 
         // Most records keep nothing: the kept document is made on first use.
         KeptData kept;
@@ -1020,9 +1042,12 @@ private:
             for (uint32_t i = 0; i < list->count(); ++i)
             {
                 BLJsonNode* child = list->elements()[i];
-                std::string childType(child->findNode(kTypeID)->asStringView());
+                // The document outlives the run: the children list views its texts. The handler is asked
+                // with a text the run reuses, which is only read during the call.
+                const std::string_view childType = child->findNode(kTypeID)->asStringView();
+                m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
-                    handler.createChildObjectLoadHandler(childType));
+                    handler.createChildObjectLoadHandler(m_typeText));
                 if (!childHandler)
                 {
                     // No handler in this version: the record waits in its parent for the next save.
@@ -1033,7 +1058,7 @@ private:
                 BHJsonForwardCompatibleChildren grandChildren;
                 if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
                     return false;
-                children.emplace(std::move(childType), childObject);
+                children.emplace_back(childType, childObject);
             }
 
         object->setCompatibleState(state);
@@ -1121,6 +1146,7 @@ private:
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
     std::string m_uuidText;
+    std::string m_typeText;
     std::map<std::string, std::string> m_resourcePaths;
     std::unordered_map<std::string, std::string> m_resourceBytes;
 };

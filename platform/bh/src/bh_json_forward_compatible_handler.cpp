@@ -4,25 +4,13 @@
 
 namespace
 {
-template <typename Handler>
-const Handler* findHandler(const std::vector<std::pair<std::string, Handler>>& handlers,
-                           const std::string& name)
+// A name keeps the first handler registered for it, even an empty one.
+template <typename Handler> void keepFirst(Handler& slot, bool& registered, Handler handler)
 {
-    for (const auto& [key, handler] : handlers)
-        if (blSameText(key, name))
-            return &handler;
-    return nullptr;
-}
-
-template <typename Handler>
-void addHandler(std::vector<std::pair<std::string, Handler>>& handlers, const std::string& name,
-                Handler handler)
-{
-    if (findHandler(handlers, name))
+    if (registered)
         return;
-    if (handlers.empty())
-        handlers.reserve(8);
-    handlers.emplace_back(name, std::move(handler));
+    slot = std::move(handler);
+    registered = true;
 }
 } // namespace
 
@@ -30,28 +18,59 @@ BKPropertyHandlerCollection::BKPropertyHandlerCollection() = default;
 
 BKPropertyHandlerCollection::~BKPropertyHandlerCollection() = default;
 
+const BKPropertyHandlerCollection::Entry* BKPropertyHandlerCollection::findEntry(std::string_view name) const
+{
+    for (size_t i = 0; i < m_inlineCount; ++i)
+        if (blSameText(m_inlineEntries[i].name, name))
+            return &m_inlineEntries[i];
+    for (const Entry& entry : m_moreEntries)
+        if (blSameText(entry.name, name))
+            return &entry;
+    return nullptr;
+}
+
+BKPropertyHandlerCollection::Entry& BKPropertyHandlerCollection::obtainEntry(std::string_view name)
+{
+    if (const Entry* found = findEntry(name))
+        return const_cast<Entry&>(*found);
+    // The name is made once, from the caller's text (mostly a literal), not copied from a temporary.
+    if (m_inlineCount < kInlineEntries)
+    {
+        Entry& entry = m_inlineEntries[m_inlineCount++];
+        entry.name.assign(name);
+        return entry;
+    }
+    if (m_moreEntries.empty())
+        m_moreEntries.reserve(8);
+    Entry& entry = m_moreEntries.emplace_back();
+    entry.name.assign(name);
+    return entry;
+}
+
 const BKPropertyHandlerCollection::SaveHandler&
-BKPropertyHandlerCollection::obtainSavePropertyHandler(const std::string& name) const
+BKPropertyHandlerCollection::obtainSavePropertyHandler(std::string_view name) const
 {
     static const SaveHandler none;
-    const SaveHandler* found = findHandler(m_saveHandlers, name);
-    return found ? *found : none;
+    const Entry* found = findEntry(name);
+    return found ? found->save : none;
 }
 
 const BKPropertyHandlerCollection::LoadHandler&
-BKPropertyHandlerCollection::obtainLoadPropertyHandler(const std::string& name) const
+BKPropertyHandlerCollection::obtainLoadPropertyHandler(std::string_view name) const
 {
     static const LoadHandler none;
-    const LoadHandler* found = findHandler(m_loadHandlers, name);
-    return found ? *found : none;
+    const Entry* found = findEntry(name);
+    return found ? found->load : none;
 }
 
-void BKPropertyHandlerCollection::addSavePropertyHandler(const std::string& name, SaveHandler handler)
+void BKPropertyHandlerCollection::addSavePropertyHandler(std::string_view name, SaveHandler handler)
 {
-    addHandler(m_saveHandlers, name, std::move(handler));
+    Entry& entry = obtainEntry(name);
+    keepFirst(entry.save, entry.hasSave, std::move(handler));
 }
 
-void BKPropertyHandlerCollection::addLoadPropertyHandler(const std::string& name, LoadHandler handler)
+void BKPropertyHandlerCollection::addLoadPropertyHandler(std::string_view name, LoadHandler handler)
 {
-    addHandler(m_loadHandlers, name, std::move(handler));
+    Entry& entry = obtainEntry(name);
+    keepFirst(entry.load, entry.hasLoad, std::move(handler));
 }

@@ -74,6 +74,21 @@ public:
     // refused like any malformed number.
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
+        // Most numbers of a document are short integers (coordinates, colour parts): summed digit by digit
+        // without a search and a call. The reader has checked the grammar; 18 digits always fit.
+        {
+            const bool negative = length > 0 && text[0] == '-';
+            const char* digit = text + negative;
+            const char* last = text + length;
+            if (last > digit && last - digit <= 18)
+            {
+                int64_t integer = 0;
+                while (digit < last && static_cast<unsigned char>(*digit - '0') <= 9)
+                    integer = integer * 10 + (*digit++ - '0');
+                if (digit == last)
+                    return Int64(negative ? -integer : integer);
+            }
+        }
         const char* end = text + length;
         if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
         {
@@ -225,11 +240,27 @@ private:
         size_t kept = 0;
         if (count <= 32)
         {
+            // A key is looked for among the kept ones only when one of them shares its bit of a 64-bit mask
+            // (by length, first and last byte): distinct keys, the rule, mostly pass without a search.
+            auto bitOf = [](const BLJsonNode::Member& m)
+            {
+                const unsigned first = m.keyLength ? static_cast<unsigned char>(m.key[0]) : 0;
+                const unsigned last = m.keyLength ? static_cast<unsigned char>(m.key[m.keyLength - 1]) : 0;
+                const uint64_t h = (uint64_t(m.keyLength) << 16 | first << 8 | last) * 0x9E3779B97F4A7C15ull;
+                return uint64_t(1) << (h >> 58);
+            };
+            uint64_t seen = 0;
             for (size_t i = 0; i < count; ++i)
             {
-                size_t j = 0;
-                while (j < kept && !sameKey(members[j], members[i]))
-                    ++j;
+                const uint64_t bit = bitOf(members[i]);
+                size_t j = kept;
+                if (seen & bit)
+                {
+                    j = 0;
+                    while (j < kept && !sameKey(members[j], members[i]))
+                        ++j;
+                }
+                seen |= bit;
                 if (j < kept)
                     members[j].value = members[i].value;
                 else

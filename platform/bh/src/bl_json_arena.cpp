@@ -67,6 +67,7 @@ void BLJsonArena::clear()
     m_cursor = nullptr;
     m_end = nullptr;
     m_nextChunkSize = 1024;
+    m_heldBytes = 0;
     m_keys = nullptr;
     m_keySlots = 0;
     m_keyCount = 0;
@@ -85,6 +86,7 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
         if (!big)
             throw std::bad_alloc();
         big->size = needed;
+        m_heldBytes += needed;
         if (m_chunks)
         {
             big->next = m_chunks->next;
@@ -110,6 +112,7 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
     if (!chunk)
         throw std::bad_alloc();
     chunk->size = m_nextChunkSize;
+    m_heldBytes += m_nextChunkSize;
     chunk->next = m_chunks;
     m_chunks = chunk;
     m_cursor = reinterpret_cast<char*>(chunk) + header;

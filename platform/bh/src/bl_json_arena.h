@@ -63,6 +63,8 @@ public:
     const char* findRecentKey(std::string_view key) const;
     /// Frees every chunk; all pointers handed out before become invalid.
     void clear();
+    /// Bytes of the chunks held (what clear gives back).
+    size_t heldBytes() const { return m_heldBytes; }
 
 private:
     struct Chunk
@@ -110,6 +112,7 @@ private:
     char* m_cursor = nullptr;
     char* m_end = nullptr;
     size_t m_nextChunkSize = 1024;
+    size_t m_heldBytes = 0;
 };
 
 inline const char* BLJsonArena::findRecentKey(std::string_view key) const

@@ -117,6 +117,13 @@ size_t blJsonValidUtf8Prefix(std::string_view s)
     size_t i = 0;
     while (i < s.size())
     {
+        // Whole documents pass through here: 32 bytes per test while they are plain.
+        for (uint64_t w[4]; i + 32 <= s.size(); i += 32)
+        {
+            std::memcpy(w, s.data() + i, 32);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull)
+                break;
+        }
         for (uint64_t word; i + 8 <= s.size(); i += 8)
         {
             std::memcpy(&word, s.data() + i, 8);

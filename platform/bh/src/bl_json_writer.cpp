@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -105,7 +106,7 @@ template <typename Writer> void writeTree(Writer& writer, const BLJsonNode& root
 // ---- Compact text: written straight into the result ----
 
 // The compact text is byte for byte what RapidJSON's Writer makes of the same tree (its escapes, its
-// integer and double forms), written without its per-character stream and without a final copy.
+// integer and double forms), written without its per-character stream.
 //
 // The text is written through a local cursor that lives in a register: stores of characters may alias any
 // object, so a cursor kept in a member would be reloaded after every byte. Room is made once per member or
@@ -120,18 +121,64 @@ public:
 
     std::string take() const { return std::string(m_text ? m_text : "", m_size); }
 
+    void appendByte(char c)
+    {
+        char* out = reserve(m_text + m_size, 1);
+        *out = c;
+        ++m_size;
+    }
+
+    // Appends root's whole text.
     void write(const BLJsonNode& root)
     {
-        struct Frame
+        m_inner.clear();
+        writeFrom(root, m_inner, nullptr);
+    }
+
+    // The text of a tree written in steps: see BLJsonCompactText::beginTree.
+    void beginTree(const BLJsonNode& root)
+    {
+        m_outer.clear();
+        m_outerRoot = &root;
+    }
+
+    bool writeTreeUntil(const BLJsonNode* array)
+    {
+        if (m_outerRoot)
         {
-            const BLJsonNode* node;
-            uint32_t next;
-        };
-        std::vector<Frame> stack;
-        char* out = reserve(nullptr, maxScalarLength(root));
+            const BLJsonNode* root = m_outerRoot;
+            m_outerRoot = nullptr;
+            return writeFrom(*root, m_outer, array);
+        }
+        return !m_outer.empty() && writeOn(m_outer, array);
+    }
+
+private:
+    struct Frame
+    {
+        const BLJsonNode* node;
+        uint32_t next;
+    };
+
+    // Opens or writes root, then goes on as writeOn.
+    bool writeFrom(const BLJsonNode& root, std::vector<Frame>& stack, const BLJsonNode* stop)
+    {
+        char* out = reserve(m_text + m_size, kMostPlainValue);
         char* end = m_text + m_capacity;
-        if (!writeValueOrOpen(out, root))
-            stack.push_back({&root, 0});
+        const bool opened = !writeValueOrOpen(out, end, root);
+        m_size = size_t(out - m_text);
+        if (!opened)
+            return false;
+        stack.push_back({&root, 0});
+        return &root == stop || writeOn(stack, stop);
+    }
+
+    // Writes on from the frames on the stack until the '[' of stop (true, its frame left on top) or the end
+    // of the outermost (false). Containers are read as they are when the writer gets to them.
+    bool writeOn(std::vector<Frame>& stack, const BLJsonNode* stop)
+    {
+        char* out = m_text + m_size;
+        char* end = m_text + m_capacity;
         while (!stack.empty())
         {
             Frame& top = stack.back();
@@ -151,8 +198,8 @@ public:
             {
                 const BLJsonNode::Member& member = node->members()[index];
                 child = member.value;
-                // A comma, the quoted key and a colon, then the value.
-                const size_t most = 4 + maxEscapedLength(member.keyLength) + maxScalarLength(*child);
+                // A comma, the quoted key and a colon, then a value other than a string.
+                const size_t most = 4 + maxEscapedLength(member.keyLength) + kMostPlainValue;
                 if (size_t(end - out) < most)
                     out = reserve(out, most), end = m_text + m_capacity;
                 if (index > 0)
@@ -163,40 +210,35 @@ public:
             else
             {
                 child = node->elements()[index];
-                const size_t most = 1 + maxScalarLength(*child);
+                const size_t most = 1 + kMostPlainValue;
                 if (size_t(end - out) < most)
                     out = reserve(out, most), end = m_text + m_capacity;
                 if (index > 0)
                     *out++ = ',';
             }
-            if (!writeValueOrOpen(out, *child))
+            if (!writeValueOrOpen(out, end, *child))
+            {
                 stack.push_back({child, 0});
+                if (child == stop)
+                {
+                    m_size = size_t(out - m_text);
+                    return true;
+                }
+            }
         }
         m_size = size_t(out - m_text);
+        return false;
     }
 
-private:
     // A string's text at most: every byte escaped as "\u00XX", and the quotes.
     static size_t maxEscapedLength(size_t length) { return 2 + length * 6; }
 
-    // The most text a value can take, of a container its opening bracket.
-    static size_t maxScalarLength(const BLJsonNode& node)
-    {
-        switch (node.getKind())
-        {
-        case Kind::String:
-            return maxEscapedLength(node.count());
-        case Kind::Int:
-            return 24;
-        case Kind::Double:
-            return 32;
-        default:
-            return 5;
-        }
-    }
+    // The most text a value other than a string takes: a number, null, true, false or a bracket.
+    static constexpr size_t kMostPlainValue = 32;
 
-    // Writes a scalar, or the opening bracket of a container and returns false; out has room for it.
-    static bool writeValueOrOpen(char*& out, const BLJsonNode& node)
+    // Writes a scalar, or the opening bracket of a container and returns false. out has room for
+    // kMostPlainValue; a string makes the room it needs (end is the end of the room).
+    bool writeValueOrOpen(char*& out, char*& end, const BLJsonNode& node)
     {
         switch (node.getKind())
         {
@@ -242,6 +284,8 @@ private:
         case Kind::String:
         {
             const std::string_view text = node.asStringView();
+            if (const size_t most = maxEscapedLength(text.size()); size_t(end - out) < most)
+                out = reserve(out, most), end = m_text + m_capacity;
             out = writeString(out, text.data(), text.size());
             return true;
         }
@@ -258,9 +302,55 @@ private:
     // out has room for maxEscapedLength(length).
     static char* writeString(char* out, const char* text, size_t length)
     {
-        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         *out++ = '"';
+        // Most texts need no escape: checked and copied a word at a time, the last word overlapping the
+        // one before; the bytes before an escape are the text's own, so the slow way starts there.
         size_t i = 0;
+        if (length >= 8)
+        {
+            uint64_t word;
+            for (; i + 8 <= length; i += 8)
+            {
+                std::memcpy(&word, text + i, 8);
+                if (needsEscape(word))
+                    break;
+                std::memcpy(out + i, &word, 8);
+            }
+            if (i + 8 > length)
+            {
+                std::memcpy(&word, text + length - 8, 8);
+                if (!needsEscape(word))
+                {
+                    std::memcpy(out + length - 8, &word, 8);
+                    out += length;
+                    *out++ = '"';
+                    return out;
+                }
+            }
+        }
+        else if (length >= 4)
+        {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + length - 4, 4);
+            if (!needsEscape(uint64_t(head) << 32 | tail))
+            {
+                std::memcpy(out, &head, 4);
+                std::memcpy(out + length - 4, &tail, 4);
+                out += length;
+                *out++ = '"';
+                return out;
+            }
+        }
+        out += i;
+        return writeEscaped(out, text, length, i);
+    }
+
+    // The text from i on, escaping where needed, and the closing quote.
+    static char* writeEscaped(char* out, const char* text, size_t length, size_t i)
+    {
+        static constexpr char kHexDigits[] = "0123456789ABCDEF";
         while (true)
         {
             // Runs of bytes that need no escape go eight at a time.
@@ -306,12 +396,12 @@ private:
         return control || hasZeroByte(word ^ ('"' * ones)) || hasZeroByte(word ^ ('\\' * ones));
     }
 
-    // Room for n more bytes after out (null before the first call); returns where out is in the text now.
-    // The text grows by realloc, which moves a large block by remapping its pages instead of copying
-    // them and leaves new room untouched; the result is copied once at the end.
+    // Room for n more bytes after out (a place in the text, or its end); returns where out is in the text
+    // now. The text grows by realloc, which moves a large block by remapping its pages instead of copying
+    // them and leaves new room untouched.
     char* reserve(char* out, size_t n)
     {
-        const size_t size = out ? size_t(out - m_text) : 0;
+        const size_t size = size_t(out - m_text);
         if (m_capacity - size < n)
         {
             const size_t capacity = std::max(m_capacity * 2, size + n + 4096);
@@ -339,8 +429,45 @@ private:
     char* m_text = nullptr;
     size_t m_size = 0;
     size_t m_capacity = 0;
+    std::vector<Frame> m_inner;
+    std::vector<Frame> m_outer;
+    const BLJsonNode* m_outerRoot = nullptr;
 };
 } // namespace
+
+struct BLJsonCompactText::Impl
+{
+    CompactWriter writer;
+};
+
+BLJsonCompactText::BLJsonCompactText() : m_impl(std::make_unique<Impl>()) {}
+
+BLJsonCompactText::~BLJsonCompactText() = default;
+
+void BLJsonCompactText::append(const BLJsonNode& node)
+{
+    m_impl->writer.write(node);
+}
+
+void BLJsonCompactText::appendByte(char c)
+{
+    m_impl->writer.appendByte(c);
+}
+
+void BLJsonCompactText::beginTree(const BLJsonNode& root)
+{
+    m_impl->writer.beginTree(root);
+}
+
+bool BLJsonCompactText::writeTreeUntil(const BLJsonNode* array)
+{
+    return m_impl->writer.writeTreeUntil(array);
+}
+
+std::string BLJsonCompactText::take() const
+{
+    return m_impl->writer.take();
+}
 
 std::string blJsonWrite(const BLJsonNode& node, bool pretty)
 {

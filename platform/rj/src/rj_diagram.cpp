@@ -205,6 +205,17 @@ void RJDiagram::forgetControl(RJControl* control)
     m_gestures.erase(control);
 }
 
+void RJDiagram::transferCapture(RJObject* from, RJObject* to)
+{
+    if (!from || !to || from == to)
+        return;
+    for (auto& [control, gesture] : m_gestures)
+        if (gesture)
+            for (Token& token : gesture->captured)
+                if (*token == from)
+                    token = to->obtainLifeToken();
+}
+
 std::vector<RJObject*> RJDiagram::obtainObjectsAtPoint(const RJPoint& point)
 {
     std::vector<RJObject*> result;

@@ -45,4 +45,7 @@ namespace BH
 {
 /// The process-wide application factory (never null, never deleted by callers).
 IBHAppFactory* obtainAppFactory();
+/// One converter of the application factory's kind for every caller: it holds no state, so it is
+/// thread-safe. Never null, never deleted by callers.
+IBHJsonDoubleConverter* obtainSharedJsonDoubleConverter();
 } // namespace BH

@@ -2,8 +2,10 @@
 
 #include "bh/bh_json_forward_compatible.h"
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,8 +25,10 @@ struct STJsonForwardCompatibleObjectMeta
 /// (on load the identifier selects the child's handler).
 using BHJsonForwardCompatibleChildPair = std::pair<IBKJsonForwardCompatible*, std::string>;
 
-/// The loaded children of one object: type identifier to child, one entry per child that loaded.
-using BHJsonForwardCompatibleChildren = std::unordered_multimap<std::string, IBKJsonForwardCompatible*>;
+/// The loaded children of one object: (type identifier, child), one entry per child that loaded, in the
+/// order of the records. A flat list: an object of thousands of children gets them without a node each.
+/// The identifiers view the document being loaded: valid while the onDone or onRootDone given them runs.
+using BHJsonForwardCompatibleChildren = std::vector<std::pair<std::string_view, IBKJsonForwardCompatible*>>;
 
 /// The property handlers of one format version of one kind: per property name a writer (save) or a reader
 /// (load), and three optional callbacks. Made with new by a handler and owned by the engine, which deletes
@@ -50,14 +54,14 @@ public:
 
     /// The writer registered under name; an empty one when none is. The reference stays valid until the
     /// collection is changed or destroyed (the engine calls each writer right away, without a copy).
-    virtual const SaveHandler& obtainSavePropertyHandler(const std::string& name) const;
+    virtual const SaveHandler& obtainSavePropertyHandler(std::string_view name) const;
     /// The reader registered under name; an empty one when none is. Valid like the writer's.
-    virtual const LoadHandler& obtainLoadPropertyHandler(const std::string& name) const;
+    virtual const LoadHandler& obtainLoadPropertyHandler(std::string_view name) const;
 
     /// Registers a writer; a name already present keeps its first writer.
-    void addSavePropertyHandler(const std::string& name, SaveHandler handler);
+    void addSavePropertyHandler(std::string_view name, SaveHandler handler);
     /// Registers a reader; a name already present keeps its first reader.
-    void addLoadPropertyHandler(const std::string& name, LoadHandler handler);
+    void addLoadPropertyHandler(std::string_view name, LoadHandler handler);
 
     /// Called before the block's properties.
     const Callback& getBeginCallback() const { return m_beginCallback; }
@@ -72,10 +76,28 @@ public:
     }
 
 private:
+    // One property's writer and reader: a collection is used for one direction, and one list serves both.
+    struct Entry
+    {
+        std::string name;
+        SaveHandler save;
+        LoadHandler load;
+        // Whether a writer or reader was registered (the first one stays, even an empty one).
+        bool hasSave = false;
+        bool hasLoad = false;
+    };
+    /// The entry of name, or null.
+    const Entry* findEntry(std::string_view name) const;
+    /// The entry of name, appended when there is none.
+    Entry& obtainEntry(std::string_view name);
+
     // A block has a dozen properties at most: a flat list, searched in order, costs less to fill and to
-    // search than a hash map, and a collection is made for every block of every record.
-    std::vector<std::pair<std::string, SaveHandler>> m_saveHandlers;
-    std::vector<std::pair<std::string, LoadHandler>> m_loadHandlers;
+    // search than a hash map. A collection is made for every block of every record, so the first entries
+    // live in the collection itself (most blocks need no more) and only the rest in an allocated list.
+    static constexpr size_t kInlineEntries = 8;
+    std::array<Entry, kInlineEntries> m_inlineEntries;
+    size_t m_inlineCount = 0;
+    std::vector<Entry> m_moreEntries;
     Callback m_beginCallback;
     Callback m_endCallback;
     ResourceFilesCallback m_resourceFilesCallback;
@@ -91,8 +113,10 @@ public:
     virtual STJsonForwardCompatibleObjectMeta obtainObjectMeta() = 0;
     /// The object saved; null when the handler has none (the engine then refuses the save).
     virtual IBKJsonForwardCompatible* obtainObject() = 0;
-    /// The schema template: a JSON array of the meta block and one block per version, oldest first.
-    virtual std::string obtainJsonSchema() = 0;
+    /// The schema template: a JSON array of the meta block and one block per version, oldest first. The
+    /// engine reads the text right away (a handler's kind mostly returns one long-lived text); the reference
+    /// need only stay valid until the handler is called again or destroyed.
+    virtual const std::string& obtainJsonSchema() = 0;
     virtual std::vector<std::string> obtainReusableJsonSchemas() = 0;
     /// A new collection of the writers of one version; asked only for versions the schema lists.
     virtual BKPropertyHandlerCollection* obtainSavePropertyHandlerCollection(const std::string& version) = 0;
@@ -105,7 +129,8 @@ public:
     virtual std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
     obtainAllChildHandlers() = 0;
     virtual bool isObjectModified() = 0;
-    /// After the object's record is complete.
+    /// After the object's record is complete. A root's record holds no children there: they are written
+    /// out as they are saved, and its "Children" reads as an empty array.
     virtual void onDone(const IBLJsonValue* json) = 0;
     /// After a root and everything under it is saved, with those objects (the root first).
     virtual void onRootDone(const std::vector<IBKJsonForwardCompatible*>& objects) = 0;
@@ -117,7 +142,8 @@ class IBPJsonForwardCompatibleLoadHandler
 public:
     virtual ~IBPJsonForwardCompatibleLoadHandler() = default;
 
-    virtual std::string obtainJsonSchema() = 0;
+    /// The schema template, as the save handler's (the same lifetime of the reference).
+    virtual const std::string& obtainJsonSchema() = 0;
     virtual std::vector<std::string> obtainReusableJsonSchemas() = 0;
     /// The object to load into; when null the engine asks createObject.
     virtual IBKJsonForwardCompatible* obtainExistingObject() = 0;

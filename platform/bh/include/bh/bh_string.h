@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -75,3 +76,34 @@ requires(!std::same_as<T, bool>) std::string bhToString(T value)
 /// Shortest decimal text that reads back to the same double ("0.1", "1e+300", "-0", "inf", "nan").
 std::string bhToString(double value);
 std::string bhToString(bool) = delete;
+
+/// A 32-bit hash of a short text (UUIDs, names) for the library's own flat tables: eight bytes at a time,
+/// the last word overlapping the one before, inline. Not stable across versions: never stored.
+inline uint32_t bhHashShortText(std::string_view text)
+{
+    uint64_t h = text.size() * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](uint64_t word)
+    {
+        h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    };
+    size_t i = 0;
+    uint64_t word = 0;
+    for (; i + 8 <= text.size(); i += 8)
+    {
+        std::memcpy(&word, text.data() + i, 8);
+        mix(word);
+    }
+    if (i < text.size())
+    {
+        word = 0;
+        if (text.size() >= 8)
+            std::memcpy(&word, text.data() + text.size() - 8, 8);
+        else
+            for (size_t k = 0; k < text.size(); ++k)
+                word |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * k);
+        mix(word);
+    }
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<uint32_t>(h >> 32);
+}

@@ -112,6 +112,9 @@ public:
     bool dispatchEvent(const RJEvent& event);
     /// Forgets the gesture state kept for control (the control goes away).
     void forgetControl(RJControl* control);
+    /// A gesture that captured `from` goes on with `to` in its place: the rest of the drag and the
+    /// release reach `to` (an object made anew under the pointer in the middle of a drag, as a handle).
+    void transferCapture(RJObject* from, RJObject* to);
     /// The objects under point (diagram space), front-most first, as a press would reach them when no
     /// object consumed it: the deepest hit object, then the next objects behind it. The objects are those of
     /// obtainEventObjectsRoot's tree (a use-case diagram's source).
