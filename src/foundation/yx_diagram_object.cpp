@@ -49,6 +49,13 @@ RJTimer* YXDiagramObject::obtainSelectionHandleHintTimer()
     return m_selectionHandleHintTimer.get();
 }
 
+YXDiagramObject::HintEvents& YXDiagramObject::obtainHintEvents()
+{
+    if (!m_hintEvents)
+        m_hintEvents = std::make_unique<HintEvents>();
+    return *m_hintEvents;
+}
+
 RJTimer* YXDiagramObject::obtainClickTimer()
 {
     // The click timer gets its function from the click that starts it.

@@ -24,6 +24,7 @@
 
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/foundation/yx_property_undo_object.h>
+#include <libyx/foundation/yx_small_map.h>
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
 
@@ -57,6 +58,13 @@ struct YX_EXPORT YXConnectorPointInfo
 
     friend bool operator==(const YXConnectorPointInfo&, const YXConnectorPointInfo&) = default;
 };
+
+class YXDiagramObject;
+
+/// The saved ends of one connector on an object, by vertex index (a line attaches one or two).
+using YXConnectorEnds = YXSmallMap<int, YXConnectorPointInfo, 2>;
+/// The connectors attached to an object with their saved ends, by connector address.
+using YXConnectorPoints = YXSmallMap<YXDiagramObject*, YXConnectorEnds, 0>;
 
 /// The base class of every object that lies on a diagram: model boxes, labels, notes, images, lines and
 /// their kin, pictured shapes, layers, groups and the placeholders of unknown objects.
@@ -146,7 +154,7 @@ public:
     bool isHighlightEnabled() const { return m_isHighlightEnabled; }
     bool isLockHighlightShown() const { return m_isLockHighlightShown; }
     const std::set<YXDiagramObjectHighlightMode>& getHighlightModes() const { return m_highlightModes; }
-    const std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>>& getConnectorPoints() const
+    const YXConnectorPoints& getConnectorPoints() const
     {
         return m_connectorPoints;
     }
@@ -911,9 +919,14 @@ protected:
     std::set<YXDiagramObjectHighlightMode> m_highlightModes;
     bool m_isLockHighlightShown = false;
     std::unique_ptr<RJTimer> m_hintTimer;
-    RJEvent m_hintEvent;
     std::unique_ptr<RJTimer> m_selectionHandleHintTimer;
-    RJEvent m_selectionHandleHintEvent;
+    // The events the pending hints answer; made with the first hint (most objects never show one).
+    struct HintEvents
+    {
+        RJEvent object;
+        RJEvent selectionHandle;
+    };
+    std::unique_ptr<HintEvents> m_hintEvents;
     int m_hintSelectionHandleIndex = -1;
     RJRect m_originalRect;
     bool m_isMoving = false;
@@ -934,7 +947,7 @@ protected:
     std::unique_ptr<RJTimer> m_clickTimer;
     bool m_isCreating = false;
     bool m_isInplaceEditing = false;
-    std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>> m_connectorPoints;
+    YXConnectorPoints m_connectorPoints;
     bool m_isUpdatingConnection = false;
     std::set<YXDiagramObject*> m_movingConnectors;
     bool m_allowNavigatorEffects = true;
@@ -979,6 +992,7 @@ private:
     RJTimer* obtainHintTimer();
     RJTimer* obtainSelectionHandleHintTimer();
     RJTimer* obtainClickTimer();
+    HintEvents& obtainHintEvents();
     // A hint record with the fields every hint of the object starts with.
     RJHintInfo obtainPresetHintInfo();
     // Moves (isX) or resizes through a position or size property write.

@@ -20,7 +20,7 @@ constexpr int kDefaultConnectMargin = 10;
 // The saved end `index` of `connector`; null when there is none. Only a lookup: an entry made here would be
 // followed as a real end on the next move.
 const YXConnectorPointInfo*
-findConnectorEnd(const std::map<YXDiagramObject*, std::map<int, YXConnectorPointInfo>>& connectorPoints,
+findConnectorEnd(const YXConnectorPoints& connectorPoints,
                  YXDiagramObject* connector, int index)
 {
     auto it = connectorPoints.find(connector);
@@ -203,7 +203,7 @@ void YXDiagramObject::connectorRemoveHighlight(YXDiagramObject* connector)
 
 void YXDiagramObject::connectorDisabled(YXDiagramObject* connector, UndoClosure& undo, UndoClosure& redo)
 {
-    const std::map<int, YXConnectorPointInfo> ends = m_connectorPoints[connector];
+    const YXConnectorEnds ends = m_connectorPoints[connector];
     for (const auto& entry : ends)
         connector->connectedObjectDisconnect(this, entry.first);
     m_connectorPoints.erase(connector);
@@ -252,7 +252,7 @@ void YXDiagramObject::connectorPointIndexUpdated(YXDiagramObject* connector, int
     if (!info)
         return;
     const YXConnectorPointInfo saved = *info;
-    std::map<int, YXConnectorPointInfo>& ends = m_connectorPoints[connector];
+    YXConnectorEnds& ends = m_connectorPoints[connector];
     ends.erase(oldIndex);
     ends[newIndex] = saved;
 }

@@ -447,10 +447,10 @@ void YXDiagramObject::resetHintWithTimer(RJEvent event)
     hideHint();
     if (m_hintTimer)
         m_hintTimer->stop();
-    m_hintEvent = event;
+    obtainHintEvents().object = event;
     if (m_selectionHandleHintTimer)
         m_selectionHandleHintTimer->stop();
-    m_selectionHandleHintEvent = event;
+    obtainHintEvents().selectionHandle = event;
 }
 
 bool YXDiagramObject::shouldTriggerShowHint(RJEvent)
@@ -465,7 +465,7 @@ bool YXDiagramObject::shouldTriggerShowSelectionHandleHint(const int&, RJEvent e
 
 void YXDiagramObject::customShowHint(RJEvent event)
 {
-    m_hintEvent = event;
+    obtainHintEvents().object = event;
     if (getSelected() && !isDiagramInPresentMode(event))
     {
         RJControl* control = event.getControl();
@@ -474,7 +474,7 @@ void YXDiagramObject::customShowHint(RJEvent event)
             return;
         RJHintInfo info = obtainPresetHintInfo();
         if (customShowHintInfo(info))
-            setHintVisible(point, &m_hintEvent, &info);
+            setHintVisible(point, &obtainHintEvents().object, &info);
         return;
     }
     resetHintWithTimer(event);
@@ -484,7 +484,7 @@ void YXDiagramObject::customShowHint(RJEvent event)
 void YXDiagramObject::customShowSelectionHandleHint(RJEvent event, int index)
 {
     resetHintWithTimer(event);
-    m_selectionHandleHintEvent = event;
+    obtainHintEvents().selectionHandle = event;
     m_hintSelectionHandleIndex = index;
     obtainSelectionHandleHintTimer()->start(kSelectionHandleHintDelay, event.getControl());
 }
@@ -509,12 +509,13 @@ void YXDiagramObject::customShowSelectionHandleHintInfo(const int&, RJHintInfo& 
 void YXDiagramObject::showObjectHint()
 {
     obtainHintTimer()->stop();
-    const RJPoint point = m_hintEvent.getMousePoint();
+    RJEvent& event = obtainHintEvents().object;
+    const RJPoint point = event.getMousePoint();
     if (!ptInRect(point))
         return;
     RJHintInfo info = obtainPresetHintInfo();
     if (customShowHintInfo(info))
-        setHintVisible(point, &m_hintEvent, &info);
+        setHintVisible(point, &event, &info);
 }
 
 void YXDiagramObject::showSelectionHandleHint()
@@ -524,7 +525,8 @@ void YXDiagramObject::showSelectionHandleHint()
         m_hintSelectionHandleIndex >= static_cast<int>(m_selectionHandles.size()))
         return;
     YXDiagramSelectionHandle* handle = m_selectionHandles[static_cast<size_t>(m_hintSelectionHandleIndex)];
-    const RJPoint point = m_selectionHandleHintEvent.getMousePoint();
+    RJEvent& event = obtainHintEvents().selectionHandle;
+    const RJPoint point = event.getMousePoint();
     RJObject* frameParent = m_selectionFrame ? m_selectionFrame->getParent() : nullptr;
     const RJPoint inFrameParent = handle->translatePointToParent(point, frameParent);
     const RJPoint converted =
@@ -533,5 +535,5 @@ void YXDiagramObject::showSelectionHandleHint()
         return;
     RJHintInfo info = obtainPresetHintInfo();
     customShowSelectionHandleHintInfo(m_hintSelectionHandleIndex, info);
-    setHintVisible(converted, &m_selectionHandleHintEvent, &info);
+    setHintVisible(converted, &event, &info);
 }

@@ -49,12 +49,16 @@ YXDiagramConnector::YXDiagramConnector(YXDiagramObjectType type, int code)
 {
     // Only a plain arrow starts with a head.
     m_endStyle = static_cast<int>(YXArrowStyle::None);
-    m_defaultVertices = {RJPoint(0, 0), RJPoint(100, 100)};
-    m_orthogonalVertices = verticesToOrthogonal(m_defaultVertices);
+    m_orthogonalVertices = verticesToOrthogonal(YXDiagramConnector::obtainDefaultVertices());
     m_evaluatedPoints.assign(m_orthogonalVertices.begin(), m_orthogonalVertices.end());
 }
 
 YXDiagramConnector::~YXDiagramConnector() = default;
+
+std::vector<RJPoint> YXDiagramConnector::obtainDefaultVertices() const
+{
+    return {RJPoint(0, 0), RJPoint(100, 100)};
+}
 
 // ---- Identity, properties, JSON --------------------------------------------------------------------------
 
@@ -378,7 +382,7 @@ void YXDiagramConnector::handleVerticesOrLineWidthChanged()
         obstacles.insert(endRect);
         m_orthogonalVertices.clear();
         const std::vector<RJPoint> route = yxObtainOrthogonalRoutePoints(
-            m_pointGraph.get(), G.front(), G.back(), startRect, endRect, obstacles, lineObstacles);
+            getPointGraph(), G.front(), G.back(), startRect, endRect, obstacles, lineObstacles);
         if (route.size() >= 2)
         {
             m_orthogonalVertices = obtainLocalVertices(route);

@@ -77,6 +77,7 @@ public:
 
     // ---- Path model and routing ----
     void handleVerticesOrLineWidthChanged() override;
+    std::vector<RJPoint> obtainDefaultVertices() const override;
     /// With `isPath` the points are a path and are turned into vertices first.
     void assignVertices(const std::vector<RJPoint>& points, bool isPath) override;
     void calculateLineSegmentRects(RJDoublePoint& lo, RJDoublePoint& hi) override;

@@ -319,7 +319,7 @@ void YXDiagramConnector::finalizeCreateByMouse(bool cancelled)
     const RJRect rect = getRect();
     if (!cancelled && rect.width < kClickExtent && rect.height < kClickExtent)
     {
-        std::vector<RJPoint> vertices = m_defaultVertices;
+        std::vector<RJPoint> vertices = obtainDefaultVertices();
         if (obtainConnectedObject(0) && !m_vertices.empty())
         {
             const RJPoint first = m_vertices.front();

@@ -53,7 +53,6 @@ bool isKnownCurveType(int type)
 YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve)
 {
     m_vertices = {RJPoint(), RJPoint(), RJPoint()};
-    m_defaultVertices = {RJPoint(0, 0), kDefaultMiddle, kDefaultLast};
     // Only a plain arrow starts with a head.
     m_beginStyle = static_cast<int>(YXArrowStyle::None);
     m_endStyle = static_cast<int>(YXArrowStyle::None);
@@ -69,6 +68,11 @@ YXDiagramCurve::YXDiagramCurve() : YXDiagramArrow(YXDiagramObjectType::Curve)
 }
 
 YXDiagramCurve::~YXDiagramCurve() = default;
+
+std::vector<RJPoint> YXDiagramCurve::obtainDefaultVertices() const
+{
+    return {RJPoint(0, 0), kDefaultMiddle, kDefaultLast};
+}
 
 // ---- Identity, properties and member-wise JSON ----------------------------------------------------------
 

@@ -65,6 +65,7 @@ public:
     void createByMouse(const RJPoint& start, const RJPoint& current) override;
     /// Rebuilds the curve, shifts the vertices to the curve's box and sets the rectangle.
     void handleVerticesOrLineWidthChanged() override;
+    std::vector<RJPoint> obtainDefaultVertices() const override;
     /// The vertex index at which "Add Vertex" inserts for a hit on quadrilateral s - 1 of the sampled
     /// curve: floor((s - 1) / 41) + 1 (0 for s below 1).
     int getHandleIndexFromSegmentRectIndex(int index) override;

@@ -53,14 +53,25 @@ RJPoint YXDiagramLine::clampReadPoint(RJPoint point)
 
 YXDiagramLine::YXDiagramLine() : YXDiagramLine(YXDiagramObjectType::Line) {}
 
-YXDiagramLine::YXDiagramLine(YXDiagramObjectType type)
-    : YXDiagramObject(type), m_pointGraph(std::make_unique<PointGraph>())
+YXDiagramLine::YXDiagramLine(YXDiagramObjectType type) : YXDiagramObject(type)
 {
     // The layout value of model boxes: the name is one line.
     m_textProperty.verticalAlignment = 2;
 }
 
 YXDiagramLine::~YXDiagramLine() = default;
+
+PointGraph* YXDiagramLine::getPointGraph()
+{
+    if (!m_pointGraph)
+        m_pointGraph = std::make_unique<PointGraph>();
+    return m_pointGraph.get();
+}
+
+std::vector<RJPoint> YXDiagramLine::obtainDefaultVertices() const
+{
+    return {RJPoint(0, 0), RJPoint(200, 0)};
+}
 
 std::string YXDiagramLine::customSerializeTypeID()
 {
@@ -478,7 +489,7 @@ bool YXDiagramLine::customDeserialize()
     addLoadCommit(
         [this, indexes, objects, connectionsRead]
         {
-            const std::map<int, YXDiagramObject*> previous = m_connectedObjectMap;
+            const ConnectionMap previous = m_connectedObjectMap;
             clearConnectedObjectsMap();
             const int last = obtainConnectorLastIndex();
             if (connectionsRead)

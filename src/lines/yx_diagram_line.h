@@ -5,6 +5,7 @@
 
 #include <libyx/yx_export.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,6 +79,11 @@ template <> struct YXEnumNames<YXLineNamePosition>
 class YX_EXPORT YXDiagramLine : public YXDiagramObject
 {
 public:
+    /// Vertex index -> connected object.
+    using ConnectionMap = YXSmallMap<int, YXDiagramObject*, 2>;
+    /// The band around one segment that reacts to the mouse: four corners in order (line coordinates).
+    using SegmentBand = std::array<RJDoublePoint, 4>;
+
     YXDiagramLine();
     ~YXDiagramLine() override;
 
@@ -122,9 +128,12 @@ public:
     void obtainSnapshotPts(std::vector<RJPoint>& points) override;
     /// The line's normalisation (the routing entry of connectors).
     virtual void handleVerticesOrLineWidthChanged();
+    /// The vertices a click without a drag gives the line (line coordinates, from the click).
+    virtual std::vector<RJPoint> obtainDefaultVertices() const;
     const std::vector<RJPoint>& getVertices() const { return m_vertices; }
     double getLineWidth() const { return m_lineWidth; }
-    PointGraph* getPointGraph() const { return m_pointGraph.get(); }
+    /// The routing graph, made on the first call (most lines are never routed).
+    PointGraph* getPointGraph();
 
     // ---- Connections ----
     int obtainConnectorLastIndex() override;
@@ -219,8 +228,8 @@ public:
     RJRect customDirtyRect() override;
     RJRect obtainCopyImageRect() override;
     RJPoint obtainFocusPoint() override;
-    static bool ptInLineSegment(RJDoublePoint point, const std::vector<RJDoublePoint>& polygon);
-    static bool lineSegmentInRect(const std::vector<RJDoublePoint>& polygon, RJRect rect);
+    static bool ptInLineSegment(RJDoublePoint point, const SegmentBand& polygon);
+    static bool lineSegmentInRect(const SegmentBand& polygon, RJRect rect);
     bool ptInRect(const RJPoint& point) override;
     bool inRect(const RJRect& rect) override;
     void markLayoutWhenVertexChange();
@@ -258,7 +267,7 @@ public:
     virtual void paintInfoRects(RJPainter* painter, bool forPrint);
     virtual void setupPaintLineStyle(RJPainter* painter, double width);
     virtual void setupLinePath(RJPainter* painter);
-    const std::vector<std::vector<RJDoublePoint>>& getLineSegmentRects() const { return m_lineSegmentRects; }
+    const std::vector<SegmentBand>& getLineSegmentRects() const { return m_lineSegmentRects; }
     RJRect getEventRect() const { return m_eventRect; }
     RJRect getInfoRects() const { return m_infoRects; }
     YXPosition getInfoPosition() const { return m_infoPosition; }
@@ -342,23 +351,22 @@ public:
     YXPosition m_infoPosition = YXPosition::BottomCenter;
     double m_totalLength = 0.0;
     RJDoublePoint m_focusPoint;
-    /// Vertex index -> connected object (not owned).
-    std::map<int, YXDiagramObject*> m_connectedObjectMap;
+    /// Vertex index -> connected object (not owned); the two ends, almost always.
+    ConnectionMap m_connectedObjectMap;
     bool m_isHandlingConnection = false;
-    std::vector<std::vector<RJDoublePoint>> m_lineSegmentRects;
+    std::vector<SegmentBand> m_lineSegmentRects;
     RJRect m_eventRect;
     RJRect m_dirtyRect;
     bool m_isDraggingHandle = false;
     std::vector<RJPoint> m_dragNeighborPoints;
     RJPoint m_dragOriginPoint;
-    std::map<int, YXDiagramObject*> m_originalConnectedObjectMap;
+    ConnectionMap m_originalConnectedObjectMap;
     bool m_isResizedByMouse = false;
     bool m_isDragVertexConnectable = false;
     YXDiagramObject* m_dragConnectedObject = nullptr;
     std::vector<RJDoublePoint> m_verticesForPaint;
-    std::vector<RJPoint> m_defaultVertices{RJPoint(0, 0), RJPoint(200, 0)};
     std::vector<RJPoint> m_originalGlobalVertices{RJPoint(), RJPoint()};
-    /// The routing graph (connectors route with it; the debug painting draws it).
+    /// The routing graph (connectors route with it; the debug painting draws it); null until first asked.
     std::unique_ptr<PointGraph> m_pointGraph;
     std::set<RJRect> m_extraObstacles;
     std::set<RJLine> m_extraLineObstacles;

@@ -473,7 +473,7 @@ namespace
 // the first refusal answers.
 template <typename Ask>
 bool askWithConnection(YXDiagramLine* line, bool lineRefuses, std::set<YXDiagramObject*>* refused,
-                       const std::map<int, YXDiagramObject*>& connections, Ask ask)
+                       const YXDiagramLine::ConnectionMap& connections, Ask ask)
 {
     bool agreed = true;
     if (lineRefuses)

@@ -109,7 +109,7 @@ void YXDiagramLine::finalizeCreateByMouse(bool cancelled)
     if (!cancelled && rect.width < kClickExtent && rect.height < kClickExtent)
     {
         // A click without a drag still makes a usable line, starting at the click.
-        m_vertices = m_defaultVertices;
+        m_vertices = obtainDefaultVertices();
         handleVerticesOrLineWidthChanged();
         setGlobalRect(adjustRect(getGlobalRect(false), nullptr), false);
         invalidate();
@@ -337,7 +337,7 @@ void YXDiagramLine::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, 
     const bool endsMoved = vertexUndo && !(m_originalConnectedObjectMap.empty() && m_connectedObjectMap.empty());
     if (m_asConnector && m_isResizedByMouse && (m_originalConnectedObjectMap != m_connectedObjectMap || endsMoved))
     {
-        auto restore = [this](const std::map<int, YXDiagramObject*>& connections)
+        auto restore = [this](const ConnectionMap& connections)
         {
             const auto current = m_connectedObjectMap;
             for (const auto& [index, object] : current)

@@ -35,8 +35,9 @@ RJDoublePoint minus(RJDoublePoint a, RJDoublePoint b)
 }
 
 template <typename Point>
-void buildSegmentRects(const std::vector<Point>& points, double halfWidth, std::vector<std::vector<RJDoublePoint>>& rects,
-                       RJDoublePoint& lo, RJDoublePoint& hi, double& total)
+void buildSegmentRects(const std::vector<Point>& points, double halfWidth,
+                       std::vector<YXDiagramLine::SegmentBand>& rects, RJDoublePoint& lo, RJDoublePoint& hi,
+                       double& total)
 {
     rects.clear();
     total = 0.0;
@@ -49,11 +50,12 @@ void buildSegmentRects(const std::vector<Point>& points, double halfWidth, std::
         const RJDoublePoint a(points[i]);
         const RJDoublePoint b(points[i + 1]);
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        std::vector<RJDoublePoint> polygon;
+        YXDiagramLine::SegmentBand polygon;
         if (length > 0.0)
         {
             const RJDoublePoint n(-(b.y - a.y) / length * halfWidth, (b.x - a.x) / length * halfWidth);
-            polygon = {{a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};
+            polygon = {RJDoublePoint(a.x + n.x, a.y + n.y), RJDoublePoint(b.x + n.x, b.y + n.y),
+                       RJDoublePoint(b.x - n.x, b.y - n.y), RJDoublePoint(a.x - n.x, a.y - n.y)};
         }
         else
         {
@@ -64,7 +66,7 @@ void buildSegmentRects(const std::vector<Point>& points, double halfWidth, std::
             lo = RJDoublePoint(std::min(lo.x, q.x), std::min(lo.y, q.y));
             hi = RJDoublePoint(std::max(hi.x, q.x), std::max(hi.y, q.y));
         }
-        rects.push_back(std::move(polygon));
+        rects.push_back(polygon);
         total += length;
     }
 }
@@ -123,9 +125,9 @@ RJPoint YXDiagramLine::obtainFocusPoint()
     return RJPoint(static_cast<int>(std::floor(m_focusPoint.x)), static_cast<int>(std::floor(m_focusPoint.y)));
 }
 
-bool YXDiagramLine::ptInLineSegment(RJDoublePoint p, const std::vector<RJDoublePoint>& polygon)
+bool YXDiagramLine::ptInLineSegment(RJDoublePoint p, const SegmentBand& polygon)
 {
-    if (polygon.size() < 4 || polygon[0] == polygon[1] || polygon[1] == polygon[2])
+    if (polygon[0] == polygon[1] || polygon[1] == polygon[2])
         return false;
     const RJDoublePoint u = minus(polygon[1], polygon[0]);
     const RJDoublePoint v = minus(polygon[2], polygon[1]);
@@ -134,10 +136,8 @@ bool YXDiagramLine::ptInLineSegment(RJDoublePoint p, const std::vector<RJDoubleP
     return pu >= 0.0 && pu <= dot(u, u) && pv >= 0.0 && pv <= dot(v, v);
 }
 
-bool YXDiagramLine::lineSegmentInRect(const std::vector<RJDoublePoint>& polygon, RJRect rect)
+bool YXDiagramLine::lineSegmentInRect(const SegmentBand& polygon, RJRect rect)
 {
-    if (polygon.size() < 4)
-        return false;
     const RJDoublePoint corners[4] = {RJDoublePoint(rjMinX(rect), rjMinY(rect)), RJDoublePoint(rjMaxX(rect), rjMinY(rect)),
                                       RJDoublePoint(rjMaxX(rect), rjMaxY(rect)), RJDoublePoint(rjMinX(rect), rjMaxY(rect))};
     for (size_t e = 0; e < 3; ++e)
@@ -174,7 +174,7 @@ bool YXDiagramLine::ptInRect(const RJPoint& point)
         return false;
     const RJDoublePoint p(point);
     return std::any_of(m_lineSegmentRects.begin(), m_lineSegmentRects.end(),
-                       [&](const std::vector<RJDoublePoint>& polygon) { return ptInLineSegment(p, polygon); });
+                       [&](const SegmentBand& polygon) { return ptInLineSegment(p, polygon); });
 }
 
 bool YXDiagramLine::inRect(const RJRect& rect)
@@ -187,7 +187,7 @@ bool YXDiagramLine::inRect(const RJRect& rect)
     if (!rjIntersectsRect(rect, rjInflateRect(m_eventRect, 1, 1)))
         return false;
     return std::any_of(m_lineSegmentRects.begin(), m_lineSegmentRects.end(),
-                       [&](const std::vector<RJDoublePoint>& polygon) { return lineSegmentInRect(polygon, rect); });
+                       [&](const SegmentBand& polygon) { return lineSegmentInRect(polygon, rect); });
 }
 
 // ---- Layout ----------------------------------------------------------------------------------------------

@@ -332,7 +332,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
     if (!line)
         return infos;
     // Read in place: a copy of the connections would cost an allocation per line saved.
-    const std::map<int, YXDiagramObject*>& connected = line->m_connectedObjectMap;
+    const YXDiagramLine::ConnectionMap& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
     const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
     infos.reserve(connected.size() + unresolved.size() + pending.size());

@@ -81,7 +81,7 @@ TEST_F(CurveTest, StartsAsTheDefaultShapeWithoutHeads)
     EXPECT_EQ(curve.customSerializeTypeID(), "YXDiagramCurve");
     EXPECT_EQ(curve.obtainDisplayTypeName(), "Curve");
     EXPECT_EQ(curve.m_vertices, (std::vector<RJPoint>{RJPoint(), RJPoint(), RJPoint()}));
-    EXPECT_EQ(curve.m_defaultVertices,
+    EXPECT_EQ(curve.obtainDefaultVertices(),
               (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(60, -60), RJPoint(150, 90)}));
     EXPECT_EQ(curve.m_beginStyle, static_cast<int>(YXArrowStyle::None));
     EXPECT_EQ(curve.m_endStyle, static_cast<int>(YXArrowStyle::None));

@@ -127,7 +127,7 @@ TEST_F(LinesTest, HitBandsAndRepaintMargin)
     YXDiagramLine* line = addLine({{0, 0}, {100, 0}});
     ASSERT_EQ(line->getLineSegmentRects().size(), 1u);
     EXPECT_EQ(line->getLineSegmentRects()[0],
-              (std::vector<RJDoublePoint>{{0, 7}, {100, 7}, {100, -7}, {0, -7}}));
+              (YXDiagramLine::SegmentBand{{{0, 7}, {100, 7}, {100, -7}, {0, -7}}}));
     EXPECT_TRUE(line->ptInRect(RJPoint(50, 6)));
     EXPECT_FALSE(line->ptInRect(RJPoint(50, 8)));
     EXPECT_FALSE(line->ptInRect(RJPoint(101, 0)));

@@ -55,6 +55,30 @@ TEST(RJObjectTree, ParentOwnsChildrenUntilRemoved)
     EXPECT_EQ(deaths, 3);
 }
 
+// The token is made on first request: every holder must still share one, and it must turn null when the
+// object dies (with its parent too), whether it was asked for early or late.
+TEST(RJObjectTree, LifeTokensAreSharedAndTurnNullOnDestruction)
+{
+    std::shared_ptr<RJObject*> early;
+    std::shared_ptr<RJObject*> late;
+    std::shared_ptr<RJObject*> child;
+    {
+        RJObject root;
+        early = root.obtainLifeToken();
+        auto* member = new RJObject();
+        root.addChild(member);
+        child = member->obtainLifeToken();
+        late = root.obtainLifeToken();
+        EXPECT_EQ(early, late);
+        EXPECT_EQ(*early, &root);
+        EXPECT_EQ(*child, member);
+    }
+    EXPECT_EQ(*early, nullptr);
+    EXPECT_EQ(*child, nullptr);
+    // An object that never handed one out is destroyed all the same.
+    delete new RJObject();
+}
+
 TEST(RJObjectTree, ReorderKeepsEveryChildOnce)
 {
     RJObject root;

@@ -15,11 +15,12 @@ bool isResponderSlot(int type)
 }
 } // namespace
 
-RJObject::RJObject() : m_lifeToken(std::make_shared<RJObject*>(this)) {}
+RJObject::RJObject() = default;
 
 RJObject::~RJObject()
 {
-    *m_lifeToken = nullptr;
+    if (m_lifeToken)
+        *m_lifeToken = nullptr;
     detachFromParent();
     // Children are owned: take each out first so that its destructor finds no parent to detach from.
     std::vector<RJObject*> children;
@@ -29,6 +30,13 @@ RJObject::~RJObject()
         child->m_parent = nullptr;
         delete child;
     }
+}
+
+std::shared_ptr<RJObject*> RJObject::obtainLifeToken() const
+{
+    if (!m_lifeToken)
+        m_lifeToken = std::make_shared<RJObject*>(const_cast<RJObject*>(this));
+    return m_lifeToken;
 }
 
 // ---- Tree ----
@@ -671,10 +679,10 @@ bool RJObject::customDeserialize()
     std::vector<RJObject*> oldChildren = m_children;
     std::vector<std::shared_ptr<RJObject*>> oldTokens;
     for (RJObject* child : oldChildren)
-        oldTokens.push_back(child->m_lifeToken);
+        oldTokens.push_back(child->obtainLifeToken());
     std::vector<std::shared_ptr<RJObject*>> createdTokens;
     for (RJObject* child : created)
-        createdTokens.push_back(child->m_lifeToken);
+        createdTokens.push_back(child->obtainLifeToken());
 
     for (RJObject* child : m_children)
         child->m_parent = nullptr;
@@ -687,7 +695,7 @@ bool RJObject::customDeserialize()
             child->markAncestorsForLayout();
     }
 
-    std::shared_ptr<RJObject*> selfToken = m_lifeToken;
+    std::shared_ptr<RJObject*> selfToken = obtainLifeToken();
     addLoadRollback(
         [selfToken, oldTokens, createdTokens]()
         {

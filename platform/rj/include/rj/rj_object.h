@@ -216,8 +216,9 @@ public:
     /// The hook of a responder slot (dispatch helper).
     bool callHook(RJEventResponderType type, const RJEvent& event, bool& forward);
 
-    /// A token that turns null when the object is destroyed (for holders of plain pointers).
-    std::shared_ptr<RJObject*> obtainLifeToken() const { return m_lifeToken; }
+    /// A token that turns null when the object is destroyed (for holders of plain pointers). Every call
+    /// returns the same token.
+    std::shared_ptr<RJObject*> obtainLifeToken() const;
 
     // ---- Member-wise JSON ----
     std::string customSerializeTypeID() override;
@@ -275,5 +276,6 @@ private:
     // Slots of the class table that were unregistered on this object (bit i: slot i).
     uint16_t m_unregisteredSlots = 0;
     ResponderSlot* findResponder(int type);
-    std::shared_ptr<RJObject*> m_lifeToken;
+    // Made on the first obtainLifeToken: most objects never hand one out.
+    mutable std::shared_ptr<RJObject*> m_lifeToken;
 };
