@@ -60,6 +60,13 @@ void YXDiagramUnknownObject::setOriginalObject(YXDiagramObject* object)
     m_originalObject = object;
 }
 
+void YXDiagramUnknownObject::setObjectUUID(const std::string& uuid)
+{
+    YXDiagramObject::setObjectUUID(uuid);
+    if (m_originalObject)
+        m_originalObject->setObjectUUID(uuid);
+}
+
 std::string YXDiagramUnknownObject::customSerializeTypeID()
 {
     return "YXDiagramUnknownObject";

@@ -65,6 +65,10 @@ public:
     YXDiagramObject* getOriginalObject() const { return m_originalObject; }
     /// Adopts the object, deleting one adopted before.
     void setOriginalObject(YXDiagramObject* object);
+    /// The wrapped object takes the UUID too: a placeholder given another UUID at load (its own was
+    /// taken) is named so in its container's reference, and the record the wrapped object writes back
+    /// must go out under the same UUID, or the next load would lose it.
+    void setObjectUUID(const std::string& uuid) override;
     /// The caption beside the icon; the loaders set the localised "Incompatible Item" when they wrap an
     /// incompatible object.
     const std::string& getTitle() const { return m_title; }
