@@ -26,11 +26,14 @@ void addRJSizeToJson_17_0_0000(IBLJsonValue* value, RJSize size)
 
 void addRJRectToJson_17_0_0000(IBLJsonValue* value, RJRect rect)
 {
+    // Written within the bound the reader clamps to: an object pushed beyond it (an older file's huge
+    // coordinates, then a shift) would otherwise load elsewhere than it saved, and save differently.
+    auto bounded = [](int v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); };
     value->setObject();
-    value->appendMember("X")->setInt(rect.x);
-    value->appendMember("Y")->setInt(rect.y);
-    value->appendMember("Width")->setInt(rect.width);
-    value->appendMember("Height")->setInt(rect.height);
+    value->appendMember("X")->setInt(bounded(rect.x));
+    value->appendMember("Y")->setInt(bounded(rect.y));
+    value->appendMember("Width")->setInt(bounded(rect.width));
+    value->appendMember("Height")->setInt(bounded(rect.height));
 }
 
 void addRJColorToJson_17_0_0000(IBLJsonValue* value, RJColor color, IBHJsonDoubleConverter* converter)
