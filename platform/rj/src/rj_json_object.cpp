@@ -290,6 +290,19 @@ struct RJJsonAccess
         return ok;
     }
 
+    // An identifier the text repeats names the first object that bore it: a later one keeps its own (made
+    // anew on write), or two objects would go out under one identifier and the next load would take one
+    // for the other.
+    static void takeStoredID(RJJsonReadState* s, RJJsonObject* object, const std::string& id)
+    {
+        RJJsonObject* bearer = s->factory ? s->factory->findDeserializedObject(id) : nullptr;
+        if (bearer && bearer != object)
+            return;
+        object->setJsonObjectID(id);
+        if (s->factory)
+            s->factory->registerDeserializedObject(id, object);
+    }
+
     static bool readInto(RJJsonReadState* s, const IBLJsonValue* value, RJJsonObject* object)
     {
         if (!value || !value->isObject() || !object || object->m_readState)
@@ -302,9 +315,7 @@ struct RJJsonAccess
         {
             if (!id->isString())
                 return false;
-            object->setJsonObjectID(id->asString());
-            if (s->factory)
-                s->factory->registerDeserializedObject(id->asString(), object);
+            takeStoredID(s, object, id->asString());
         }
         RJJsonReadFrame frame;
         frame.value = value;
@@ -813,10 +824,7 @@ bool RJJsonObject::deserializeExistingObjectList(const std::string& key,
     {
         const IBLJsonValue* id = member(v->getElement(i), "objectID");
         if (objects[i] && id && id->isString())
-        {
-            objects[i]->setJsonObjectID(id->asString());
-            m_readState->factory->registerDeserializedObject(id->asString(), objects[i]);
-        }
+            RJJsonAccess::takeStoredID(m_readState, objects[i], id->asString());
     }
     bool ok = true;
     for (size_t i = 0; i < objects.size() && ok; ++i)
