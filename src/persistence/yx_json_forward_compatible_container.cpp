@@ -405,16 +405,17 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
             wrapper->setTitle(rjLocalizeString("Incompatible Item"));
             toPlace = wrapper;
         }
-        // The wrapped object takes the entry too: it writes its own record back, under the entry's name.
-        for (YXDiagramObject* target : {child, toPlace})
+        auto takeEntry = [&](YXDiagramObject* target)
         {
             target->setName(name);
             target->setRect(reference.rect);
             target->setLockedFlag(reference.locked);
             target->setInProportionsFlag(reference.inProportions);
-            if (toPlace == child)
-                break;
-        }
+        };
+        takeEntry(child);
+        // A wrapped object takes the entry too: it writes its own record back, under the entry's name.
+        if (toPlace != child)
+            takeEntry(toPlace);
         place(toPlace);
     }
 
