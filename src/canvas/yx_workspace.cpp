@@ -187,8 +187,8 @@ void YXWorkspace::doYXCallback(YXMessage message, unsigned long argument1, unsig
 
 std::string YXWorkspace::obtainNewUUID(const std::function<bool(const std::string&)>& isInUse)
 {
-    auto acceptable = [&isInUse](const std::string& uuid)
-    { return !uuid.empty() && !(isInUse && isInUse(uuid)); };
+    auto acceptable = [this, &isInUse](const std::string& uuid)
+    { return !uuid.empty() && !(isInUse && isInUse(uuid)) && !(m_reservedUUIDs && m_reservedUUIDs(uuid)); };
     // A host that answers nothing or repeats itself must not keep an object from being adopted.
     for (int attempt = 0; attempt < 3 && m_workspaceDelegate; ++attempt)
     {

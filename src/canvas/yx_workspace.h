@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include <bh/bh_json_forward_compatible.h>
 #include <bh/bh_json_forward_compatible_handler.h>
@@ -77,6 +78,12 @@ public:
     /// that `isInUse` reports is retried up to three times; then the workspace makes a random
     /// version-4 UUID itself (also checked against `isInUse`), so the answer is never empty.
     std::string obtainNewUUID(const std::function<bool(const std::string&)>& isInUse = {});
+    /// UUIDs `obtainNewUUID` never answers while set (empty: none), besides those its caller reports: a
+    /// diagram's loader sets the ones the document holds while it places the diagram's objects.
+    void setReservedUUIDs(std::function<bool(const std::string&)> isReserved)
+    {
+        m_reservedUUIDs = std::move(isReserved);
+    }
 
     // ---- Garbage bin (objects removed from diagrams, kept for undo) ----
     void addToGarbageBin(RJObject* object);
@@ -164,5 +171,6 @@ private:
     YXMessageCallback m_callback = nullptr;
     std::map<std::string, std::unique_ptr<RJImage>> m_imageCache;
     IYXWorkspaceDelegate* m_workspaceDelegate = nullptr;
+    std::function<bool(const std::string&)> m_reservedUUIDs;
     std::unique_ptr<IBPJsonForwardCompatibleSaveLoadHandlerFactory> m_handlerFactory;
 };

@@ -2,6 +2,7 @@
 
 #include <bh/bh_assert.h>
 #include <bh/bh_json.h>
+#include <bh/bh_json_forward_compatible_engine.h>
 #include <bh/bh_string.h>
 #include <libyx/iyx_workspace_delegate.h>
 
@@ -263,7 +264,17 @@ void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible*
 {
     auto* diagram = dynamic_cast<YXDiagram*>(object);
     bhAssert(diagram);
+    // An object whose UUID is taken is given another as it is placed: it must be new to the whole
+    // document, since a record kept for a kind without a handler (children included) or an object of
+    // another diagram goes out under its own on the next save, and the save refuses a UUID twice.
+    YXWorkspace* workspace = diagram->getWorkspace();
+    if (workspace)
+        workspace->setReservedUUIDs(
+            [context = m_context](const std::string& uuid)
+            { return BH::JsonForwardCompatible::isUUIDOfLoadedDocument(context, uuid); });
     m_references.resolve(object, children, kAcceptedChildTypeIDs,
                          [diagram](YXDiagramObject* placed) { diagram->loadDiagramObject(placed); });
+    if (workspace)
+        workspace->setReservedUUIDs({});
     diagram->setRectByPaperAndPages();
 }

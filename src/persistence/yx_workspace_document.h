@@ -25,7 +25,9 @@ YX_EXPORT bool yxSaveWorkspaceDocument(YXWorkspace* workspace, const std::vector
 /// Loads a document saved by yxSaveWorkspaceDocument: the "YXWorkspace" root fills the workspace's settings,
 /// every "YXDiagram" root becomes a new diagram of the workspace, returned in document order and owned by
 /// the caller. A document that is damaged, of another format or holds a root of another kind is refused
-/// with a message and changes nothing; so is a load without a workspace delegate.
+/// with a message and changes nothing; so is a load without a workspace delegate. An object placed where
+/// another of its diagram holds its UUID already is given one that no record of the document holds
+/// (records kept for kinds this version lacks included), so that what loaded saves again.
 ///
 /// After a load the host, for each returned diagram in order:
 ///   1. adds it to the workspace's context (RJContext::addDiagram) and gives it its delegate and data

@@ -317,6 +317,27 @@ TEST(BHJsonForwardCompatibleEngine, ContextCarriesTheRunsUserDataAndKind)
     EXPECT_EQ(FC::obtainContextUserData(nullptr), nullptr);
 }
 
+// A load tells its handlers every UUID the document holds, those of records kept for a kind without a
+// handler and of their children too (an object given a UUID anew must take none of them); a save, nothing.
+TEST(BHJsonForwardCompatibleEngine, LoadContextKnowsEveryUUIDOfTheDocument)
+{
+    TestFactory newer(true);
+    auto root = makeRoot();
+    root->addChild("Gadget", "u4", "G")->addChild("Item", "u5", "inside the gadget");
+    const std::string text = bhtest::save(newer, {root.get()});
+
+    TestFactory older;
+    older.probedUUIDs = {"root-1", "u2", "u4", "u5", "u6", "u"};
+    std::vector<std::unique_ptr<TestObject>> loaded;
+    ASSERT_TRUE(bhtest::load(older, text, loaded));
+    ASSERT_EQ(childNames(*loaded[0]), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(older.lastHeldUUIDs, (std::vector<std::string>{"root-1", "u2", "u4", "u5"}));
+
+    bhtest::save(older, {loaded[0].get()});
+    EXPECT_TRUE(older.lastHeldUUIDs.empty());
+    EXPECT_FALSE(FC::isUUIDOfLoadedDocument(nullptr, "u1"));
+}
+
 // A newer program writes an extra key, an extra block and a kind this version lacks; this version loads,
 // saves, and the newer program gets everything back.
 TEST(BHJsonForwardCompatibleEngine, NewerDataIsKeptAndWrittenBack)

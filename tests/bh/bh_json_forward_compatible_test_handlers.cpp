@@ -292,12 +292,21 @@ std::string TestFactory::schemaOf(const std::string& kind) const
     return std::string("[") + kMeta + R"(, {"_VERSION_": "1.0", "Name": "", "Count": 0}])";
 }
 
+void TestFactory::noteHeldUUIDs(const STJsonForwardCompatibleContext* context)
+{
+    lastHeldUUIDs.clear();
+    for (const std::string& uuid : probedUUIDs)
+        if (BH::JsonForwardCompatible::isUUIDOfLoadedDocument(context, uuid))
+            lastHeldUUIDs.push_back(uuid);
+}
+
 IBPJsonForwardCompatibleSaveHandler* TestFactory::createSaveHandler(int type,
                                                                     STJsonForwardCompatibleContext* context,
                                                                     IBKJsonForwardCompatible* object)
 {
     lastUserData = BH::JsonForwardCompatible::obtainContextUserData(context);
     lastWasLoad = BH::JsonForwardCompatible::isLoadContext(context);
+    noteHeldUUIDs(context);
     if (kindOf(type).empty())
         return nullptr;
     return new TestSaveHandler(*this, context, dynamic_cast<TestObject*>(object));
@@ -308,6 +317,7 @@ TestFactory::createLoadHandler(int type, STJsonForwardCompatibleContext* context
 {
     lastUserData = BH::JsonForwardCompatible::obtainContextUserData(context);
     lastWasLoad = BH::JsonForwardCompatible::isLoadContext(context);
+    noteHeldUUIDs(context);
     if (kindOf(type).empty())
         return nullptr;
     return new TestLoadHandler(*this, context, kindOf(type));

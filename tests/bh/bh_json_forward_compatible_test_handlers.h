@@ -61,8 +61,14 @@ public:
     /// What the context of the last handler request said (the context lives only as long as its run).
     void* lastUserData = nullptr;
     bool lastWasLoad = false;
+    /// The UUIDs asked about at each handler request, and those of them the last request's context said the
+    /// loaded document holds.
+    std::vector<std::string> probedUUIDs;
+    std::vector<std::string> lastHeldUUIDs;
 
 private:
+    void noteHeldUUIDs(const STJsonForwardCompatibleContext* context);
+
     bool m_newer;
 };
 

@@ -11,11 +11,14 @@
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
 #include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/persistence/yx_workspace_json_forward_compatible_save_load_handler.h>
+#include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_image.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 namespace
@@ -32,6 +35,16 @@ std::vector<std::string> childTypeIDs(const IBLJsonValue* record)
     for (size_t i = 0; i < children->getSize(); ++i)
         ids.push_back(children->getElement(i)->getString("TypeID", ""));
     return ids;
+}
+
+// The UUIDs of the records, at any depth.
+void collectRecordUUIDs(const IBLJsonValue* records, std::set<std::string>& uuids)
+{
+    for (size_t i = 0; i < records->getSize(); ++i)
+    {
+        uuids.insert(records->getElement(i)->getString("UUID", ""));
+        collectRecordUUIDs(records->getElement(i)->findMember("Children"), uuids);
+    }
 }
 
 std::vector<std::string> referenceNames(const IBLJsonValue* references)
@@ -382,6 +395,97 @@ TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
     EXPECT_EQ(yxTestNames(objects), (std::vector<std::string>{"A"}));
     EXPECT_EQ(objects[0]->getObjectUUID(), a->getObjectUUID());
     EXPECT_EQ(dynamic_cast<YXDiagramUnknownObject*>(objects[0]), nullptr);
+}
+
+// A diagram's entry that names a group's member becomes an "Unknown item" under the member's UUID, and the
+// member, placed after it, is given another. That one must be new to the whole document: the test host's
+// delegate answers the UUIDs the first objects of the document were given, and one that a record kept for
+// an unknown kind (the child of a layer whose kind is mistyped) or another diagram's object holds went out
+// twice, refusing the save.
+TEST(YXWorkspaceDocument, AnObjectGivenAnotherUUIDAtLoadTakesNoneTheDocumentHolds)
+{
+    struct Case
+    {
+        const char* holder;
+        bool inAnotherDiagram;
+    };
+    for (const Case& c : {Case{"a kept record of an unknown kind", false}, Case{"another diagram", true}})
+    {
+        SCOPED_TRACE(c.holder);
+        YXPersistenceHost host;
+        YXDiagram* diagram = host.createDiagram("d1");
+        std::vector<YXDiagram*> diagrams = {diagram};
+        // Made first, so holding the first UUIDs the delegate answers.
+        if (c.inAnotherDiagram)
+        {
+            diagrams.push_back(host.createDiagram("d2"));
+            yxTestAddObject(diagrams.back(), "elsewhere", RJRect(0, 0, 50, 40));
+        }
+        else
+        {
+            YXDiagramObject* inner = yxTestAddObject(diagram, "inner", RJRect(20, 20, 50, 40));
+            yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(0, 0, 300, 300), {inner});
+        }
+        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(400, 20, 50, 40));
+        yxTestAddContainer<YXDiagramGroup>(diagram, "group", RJRect(400, 20, 50, 40), {member});
+        const std::string taken = member->getObjectUUID();
+        BLJson document(host.save(diagrams));
+        IBLJsonValue* records = yxTestRoot(document, 1)->findMember("Children");
+        if (!c.inAnotherDiagram)
+        {
+            ASSERT_EQ(records->getElement(0)->getString("TypeID", ""), "YXDiagramLayer");
+            records->getElement(0)->setString("TypeID", "YXDiagramLaye]");
+        }
+        // The stray entry goes first, below the group.
+        IBLJsonValue* entries = diagramObjects(document, 1);
+        BLJson others;
+        others.copyFrom(*entries);
+        entries->setArray();
+        IBLJsonValue* stray = entries->appendElement();
+        stray->setString("Name", "stray");
+        stray->setString("RefUUID", taken);
+        for (size_t i = 0; i < others.getSize(); ++i)
+            entries->appendElement()->copyFrom(*others.getElement(i));
+        const std::string text = document.toString();
+        std::set<std::string> before;
+        collectRecordUUIDs(document.findMember("Roots"), before);
+
+        YXPersistenceHost other;
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        ASSERT_TRUE(other.load(text, loaded, &error)) << error;
+        std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+        ASSERT_EQ(yxTestNames(objects), c.inAnotherDiagram
+                                            ? (std::vector<std::string>{"stray", "group"})
+                                            : (std::vector<std::string>{"stray", "layer", "group"}));
+        ASSERT_EQ(yxTestMemberNames(objects.back()), (std::vector<std::string>{"member"}));
+        const std::string given = objects.back()->obtainObjectListChild(0)->getObjectUUID();
+        EXPECT_NE(given, taken);
+        EXPECT_EQ(before.count(given), 0u) << given;
+
+        // Saved: every record as it came but the member, under its new UUID; the kept record unchanged,
+        // its child in it once.
+        std::string saved;
+        ASSERT_TRUE(yxSaveWorkspaceDocument(other.m_workspace.get(), loaded, saved, &error)) << error;
+        BLJson again(saved);
+        std::set<std::string> after;
+        collectRecordUUIDs(again.findMember("Roots"), after);
+        std::set<std::string> expected = before;
+        expected.erase(taken);
+        expected.insert(given);
+        EXPECT_EQ(after, expected);
+        if (!c.inAnotherDiagram)
+        {
+            EXPECT_EQ(yxTestRoot(again, 1)->findMember("Children")->getElement(0)->toString(),
+                      yxTestRoot(document, 1)->findMember("Children")->getElement(0)->toString());
+        }
+
+        // And it loads again into the same document.
+        YXPersistenceHost third;
+        std::vector<YXDiagram*> reloaded;
+        ASSERT_TRUE(third.load(saved, reloaded, &error)) << error;
+        EXPECT_EQ(third.save(reloaded), saved);
+    }
 }
 
 // Hundreds of entries, the first ones in the records' order, the others not: each entry finds its own

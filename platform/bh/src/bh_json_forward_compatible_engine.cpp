@@ -22,11 +22,18 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace
+{
+class UUIDSet;
+} // namespace
+
 /// The engine's state of one run; handlers see only its address.
 struct STJsonForwardCompatibleContext
 {
     void* userData = nullptr;
     bool isLoad = false;
+    // A load's: the UUIDs of every record the document holds.
+    const UUIDSet* documentUUIDs = nullptr;
 };
 
 namespace
@@ -441,6 +448,22 @@ public:
             }
             if (slot.hash == hash && blSameText(m_views[slot.index - 1], uuid))
                 return false;
+        }
+    }
+
+    bool contains(std::string_view uuid) const
+    {
+        if (m_slots.empty())
+            return false;
+        const size_t mask = m_slots.size() - 1;
+        const uint32_t hash = bhHashShortText(uuid);
+        for (size_t i = hash & mask;; i = (i + 1) & mask)
+        {
+            const Slot& slot = m_slots[i];
+            if (slot.index == 0)
+                return false;
+            if (slot.hash == hash && blSameText(m_views[slot.index - 1], uuid))
+                return true;
         }
     }
 
@@ -862,6 +885,8 @@ public:
     Loader(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, void* userData)
         : Run(factory, userData, true)
     {
+        // Filled before any handler is asked (checkDocument).
+        m_context.documentUUIDs = &m_uuids;
     }
 
     ~Loader()
@@ -1186,6 +1211,11 @@ void* obtainContextUserData(const STJsonForwardCompatibleContext* context)
 bool isLoadContext(const STJsonForwardCompatibleContext* context)
 {
     return context && context->isLoad;
+}
+
+bool isUUIDOfLoadedDocument(const STJsonForwardCompatibleContext* context, std::string_view uuid)
+{
+    return context && context->documentUUIDs && context->documentUUIDs->contains(uuid);
 }
 } // namespace JsonForwardCompatible
 } // namespace BH

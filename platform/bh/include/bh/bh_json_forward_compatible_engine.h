@@ -96,6 +96,11 @@ bool loadDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, std::
 void* obtainContextUserData(const STJsonForwardCompatibleContext* context);
 /// True while the context's run is a load (false for a save or a null context).
 bool isLoadContext(const STJsonForwardCompatibleContext* context);
+/// True while the context's run is a load and the document holds a record of that UUID, at any depth:
+/// records of kinds without a handler, and their children, included (false for a save or a null context).
+/// An object given a UUID anew during the load must take none of these: a kept record goes out under its
+/// own UUIDs on the next save.
+bool isUUIDOfLoadedDocument(const STJsonForwardCompatibleContext* context, std::string_view uuid);
 } // namespace JsonForwardCompatible
 } // namespace BH
 
