@@ -47,7 +47,7 @@ YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     YXDiagramLayer* layer = m_layer;
     if (!layer)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("Color", [layer, converter](IBLJsonValue* value)
                                        { addRJColorToJson_17_0_0000(value, layer->getColor(), converter); });
     yxAddTextAttributeSaveHandlers(collection, layer, kTextAttributes, converter);

@@ -368,7 +368,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
 {
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* collection = new BKPropertyHandlerCollection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(m_object))
         collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
                                            { addShapeCommon(value, shape, converter); });
@@ -378,7 +378,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
         return collection;
     // Two pointers, held without an allocation: the converter is the handler's own.
     collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
-                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter.get()); });
+                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter); });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;

@@ -6,7 +6,7 @@ YXMemberContainerJsonForwardCompatibleSaveHandler::YXMemberContainerJsonForwardC
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, YXDiagramObject* container, std::string typeID,
     std::initializer_list<const char*> childTypeIDs)
     : m_workspace(workspace), m_context(context), m_container(container),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_typeID(std::move(typeID)),
+      m_converter(BH::obtainSharedJsonDoubleConverter()), m_typeID(std::move(typeID)),
       m_childTypeIDs(childTypeIDs)
 {
 }

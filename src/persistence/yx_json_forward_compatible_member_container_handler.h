@@ -21,7 +21,7 @@ class YXDiagramObject;
 class YXWorkspace;
 
 /// Meta (name, the kind's identifier twice), the object, one child pair per member saved, the children's
-/// handlers from the workspace's factory. Owns a double converter for colours.
+/// handlers from the workspace's factory. Writes colours with the shared converter.
 class YX_EXPORT YXMemberContainerJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
 {
 public:
@@ -46,7 +46,8 @@ protected:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     YXDiagramObject* m_container;
-    std::unique_ptr<IBHJsonDoubleConverter> m_converter;
+    // The shared converter: one per record would cost an allocation each.
+    IBHJsonDoubleConverter* m_converter;
 
 private:
     std::string m_typeID;
