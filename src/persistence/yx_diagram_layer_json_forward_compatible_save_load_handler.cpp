@@ -59,7 +59,7 @@ YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                            value->setString(yxObtainEnumName(layer->getTitlePosition()));
                                        });
     collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
-                                       { yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave()); });
+                                       { addReferencesToJson(value); });
     return collection;
 }
 

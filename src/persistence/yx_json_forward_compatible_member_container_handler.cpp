@@ -38,9 +38,19 @@ std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler:
     return objects;
 }
 
+void YXMemberContainerJsonForwardCompatibleSaveHandler::addReferencesToJson(IBLJsonValue* value)
+{
+    m_referencedObjects = obtainDiagramObjectsToSave();
+    m_haveReferencedObjects = true;
+    yxAddDiagramObjectReferencesToJson(value, m_referencedObjects);
+}
+
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
-    const std::vector<YXDiagramObject*> members = obtainDiagramObjectsToSave();
+    const std::vector<YXDiagramObject*> members =
+        m_haveReferencedObjects ? std::move(m_referencedObjects) : obtainDiagramObjectsToSave();
+    m_referencedObjects.clear();
+    m_haveReferencedObjects = false;
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
     pairs.reserve(members.size());
     for (YXDiagramObject* member : members)
