@@ -205,7 +205,9 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     const IBLJsonValue* vertices = value->findMember("Vertices");
     if (vertices && vertices->isArray())
     {
-        std::vector<RJPoint> points;
+        // The line copies the points: one list serves every line read on this thread.
+        thread_local std::vector<RJPoint> points;
+        points.clear();
         points.reserve(vertices->getSize());
         for (size_t index = 0; index < vertices->getSize(); ++index)
             points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
@@ -488,7 +490,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            readLineCommon(value, line, converter);
                                            return true;
                                        });
-    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
     collection->addLoadPropertyHandler("ArrowCommon",
@@ -497,14 +499,14 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            readArrowCommon(value, arrow);
                                            return true;
                                        });
-    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+    if (auto* curve = yxCachedCast<YXDiagramCurve>(arrow))
         collection->addLoadPropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value)
                                            {
                                                readCurveCommon(value, curve);
                                                return true;
                                            });
-    auto* connector = dynamic_cast<YXDiagramConnector*>(arrow);
+    auto* connector = yxCachedCast<YXDiagramConnector>(arrow);
     if (!connector)
         return collection;
     collection->addLoadPropertyHandler("ConnectorCommon",
@@ -516,7 +518,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            return true;
                                        });
     // Both relation kinds are connectors.
-    if (auto* relation = dynamic_cast<YXDiagramRelation*>(connector))
+    if (auto* relation = yxCachedCast<YXDiagramRelation>(connector))
         collection->addLoadPropertyHandler("RelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
@@ -528,7 +530,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                relation->refreshConnectorInfo();
                                                return true;
                                            });
-    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(connector))
+    if (auto* relation = yxCachedCast<YXDiagramViewRelation>(connector))
         collection->addLoadPropertyHandler("ViewRelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
