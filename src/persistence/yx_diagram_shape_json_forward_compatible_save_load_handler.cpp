@@ -331,8 +331,16 @@ std::vector<std::pair<int, std::string_view>>
 YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDiagramLine* line)
 {
     std::vector<std::pair<int, std::string_view>> infos;
+    collectConnectorInfosToSave(line, infos);
+    return infos;
+}
+
+void YXDiagramShapeJsonForwardCompatibleSaveHandler::collectConnectorInfosToSave(
+    YXDiagramLine* line, std::vector<std::pair<int, std::string_view>>& infos)
+{
+    infos.clear();
     if (!line)
-        return infos;
+        return;
     // Read in place: a copy of the connections would cost an allocation per line saved.
     const YXDiagramLine::ConnectionMap& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
@@ -362,7 +370,6 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
             ++p;
         }
     }
-    return infos;
 }
 
 BKPropertyHandlerCollection*
@@ -379,8 +386,15 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     if (!line)
         return collection;
     // Two pointers, held without an allocation: the converter is the handler's own.
-    collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
-                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter); });
+    collection->addSavePropertyHandler("LineCommon",
+                                       [this, line](IBLJsonValue* value)
+                                       {
+                                           // One list per thread serves every line written: no allocation
+                                           // per line. It is done with before the writer returns.
+                                           thread_local std::vector<std::pair<int, std::string_view>> infos;
+                                           collectConnectorInfosToSave(line, infos);
+                                           addLineCommon(value, line, infos, m_converter);
+                                       });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
