@@ -53,7 +53,7 @@ template <typename E> void readEnumMember(const IBLJsonValue* group, const char*
 {
     const IBLJsonValue* member = group->findMember(key);
     if (member && member->isString())
-        yxObtainEnumValue(member->asString(), field);
+        yxFindEnumValue(member->asStringView(), field);
 }
 
 void readBoolMember(const IBLJsonValue* group, const char* key, bool& field)
@@ -78,7 +78,7 @@ void addShapeCommon(IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDou
     yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontIsItalic"), "FontIsItalic", text, converter);
     const RJPosition position = shape->m_namePosition;
     bhAssert(position == RJPosition::Top || position == RJPosition::Bottom || position == RJPosition::Center);
-    value->appendMember("NamePosition")->setString(positionMap().getName(static_cast<int>(position)));
+    value->appendMember("NamePosition")->setString(yxEnumNameView(positionMap(), static_cast<int>(position)));
     addRJColorToJson_17_0_0000(value->appendMember("Color"), shape->getColor(), converter);
     addYXThemeColorToJson_17_0_0000(value->appendMember("BorderColor"), shape->getBorderColor(),
                                     shape->isUsingThemeColor(YXProperty::ObjectBorderColor), converter);
@@ -165,7 +165,7 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
     if (const IBLJsonValue* position = value->findMember("NamePosition"))
     {
         int number = static_cast<int>(RJPosition::Bottom);
-        if (!position->isString() || !positionMap().getValue(position->asString(), number))
+        if (!position->isString() || !yxFindEnumNumber(positionMap(), position->asStringView(), number))
             number = static_cast<int>(RJPosition::Bottom);
         // setNamePosition keeps Top, Bottom and Center and makes any other position Bottom.
         shape->setNamePosition(static_cast<RJPosition>(number));
@@ -232,7 +232,7 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     readBoolMember(value, "ShowName", line->m_showName);
     YXLineNamePosition position = line->m_namePosition;
     if (const IBLJsonValue* member = value->findMember("NamePosition");
-        member && member->isString() && yxObtainEnumValue(member->asString(), position))
+        member && member->isString() && yxFindEnumValue(member->asStringView(), position))
         line->setNamePosition(position);
     const IBLJsonValue* infos = value->findMember("ConnectInfos");
     if (infos && infos->isArray())

@@ -40,7 +40,8 @@ protected:
 
 private:
     /// obtainConnectorInfosToSave into infos, which is emptied first.
-    void collectConnectorInfosToSave(YXDiagramLine* line, std::vector<std::pair<int, std::string_view>>& infos);
+    void collectConnectorInfosToSave(YXDiagramLine* line,
+                                     std::vector<std::pair<int, std::string_view>>& infos);
 };
 
 /// Loads a shape or line of the handler's kind (6-21). Readers store directly; connections are kept as
