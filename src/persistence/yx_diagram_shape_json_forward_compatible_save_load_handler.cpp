@@ -48,6 +48,17 @@ const RJEnum::RJEnumMap& positionMap()
     return map;
 }
 
+// Done with a list kept per thread for the next record: emptied, and let go when a record made it large,
+// so that one huge line does not hold its memory for the life of the thread.
+template <typename T> void finishScratch(std::vector<T>& list)
+{
+    constexpr size_t kKeptCapacity = 256;
+    if (list.capacity() > kKeptCapacity)
+        std::vector<T>().swap(list);
+    else
+        list.clear();
+}
+
 // Reads an enum member by name: only a string the map holds changes the field.
 template <typename E> void readEnumMember(const IBLJsonValue* group, const char* key, E& field)
 {
@@ -213,6 +224,7 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
             points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
         // Fewer than two points leave the vertices as they are.
         line->assignVertices(points, false);
+        finishScratch(points);
     }
     if (const IBLJsonValue* color = value->findMember("Color"))
     {
@@ -390,10 +402,11 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                        [this, line](IBLJsonValue* value)
                                        {
                                            // One list per thread serves every line written: no allocation
-                                           // per line. It is done with before the writer returns.
+                                           // per line. It is emptied before the writer returns.
                                            thread_local std::vector<std::pair<int, std::string_view>> infos;
                                            collectConnectorInfosToSave(line, infos);
                                            addLineCommon(value, line, infos, m_converter);
+                                           finishScratch(infos);
                                        });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
