@@ -41,7 +41,7 @@ YXDiagramGroupJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     auto* collection = new BKPropertyHandlerCollection;
     if (m_container)
         collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
-                                           { yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave()); });
+                                           { addReferencesToJson(value); });
     return collection;
 }
 

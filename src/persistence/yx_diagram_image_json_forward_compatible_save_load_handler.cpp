@@ -51,7 +51,7 @@ YXDiagramImageJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     YXDiagramImage* image = m_image;
     if (!image)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("ImageFileName", [image](IBLJsonValue* value)
                                        { value->setString(image->m_hashImageName); });
     collection->addSavePropertyHandler("Opacity", [image, converter](IBLJsonValue* value)

@@ -93,7 +93,11 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(c
                                            { value->setInt(setting->m_databaseObjectFontSize); });
         collection->addSavePropertyHandler(
             "DiagramObjects", [this](IBLJsonValue* value)
-            { yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave()); });
+            {
+                m_referencedObjects = obtainDiagramObjectsToSave();
+                m_haveReferencedObjects = true;
+                yxAddDiagramObjectReferencesToJson(value, m_referencedObjects);
+            });
     }
     else if (bhEqualStringsCS(version, kVersion1))
     {
@@ -125,7 +129,10 @@ std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainD
 std::vector<BHJsonForwardCompatibleChildPair>
 YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
-    const std::vector<YXDiagramObject*> objects = obtainDiagramObjectsToSave();
+    const std::vector<YXDiagramObject*> objects =
+        m_haveReferencedObjects ? std::move(m_referencedObjects) : obtainDiagramObjectsToSave();
+    m_referencedObjects.clear();
+    m_haveReferencedObjects = false;
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
     pairs.reserve(objects.size());
     for (YXDiagramObject* object : objects)

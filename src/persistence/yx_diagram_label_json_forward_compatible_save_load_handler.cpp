@@ -54,7 +54,7 @@ YXDiagramLabelJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     YXDiagramLabel* label = m_label;
     if (!label)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("Text", [label](IBLJsonValue* value) { value->setString(label->getText()); });
     collection->addSavePropertyHandler("URL", [label](IBLJsonValue* value) { value->setString(label->getURL()); });
     yxAddTextAttributeSaveHandlers(collection, label, kTextAttributes, converter);

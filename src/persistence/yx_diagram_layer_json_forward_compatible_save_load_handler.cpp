@@ -47,7 +47,7 @@ YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     YXDiagramLayer* layer = m_layer;
     if (!layer)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("Color", [layer, converter](IBLJsonValue* value)
                                        { addRJColorToJson_17_0_0000(value, layer->getColor(), converter); });
     yxAddTextAttributeSaveHandlers(collection, layer, kTextAttributes, converter);
@@ -59,7 +59,7 @@ YXDiagramLayerJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
                                            value->setString(yxObtainEnumName(layer->getTitlePosition()));
                                        });
     collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
-                                       { yxAddDiagramObjectReferencesToJson(value, obtainDiagramObjectsToSave()); });
+                                       { addReferencesToJson(value); });
     return collection;
 }
 

@@ -47,7 +47,7 @@ YXDiagramModelObjectJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerC
     YXDiagramModelObject* box = m_box;
     if (!box)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("RefUUID", [box](IBLJsonValue* value)
                                        { value->setString(box->modelObjectObtainUUID()); });
     collection->addSavePropertyHandler("DisplayMode",

@@ -55,7 +55,7 @@ YXDiagramNoteJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollecti
     YXDiagramNote* note = m_note;
     if (!note)
         return collection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     collection->addSavePropertyHandler("Text", [note](IBLJsonValue* value) { value->setString(note->getText()); });
     yxAddTextAttributeSaveHandlers(collection, note, kTextAttributes, converter);
     collection->addSavePropertyHandler("Color", [note, converter](IBLJsonValue* value)

@@ -48,12 +48,23 @@ const RJEnum::RJEnumMap& positionMap()
     return map;
 }
 
+// Done with a list kept per thread for the next record: emptied, and let go when a record made it large,
+// so that one huge line does not hold its memory for the life of the thread.
+template <typename T> void finishScratch(std::vector<T>& list)
+{
+    constexpr size_t kKeptCapacity = 256;
+    if (list.capacity() > kKeptCapacity)
+        std::vector<T>().swap(list);
+    else
+        list.clear();
+}
+
 // Reads an enum member by name: only a string the map holds changes the field.
 template <typename E> void readEnumMember(const IBLJsonValue* group, const char* key, E& field)
 {
     const IBLJsonValue* member = group->findMember(key);
     if (member && member->isString())
-        yxObtainEnumValue(member->asString(), field);
+        yxFindEnumValue(member->asStringView(), field);
 }
 
 void readBoolMember(const IBLJsonValue* group, const char* key, bool& field)
@@ -78,7 +89,7 @@ void addShapeCommon(IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDou
     yxAddTextAttributeToJson_17_0_0000(value->appendMember("FontIsItalic"), "FontIsItalic", text, converter);
     const RJPosition position = shape->m_namePosition;
     bhAssert(position == RJPosition::Top || position == RJPosition::Bottom || position == RJPosition::Center);
-    value->appendMember("NamePosition")->setString(positionMap().getName(static_cast<int>(position)));
+    value->appendMember("NamePosition")->setString(yxEnumNameView(positionMap(), static_cast<int>(position)));
     addRJColorToJson_17_0_0000(value->appendMember("Color"), shape->getColor(), converter);
     addYXThemeColorToJson_17_0_0000(value->appendMember("BorderColor"), shape->getBorderColor(),
                                     shape->isUsingThemeColor(YXProperty::ObjectBorderColor), converter);
@@ -165,7 +176,7 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
     if (const IBLJsonValue* position = value->findMember("NamePosition"))
     {
         int number = static_cast<int>(RJPosition::Bottom);
-        if (!position->isString() || !positionMap().getValue(position->asString(), number))
+        if (!position->isString() || !yxFindEnumNumber(positionMap(), position->asStringView(), number))
             number = static_cast<int>(RJPosition::Bottom);
         // setNamePosition keeps Top, Bottom and Center and makes any other position Bottom.
         shape->setNamePosition(static_cast<RJPosition>(number));
@@ -205,12 +216,15 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     const IBLJsonValue* vertices = value->findMember("Vertices");
     if (vertices && vertices->isArray())
     {
-        std::vector<RJPoint> points;
+        // The line copies the points: one list serves every line read on this thread.
+        thread_local std::vector<RJPoint> points;
+        points.clear();
         points.reserve(vertices->getSize());
         for (size_t index = 0; index < vertices->getSize(); ++index)
             points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
         // Fewer than two points leave the vertices as they are.
         line->assignVertices(points, false);
+        finishScratch(points);
     }
     if (const IBLJsonValue* color = value->findMember("Color"))
     {
@@ -230,7 +244,7 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     readBoolMember(value, "ShowName", line->m_showName);
     YXLineNamePosition position = line->m_namePosition;
     if (const IBLJsonValue* member = value->findMember("NamePosition");
-        member && member->isString() && yxObtainEnumValue(member->asString(), position))
+        member && member->isString() && yxFindEnumValue(member->asStringView(), position))
         line->setNamePosition(position);
     const IBLJsonValue* infos = value->findMember("ConnectInfos");
     if (infos && infos->isArray())
@@ -329,8 +343,16 @@ std::vector<std::pair<int, std::string_view>>
 YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDiagramLine* line)
 {
     std::vector<std::pair<int, std::string_view>> infos;
+    collectConnectorInfosToSave(line, infos);
+    return infos;
+}
+
+void YXDiagramShapeJsonForwardCompatibleSaveHandler::collectConnectorInfosToSave(
+    YXDiagramLine* line, std::vector<std::pair<int, std::string_view>>& infos)
+{
+    infos.clear();
     if (!line)
-        return infos;
+        return;
     // Read in place: a copy of the connections would cost an allocation per line saved.
     const YXDiagramLine::ConnectionMap& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
@@ -360,7 +382,6 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainConnectorInfosToSave(YXDia
             ++p;
         }
     }
-    return infos;
 }
 
 BKPropertyHandlerCollection*
@@ -368,7 +389,7 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
 {
     bhAssert(bhEqualStringsCS(version, kVersion));
     auto* collection = new BKPropertyHandlerCollection;
-    IBHJsonDoubleConverter* converter = m_converter.get();
+    IBHJsonDoubleConverter* converter = m_converter;
     if (auto* shape = yxCachedCast<YXDiagramShapeFigure>(m_object))
         collection->addSavePropertyHandler("ShapeCommon", [shape, converter](IBLJsonValue* value)
                                            { addShapeCommon(value, shape, converter); });
@@ -377,8 +398,16 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     if (!line)
         return collection;
     // Two pointers, held without an allocation: the converter is the handler's own.
-    collection->addSavePropertyHandler("LineCommon", [this, line](IBLJsonValue* value)
-                                       { addLineCommon(value, line, obtainConnectorInfosToSave(line), m_converter.get()); });
+    collection->addSavePropertyHandler("LineCommon",
+                                       [this, line](IBLJsonValue* value)
+                                       {
+                                           // One list per thread serves every line written: no allocation
+                                           // per line. It is emptied before the writer returns.
+                                           thread_local std::vector<std::pair<int, std::string_view>> infos;
+                                           collectConnectorInfosToSave(line, infos);
+                                           addLineCommon(value, line, infos, m_converter);
+                                           finishScratch(infos);
+                                       });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
@@ -488,7 +517,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            readLineCommon(value, line, converter);
                                            return true;
                                        });
-    auto* arrow = dynamic_cast<YXDiagramArrow*>(line);
+    auto* arrow = yxCachedCast<YXDiagramArrow>(line);
     if (!arrow)
         return collection;
     collection->addLoadPropertyHandler("ArrowCommon",
@@ -497,14 +526,14 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            readArrowCommon(value, arrow);
                                            return true;
                                        });
-    if (auto* curve = dynamic_cast<YXDiagramCurve*>(arrow))
+    if (auto* curve = yxCachedCast<YXDiagramCurve>(arrow))
         collection->addLoadPropertyHandler("CurveCommon",
                                            [curve](IBLJsonValue* value)
                                            {
                                                readCurveCommon(value, curve);
                                                return true;
                                            });
-    auto* connector = dynamic_cast<YXDiagramConnector*>(arrow);
+    auto* connector = yxCachedCast<YXDiagramConnector>(arrow);
     if (!connector)
         return collection;
     collection->addLoadPropertyHandler("ConnectorCommon",
@@ -516,7 +545,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                            return true;
                                        });
     // Both relation kinds are connectors.
-    if (auto* relation = dynamic_cast<YXDiagramRelation*>(connector))
+    if (auto* relation = yxCachedCast<YXDiagramRelation>(connector))
         collection->addLoadPropertyHandler("RelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {
@@ -528,7 +557,7 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                                relation->refreshConnectorInfo();
                                                return true;
                                            });
-    if (auto* relation = dynamic_cast<YXDiagramViewRelation*>(connector))
+    if (auto* relation = yxCachedCast<YXDiagramViewRelation>(connector))
         collection->addLoadPropertyHandler("ViewRelationCommon",
                                            [relation](IBLJsonValue* value)
                                            {

@@ -37,6 +37,11 @@ public:
 
 protected:
     std::string obtainTypeID() override;
+
+private:
+    /// obtainConnectorInfosToSave into infos, which is emptied first.
+    void collectConnectorInfosToSave(YXDiagramLine* line,
+                                     std::vector<std::pair<int, std::string_view>>& infos);
 };
 
 /// Loads a shape or line of the handler's kind (6-21). Readers store directly; connections are kept as

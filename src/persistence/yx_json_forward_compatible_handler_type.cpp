@@ -1,7 +1,9 @@
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
 
 #include <array>
-#include <unordered_map>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace
 {
@@ -38,16 +40,33 @@ constexpr std::array<const char*, 27> kTypeIDs = {
 
 YXJsonForwardCompatibleHandlerType yxObtainJsonForwardCompatibleHandlerType(const std::string& typeID)
 {
-    static const std::unordered_map<std::string, YXJsonForwardCompatibleHandlerType> table = []
+    // Every record saved or loaded asks. The identifiers are told apart by their length first: no length
+    // is shared by more than a few, which one comparison each then settles (no hash of the whole text).
+    constexpr size_t kLongest = 32;
+    constexpr size_t kPerLength = 6;
+    struct Bucket
     {
-        std::unordered_map<std::string, YXJsonForwardCompatibleHandlerType> map;
-        map.max_load_factor(1.0f);
+        std::array<uint8_t, kPerLength> types{};
+        size_t count = 0;
+    };
+    // Made while compiling: an identifier too long or a length too crowded stops the build.
+    static constexpr std::array<Bucket, kLongest + 1> byLength = []
+    {
+        std::array<Bucket, kLongest + 1> buckets{};
         for (size_t type = 1; type < kTypeIDs.size(); ++type)
-            map.emplace(kTypeIDs[type], static_cast<YXJsonForwardCompatibleHandlerType>(type));
-        return map;
+        {
+            Bucket& bucket = buckets.at(std::string_view(kTypeIDs[type]).size());
+            bucket.types.at(bucket.count++) = static_cast<uint8_t>(type);
+        }
+        return buckets;
     }();
-    auto found = table.find(typeID);
-    return found == table.end() ? YXJsonForwardCompatibleHandlerType::Unknown : found->second;
+    if (typeID.size() > kLongest)
+        return YXJsonForwardCompatibleHandlerType::Unknown;
+    const Bucket& bucket = byLength[typeID.size()];
+    for (size_t i = 0; i < bucket.count; ++i)
+        if (std::string_view(kTypeIDs[bucket.types[i]]) == typeID)
+            return static_cast<YXJsonForwardCompatibleHandlerType>(bucket.types[i]);
+    return YXJsonForwardCompatibleHandlerType::Unknown;
 }
 
 std::string yxObtainJsonForwardCompatibleTypeID(YXJsonForwardCompatibleHandlerType type)

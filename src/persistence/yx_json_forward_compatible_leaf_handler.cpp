@@ -6,7 +6,7 @@
 YXLeafObjectJsonForwardCompatibleSaveHandler::YXLeafObjectJsonForwardCompatibleSaveHandler(
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, YXDiagramObject* object)
     : m_workspace(workspace), m_context(context), m_object(object),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter())
+      m_converter(BH::obtainSharedJsonDoubleConverter())
 {
 }
 

@@ -18,7 +18,7 @@ class YXDiagramObject;
 class YXWorkspace;
 
 /// Meta (the object's name, then the kind's type identifier as identifier and display name), the object,
-/// no children, the workspace delegate's modification answer. Owns a double converter for colours.
+/// no children, the workspace delegate's modification answer. Writes colours with the shared converter.
 class YX_EXPORT YXLeafObjectJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
 {
 public:
@@ -49,7 +49,8 @@ protected:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     YXDiagramObject* m_object;
-    std::unique_ptr<IBHJsonDoubleConverter> m_converter;
+    // The shared converter: one per record would cost an allocation each.
+    IBHJsonDoubleConverter* m_converter;
 };
 
 /// The existing object given, no default values, no children. Reads colours with the shared converter.

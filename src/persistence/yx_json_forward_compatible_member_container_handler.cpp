@@ -6,7 +6,7 @@ YXMemberContainerJsonForwardCompatibleSaveHandler::YXMemberContainerJsonForwardC
     YXWorkspace* workspace, STJsonForwardCompatibleContext* context, YXDiagramObject* container, std::string typeID,
     std::initializer_list<const char*> childTypeIDs)
     : m_workspace(workspace), m_context(context), m_container(container),
-      m_converter(BH::obtainAppFactory()->createJsonDoubleConverter()), m_typeID(std::move(typeID)),
+      m_converter(BH::obtainSharedJsonDoubleConverter()), m_typeID(std::move(typeID)),
       m_childTypeIDs(childTypeIDs)
 {
 }
@@ -38,9 +38,19 @@ std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler:
     return objects;
 }
 
+void YXMemberContainerJsonForwardCompatibleSaveHandler::addReferencesToJson(IBLJsonValue* value)
+{
+    m_referencedObjects = obtainDiagramObjectsToSave();
+    m_haveReferencedObjects = true;
+    yxAddDiagramObjectReferencesToJson(value, m_referencedObjects);
+}
+
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
-    const std::vector<YXDiagramObject*> members = obtainDiagramObjectsToSave();
+    const std::vector<YXDiagramObject*> members =
+        m_haveReferencedObjects ? std::move(m_referencedObjects) : obtainDiagramObjectsToSave();
+    m_referencedObjects.clear();
+    m_haveReferencedObjects = false;
     std::vector<BHJsonForwardCompatibleChildPair> pairs;
     pairs.reserve(members.size());
     for (YXDiagramObject* member : members)

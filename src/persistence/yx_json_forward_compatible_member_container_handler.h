@@ -21,7 +21,7 @@ class YXDiagramObject;
 class YXWorkspace;
 
 /// Meta (name, the kind's identifier twice), the object, one child pair per member saved, the children's
-/// handlers from the workspace's factory. Owns a double converter for colours.
+/// handlers from the workspace's factory. Writes colours with the shared converter.
 class YX_EXPORT YXMemberContainerJsonForwardCompatibleSaveHandler : public IBPJsonForwardCompatibleSaveHandler
 {
 public:
@@ -41,16 +41,23 @@ public:
 
     /// The direct members saved, in member order: not being drawn, accepted by the workspace delegate.
     std::vector<YXDiagramObject*> obtainDiagramObjectsToSave();
+    /// The "DiagramObjects" writer: the members saved as references, kept for obtainChildObjectPairs.
+    void addReferencesToJson(IBLJsonValue* value);
 
 protected:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     YXDiagramObject* m_container;
-    std::unique_ptr<IBHJsonDoubleConverter> m_converter;
+    // The shared converter: one per record would cost an allocation each.
+    IBHJsonDoubleConverter* m_converter;
 
 private:
     std::string m_typeID;
     std::vector<const char*> m_childTypeIDs;
+    // The members the references listed, for the children that follow them in the same record: one pass
+    // over the members and one answer of the delegate per member, and the two lists agree.
+    std::vector<YXDiagramObject*> m_referencedObjects;
+    bool m_haveReferencedObjects = false;
 };
 
 /// The existing object given, children's handlers from the workspace's factory, the references read

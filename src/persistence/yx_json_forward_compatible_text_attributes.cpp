@@ -3,26 +3,53 @@
 #include <bh/bh_assert.h>
 #include <bh/bh_json.h>
 #include <bh/bh_json_forward_compatible_handler.h>
-#include <bh/bh_string.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
 
+#include <string_view>
+
+namespace
+{
+enum class Attribute
+{
+    FontName,
+    FontSize,
+    FontColor,
+    FontIsBold,
+    FontIsItalic,
+    None
+};
+
+// Every text attribute of every record asks: compared in place, by length first.
+Attribute attributeOf(std::string_view key)
+{
+    if (key == "FontName")
+        return Attribute::FontName;
+    if (key == "FontSize")
+        return Attribute::FontSize;
+    if (key == "FontColor")
+        return Attribute::FontColor;
+    if (key == "FontIsBold")
+        return Attribute::FontIsBold;
+    if (key == "FontIsItalic")
+        return Attribute::FontIsItalic;
+    return Attribute::None;
+}
+} // namespace
+
 void yxAddTextAttributeToJson_17_0_0000(IBLJsonValue* value, const char* key, const RJTextProperty& text,
                                         IBHJsonDoubleConverter* converter)
 {
-    if (bhEqualStringsCS(key, "FontName"))
-        value->setString(text.font.fontName);
-    else if (bhEqualStringsCS(key, "FontSize"))
-        value->setInt(text.font.fontSize);
-    else if (bhEqualStringsCS(key, "FontColor"))
-        addRJColorToJson_17_0_0000(value, text.textColor, converter);
-    else if (bhEqualStringsCS(key, "FontIsBold"))
-        value->setBool(text.font.bold);
-    else if (bhEqualStringsCS(key, "FontIsItalic"))
-        value->setBool(text.font.italic);
-    else
-        bhAssert(false);
+    switch (attributeOf(key))
+    {
+    case Attribute::FontName: value->setString(text.font.fontName); break;
+    case Attribute::FontSize: value->setInt(text.font.fontSize); break;
+    case Attribute::FontColor: addRJColorToJson_17_0_0000(value, text.textColor, converter); break;
+    case Attribute::FontIsBold: value->setBool(text.font.bold); break;
+    case Attribute::FontIsItalic: value->setBool(text.font.italic); break;
+    case Attribute::None: bhAssert(false); break;
+    }
 }
 
 void yxObtainTextAttributeFromJson_17_0_0000(const IBLJsonValue* value, const char* key, RJTextProperty& text,
@@ -30,16 +57,27 @@ void yxObtainTextAttributeFromJson_17_0_0000(const IBLJsonValue* value, const ch
 {
     if (!value)
         return;
-    if (bhEqualStringsCS(key, "FontName") && value->isString())
-        text.font.fontName = value->asString();
-    else if (bhEqualStringsCS(key, "FontSize") && value->isInt())
-        text.font.fontSize = value->asInt();
-    else if (bhEqualStringsCS(key, "FontColor"))
-        text.textColor = obtainRJColorFromJson_17_0_0000(value, converter);
-    else if (bhEqualStringsCS(key, "FontIsBold") && value->isBool())
-        text.font.bold = value->asBool();
-    else if (bhEqualStringsCS(key, "FontIsItalic") && value->isBool())
-        text.font.italic = value->asBool();
+    switch (attributeOf(key))
+    {
+    case Attribute::FontName:
+        if (value->isString())
+            text.font.fontName = value->asString();
+        break;
+    case Attribute::FontSize:
+        if (value->isInt())
+            text.font.fontSize = value->asInt();
+        break;
+    case Attribute::FontColor: text.textColor = obtainRJColorFromJson_17_0_0000(value, converter); break;
+    case Attribute::FontIsBold:
+        if (value->isBool())
+            text.font.bold = value->asBool();
+        break;
+    case Attribute::FontIsItalic:
+        if (value->isBool())
+            text.font.italic = value->asBool();
+        break;
+    case Attribute::None: break;
+    }
 }
 
 void yxAddTextAttributeSaveHandlers(BKPropertyHandlerCollection* collection, YXDiagramObject* object,
@@ -48,7 +86,7 @@ void yxAddTextAttributeSaveHandlers(BKPropertyHandlerCollection* collection, YXD
     // Two pointers at most per writer: a function object that small is held without an allocation, and
     // only the colour needs the converter.
     for (const char* key : keys)
-        if (bhEqualStringsCS(key, "FontColor"))
+        if (attributeOf(key) == Attribute::FontColor)
             collection->addSavePropertyHandler(key, [object, converter](IBLJsonValue* value)
                                                { addRJColorToJson_17_0_0000(value, object->getTextProperty().textColor, converter); });
         else
@@ -62,7 +100,7 @@ void yxAddTextAttributeLoadHandlers(BKPropertyHandlerCollection* collection, YXD
     // As the writers: two pointers per reader, held without an allocation; only the colour needs the
     // converter.
     for (const char* key : keys)
-        if (bhEqualStringsCS(key, "FontColor"))
+        if (attributeOf(key) == Attribute::FontColor)
             collection->addLoadPropertyHandler(key,
                                                [object, converter](IBLJsonValue* value)
                                                {

@@ -2,7 +2,10 @@
 
 // Private to the persistence layer: the value encodings of the forward-compatible files.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <bh/bh_assert.h>
 #include <bh/bh_json.h>
@@ -36,17 +39,54 @@ RJColor obtainRJColorFromJson_17_0_0000(const IBLJsonValue* value, IBHJsonDouble
 RJColor obtainYXThemeColorFromJson_17_0_0000(const IBLJsonValue* value, bool& usingThemeColor,
                                              IBHJsonDoubleConverter* converter);
 
+/// The name of number in a map's names, as RJEnumMap::getName gives it ("" when it has none), viewed
+/// in the map rather than copied: every enum written asks.
+inline std::string_view yxEnumNameView(const RJEnum::RJEnumMap& map, int number)
+{
+    const std::vector<std::string>& names = map.getNames();
+    if (number < 0 || static_cast<size_t>(number) >= names.size())
+        return std::string_view();
+    return names[static_cast<size_t>(number)];
+}
+
+/// The value of name in a map, found as RJEnumMap::getValue finds it (exact spelling, a repeated name
+/// keeps its first value, an empty name is none), by a scan of the few names: every enum read asks, and
+/// the map's tree wants a copy of the text.
+inline bool yxFindEnumNumber(const RJEnum::RJEnumMap& map, std::string_view name, int& number)
+{
+    if (name.empty())
+        return false;
+    const std::vector<std::string>& names = map.getNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+        {
+            number = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+/// yxFindEnumNumber in the map of E.
+template <typename E> bool yxFindEnumValue(std::string_view name, E& value)
+{
+    int number = 0;
+    if (!yxFindEnumNumber(yxObtainEnumMap<E>(), name, number))
+        return false;
+    value = static_cast<E>(number);
+    return true;
+}
+
 /// Writes the enum's name; a value outside first..last is a broken invariant of the object saved.
 template <typename E> void yxAddEnumToJson_17_0_0000(IBLJsonValue* value, E enumValue, E first, E last)
 {
     bhAssert(static_cast<int>(enumValue) >= static_cast<int>(first) &&
              static_cast<int>(enumValue) <= static_cast<int>(last));
-    value->setString(yxObtainEnumName(enumValue));
+    value->setString(yxEnumNameView(yxObtainEnumMap<E>(), static_cast<int>(enumValue)));
 }
 
 /// Reads the enum's name (exact spelling) into field; an unknown name leaves it unchanged. Returns
 /// whether the name was known.
 template <typename E> bool yxObtainEnumFromJson_17_0_0000(const IBLJsonValue* value, E& field)
 {
-    return value && yxObtainEnumValue(value->asString(), field);
+    return value && yxFindEnumValue(value->asStringView(), field);
 }

@@ -100,9 +100,15 @@ TEST(YXJsonForwardCompatibleHandlerType, TableMapsEveryIdentifierBothWays)
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_Rectangle")), 21);
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramShape_User")), 12);
     EXPECT_EQ(static_cast<int>(yxObtainJsonForwardCompatibleHandlerType("YXDiagramNote")), 26);
-    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType("yxdiagramlabel"),
-              YXJsonForwardCompatibleHandlerType::Unknown);
-    EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType(""), YXJsonForwardCompatibleHandlerType::Unknown);
+    // Unknown: another case, the length of a known identifier with other text, a known identifier cut
+    // or extended, and texts longer than any identifier.
+    for (const char* unknown : {"yxdiagramlabel", "", "YXDiagramNota", "YXDiagramShape_Rectanglf", "YXDiagramLaye",
+                                "YXDiagramShape_Rectangles", "YXDiagramModelObject_Function_",
+                                "YXDiagramShape_ViewRelation_and_more_text"})
+    {
+        SCOPED_TRACE(unknown);
+        EXPECT_EQ(yxObtainJsonForwardCompatibleHandlerType(unknown), YXJsonForwardCompatibleHandlerType::Unknown);
+    }
     EXPECT_EQ(yxObtainJsonForwardCompatibleTypeID(static_cast<YXJsonForwardCompatibleHandlerType>(27)), "");
 }
 

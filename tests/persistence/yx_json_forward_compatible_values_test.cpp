@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -82,6 +84,23 @@ TEST(YXJsonForwardCompatibleValues, ReadersStartFromDefaultsAndNeverFail)
     BLJson unknown(R"("classic")");
     EXPECT_FALSE(yxObtainEnumFromJson_17_0_0000(&unknown, notation));
     EXPECT_EQ(notation, YXDiagramNotation::Classic);
+}
+
+TEST(YXJsonForwardCompatibleValues, EnumNamesAreFoundAsTheMapFindsThem)
+{
+    // A repeated name and empty pieces: the first value of a name counts, an empty name is none.
+    const RJEnum::RJEnumMap map(std::vector<std::string>{"A", "", "B", "A", "Bb", ""});
+    for (const char* name : {"A", "B", "Bb", "", "b", "A ", "C", "AB"})
+    {
+        SCOPED_TRACE(name);
+        int expected = -7;
+        const bool known = map.getValue(name, expected);
+        int found = -7;
+        EXPECT_EQ(yxFindEnumNumber(map, name, found), known);
+        EXPECT_EQ(found, expected);
+    }
+    for (int number = -2; number <= 7; ++number)
+        EXPECT_EQ(yxEnumNameView(map, number), map.getName(number)) << number;
 }
 
 TEST(YXJsonForwardCompatibleValuesDeathTest, EnumWriterRefusesValuesOutsideItsSet)
