@@ -106,8 +106,14 @@ void YXDiagramNote::customLayout()
 void YXDiagramNote::setColor(const RJColor& color)
 {
     YXDiagramObject::setColor(color);
-    m_lighterColor = shiftLightness(getColor(), kLighter);
-    m_darkerColor = shiftLightness(getColor(), kDarker);
+    // The shades follow the fill alone: a fill set again (a load sets the one the note was made with,
+    // the theme sets it once more) keeps them without two more colour-space round trips.
+    if (m_shadesValid && getColor() == m_shadesSource)
+        return;
+    m_shadesSource = getColor();
+    m_shadesValid = true;
+    m_lighterColor = shiftLightness(m_shadesSource, kLighter);
+    m_darkerColor = shiftLightness(m_shadesSource, kDarker);
 }
 
 YXPropertyType YXDiagramNote::obtainPropertyType(YXProperty property)
