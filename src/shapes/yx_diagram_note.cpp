@@ -36,6 +36,24 @@ RJColor shiftLightness(const RJColor& color, double delta)
     return rjHSLToColor(hue, saturation, std::clamp(lightness + delta, 0.0, 1.0), color.a);
 }
 
+struct Shades
+{
+    RJColor lighter;
+    RJColor darker;
+};
+
+Shades shadesOf(const RJColor& color)
+{
+    return Shades{shiftLightness(color, kLighter), shiftLightness(color, kDarker)};
+}
+
+// Every new note starts yellow: its shades are worked out once.
+const Shades& yellowShades()
+{
+    static const Shades shades = shadesOf(kNoteYellow);
+    return shades;
+}
+
 RJColor greyOf(const RJColor& color)
 {
     const int g = static_cast<int>(std::floor(0.299 * color.r + 0.587 * color.g + 0.114 * color.b));
@@ -106,8 +124,15 @@ void YXDiagramNote::customLayout()
 void YXDiagramNote::setColor(const RJColor& color)
 {
     YXDiagramObject::setColor(color);
-    m_lighterColor = shiftLightness(getColor(), kLighter);
-    m_darkerColor = shiftLightness(getColor(), kDarker);
+    // The shades follow the fill alone: a fill set again (a load sets the one the note was made with,
+    // the theme sets it once more) keeps them without two more colour-space round trips.
+    if (m_shadesValid && getColor() == m_shadesSource)
+        return;
+    m_shadesSource = getColor();
+    m_shadesValid = true;
+    const Shades shades = m_shadesSource == kNoteYellow ? yellowShades() : shadesOf(m_shadesSource);
+    m_lighterColor = shades.lighter;
+    m_darkerColor = shades.darker;
 }
 
 YXPropertyType YXDiagramNote::obtainPropertyType(YXProperty property)

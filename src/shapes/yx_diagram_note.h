@@ -85,6 +85,9 @@ protected:
     std::string m_text;
     RJColor m_lighterColor;
     RJColor m_darkerColor;
+    /// The fill the two shades were derived from (valid once the first fill was set).
+    RJColor m_shadesSource;
+    bool m_shadesValid = false;
     RJDrawTextResult m_drawTextResult;
     RJRect m_editRect;
 };

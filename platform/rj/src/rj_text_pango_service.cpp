@@ -6,7 +6,6 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <functional>
@@ -209,45 +208,77 @@ RJDoubleSize RJTextPangoService::measureBlock(const RJTextBlockView& block)
 
 namespace
 {
-constexpr size_t kMeasuredSlotCount = 2 * 16384;
-static_assert((kMeasuredSlotCount & (kMeasuredSlotCount - 1)) == 0);
+constexpr int kMinMeasuredSlotBits = 10;
+constexpr int kMaxMeasuredSlotBits = 15;
 
-// The first slot to probe: the high bits of a multiplicative spread of the hash.
-size_t firstSlot(size_t hash)
+uint32_t slotTag(size_t hash)
 {
-    constexpr int kBits = std::countr_zero(kMeasuredSlotCount);
-    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9e3779b97f4a7c15ull) >> (64 - kBits));
+    return static_cast<uint32_t>(hash);
 }
 } // namespace
+
+// The first slot to probe: the high bits of a multiplicative spread of the hash (the tag is its low bits).
+size_t RJTextPangoService::firstMeasuredSlot(size_t hash) const
+{
+    return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9e3779b97f4a7c15ull) >> (64 - m_measuredSlotBits));
+}
 
 const RJTextPangoService::Measured* RJTextPangoService::findMeasured(const Probe& probe) const
 {
     if (m_measuredSlots.empty())
         return nullptr;
     const MeasureKeyEqual equal;
-    for (size_t i = firstSlot(probe.hash);; i = (i + 1) & (kMeasuredSlotCount - 1))
+    const uint32_t tag = slotTag(probe.hash);
+    const size_t mask = m_measuredSlots.size() - 1;
+    for (size_t i = firstMeasuredSlot(probe.hash);; i = (i + 1) & mask)
     {
         const MeasuredSlot& slot = m_measuredSlots[i];
         if (slot.entry == 0)
             return nullptr;
-        if (slot.hash == probe.hash && equal(probe, m_measured[slot.entry - 1].key))
-            return &m_measured[slot.entry - 1];
+        if (slot.tag != tag)
+            continue;
+        const Measured& measured = m_measured[slot.entry - 1];
+        if (measured.key.hash == probe.hash && equal(probe, measured.key))
+            return &measured;
+    }
+}
+
+void RJTextPangoService::growMeasuredSlots()
+{
+    m_measuredSlotBits = m_measuredSlots.empty() ? kMinMeasuredSlotBits : m_measuredSlotBits + 1;
+    m_measuredSlots.assign(size_t(1) << m_measuredSlotBits, MeasuredSlot{});
+    const size_t mask = m_measuredSlots.size() - 1;
+    for (size_t e = 0; e < m_measured.size(); ++e)
+    {
+        const size_t hash = m_measured[e].key.hash;
+        size_t i = firstMeasuredSlot(hash);
+        while (m_measuredSlots[i].entry != 0)
+            i = (i + 1) & mask;
+        m_measuredSlots[i] = MeasuredSlot{slotTag(hash), static_cast<uint32_t>(e + 1)};
     }
 }
 
 void RJTextPangoService::keepMeasured(const MeasureKey& key, RJDoubleSize size)
 {
-    static_assert(kMeasuredSlotCount == 2 * kMaxMeasured);
-    if (m_measured.size() >= kMaxMeasured || m_measuredSlots.empty())
+    static_assert((size_t(1) << kMaxMeasuredSlotBits) == 2 * kMaxMeasured);
+    if (m_measured.size() >= kMaxMeasured)
     {
         m_measured.clear();
-        m_measuredSlots.assign(kMeasuredSlotCount, MeasuredSlot{});
+        m_measuredSlots.clear();
     }
     m_measured.push_back(Measured{key, size});
-    size_t i = firstSlot(key.hash);
+    // Below half full after the insertion; the largest table holds kMaxMeasured entries at exactly half.
+    if (m_measuredSlots.empty() ||
+        (2 * m_measured.size() > m_measuredSlots.size() && m_measuredSlotBits < kMaxMeasuredSlotBits))
+    {
+        growMeasuredSlots();
+        return;
+    }
+    const size_t mask = m_measuredSlots.size() - 1;
+    size_t i = firstMeasuredSlot(key.hash);
     while (m_measuredSlots[i].entry != 0)
-        i = (i + 1) & (kMeasuredSlotCount - 1);
-    m_measuredSlots[i] = MeasuredSlot{key.hash, static_cast<uint32_t>(m_measured.size())};
+        i = (i + 1) & mask;
+    m_measuredSlots[i] = MeasuredSlot{slotTag(key.hash), static_cast<uint32_t>(m_measured.size())};
 }
 
 void RJTextPangoService::drawBlock(cairo_t* cr, const RJTextBlockView& block, RJDoublePoint origin)

@@ -87,17 +87,25 @@ private:
         MeasureKey key;
         RJDoubleSize size;
     };
+    /// Eight bytes, so that the slots of a few thousand blocks stay in the nearer caches: a lookup reads
+    /// the entry only when the tag (32 bits of the hash) matches.
     struct MeasuredSlot
     {
-        size_t hash = 0;
+        uint32_t tag = 0;
         /// Index into m_measured plus one; 0 for an empty slot.
         uint32_t entry = 0;
     };
     const Measured* findMeasured(const Probe& probe) const;
     void keepMeasured(const MeasureKey& key, RJDoubleSize size);
+    /// Doubles the slots and places every kept entry again.
+    void growMeasuredSlots();
+    size_t firstMeasuredSlot(size_t hash) const;
     std::vector<Measured> m_measured;
-    /// Twice kMaxMeasured slots (a power of two), so probes stay short.
+    /// A power of two, at least twice the kept entries (so probes stay short) and at most twice
+    /// kMaxMeasured: it grows with what is measured instead of spreading a few entries over the largest
+    /// table.
     std::vector<MeasuredSlot> m_measuredSlots;
+    int m_measuredSlotBits = 0;
 
     /// Laid-out blocks, most recently used first: a repaint draws the texts of the last one again, and
     /// shaping them anew each time would be most of its cost. Bounded by kMaxLayouts (least recently used

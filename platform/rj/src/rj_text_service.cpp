@@ -23,6 +23,13 @@ std::unique_ptr<RJTextService>& installedService()
     static std::unique_ptr<RJTextService> service;
     return service;
 }
+
+// Every measurement asks: the usual spelling is matched as it is, and only a name of seven letters can be
+// "Default" in another case.
+bool isDefaultFontName(const std::string& name)
+{
+    return name.empty() || name == "Default" || (name.size() == 7 && bhEqualStringsCI(name, "Default"));
+}
 } // namespace
 
 RJTextService* rjObtainTextService()
@@ -68,7 +75,7 @@ void RJTextBlockCalls::draw(cairo_t* cr, RJDoublePoint origin)
 
 const std::string& rjResolveFontFamilyInPlace(const std::string& fontName)
 {
-    if (!fontName.empty() && !bhEqualStringsCI(fontName, "Default"))
+    if (!isDefaultFontName(fontName))
         return fontName;
     // Asking bh builds a new list each time, and every measurement needs the family: it is read again
     // only when bh reports a change.

@@ -15,8 +15,14 @@ public:
 
     /// True until a drawText filled it, and again after reset().
     bool isEmpty() const { return !m_valid; }
-    /// Forgets the layout (objects call it when their text or layout changes).
-    void reset() { *this = RJDrawTextResult(); }
+    /// Forgets the layout (objects call it when their text or layout changes). An empty result is left as
+    /// it is: only assign fills the members, so an empty one holds the defaults already (objects reset on
+    /// every layout, mostly results that were never drawn).
+    void reset()
+    {
+        if (m_valid)
+            *this = RJDrawTextResult();
+    }
 
     /// The rectangle the text block covers, in the coordinate space of the painter that drew it (before
     /// the text's own rotation).
