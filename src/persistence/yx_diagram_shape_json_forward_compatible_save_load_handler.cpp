@@ -213,19 +213,6 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
 {
     if (!value->isObject())
         return;
-    const IBLJsonValue* vertices = value->findMember("Vertices");
-    if (vertices && vertices->isArray())
-    {
-        // The line copies the points: one list serves every line read on this thread.
-        thread_local std::vector<RJPoint> points;
-        points.clear();
-        points.reserve(vertices->getSize());
-        for (size_t index = 0; index < vertices->getSize(); ++index)
-            points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
-        // Fewer than two points leave the vertices as they are.
-        line->assignVertices(points, false);
-        finishScratch(points);
-    }
     if (const IBLJsonValue* color = value->findMember("Color"))
     {
         bool usingTheme = false;
@@ -242,6 +229,20 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
     readEnumMember(value, "JoinStyle", line->m_joinStyle);
     readBoolMember(value, "AsConnector", line->m_asConnector);
     readBoolMember(value, "ShowName", line->m_showName);
+    const IBLJsonValue* vertices = value->findMember("Vertices");
+    if (vertices && vertices->isArray())
+    {
+        // After the width, offsets and styles: the vertices lay the line out (hit bands, repaint margins).
+        // The line copies the points: one list serves every line read on this thread.
+        thread_local std::vector<RJPoint> points;
+        points.clear();
+        points.reserve(vertices->getSize());
+        for (size_t index = 0; index < vertices->getSize(); ++index)
+            points.push_back(YXDiagramLine::clampReadPoint(obtainRJPointFromJson_17_0_0000(vertices->getElement(index))));
+        // Fewer than two points leave the vertices as they are.
+        line->assignVertices(points, false);
+        finishScratch(points);
+    }
     YXLineNamePosition position = line->m_namePosition;
     if (const IBLJsonValue* member = value->findMember("NamePosition");
         member && member->isString() && yxFindEnumValue(member->asStringView(), position))

@@ -267,6 +267,12 @@ TEST(YXObjectFiles, EveryKindSavedLoadedAndSavedAgainGivesTheSameDocument)
     EXPECT_EQ(line->obtainConnectedObject(0), objects[4]);
     EXPECT_EQ(line->m_lineWidth, 2.0);
     EXPECT_EQ(line->m_vertices.size(), 3u);
+    // Laid out for its width: the hit bands of a line given that width before those vertices.
+    YXDiagram* scratch = other.createDiagram("scratch");
+    auto* expected = place(scratch, new YXDiagramLine(), "expected", RJRect(0, 0, 10, 10));
+    expected->m_lineWidth = 2.0;
+    expected->assignVertices(line->m_vertices, false);
+    EXPECT_EQ(line->getLineSegmentRects(), expected->getLineSegmentRects());
     auto* user = dynamic_cast<YXDiagramShapeUser*>(objects[8]);
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->m_shapeStyle, YXDiagramShapeStyle::Version2);
