@@ -591,8 +591,8 @@ bool YXDiagramObject::isResized()
 void YXDiagramObject::showRequestSetRectEffect(bool forMove, bool forResize)
 {
     // Both checks run, so that each adds its blockers.
-    const bool moveRefused = forMove && !requestMoveInConnection(&m_setRectBlockers);
-    const bool resizeRefused = forResize && !requestResizeInConnection(&m_setRectBlockers);
+    const bool moveRefused = forMove && !requestMoveInConnection(&m_setRectBlockers.obtain());
+    const bool resizeRefused = forResize && !requestResizeInConnection(&m_setRectBlockers.obtain());
     if (!moveRefused && !resizeRefused)
         return;
     for (YXDiagramObject* blocker : m_setRectBlockers)

@@ -23,6 +23,7 @@
 #include <rj/rj_types.h>
 
 #include <libyx/foundation/yx_diagram_object_type.h>
+#include <libyx/foundation/yx_object_set_on_demand.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_small_map.h>
 #include <libyx/foundation/yx_theme_object.h>
@@ -930,7 +931,7 @@ protected:
     int m_hintSelectionHandleIndex = -1;
     RJRect m_originalRect;
     bool m_isMoving = false;
-    std::set<YXDiagramObject*> m_skipUpdateOriginObjects;
+    YXObjectSetOnDemand m_skipUpdateOriginObjects;
     bool m_isOriginUpdated = false;
     bool m_isResizing = false;
     bool m_isResized = false;
@@ -940,16 +941,16 @@ protected:
     bool m_isDragPrepared = false;
     bool m_isDragging = false;
     bool m_isDragCancelled = false;
-    std::set<YXDiagramObject*> m_moveBlockers;
+    YXObjectSetOnDemand m_moveBlockers;
     uint64_t m_rectChangedEventDisableCount = 0;
-    std::set<YXDiagramObject*> m_setRectBlockers;
+    YXObjectSetOnDemand m_setRectBlockers;
     bool m_wasSelectedOnMouseDown = false;
     std::unique_ptr<RJTimer> m_clickTimer;
     bool m_isCreating = false;
     bool m_isInplaceEditing = false;
     YXConnectorPoints m_connectorPoints;
     bool m_isUpdatingConnection = false;
-    std::set<YXDiagramObject*> m_movingConnectors;
+    YXObjectSetOnDemand m_movingConnectors;
     bool m_allowNavigatorEffects = true;
     YXDiagramSelectionFrame* m_selectionFrame = nullptr;
     // The diagram a frame made now joins (see `attachSelectionFrameTo`). Not owned.

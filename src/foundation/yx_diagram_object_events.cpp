@@ -154,7 +154,7 @@ bool YXDiagramObject::customMouseDownResponder(RJEvent event)
             // move into a resize.
             m_activeSelectionHandle = nullptr;
             // A refusal leaves the refusing objects in m_moveBlockers; they flash at the first drag.
-            if (requestMoveInConnection(&m_moveBlockers))
+            if (requestMoveInConnection(&m_moveBlockers.obtain()))
             {
                 yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_prepareMoveByMouseCallback);
                 m_isDragPrepared = true;
@@ -183,7 +183,7 @@ bool YXDiagramObject::customMouseDraggingResponder(RJEvent event)
         customShowOriginHintInfo(info);
         setHintVisible(point, &event, &info);
     }
-    showBlockersOnce(m_moveBlockers);
+    showBlockersOnce(m_moveBlockers.get());
     return false;
 }
 
@@ -299,7 +299,7 @@ bool YXDiagramObject::selectionHandleMouseDownResponder(YXDiagramSelectionHandle
         yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_constructRightClickMenuCallback, &event,
                                handle);
     }
-    else if (event.containsEventKey(RJEventKeyLeftMouse) && requestResizeInConnection(&m_moveBlockers))
+    else if (event.containsEventKey(RJEventKeyLeftMouse) && requestResizeInConnection(&m_moveBlockers.obtain()))
     {
         m_activeSelectionHandle = handle;
         yxInvokeObjectCallback(this, &YXDiagramObjectCallbacks::m_prepareResizeByMouseCallback);
@@ -324,7 +324,7 @@ bool YXDiagramObject::selectionHandleMouseDraggingResponder(YXDiagramSelectionHa
         customShowSelectionHandleHintInfo(handle->getIndex(), info);
         setHintVisible(hintPoint, &event, &info);
     }
-    showBlockersOnce(m_moveBlockers);
+    showBlockersOnce(m_moveBlockers.get());
     return false;
 }
 

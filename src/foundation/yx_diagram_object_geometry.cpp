@@ -396,14 +396,14 @@ void YXDiagramObject::prepareMoveByMouse()
     m_isOriginUpdated = false;
     // Each edit flashes its blockers once, so the flag starts afresh.
     m_isMoveBlockersHighlighted = false;
-    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers);
+    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers.obtain());
 }
 
 void YXDiagramObject::moveByMouse(const RJPoint& offset)
 {
     if (m_isSetRectBlocked)
     {
-        showBlockersOnce(m_setRectBlockers);
+        showBlockersOnce(m_setRectBlockers.get());
         return;
     }
     if (!shouldUpdateObjectOrigin())
@@ -458,7 +458,7 @@ void YXDiagramObject::prepareResizeByMouse()
     m_isResizing = true;
     m_isResized = false;
     m_isMoveBlockersHighlighted = false;
-    m_isSetRectBlocked = !requestResizeInConnection(&m_setRectBlockers);
+    m_isSetRectBlocked = !requestResizeInConnection(&m_setRectBlockers.obtain());
     if (!m_isSetRectBlocked && m_activeSelectionHandle)
         selectionHandlePrepareDrag(m_activeSelectionHandle->getIndex());
 }
@@ -467,7 +467,7 @@ void YXDiagramObject::resizeByMouse(const RJPoint& offset, bool keepProportions)
 {
     if (m_isSetRectBlocked)
     {
-        showBlockersOnce(m_setRectBlockers);
+        showBlockersOnce(m_setRectBlockers.get());
         return;
     }
     m_isResized = true;
@@ -509,14 +509,14 @@ void YXDiagramObject::prepareSetRectByKeyDown()
     m_isResizing = true;
     m_isResized = false;
     m_isMoveBlockersHighlighted = false;
-    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers);
+    m_isSetRectBlocked = !requestMoveInConnection(&m_setRectBlockers.obtain());
 }
 
 void YXDiagramObject::setRectByKeyDown(const RJRect& delta)
 {
     if (m_isSetRectBlocked)
     {
-        showBlockersOnce(m_setRectBlockers);
+        showBlockersOnce(m_setRectBlockers.get());
         return;
     }
     RJRect rect = getGlobalRect(false);

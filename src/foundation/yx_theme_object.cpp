@@ -5,14 +5,21 @@
 void YXThemeObject::applyTheme(YXTheme theme)
 {
     m_currentTheme = theme;
+    m_applyingTheme = true;
     m_defaultColors.clear();
     addDefaultColors(YXTheme::Light);
-    m_printColors = m_defaultColors;
-    if (theme != YXTheme::Light)
+    if (theme == YXTheme::Light)
+        m_printColors.reset();
+    else
     {
+        if (m_printColors)
+            *m_printColors = m_defaultColors;
+        else
+            m_printColors = std::make_unique<ColorTable>(m_defaultColors);
         m_defaultColors.clear();
         addDefaultColors(theme);
     }
+    m_applyingTheme = false;
     afterApplyTheme();
 }
 
@@ -20,7 +27,7 @@ void YXThemeObject::ColorTable::set(YXThemeColorType type, RJColor color)
 {
     const int role = static_cast<int>(type);
     bhAssert(role >= 0 && role < kRoles);
-    colors[role] = color;
+    slots.colors[role] = color;
     present |= uint32_t(1) << role;
 }
 
@@ -29,11 +36,14 @@ const RJColor* YXThemeObject::ColorTable::find(YXThemeColorType type) const
     const int role = static_cast<int>(type);
     if (role < 0 || role >= kRoles || !(present & (uint32_t(1) << role)))
         return nullptr;
-    return &colors[role];
+    return &slots.colors[role];
 }
 
 void YXThemeObject::addDefaultColor(YXThemeColorType type, RJColor color)
 {
+    // A default set apart from a theme change leaves the print colours as the theme left them.
+    if (!m_applyingTheme && !m_printColors)
+        m_printColors = std::make_unique<ColorTable>(m_defaultColors);
     m_defaultColors.set(type, color);
 }
 
@@ -50,7 +60,7 @@ RJColor YXThemeObject::obtainDefaultColor(YXThemeColorType type) const
 
 RJColor YXThemeObject::obtainPrintColor(YXThemeColorType type) const
 {
-    const RJColor* color = m_printColors.find(type);
+    const RJColor* color = printColors().find(type);
     if (!color)
     {
         bhAssert(false);

@@ -6,6 +6,7 @@
 #include <libyx/yx_export.h>
 
 #include <cstdint>
+#include <memory>
 
 #include <libyx/yx_host_types.h>
 #include <rj/rj_types.h>
@@ -64,19 +65,28 @@ protected:
 
 private:
     // One slot per role: every object fills its tables on every theme change and at every load, so they
-    // hold their colours in place instead of in map nodes.
+    // hold their colours in place instead of in map nodes. A slot is read only while its bit is set, so
+    // the slots are left unset until then (every object carries a table; most never fill all of it).
     struct ColorTable
     {
         static constexpr int kRoles = static_cast<int>(YXThemeColorType::FieldHighlight) + 1;
-        RJColor colors[kRoles];
+        union Slots
+        {
+            Slots() {}
+            RJColor colors[kRoles];
+        } slots;
         uint32_t present = 0;
-
         void clear() { present = 0; }
         void set(YXThemeColorType type, RJColor color);
         const RJColor* find(YXThemeColorType type) const;
     };
+    // The print colours are the light table: in the light theme (almost every object) that is the
+    // default table itself, and a table of their own is kept only while they differ from it.
+    const ColorTable& printColors() const { return m_printColors ? *m_printColors : m_defaultColors; }
 
     YXTheme m_currentTheme = YXTheme::Light;
+    // While applyTheme fills the tables: an addDefaultColor then is part of the theme, not a change to it.
+    bool m_applyingTheme = false;
     ColorTable m_defaultColors;
-    ColorTable m_printColors;
+    std::unique_ptr<ColorTable> m_printColors;
 };

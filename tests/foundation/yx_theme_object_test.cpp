@@ -100,3 +100,23 @@ TEST(YXThemeObjectTest, NoColoursBeforeAThemeIsApplied)
     EXPECT_DEATH(box.obtainDefaultColor(YXThemeColorType::Border), "false");
     EXPECT_DEATH(box.obtainPrintColor(YXThemeColorType::Border), "false");
 }
+
+TEST(YXThemeObjectTest, ADefaultSetAfterAThemeLeavesThePrintColours)
+{
+    const RJColor custom(10, 20, 30, 0.5);
+    for (YXTheme theme : {YXTheme::Light, YXTheme::Dark})
+    {
+        SCOPED_TRACE(static_cast<int>(theme));
+        ThemedBox box;
+        box.applyTheme(theme);
+        box.addDefaultColor(YXThemeColorType::Border, custom);
+        EXPECT_EQ(box.obtainDefaultColor(YXThemeColorType::Border), custom);
+        EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Border), kLightBorder);
+        // The next theme change rebuilds both tables from the class's own colours.
+        box.applyTheme(YXTheme::Light);
+        EXPECT_EQ(box.obtainDefaultColor(YXThemeColorType::Border), kLightBorder);
+        EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Border), kLightBorder);
+        box.addDefaultColor(YXThemeColorType::Text, custom);
+        EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Text), kLightText);
+    }
+}
