@@ -489,15 +489,20 @@ void finishBlock(const BKPropertyHandlerCollection* collection, const AddResourc
 // parsed document, so they are read as its nodes, without the calls of the value interface.
 struct RecordParts
 {
+    BLJsonNode* record = nullptr;
     BLJsonNode* typeID = nullptr;
     BLJsonNode* uuid = nullptr;
     BLJsonNode* meta = nullptr;
     BLJsonNode* children = nullptr;
+    // In the check's list of records (in document order): the index one past this record's subtree,
+    // where its next sibling is.
+    size_t next = 0;
 
-    explicit RecordParts(const IBLJsonValue& record)
+    explicit RecordParts(const IBLJsonValue& value)
+        : record(const_cast<BLJsonNode*>(static_cast<const BLJsonNode*>(&value)))
     {
-        const auto& node = static_cast<const BLJsonNode&>(record);
-        const BLJsonNode::Member* members = node.members();
+        const BLJsonNode& node = *record;
+        members = node.members();
         for (uint32_t i = 0; members && i < node.count(); ++i)
         {
             const BLJsonNode::Member& member = members[i];
@@ -510,9 +515,51 @@ struct RecordParts
                 meta = member.value;
             else if (blSameText(key, kChildren))
                 children = member.value;
+            else if (!firstBlock)
+            {
+                firstBlock = member.value;
+                firstBlockIndex = i;
+            }
         }
     }
+
+    /// Asks for what loading the record reads first (its members, its meta block, its first version
+    /// block, its UUID), so that those cache misses overlap the work on the record before it. Only
+    /// addresses the check read already are used: nothing here waits for memory.
+    void prefetch() const
+    {
+        __builtin_prefetch(members);
+        __builtin_prefetch(reinterpret_cast<const char*>(members) + 64);
+        __builtin_prefetch(metaMembers);
+        __builtin_prefetch(firstBlock);
+        __builtin_prefetch(uuidText);
+    }
+
+    const BLJsonNode::Member* members = nullptr;
+    // The first member that is not one of the engine's: where a record we wrote has its first version
+    // block.
+    BLJsonNode* firstBlock = nullptr;
+    uint32_t firstBlockIndex = 0;
+    // Set by the check, which reads them anyway.
+    const BLJsonNode::Member* metaMembers = nullptr;
+    const char* uuidText = nullptr;
 };
+
+// The member of node named key, looked for from start round to it again: a record we wrote holds its
+// version blocks in the schema's order, so each is found at its first comparison. start is moved past
+// the member found.
+BLJsonNode* findMemberFrom(const BLJsonNode& node, std::string_view key, uint32_t& start)
+{
+    const BLJsonNode::Member* members = node.members();
+    const uint32_t count = members ? node.count() : 0;
+    for (uint32_t k = 0, i = start < count ? start : 0; k < count; ++k, i = i + 1 < count ? i + 1 : 0)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+        {
+            start = i + 1;
+            return members[i].value;
+        }
+    return nullptr;
+}
 
 // What a save run and a load run share: the context handlers see, the schemas, the UUIDs met, the error.
 class Run
@@ -896,10 +943,12 @@ public:
                 return fail("No load handler for the root kind \"" + root.typeID + "\".");
             loaded.push_back(std::move(root));
         }
-        for (size_t i = 0; i < loaded.size(); ++i)
+        // The roots' records: the first is the list's first; each next one follows the subtree before it.
+        size_t rootIndex = 0;
+        for (size_t i = 0; i < loaded.size(); rootIndex = m_records[rootIndex].next, ++i)
         {
             BHJsonForwardCompatibleChildren children;
-            if (!loadRecord(*handlers[i], *list->getElement(i), loaded[i].typeID, loaded[i].object, children))
+            if (!loadRecord(*handlers[i], rootIndex, loaded[i].typeID, loaded[i].object, children))
                 return false;
             loaded[i].created =
                 std::find(m_owned.begin(), m_owned.end(), loaded[i].object) != m_owned.end();
@@ -962,7 +1011,9 @@ private:
     {
         if (!record.isObject())
             return fail("A record is not an object.");
-        const RecordParts parts(record);
+        // The load reads the parts from here rather than searching the record's members again.
+        const size_t index = m_records.size();
+        const RecordParts parts = m_records.emplace_back(record);
         const BLJsonNode* typeID = parts.typeID;
         if (!typeID || !typeID->isString() || typeID->count() == 0)
             return fail("A record has no type identifier.");
@@ -975,21 +1026,27 @@ private:
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         if (parts.meta && !parts.meta->isObject())
             return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
+        m_records[index].metaMembers = parts.meta ? parts.meta->members() : nullptr;
+        m_records[index].uuidText = uuid.data();
         const BLJsonNode* children = parts.children;
-        if (!children)
-            return true;
-        if (!children->isArray())
+        if (children && !children->isArray())
             return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
-        for (uint32_t i = 0; i < children->count(); ++i)
+        for (uint32_t i = 0; children && i < children->count(); ++i)
             if (!checkRecord(*children->elements()[i]))
                 return false;
+        m_records[index].next = m_records.size();
         return true;
     }
 
-    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
-                    std::string_view typeID, IBKJsonForwardCompatible*& object,
-                    BHJsonForwardCompatibleChildren& children)
+    // index: the record's place in m_records.
+    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, size_t index, std::string_view typeID,
+                    IBKJsonForwardCompatible*& object, BHJsonForwardCompatibleChildren& children)
     {
+        const RecordParts& parts = m_records[index];
+        // The record loaded next, mostly: its first child or its next sibling.
+        if (index + 1 < m_records.size())
+            m_records[index + 1].prefetch();
+        IBLJsonValue& record = *parts.record;
         object = handler.obtainExistingObject();
         if (!object)
         {
@@ -998,7 +1055,6 @@ private:
                 return fail("The handler of kind \"" + std::string(typeID) + "\" made no object.");
             m_owned.push_back(object);
         }
-        const RecordParts parts(record);
         // One text reused for every record: the UUID reaches the object without a temporary copy.
         m_uuidText.assign(parts.uuid->asStringView());
         object->setObjectUUID(m_uuidText);
@@ -1016,9 +1072,10 @@ private:
         // Members are unique: when the engine's and the schema's account for all, none is left to keep.
         uint32_t known = (parts.typeID != nullptr) + (parts.uuid != nullptr) + (parts.meta != nullptr) +
                          (parts.children != nullptr);
+        uint32_t nextMember = parts.firstBlockIndex;
         for (const SchemaBlock& block : schema->blocks)
         {
-            BLJsonNode* stored = node.findNode(block.version);
+            BLJsonNode* stored = findMemberFrom(node, block.version, nextMember);
             known += stored != nullptr;
             readBlock(handler, object, block, stored, kept);
         }
@@ -1038,13 +1095,15 @@ private:
         const BLJsonNode* list = parts.children;
         if (list && list->count() > 0)
             children.reserve(list->count());
+        // The children's records follow this one in m_records, each after the subtree of the one before.
+        size_t childIndex = index + 1;
         if (list)
-            for (uint32_t i = 0; i < list->count(); ++i)
+            for (uint32_t i = 0; i < list->count(); childIndex = m_records[childIndex].next, ++i)
             {
-                BLJsonNode* child = list->elements()[i];
+                BLJsonNode* child = m_records[childIndex].record;
                 // The document outlives the run: the children list views its texts. The handler is asked
                 // with a text the run reuses, which is only read during the call.
-                const std::string_view childType = child->findNode(kTypeID)->asStringView();
+                const std::string_view childType = m_records[childIndex].typeID->asStringView();
                 m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(m_typeText));
@@ -1056,7 +1115,7 @@ private:
                 }
                 IBKJsonForwardCompatible* childObject = nullptr;
                 BHJsonForwardCompatibleChildren grandChildren;
-                if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
+                if (!loadRecord(*childHandler, childIndex, childType, childObject, grandChildren))
                     return false;
                 children.emplace_back(childType, childObject);
             }
@@ -1143,6 +1202,9 @@ private:
                     { m_resourcePaths.emplace(name, path); });
     }
 
+    // Every record of the document in document order (a record, then its children's subtrees), as the
+    // check found them.
+    std::vector<RecordParts> m_records;
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
     std::string m_uuidText;
