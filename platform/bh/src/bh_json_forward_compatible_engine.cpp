@@ -686,13 +686,17 @@ private:
 
     // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
     // type is its meta's).
+    // keptOf and parsedKept: an object whose kept data the caller parsed already, and that data (null when
+    // it keeps nothing); the data is taken over when the handler's object is that one.
     bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
-                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false)
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false,
+                    const IBKJsonForwardCompatible* keptOf = nullptr,
+                    std::unique_ptr<BLJson> parsedKept = nullptr)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
             return fail("A save handler of kind \"" + pairTypeID + "\" has no object.");
-        std::unique_ptr<BLJson> kept = parseKept(*object);
+        std::unique_ptr<BLJson> kept = object == keptOf ? std::move(parsedKept) : parseKept(*object);
         if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
@@ -785,10 +789,11 @@ private:
             if (m_scratch.heldBytes() > kScratchBytes)
                 m_scratch.clear();
         };
-        for (BHJsonForwardCompatibleChildPair& pair : pairs)
+        for (size_t i = 0; i < pairs.size(); ++i)
         {
+            prefetchChildren(pairs, i);
             BLJsonNode& child = childRecord();
-            if (!saveChild(handler, pair, child, saved))
+            if (!saveChild(handler, pairs[i], child, saved))
                 return false;
             childDone(child);
         }
@@ -804,13 +809,34 @@ private:
         return true;
     }
 
+    // Children lie apart in memory, and saving one starts with a few cache misses on it (its kept data,
+    // its UUID, the object the handler casts it to). While child i is saved, the compatibility part of the
+    // one four places on is asked for, and for the one two places on (whose part has arrived by then) the
+    // whole object's start and the UUID's text.
+    static void prefetchChildren(const std::vector<BHJsonForwardCompatibleChildPair>& pairs, size_t i)
+    {
+        if (i + 4 < pairs.size() && pairs[i + 4].first)
+        {
+            const auto* part = reinterpret_cast<const char*>(pairs[i + 4].first);
+            __builtin_prefetch(part);
+            __builtin_prefetch(part + 64);
+        }
+        if (i + 2 < pairs.size() && pairs[i + 2].first)
+        {
+            const IBKJsonForwardCompatible* object = pairs[i + 2].first;
+            __builtin_prefetch(dynamic_cast<const void*>(object));
+            __builtin_prefetch(object->getObjectUUID().data());
+        }
+    }
+
     bool saveChild(IBPJsonForwardCompatibleSaveHandler& parent, BHJsonForwardCompatibleChildPair& pair,
                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved)
     {
         if (!pair.first)
             return fail("A child of kind \"" + pair.second + "\" has no object.");
         // An object that stands for a record of an unknown kind is that record; no handler knows it.
-        if (std::unique_ptr<BLJson> kept = parseKept(*pair.first))
+        std::unique_ptr<BLJson> kept = parseKept(*pair.first);
+        if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
                 saved.push_back(pair.first);
@@ -820,7 +846,8 @@ private:
             parent.createChildObjectSaveHandler(pair));
         if (!handler)
             return fail("No save handler for a child of kind \"" + pair.second + "\".");
-        return saveRecord(*handler, pair.second, record, saved);
+        // The data parsed here serves the record too: an object's kept data is parsed once per save.
+        return saveRecord(*handler, pair.second, record, saved, false, pair.first, std::move(kept));
     }
 
     // meta is a new, empty object; resourceList and childUUIDs are set to its two lists.
