@@ -502,7 +502,7 @@ struct RecordParts
         : record(const_cast<BLJsonNode*>(static_cast<const BLJsonNode*>(&value)))
     {
         const BLJsonNode& node = *record;
-        members = node.members();
+        const BLJsonNode::Member* members = node.members();
         for (uint32_t i = 0; members && i < node.count(); ++i)
         {
             const BLJsonNode::Member& member = members[i];
@@ -515,34 +515,18 @@ struct RecordParts
                 meta = member.value;
             else if (blSameText(key, kChildren))
                 children = member.value;
-            else if (!firstBlock)
+            else if (!hasOtherMember)
             {
-                firstBlock = member.value;
+                hasOtherMember = true;
                 firstBlockIndex = i;
             }
         }
     }
 
-    /// Asks for what loading the record reads first (its members, its meta block, its first version
-    /// block, its UUID), so that those cache misses overlap the work on the record before it. Only
-    /// addresses the check read already are used: nothing here waits for memory.
-    void prefetch() const
-    {
-        __builtin_prefetch(members);
-        __builtin_prefetch(reinterpret_cast<const char*>(members) + 64);
-        __builtin_prefetch(metaMembers);
-        __builtin_prefetch(firstBlock);
-        __builtin_prefetch(uuidText);
-    }
-
-    const BLJsonNode::Member* members = nullptr;
     // The first member that is not one of the engine's: where a record we wrote has its first version
     // block.
-    BLJsonNode* firstBlock = nullptr;
     uint32_t firstBlockIndex = 0;
-    // Set by the check, which reads them anyway.
-    const BLJsonNode::Member* metaMembers = nullptr;
-    const char* uuidText = nullptr;
+    bool hasOtherMember = false;
 };
 
 // The member of node named key, looked for from start round to it again: a record we wrote holds its
@@ -690,13 +674,13 @@ private:
     // it keeps nothing); the data is taken over when the handler's object is that one.
     bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
                     BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false,
-                    const IBKJsonForwardCompatible* keptOf = nullptr,
-                    std::unique_ptr<BLJson> parsedKept = nullptr)
+                    const IBKJsonForwardCompatible* keptOf = nullptr, std::unique_ptr<BLJson>* parsedKept = nullptr)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
             return fail("A save handler of kind \"" + pairTypeID + "\" has no object.");
-        std::unique_ptr<BLJson> kept = object == keptOf ? std::move(parsedKept) : parseKept(*object);
+        std::unique_ptr<BLJson> kept =
+            parsedKept && object == keptOf ? std::move(*parsedKept) : parseKept(*object);
         if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
@@ -789,11 +773,10 @@ private:
             if (m_scratch.heldBytes() > kScratchBytes)
                 m_scratch.clear();
         };
-        for (size_t i = 0; i < pairs.size(); ++i)
+        for (BHJsonForwardCompatibleChildPair& pair : pairs)
         {
-            prefetchChildren(pairs, i);
             BLJsonNode& child = childRecord();
-            if (!saveChild(handler, pairs[i], child, saved))
+            if (!saveChild(handler, pair, child, saved))
                 return false;
             childDone(child);
         }
@@ -807,26 +790,6 @@ private:
             }
         handler.onDone(&record);
         return true;
-    }
-
-    // Children lie apart in memory, and saving one starts with a few cache misses on it (its kept data,
-    // its UUID, the object the handler casts it to). While child i is saved, the compatibility part of the
-    // one four places on is asked for, and for the one two places on (whose part has arrived by then) the
-    // whole object's start and the UUID's text.
-    static void prefetchChildren(const std::vector<BHJsonForwardCompatibleChildPair>& pairs, size_t i)
-    {
-        if (i + 4 < pairs.size() && pairs[i + 4].first)
-        {
-            const auto* part = reinterpret_cast<const char*>(pairs[i + 4].first);
-            __builtin_prefetch(part);
-            __builtin_prefetch(part + 64);
-        }
-        if (i + 2 < pairs.size() && pairs[i + 2].first)
-        {
-            const IBKJsonForwardCompatible* object = pairs[i + 2].first;
-            __builtin_prefetch(dynamic_cast<const void*>(object));
-            __builtin_prefetch(object->getObjectUUID().data());
-        }
     }
 
     bool saveChild(IBPJsonForwardCompatibleSaveHandler& parent, BHJsonForwardCompatibleChildPair& pair,
@@ -847,7 +810,7 @@ private:
         if (!handler)
             return fail("No save handler for a child of kind \"" + pair.second + "\".");
         // The data parsed here serves the record too: an object's kept data is parsed once per save.
-        return saveRecord(*handler, pair.second, record, saved, false, pair.first, std::move(kept));
+        return saveRecord(*handler, pair.second, record, saved, false, pair.first, &kept);
     }
 
     // meta is a new, empty object; resourceList and childUUIDs are set to its two lists.
@@ -1053,8 +1016,6 @@ private:
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         if (parts.meta && !parts.meta->isObject())
             return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
-        m_records[index].metaMembers = parts.meta ? parts.meta->members() : nullptr;
-        m_records[index].uuidText = uuid.data();
         const BLJsonNode* children = parts.children;
         if (children && !children->isArray())
             return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
@@ -1070,9 +1031,6 @@ private:
                     IBKJsonForwardCompatible*& object, BHJsonForwardCompatibleChildren& children)
     {
         const RecordParts& parts = m_records[index];
-        // The record loaded next, mostly: its first child or its next sibling.
-        if (index + 1 < m_records.size())
-            m_records[index + 1].prefetch();
         IBLJsonValue& record = *parts.record;
         object = handler.obtainExistingObject();
         if (!object)
