@@ -384,6 +384,60 @@ TEST(BHJsonForwardCompatibleEngine, NewerDataIsKeptAndWrittenBack)
     EXPECT_EQ(childNames(*back[0]->children[3]), (std::vector<std::string>{"inside the gadget"}));
 }
 
+// Records are found from the document's own structure, whatever comes before them: a kept record with
+// children of its own between two known siblings, a second root after a deep first one, and members in
+// an order this library does not write.
+TEST(BHJsonForwardCompatibleEngine, RecordsLoadWhateverPrecedesThemAndHowTheirMembersAreOrdered)
+{
+    TestFactory newer(true);
+    auto root = makeRoot();
+    TestObject* gadget = root->addChild("Gadget", "u4", "G");
+    gadget->addChild("Item", "u5", "inside the gadget")->addChild("Item", "u6", "deeper");
+    root->addChild("Item", "u7", "after the gadget")->count = 70;
+    auto second = std::make_unique<TestObject>("Item");
+    second->setObjectUUID("item-root");
+    second->name = "Loose";
+    second->count = 9;
+    std::string text = bhtest::save(newer, {root.get(), second.get()});
+
+    TestFactory older;
+    std::vector<std::unique_ptr<TestObject>> loaded;
+    ASSERT_TRUE(bhtest::load(older, text, loaded));
+    ASSERT_EQ(loaded.size(), 2u);
+    ASSERT_EQ(childNames(*loaded[0]), (std::vector<std::string>{"A", "B", "C", "after the gadget"}));
+    EXPECT_EQ(loaded[0]->children[3]->getObjectUUID(), "u7");
+    EXPECT_EQ(loaded[0]->children[3]->count, 70);
+    EXPECT_EQ(loaded[1]->getObjectUUID(), "item-root");
+    EXPECT_EQ(loaded[1]->name, "Loose");
+    EXPECT_EQ(loaded[1]->count, 9);
+
+    // The same root with its members reversed (children first, the newer block before the older, the
+    // engine's keys last) loads the same values and saves back to the ordered text.
+    TestFactory factory;
+    auto plain = makeRoot();
+    const std::string ordered = bhtest::save(factory, {plain.get()});
+    BLJson source(ordered);
+    const IBLJsonValue* record = firstRoot(source);
+    BLJson reversed;
+    reversed.obtainMember("Format")->copyFrom(*source.findMember("Format"));
+    reversed.obtainMember("FormatVersion")->copyFrom(*source.findMember("FormatVersion"));
+    IBLJsonValue* copy = reversed.obtainMember("Roots")->appendElement();
+    ASSERT_EQ(memberNames(record),
+              (std::vector<std::string>{"TypeID", "UUID", "Meta", "1.0", "1.1", "Children"}));
+    for (size_t i = record->getSize(); i-- > 0;)
+        copy->obtainMember(record->getMemberName(i))->copyFrom(*record->getMemberValue(i));
+    std::vector<std::unique_ptr<TestObject>> back;
+    ASSERT_TRUE(bhtest::load(factory, reversed.toString(), back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->getObjectUUID(), "root-1");
+    EXPECT_EQ(back[0]->getCompatibleState(), FC::Compatible);
+    EXPECT_EQ(back[0]->count, 7);
+    EXPECT_EQ(back[0]->width, 842);
+    EXPECT_EQ(back[0]->height, 595);
+    EXPECT_EQ(childNames(*back[0]), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(bhtest::save(factory, {back[0].get()}), ordered);
+}
+
 TEST(BHJsonForwardCompatibleEngine, KeptRecordMovesToThePlaceholderThatStandsForIt)
 {
     TestFactory newer(true);

@@ -512,14 +512,19 @@ void finishBlock(const BKPropertyHandlerCollection* collection, const AddResourc
 // parsed document, so they are read as its nodes, without the calls of the value interface.
 struct RecordParts
 {
+    BLJsonNode* record = nullptr;
     BLJsonNode* typeID = nullptr;
     BLJsonNode* uuid = nullptr;
     BLJsonNode* meta = nullptr;
     BLJsonNode* children = nullptr;
+    // In the check's list of records (in document order): the index one past this record's subtree,
+    // where its next sibling is.
+    size_t next = 0;
 
-    explicit RecordParts(const IBLJsonValue& record)
+    explicit RecordParts(const IBLJsonValue& value)
+        : record(const_cast<BLJsonNode*>(static_cast<const BLJsonNode*>(&value)))
     {
-        const auto& node = static_cast<const BLJsonNode&>(record);
+        const BLJsonNode& node = *record;
         const BLJsonNode::Member* members = node.members();
         for (uint32_t i = 0; members && i < node.count(); ++i)
         {
@@ -533,9 +538,35 @@ struct RecordParts
                 meta = member.value;
             else if (blSameText(key, kChildren))
                 children = member.value;
+            else if (!hasOtherMember)
+            {
+                hasOtherMember = true;
+                firstBlockIndex = i;
+            }
         }
     }
+
+    // The first member that is not one of the engine's: where a record we wrote has its first version
+    // block.
+    uint32_t firstBlockIndex = 0;
+    bool hasOtherMember = false;
 };
+
+// The member of node named key, looked for from start round to it again: a record we wrote holds its
+// version blocks in the schema's order, so each is found at its first comparison. start is moved past
+// the member found.
+BLJsonNode* findMemberFrom(const BLJsonNode& node, std::string_view key, uint32_t& start)
+{
+    const BLJsonNode::Member* members = node.members();
+    const uint32_t count = members ? node.count() : 0;
+    for (uint32_t k = 0, i = start < count ? start : 0; k < count; ++k, i = i + 1 < count ? i + 1 : 0)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+        {
+            start = i + 1;
+            return members[i].value;
+        }
+    return nullptr;
+}
 
 // What a save run and a load run share: the context handlers see, the schemas, the UUIDs met, the error.
 class Run
@@ -662,13 +693,17 @@ private:
 
     // record is a new element of the document; pairTypeID is the child pair's type ("" for a root, whose
     // type is its meta's).
+    // keptOf and parsedKept: an object whose kept data the caller parsed already, and that data (null when
+    // it keeps nothing); the data is taken over when the handler's object is that one.
     bool saveRecord(IBPJsonForwardCompatibleSaveHandler& handler, const std::string& pairTypeID,
-                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false)
+                    BLJsonNode& record, std::vector<IBKJsonForwardCompatible*>& saved, bool isRoot = false,
+                    const IBKJsonForwardCompatible* keptOf = nullptr, std::unique_ptr<BLJson>* parsedKept = nullptr)
     {
         IBKJsonForwardCompatible* object = handler.obtainObject();
         if (!object)
             return fail("A save handler of kind \"" + pairTypeID + "\" has no object.");
-        std::unique_ptr<BLJson> kept = parseKept(*object);
+        std::unique_ptr<BLJson> kept =
+            parsedKept && object == keptOf ? std::move(*parsedKept) : parseKept(*object);
         if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
@@ -786,7 +821,8 @@ private:
         if (!pair.first)
             return fail("A child of kind \"" + pair.second + "\" has no object.");
         // An object that stands for a record of an unknown kind is that record; no handler knows it.
-        if (std::unique_ptr<BLJson> kept = parseKept(*pair.first))
+        std::unique_ptr<BLJson> kept = parseKept(*pair.first);
+        if (kept)
             if (const IBLJsonValue* keptRecord = kept->findMember(kKeptRecord))
             {
                 saved.push_back(pair.first);
@@ -796,7 +832,8 @@ private:
             parent.createChildObjectSaveHandler(pair));
         if (!handler)
             return fail("No save handler for a child of kind \"" + pair.second + "\".");
-        return saveRecord(*handler, pair.second, record, saved);
+        // The data parsed here serves the record too: an object's kept data is parsed once per save.
+        return saveRecord(*handler, pair.second, record, saved, false, pair.first, &kept);
     }
 
     // meta is a new, empty object; resourceList and childUUIDs are set to its two lists.
@@ -921,10 +958,12 @@ public:
                 return fail("No load handler for the root kind \"" + root.typeID + "\".");
             loaded.push_back(std::move(root));
         }
-        for (size_t i = 0; i < loaded.size(); ++i)
+        // The roots' records: the first is the list's first; each next one follows the subtree before it.
+        size_t rootIndex = 0;
+        for (size_t i = 0; i < loaded.size(); rootIndex = m_records[rootIndex].next, ++i)
         {
             BHJsonForwardCompatibleChildren children;
-            if (!loadRecord(*handlers[i], *list->getElement(i), loaded[i].typeID, loaded[i].object, children))
+            if (!loadRecord(*handlers[i], rootIndex, loaded[i].typeID, loaded[i].object, children))
                 return false;
             loaded[i].created =
                 std::find(m_owned.begin(), m_owned.end(), loaded[i].object) != m_owned.end();
@@ -987,7 +1026,9 @@ private:
     {
         if (!record.isObject())
             return fail("A record is not an object.");
-        const RecordParts parts(record);
+        // The load reads the parts from here rather than searching the record's members again.
+        const size_t index = m_records.size();
+        const RecordParts parts = m_records.emplace_back(record);
         const BLJsonNode* typeID = parts.typeID;
         if (!typeID || !typeID->isString() || typeID->count() == 0)
             return fail("A record has no type identifier.");
@@ -1001,20 +1042,21 @@ private:
         if (parts.meta && !parts.meta->isObject())
             return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
         const BLJsonNode* children = parts.children;
-        if (!children)
-            return true;
-        if (!children->isArray())
+        if (children && !children->isArray())
             return fail("The children of \"" + std::string(uuid) + "\" are not an array.");
-        for (uint32_t i = 0; i < children->count(); ++i)
+        for (uint32_t i = 0; children && i < children->count(); ++i)
             if (!checkRecord(*children->elements()[i]))
                 return false;
+        m_records[index].next = m_records.size();
         return true;
     }
 
-    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, IBLJsonValue& record,
-                    std::string_view typeID, IBKJsonForwardCompatible*& object,
-                    BHJsonForwardCompatibleChildren& children)
+    // index: the record's place in m_records.
+    bool loadRecord(IBPJsonForwardCompatibleLoadHandler& handler, size_t index, std::string_view typeID,
+                    IBKJsonForwardCompatible*& object, BHJsonForwardCompatibleChildren& children)
     {
+        const RecordParts& parts = m_records[index];
+        IBLJsonValue& record = *parts.record;
         object = handler.obtainExistingObject();
         if (!object)
         {
@@ -1023,7 +1065,6 @@ private:
                 return fail("The handler of kind \"" + std::string(typeID) + "\" made no object.");
             m_owned.push_back(object);
         }
-        const RecordParts parts(record);
         // One text reused for every record: the UUID reaches the object without a temporary copy.
         m_uuidText.assign(parts.uuid->asStringView());
         object->setObjectUUID(m_uuidText);
@@ -1041,9 +1082,10 @@ private:
         // Members are unique: when the engine's and the schema's account for all, none is left to keep.
         uint32_t known = (parts.typeID != nullptr) + (parts.uuid != nullptr) + (parts.meta != nullptr) +
                          (parts.children != nullptr);
+        uint32_t nextMember = parts.firstBlockIndex;
         for (const SchemaBlock& block : schema->blocks)
         {
-            BLJsonNode* stored = node.findNode(block.version);
+            BLJsonNode* stored = findMemberFrom(node, block.version, nextMember);
             known += stored != nullptr;
             readBlock(handler, object, block, stored, kept);
         }
@@ -1063,13 +1105,15 @@ private:
         const BLJsonNode* list = parts.children;
         if (list && list->count() > 0)
             children.reserve(list->count());
+        // The children's records follow this one in m_records, each after the subtree of the one before.
+        size_t childIndex = index + 1;
         if (list)
-            for (uint32_t i = 0; i < list->count(); ++i)
+            for (uint32_t i = 0; i < list->count(); childIndex = m_records[childIndex].next, ++i)
             {
-                BLJsonNode* child = list->elements()[i];
+                BLJsonNode* child = m_records[childIndex].record;
                 // The document outlives the run: the children list views its texts. The handler is asked
                 // with a text the run reuses, which is only read during the call.
-                const std::string_view childType = child->findNode(kTypeID)->asStringView();
+                const std::string_view childType = m_records[childIndex].typeID->asStringView();
                 m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(m_typeText));
@@ -1081,7 +1125,7 @@ private:
                 }
                 IBKJsonForwardCompatible* childObject = nullptr;
                 BHJsonForwardCompatibleChildren grandChildren;
-                if (!loadRecord(*childHandler, *child, childType, childObject, grandChildren))
+                if (!loadRecord(*childHandler, childIndex, childType, childObject, grandChildren))
                     return false;
                 children.emplace_back(childType, childObject);
             }
@@ -1168,6 +1212,9 @@ private:
                     { m_resourcePaths.emplace(name, path); });
     }
 
+    // Every record of the document in document order (a record, then its children's subtrees), as the
+    // check found them.
+    std::vector<RecordParts> m_records;
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
     std::string m_uuidText;

@@ -14,15 +14,25 @@ template <typename Handler> void keepFirst(Handler& slot, bool& registered, Hand
 }
 } // namespace
 
+// A collection is made and freed for every block: at this size the allocator serves it from its
+// per-thread cache, a few instructions each way; above about a kilobyte each one takes its slow path.
+static_assert(sizeof(BKPropertyHandlerCollection) <= 1024);
+
 BKPropertyHandlerCollection::BKPropertyHandlerCollection() = default;
 
-BKPropertyHandlerCollection::~BKPropertyHandlerCollection() = default;
+BKPropertyHandlerCollection::~BKPropertyHandlerCollection()
+{
+    Entry* entries = inlineEntries();
+    for (size_t i = 0; i < m_inlineCount; ++i)
+        entries[i].~Entry();
+}
 
 const BKPropertyHandlerCollection::Entry* BKPropertyHandlerCollection::findEntry(std::string_view name) const
 {
+    const Entry* entries = inlineEntries();
     for (size_t i = 0; i < m_inlineCount; ++i)
-        if (blSameText(m_inlineEntries[i].name, name))
-            return &m_inlineEntries[i];
+        if (blSameText(entries[i].name, name))
+            return &entries[i];
     for (const Entry& entry : m_moreEntries)
         if (blSameText(entry.name, name))
             return &entry;
@@ -36,9 +46,10 @@ BKPropertyHandlerCollection::Entry& BKPropertyHandlerCollection::obtainEntry(std
     // The name is made once, from the caller's text (mostly a literal), not copied from a temporary.
     if (m_inlineCount < kInlineEntries)
     {
-        Entry& entry = m_inlineEntries[m_inlineCount++];
-        entry.name.assign(name);
-        return entry;
+        Entry* entry = new (m_inlineStorage + m_inlineCount * sizeof(Entry)) Entry;
+        ++m_inlineCount;
+        entry->name.assign(name);
+        return *entry;
     }
     if (m_moreEntries.empty())
         m_moreEntries.reserve(8);

@@ -2,8 +2,8 @@
 
 #include "bh/bh_json_forward_compatible.h"
 
-#include <array>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,11 +91,19 @@ private:
     /// The entry of name, appended when there is none.
     Entry& obtainEntry(std::string_view name);
 
+    Entry* inlineEntries() { return std::launder(reinterpret_cast<Entry*>(m_inlineStorage)); }
+    const Entry* inlineEntries() const
+    {
+        return std::launder(reinterpret_cast<const Entry*>(m_inlineStorage));
+    }
+
     // A block has a dozen properties at most: a flat list, searched in order, costs less to fill and to
     // search than a hash map. A collection is made for every block of every record, so the first entries
     // live in the collection itself (most blocks need no more) and only the rest in an allocated list.
+    // They are made as they are registered: most blocks register one or two, and making and destroying
+    // all of them would cost more than the block's reading.
     static constexpr size_t kInlineEntries = 8;
-    std::array<Entry, kInlineEntries> m_inlineEntries;
+    alignas(Entry) unsigned char m_inlineStorage[kInlineEntries * sizeof(Entry)];
     size_t m_inlineCount = 0;
     std::vector<Entry> m_moreEntries;
     Callback m_beginCallback;
