@@ -21,6 +21,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 struct BLJson::Impl
 {
     BLJsonArena arena;
@@ -293,16 +297,61 @@ private:
     bool m_checkText;
 };
 
+// What a copy of a text met on the way: bytes of multi-byte sequences, backslashes.
+struct CopiedText
+{
+    bool nonAscii = false;
+    bool backslash = false;
+};
+
+// Copies n bytes of text to to (16-byte aligned) in the one pass that also notes whether the text holds
+// a byte above 0x7F or a backslash: most documents hold neither, and then neither check below reads the
+// text again.
+CopiedText copyText(const char* text, size_t n, char* to)
+{
+    size_t i = 0;
+    unsigned high = 0;
+    unsigned slash = 0;
+#ifdef __SSE2__
+    {
+        const __m128i backslash = _mm_set1_epi8('\\');
+        __m128i highs = _mm_setzero_si128();
+        __m128i slashes = _mm_setzero_si128();
+        for (; i + 32 <= n; i += 32)
+        {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 16));
+            _mm_store_si128(reinterpret_cast<__m128i*>(to + i), a);
+            _mm_store_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+            highs = _mm_or_si128(highs, _mm_or_si128(a, b));
+            const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(a, backslash), _mm_cmpeq_epi8(b, backslash));
+            slashes = _mm_or_si128(slashes, found);
+        }
+        high = unsigned(_mm_movemask_epi8(highs));
+        slash = unsigned(_mm_movemask_epi8(slashes));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        to[i] = char(c);
+        high |= c & 0x80;
+        slash |= c == '\\';
+    }
+    return {high != 0, slash != 0};
+}
+
 // True when every string the reader decodes from text is valid UTF-8 without a check of its own: the text
 // is valid UTF-8 and has no \u escape (the only escape whose decoding can make invalid bytes). One pass
-// over the whole text costs less than a check per string.
-bool decodesToValidText(std::string_view text)
+// over the whole text costs less than a check per string; copied tells which parts can be skipped.
+bool decodesToValidText(std::string_view text, CopiedText copied)
 {
-    if (blJsonValidUtf8Prefix(text) != text.size())
+    if (copied.nonAscii && blJsonValidUtf8Prefix(text) != text.size())
         return false;
-    for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2))
-        if (i + 1 < text.size() && text[i + 1] == 'u')
-            return false;
+    if (copied.backslash)
+        for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2))
+            if (i + 1 < text.size() && text[i + 1] == 'u')
+                return false;
     return true;
 }
 } // namespace
@@ -326,12 +375,11 @@ BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
     // bytes to the end of the block that holds its terminating NUL.
     const size_t padded = (text.size() + 1 + 15) & ~size_t(15);
     char* copy = static_cast<char*>(m_impl->arena.allocate(padded, 16));
-    if (!text.empty())
-        std::memcpy(copy, text.data(), text.size());
+    const CopiedText copied = copyText(text.data(), text.size(), copy);
     std::memset(copy + text.size(), 0, padded - text.size());
     rapidjson::InsituStringStream stream(copy);
     rapidjson::Reader reader;
-    TreeBuilder builder(&m_impl->arena, !decodesToValidText(text));
+    TreeBuilder builder(&m_impl->arena, !decodesToValidText(text, copied));
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
     if (!result || !builder.root() || stream.Tell() != text.size())
     {
