@@ -130,6 +130,7 @@ public:
             return false;
         m_pendingKey = length ? text : "";
         m_pendingKeyLength = length;
+        m_pendingKeyBit = keyBit(text, length);
         return true;
     }
     bool EndObject(rapidjson::SizeType)
@@ -139,12 +140,8 @@ public:
         const size_t count = m_values.size() - frame.start;
         BLJsonNode::Member* members = static_cast<BLJsonNode::Member*>(
             m_arena->allocate(sizeof(BLJsonNode::Member) * (count ? count : 1), alignof(BLJsonNode::Member)));
-        for (size_t i = 0; i < count; ++i)
-        {
-            const Pending& p = m_values[frame.start + i];
-            members[i] = {p.key, p.node, p.keyLength};
-        }
-        frame.node->adoptMembers(members, static_cast<uint32_t>(removeDuplicateKeys(members, count)));
+        const size_t kept = takeMembers(m_values.data() + frame.start, count, members);
+        frame.node->adoptMembers(members, static_cast<uint32_t>(kept));
         m_values.resize(frame.start);
         return finish(frame);
     }
@@ -173,6 +170,7 @@ private:
         const char* key;
         BLJsonNode* node;
         uint32_t keyLength;
+        uint32_t keyBit; // see keyBit
     };
     struct Frame
     {
@@ -180,6 +178,7 @@ private:
         size_t start;
         const char* key;
         uint32_t keyLength;
+        uint32_t keyBit;
     };
 
     // Every decoded string is checked here rather than byte by byte in the reader (which then copies runs
@@ -203,7 +202,7 @@ private:
             m_root = node;
             return true;
         }
-        m_values.push_back({m_pendingKey, node, m_pendingKeyLength});
+        m_values.push_back({m_pendingKey, node, m_pendingKeyLength, m_pendingKeyBit});
         return true;
     }
 
@@ -219,7 +218,7 @@ private:
             node->setObject();
         else
             node->setArray();
-        m_frames.push_back({node, m_values.size(), m_pendingKey, m_pendingKeyLength});
+        m_frames.push_back({node, m_values.size(), m_pendingKey, m_pendingKeyLength, m_pendingKeyBit});
         return true;
     }
 
@@ -227,48 +226,52 @@ private:
     {
         m_pendingKey = frame.key;
         m_pendingKeyLength = frame.keyLength;
+        m_pendingKeyBit = frame.keyBit;
         return add(frame.node);
     }
 
-    // A repeated key keeps its first position and takes the last value, as a second obtainMember of the
-    // same key would. Returns the new member count.
-    size_t removeDuplicateKeys(BLJsonNode::Member* members, size_t count)
+    // Which of 64 bits a key stands for (by length, first and last byte), taken while its text is at hand:
+    // a key is looked for among the members before it only when one of them has its bit.
+    static uint32_t keyBit(const char* key, uint32_t length)
     {
-        if (count < 2)
-            return count;
-        auto sameKey = [](const BLJsonNode::Member& a, const BLJsonNode::Member& b)
+        const unsigned first = length ? static_cast<unsigned char>(key[0]) : 0;
+        const unsigned last = length ? static_cast<unsigned char>(key[length - 1]) : 0;
+        const uint64_t h = (uint64_t(length) << 16 | first << 8 | last) * 0x9E3779B97F4A7C15ull;
+        return static_cast<uint32_t>(h >> 58);
+    }
+
+    // Moves the count pending values of an object into members. A repeated key keeps its first position
+    // and takes the last value, as a second obtainMember of the same key would. Returns the member count.
+    static size_t takeMembers(const Pending* pending, size_t count, BLJsonNode::Member* members)
+    {
+        auto sameKey = [](const BLJsonNode::Member& a, const Pending& b)
         {
             return a.keyLength == b.keyLength &&
-                   (a.keyLength == 0 || (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
+                   (a.keyLength == 0 ||
+                    (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
         };
         size_t kept = 0;
         if (count <= 32)
         {
-            // A key is looked for among the kept ones only when one of them shares its bit of a 64-bit mask
-            // (by length, first and last byte): distinct keys, the rule, mostly pass without a search.
-            auto bitOf = [](const BLJsonNode::Member& m)
-            {
-                const unsigned first = m.keyLength ? static_cast<unsigned char>(m.key[0]) : 0;
-                const unsigned last = m.keyLength ? static_cast<unsigned char>(m.key[m.keyLength - 1]) : 0;
-                const uint64_t h = (uint64_t(m.keyLength) << 16 | first << 8 | last) * 0x9E3779B97F4A7C15ull;
-                return uint64_t(1) << (h >> 58);
-            };
+            // Distinct keys, the rule, mostly pass without a search.
             uint64_t seen = 0;
             for (size_t i = 0; i < count; ++i)
             {
-                const uint64_t bit = bitOf(members[i]);
-                size_t j = kept;
+                const Pending& p = pending[i];
+                const uint64_t bit = uint64_t(1) << p.keyBit;
                 if (seen & bit)
                 {
-                    j = 0;
-                    while (j < kept && !sameKey(members[j], members[i]))
+                    size_t j = 0;
+                    while (j < kept && !sameKey(members[j], p))
                         ++j;
+                    if (j < kept)
+                    {
+                        members[j].value = p.node;
+                        continue;
+                    }
                 }
                 seen |= bit;
-                if (j < kept)
-                    members[j].value = members[i].value;
-                else
-                    members[kept++] = members[i];
+                members[kept++] = {p.key, p.node, p.keyLength};
             }
             return kept;
         }
@@ -276,12 +279,12 @@ private:
         firstIndex.reserve(count);
         for (size_t i = 0; i < count; ++i)
         {
-            const std::string_view key(members[i].key, members[i].keyLength);
-            auto [it, inserted] = firstIndex.emplace(key, kept);
+            const Pending& p = pending[i];
+            auto [it, inserted] = firstIndex.emplace(std::string_view(p.key, p.keyLength), kept);
             if (inserted)
-                members[kept++] = members[i];
+                members[kept++] = {p.key, p.node, p.keyLength};
             else
-                members[it->second].value = members[i].value;
+                members[it->second].value = p.node;
         }
         return kept;
     }
@@ -291,6 +294,7 @@ private:
     std::vector<Frame> m_frames;
     const char* m_pendingKey = nullptr;
     uint32_t m_pendingKeyLength = 0;
+    uint32_t m_pendingKeyBit = 0;
     BLJsonNode* m_root = nullptr;
     bool m_depthExceeded = false;
     bool m_invalidText = false;
