@@ -731,6 +731,23 @@ TEST(BLJson, CompactTextIsRapidJsonWritersText)
     mixed->appendElement()->setObject();
     mixed->appendElement()->setArray();
     mixed->appendElement()->setObject("inner")->setArray("empty");
+    // Keys from code, of every short length, plain or with an escape at each place: a key whose stored
+    // text needs no escape is copied as it is, also when it is found again among the recent keys (the
+    // second object) and in a copy; the others are escaped.
+    IBLJsonValue* first = document.setObject("keys");
+    IBLJsonValue* second = document.setObject("same keys");
+    std::string key;
+    for (size_t length = 0; length <= 20; ++length)
+        for (size_t escapeAt = 0; escapeAt <= length; ++escapeAt) // at length: none
+        {
+            key.assign(length, 'k');
+            if (escapeAt < length)
+                key[escapeAt] = "\"\\\n"[escapeAt % 3];
+            key += "/" + std::to_string(escapeAt);
+            first->setInt(key, int(length));
+            second->setInt(key, int(escapeAt));
+        }
+    document.obtainMember("copied keys")->copyFrom(*first);
 
     const std::string ours = document.toString();
     rapidjson::Document reference;

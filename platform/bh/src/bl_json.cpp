@@ -271,7 +271,7 @@ private:
                     }
                 }
                 seen |= bit;
-                members[kept++] = {p.key, p.node, p.keyLength};
+                members[kept++] = {p.key, p.node, p.keyLength, false};
             }
             return kept;
         }
@@ -282,7 +282,7 @@ private:
             const Pending& p = pending[i];
             auto [it, inserted] = firstIndex.emplace(std::string_view(p.key, p.keyLength), kept);
             if (inserted)
-                members[kept++] = {p.key, p.node, p.keyLength};
+                members[kept++] = {p.key, p.node, p.keyLength, false};
             else
                 members[it->second].value = p.node;
         }
