@@ -262,6 +262,45 @@ TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
     }
 }
 
+// Texts are checked for bytes that are not UTF-8 and for escapes that decode to such bytes while they are
+// copied, a block of 32 bytes at a time and then byte by byte: each case sits at every offset of a block
+// and in the tail of a longer text.
+TEST(BLJson, EncodingChecksHoldAnywhereInALongText)
+{
+    struct Row
+    {
+        const char* label;
+        std::string piece;
+        const char* decoded; // null: the text is refused
+    };
+    const Row rows[] = {
+        {"invalid utf-8 byte", "\xFF", nullptr},
+        {"truncated sequence", "\xE2\x82", nullptr},
+        {"lone low surrogate escape", R"(\udc00)", nullptr},
+        {"two-byte character", "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"unicode escape", R"(\u00e9)", "\xC3\xA9"},
+        {"escaped quote and backslash", R"(\"\\)", "\"\\"},
+    };
+    for (const Row& row : rows)
+        for (size_t before = 0; before < 72; ++before)
+        {
+            SCOPED_TRACE(std::string(row.label) + " after " + std::to_string(before) + " bytes");
+            const std::string plain(before, 'a');
+            BLJson document("[\"" + plain + row.piece + "\",\"" + std::string(40, 'b') + "\"]");
+            if (row.decoded)
+            {
+                ASSERT_FALSE(document.hasParseError()) << document.getParseErrorMessage();
+                EXPECT_EQ(document.getElement(0)->asString(), plain + row.decoded);
+            }
+            else
+            {
+                EXPECT_TRUE(document.hasParseError());
+                EXPECT_EQ(document.getParseErrorMessage(), "Invalid encoding in string.");
+                EXPECT_EQ(document.getParseErrorOffset(), 2 + before + row.piece.size() + 1);
+            }
+        }
+}
+
 TEST(BLJson, DepthLimitBoundary)
 {
     BLJson atLimit(nested(BLJson::kMaxDepth, '[', ']'));
@@ -692,6 +731,23 @@ TEST(BLJson, CompactTextIsRapidJsonWritersText)
     mixed->appendElement()->setObject();
     mixed->appendElement()->setArray();
     mixed->appendElement()->setObject("inner")->setArray("empty");
+    // Keys from code, of every short length, plain or with an escape at each place: a key whose stored
+    // text needs no escape is copied as it is, also when it is found again among the recent keys (the
+    // second object) and in a copy; the others are escaped.
+    IBLJsonValue* first = document.setObject("keys");
+    IBLJsonValue* second = document.setObject("same keys");
+    std::string key;
+    for (size_t length = 0; length <= 20; ++length)
+        for (size_t escapeAt = 0; escapeAt <= length; ++escapeAt) // at length: none
+        {
+            key.assign(length, 'k');
+            if (escapeAt < length)
+                key[escapeAt] = "\"\\\n"[escapeAt % 3];
+            key += "/" + std::to_string(escapeAt);
+            first->setInt(key, int(length));
+            second->setInt(key, int(escapeAt));
+        }
+    document.obtainMember("copied keys")->copyFrom(*first);
 
     const std::string ours = document.toString();
     rapidjson::Document reference;

@@ -21,6 +21,10 @@
 #include <unordered_map>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 struct BLJson::Impl
 {
     BLJsonArena arena;
@@ -126,6 +130,7 @@ public:
             return false;
         m_pendingKey = length ? text : "";
         m_pendingKeyLength = length;
+        m_pendingKeyBit = keyBit(text, length);
         return true;
     }
     bool EndObject(rapidjson::SizeType)
@@ -135,12 +140,8 @@ public:
         const size_t count = m_values.size() - frame.start;
         BLJsonNode::Member* members = static_cast<BLJsonNode::Member*>(
             m_arena->allocate(sizeof(BLJsonNode::Member) * (count ? count : 1), alignof(BLJsonNode::Member)));
-        for (size_t i = 0; i < count; ++i)
-        {
-            const Pending& p = m_values[frame.start + i];
-            members[i] = {p.key, p.node, p.keyLength};
-        }
-        frame.node->adoptMembers(members, static_cast<uint32_t>(removeDuplicateKeys(members, count)));
+        const size_t kept = takeMembers(m_values.data() + frame.start, count, members);
+        frame.node->adoptMembers(members, static_cast<uint32_t>(kept));
         m_values.resize(frame.start);
         return finish(frame);
     }
@@ -169,6 +170,7 @@ private:
         const char* key;
         BLJsonNode* node;
         uint32_t keyLength;
+        uint32_t keyBit; // see keyBit
     };
     struct Frame
     {
@@ -176,6 +178,7 @@ private:
         size_t start;
         const char* key;
         uint32_t keyLength;
+        uint32_t keyBit;
     };
 
     // Every decoded string is checked here rather than byte by byte in the reader (which then copies runs
@@ -199,7 +202,7 @@ private:
             m_root = node;
             return true;
         }
-        m_values.push_back({m_pendingKey, node, m_pendingKeyLength});
+        m_values.push_back({m_pendingKey, node, m_pendingKeyLength, m_pendingKeyBit});
         return true;
     }
 
@@ -215,7 +218,7 @@ private:
             node->setObject();
         else
             node->setArray();
-        m_frames.push_back({node, m_values.size(), m_pendingKey, m_pendingKeyLength});
+        m_frames.push_back({node, m_values.size(), m_pendingKey, m_pendingKeyLength, m_pendingKeyBit});
         return true;
     }
 
@@ -223,48 +226,52 @@ private:
     {
         m_pendingKey = frame.key;
         m_pendingKeyLength = frame.keyLength;
+        m_pendingKeyBit = frame.keyBit;
         return add(frame.node);
     }
 
-    // A repeated key keeps its first position and takes the last value, as a second obtainMember of the
-    // same key would. Returns the new member count.
-    size_t removeDuplicateKeys(BLJsonNode::Member* members, size_t count)
+    // Which of 64 bits a key stands for (by length, first and last byte), taken while its text is at hand:
+    // a key is looked for among the members before it only when one of them has its bit.
+    static uint32_t keyBit(const char* key, uint32_t length)
     {
-        if (count < 2)
-            return count;
-        auto sameKey = [](const BLJsonNode::Member& a, const BLJsonNode::Member& b)
+        const unsigned first = length ? static_cast<unsigned char>(key[0]) : 0;
+        const unsigned last = length ? static_cast<unsigned char>(key[length - 1]) : 0;
+        const uint64_t h = (uint64_t(length) << 16 | first << 8 | last) * 0x9E3779B97F4A7C15ull;
+        return static_cast<uint32_t>(h >> 58);
+    }
+
+    // Moves the count pending values of an object into members. A repeated key keeps its first position
+    // and takes the last value, as a second obtainMember of the same key would. Returns the member count.
+    static size_t takeMembers(const Pending* pending, size_t count, BLJsonNode::Member* members)
+    {
+        auto sameKey = [](const BLJsonNode::Member& a, const Pending& b)
         {
             return a.keyLength == b.keyLength &&
-                   (a.keyLength == 0 || (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
+                   (a.keyLength == 0 ||
+                    (a.key[0] == b.key[0] && std::memcmp(a.key, b.key, a.keyLength) == 0));
         };
         size_t kept = 0;
         if (count <= 32)
         {
-            // A key is looked for among the kept ones only when one of them shares its bit of a 64-bit mask
-            // (by length, first and last byte): distinct keys, the rule, mostly pass without a search.
-            auto bitOf = [](const BLJsonNode::Member& m)
-            {
-                const unsigned first = m.keyLength ? static_cast<unsigned char>(m.key[0]) : 0;
-                const unsigned last = m.keyLength ? static_cast<unsigned char>(m.key[m.keyLength - 1]) : 0;
-                const uint64_t h = (uint64_t(m.keyLength) << 16 | first << 8 | last) * 0x9E3779B97F4A7C15ull;
-                return uint64_t(1) << (h >> 58);
-            };
+            // Distinct keys, the rule, mostly pass without a search.
             uint64_t seen = 0;
             for (size_t i = 0; i < count; ++i)
             {
-                const uint64_t bit = bitOf(members[i]);
-                size_t j = kept;
+                const Pending& p = pending[i];
+                const uint64_t bit = uint64_t(1) << p.keyBit;
                 if (seen & bit)
                 {
-                    j = 0;
-                    while (j < kept && !sameKey(members[j], members[i]))
+                    size_t j = 0;
+                    while (j < kept && !sameKey(members[j], p))
                         ++j;
+                    if (j < kept)
+                    {
+                        members[j].value = p.node;
+                        continue;
+                    }
                 }
                 seen |= bit;
-                if (j < kept)
-                    members[j].value = members[i].value;
-                else
-                    members[kept++] = members[i];
+                members[kept++] = {p.key, p.node, p.keyLength, false};
             }
             return kept;
         }
@@ -272,12 +279,12 @@ private:
         firstIndex.reserve(count);
         for (size_t i = 0; i < count; ++i)
         {
-            const std::string_view key(members[i].key, members[i].keyLength);
-            auto [it, inserted] = firstIndex.emplace(key, kept);
+            const Pending& p = pending[i];
+            auto [it, inserted] = firstIndex.emplace(std::string_view(p.key, p.keyLength), kept);
             if (inserted)
-                members[kept++] = members[i];
+                members[kept++] = {p.key, p.node, p.keyLength, false};
             else
-                members[it->second].value = members[i].value;
+                members[it->second].value = p.node;
         }
         return kept;
     }
@@ -287,22 +294,68 @@ private:
     std::vector<Frame> m_frames;
     const char* m_pendingKey = nullptr;
     uint32_t m_pendingKeyLength = 0;
+    uint32_t m_pendingKeyBit = 0;
     BLJsonNode* m_root = nullptr;
     bool m_depthExceeded = false;
     bool m_invalidText = false;
     bool m_checkText;
 };
 
+// What a copy of a text met on the way: bytes of multi-byte sequences, backslashes.
+struct CopiedText
+{
+    bool nonAscii = false;
+    bool backslash = false;
+};
+
+// Copies n bytes of text to to (16-byte aligned) in the one pass that also notes whether the text holds
+// a byte above 0x7F or a backslash: most documents hold neither, and then neither check below reads the
+// text again.
+CopiedText copyText(const char* text, size_t n, char* to)
+{
+    size_t i = 0;
+    unsigned high = 0;
+    unsigned slash = 0;
+#ifdef __SSE2__
+    {
+        const __m128i backslash = _mm_set1_epi8('\\');
+        __m128i highs = _mm_setzero_si128();
+        __m128i slashes = _mm_setzero_si128();
+        for (; i + 32 <= n; i += 32)
+        {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + 16));
+            _mm_store_si128(reinterpret_cast<__m128i*>(to + i), a);
+            _mm_store_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+            highs = _mm_or_si128(highs, _mm_or_si128(a, b));
+            const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(a, backslash), _mm_cmpeq_epi8(b, backslash));
+            slashes = _mm_or_si128(slashes, found);
+        }
+        high = unsigned(_mm_movemask_epi8(highs));
+        slash = unsigned(_mm_movemask_epi8(slashes));
+    }
+#endif
+    for (; i < n; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        to[i] = char(c);
+        high |= c & 0x80;
+        slash |= c == '\\';
+    }
+    return {high != 0, slash != 0};
+}
+
 // True when every string the reader decodes from text is valid UTF-8 without a check of its own: the text
 // is valid UTF-8 and has no \u escape (the only escape whose decoding can make invalid bytes). One pass
-// over the whole text costs less than a check per string.
-bool decodesToValidText(std::string_view text)
+// over the whole text costs less than a check per string; copied tells which parts can be skipped.
+bool decodesToValidText(std::string_view text, CopiedText copied)
 {
-    if (blJsonValidUtf8Prefix(text) != text.size())
+    if (copied.nonAscii && blJsonValidUtf8Prefix(text) != text.size())
         return false;
-    for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2))
-        if (i + 1 < text.size() && text[i + 1] == 'u')
-            return false;
+    if (copied.backslash)
+        for (size_t i = text.find('\\'); i != std::string_view::npos; i = text.find('\\', i + 2))
+            if (i + 1 < text.size() && text[i + 1] == 'u')
+                return false;
     return true;
 }
 } // namespace
@@ -326,12 +379,11 @@ BLJson::BLJson(std::string_view text) : m_impl(std::make_unique<Impl>())
     // bytes to the end of the block that holds its terminating NUL.
     const size_t padded = (text.size() + 1 + 15) & ~size_t(15);
     char* copy = static_cast<char*>(m_impl->arena.allocate(padded, 16));
-    if (!text.empty())
-        std::memcpy(copy, text.data(), text.size());
+    const CopiedText copied = copyText(text.data(), text.size(), copy);
     std::memset(copy + text.size(), 0, padded - text.size());
     rapidjson::InsituStringStream stream(copy);
     rapidjson::Reader reader;
-    TreeBuilder builder(&m_impl->arena, !decodesToValidText(text));
+    TreeBuilder builder(&m_impl->arena, !decodesToValidText(text, copied));
     const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
     if (!result || !builder.root() || stream.Tell() != text.size())
     {

@@ -124,7 +124,7 @@ void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
     return p;
 }
 
-const char* BLJsonArena::copyKey(std::string_view key)
+const char* BLJsonArena::copyKey(std::string_view key, bool& plain)
 {
     if (!m_recentKeys)
     {
@@ -134,9 +134,11 @@ const char* BLJsonArena::copyKey(std::string_view key)
             m_recentKeys[i] = RecentKey();
     }
     const char* stored = storeKey(key);
+    plain = blJsonIsPlainText(key.data(), key.size());
     RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
     set[1] = set[0];
-    set[0] = {key.data(), stored, key.size()};
+    // Longer keys never match: the length compared is the stored one.
+    set[0] = {key.data(), stored, static_cast<uint32_t>(key.size()), plain};
     return stored;
 }
 

@@ -39,6 +39,36 @@ inline bool blSameText(std::string_view a, std::string_view b)
     return blSameText(a.data(), a.size(), b.data(), b.size());
 }
 
+/// True when one of the eight bytes must be escaped in JSON text: a control character, '"' or '\\'.
+inline bool blJsonNeedsEscape(uint64_t word)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    auto hasZeroByte = [](uint64_t v) { return (v - ones) & ~v & highs; };
+    // A byte below 0x20: its top three bits are 0 (bytes with the high bit set never match).
+    const uint64_t control = hasZeroByte(word & (0xE0 * ones));
+    return control || hasZeroByte(word ^ ('"' * ones)) || hasZeroByte(word ^ ('\\' * ones));
+}
+
+/// True when no byte of the text must be escaped in JSON text.
+inline bool blJsonIsPlainText(const char* text, size_t length)
+{
+    size_t i = 0;
+    for (uint64_t word; i + 8 <= length; i += 8)
+    {
+        std::memcpy(&word, text + i, 8);
+        if (blJsonNeedsEscape(word))
+            return false;
+    }
+    for (; i < length; ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+
 /// Bump allocator that owns every value, key and string of one JSON document. Nothing is freed before the
 /// arena is destroyed, which is what keeps value addresses stable and makes tearing down a tree of any depth
 /// a walk over a few chunks instead of a recursion over the values.
@@ -55,12 +85,13 @@ public:
     /// A copy of s followed by a NUL byte.
     const char* copyString(std::string_view s);
     /// Like copyString, but short keys are stored once per arena and shared: a document repeats the same
-    /// few keys in every record. The text must already be valid UTF-8.
-    const char* copyKey(std::string_view key);
-    /// The stored key a recent copyKey made of the same text at the same address, or null. Writers name
-    /// their keys by literals or long-lived strings, so most keys are found here without hashing; the
-    /// text is compared, so an address reused for other text never matches.
-    const char* findRecentKey(std::string_view key) const;
+    /// few keys in every record. The text must already be valid UTF-8. plain: whether the key needs no
+    /// escape in JSON text (blJsonIsPlainText).
+    const char* copyKey(std::string_view key, bool& plain);
+    /// The stored key a recent copyKey made of the same text at the same address, or null; plain as
+    /// copyKey gave it. Writers name their keys by literals or long-lived strings, so most keys are found
+    /// here without hashing; the text is compared, so an address reused for other text never matches.
+    const char* findRecentKey(std::string_view key, bool& plain) const;
     /// Frees every chunk; all pointers handed out before become invalid.
     void clear();
     /// Bytes of the chunks held (what clear gives back).
@@ -96,7 +127,8 @@ private:
     {
         const char* source = nullptr;
         const char* text = nullptr;
-        size_t length = 0;
+        uint32_t length = 0;
+        bool plain = false;
     };
     static constexpr size_t kRecentKeySets = 64; // recentSet keeps 6 bits
     static size_t recentSet(const char* source, size_t length)
@@ -115,14 +147,18 @@ private:
     size_t m_heldBytes = 0;
 };
 
-inline const char* BLJsonArena::findRecentKey(std::string_view key) const
+inline const char* BLJsonArena::findRecentKey(std::string_view key, bool& plain) const
 {
     if (!m_recentKeys)
         return nullptr;
     const RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
     for (int way = 0; way < 2; ++way)
-        if (set[way].source == key.data() && blSameText(set[way].text, set[way].length, key.data(), key.size()))
+        if (set[way].source == key.data() &&
+            blSameText(set[way].text, set[way].length, key.data(), key.size()))
+        {
+            plain = set[way].plain;
             return set[way].text;
+        }
     return nullptr;
 }
 

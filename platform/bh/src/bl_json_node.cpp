@@ -80,27 +80,43 @@ bool isAscii(std::string_view s)
     return true;
 }
 
-// A string or key as the arena's valid UTF-8 copy; keys are shared (BLJsonArena::copyKey).
-const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length, bool isKey = false)
+// s itself when it is valid UTF-8, else its repaired copy, kept in repaired.
+std::string_view validUtf8(std::string_view s, std::string& repaired)
+{
+    // Rare: the repaired text is valid UTF-8 and goes the common way.
+    if (!isAscii(s) && blJsonRepairUtf8(s, repaired))
+        return repaired;
+    return s;
+}
+
+// A string as the arena's valid UTF-8 copy.
+const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length)
+{
+    std::string repaired;
+    const std::string_view text = validUtf8(s, repaired);
+    length = checkedCount(text.size());
+    return text.empty() ? kEmpty : arena->copyString(text);
+}
+
+// A key as the arena's valid UTF-8 copy, shared (BLJsonArena::copyKey); plain as copyKey tells.
+const char* storeKey(BLJsonArena* arena, std::string_view s, uint32_t& length, bool& plain)
 {
     // A key stored before is valid UTF-8 already.
-    if (isKey && !s.empty())
-        if (const char* known = arena->findRecentKey(s))
+    if (!s.empty())
+        if (const char* known = arena->findRecentKey(s, plain))
         {
             length = static_cast<uint32_t>(s.size());
             return known;
         }
-    if (!isAscii(s))
+    std::string repaired;
+    const std::string_view text = validUtf8(s, repaired);
+    length = checkedCount(text.size());
+    if (text.empty())
     {
-        // Rare: the repaired text is valid UTF-8 and goes the common way.
-        std::string repaired;
-        if (blJsonRepairUtf8(s, repaired))
-            return storeText(arena, repaired, length, isKey);
-    }
-    length = checkedCount(s.size());
-    if (s.empty())
+        plain = true;
         return kEmpty;
-    return isKey ? arena->copyKey(s) : arena->copyString(s);
+    }
+    return arena->copyKey(text, plain);
 }
 
 template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)
@@ -295,8 +311,10 @@ BLJsonNode* BLJsonNode::appendNewMember(std::string_view key)
     growIfFull(m_value.members);
     Member& member = m_value.members[m_count];
     uint32_t keyLength = 0;
-    member.key = storeText(m_arena, key, keyLength, true);
+    bool plain = false;
+    member.key = storeKey(m_arena, key, keyLength, plain);
     member.keyLength = keyLength;
+    member.plainKey = plain;
     member.value = create(m_arena);
     ++m_count;
     return member.value;
@@ -376,8 +394,10 @@ void BLJsonNode::copyFrom(const IBLJsonValue& other)
             for (size_t i = 0; i < n; ++i)
             {
                 uint32_t keyLength = 0;
-                members[i].key = storeText(m_arena, source->getMemberName(i), keyLength, true);
+                bool plain = false;
+                members[i].key = storeKey(m_arena, source->getMemberName(i), keyLength, plain);
                 members[i].keyLength = keyLength;
+                members[i].plainKey = plain;
                 members[i].value = create(m_arena);
                 if (const IBLJsonValue* child = source->getMemberValue(i))
                     pending.emplace_back(child, members[i].value);

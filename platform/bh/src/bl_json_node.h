@@ -29,6 +29,8 @@ public:
         const char* key;
         BLJsonNode* value;
         uint32_t keyLength;
+        // The key is known to need no escape in JSON text (false: not known), so the writer copies it.
+        bool plainKey;
     };
 
     explicit BLJsonNode(BLJsonArena* arena) : m_arena(arena) {}

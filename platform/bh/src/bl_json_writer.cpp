@@ -204,7 +204,8 @@ private:
                     out = reserve(out, most), end = m_text + m_capacity;
                 if (index > 0)
                     *out++ = ',';
-                out = writeString(out, member.key, member.keyLength);
+                out = member.plainKey ? writePlainString(out, member.key, member.keyLength)
+                                      : writeString(out, member.key, member.keyLength);
                 *out++ = ':';
             }
             else
@@ -299,6 +300,28 @@ private:
         return true;
     }
 
+    // A text that needs no escape (BLJsonNode::Member::plainKey), copied as it is; out has room for
+    // maxEscapedLength(length).
+    static char* writePlainString(char* out, const char* text, size_t length)
+    {
+        *out++ = '"';
+        if (length >= 8)
+        {
+            // Whole words, the last one overlapping the one before.
+            for (size_t i = 0; i + 8 <= length; i += 8)
+                std::memcpy(out + i, text + i, 8);
+            std::memcpy(out + length - 8, text + length - 8, 8);
+        }
+        else if (length >= 4)
+            blCopyOverlapping<uint32_t>(out, text, length);
+        else
+            for (size_t i = 0; i < length; ++i)
+                out[i] = text[i];
+        out += length;
+        *out++ = '"';
+        return out;
+    }
+
     // out has room for maxEscapedLength(length).
     static char* writeString(char* out, const char* text, size_t length)
     {
@@ -385,16 +408,7 @@ private:
         return out;
     }
 
-    // True when one of the eight bytes is a control character, '"' or '\\'.
-    static bool needsEscape(uint64_t word)
-    {
-        constexpr uint64_t ones = 0x0101010101010101ull;
-        constexpr uint64_t highs = 0x8080808080808080ull;
-        auto hasZeroByte = [](uint64_t v) { return (v - ones) & ~v & highs; };
-        // A byte below 0x20: its top three bits are 0 (bytes with the high bit set never match).
-        const uint64_t control = hasZeroByte(word & (0xE0 * ones));
-        return control || hasZeroByte(word ^ ('"' * ones)) || hasZeroByte(word ^ ('\\' * ones));
-    }
+    static bool needsEscape(uint64_t word) { return blJsonNeedsEscape(word); }
 
     // Room for n more bytes after out (a place in the text, or its end); returns where out is in the text
     // now. The text grows by realloc, which moves a large block by remapping its pages instead of copying
