@@ -330,6 +330,18 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {5, 727961168u, 1860445309u, 1565946546u}, // Resize
              {5, 764863450u, 1375201367u, 60399526u}, // Resize
          }},
+        {"a press on a locked layer's handle lets the press through, so the label beneath it moves",
+         {
+             {0, 1423601260u, 2210799991u, 3171923977u}, // Select
+             {17, 3037900316u, 2088585087u, 2187864458u}, // CopyPaste
+             {0, 3072324478u, 1230561405u, 3171092985u}, // Select
+             {7, 116281848u, 258186578u, 944331606u}, // WriteProperty
+             {7, 3487491763u, 3676420849u, 3754349320u}, // WriteProperty
+             {2, 1967313815u, 3259622043u, 2597614972u}, // Draw
+             {19, 2667034965u, 1623879114u, 2641107430u}, // PasteText
+             {1, 4218664265u, 1025461463u, 1919362853u}, // SelectAll
+             {4, 3238203842u, 3869280089u, 2197428651u}, // Move
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
