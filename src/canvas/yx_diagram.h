@@ -32,6 +32,7 @@ class IYXDiagramDelegate;
 class RJControl;
 class RJTimer;
 class YXDiagramImage;
+class YXAttachedLineStates;
 class YXAutoLayout;
 class YXDiagramLayer;
 class YXDiagramLine;
@@ -732,6 +733,14 @@ public:
     /// `undo` and `redo` are replaced when the moves produced both.
     void moveOrderedObjectsOutOfLayer(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
                                       std::function<void()>& redo, std::unordered_set<void*>& subjects);
+    /// Where the objects holding the ends of the lines among `objects`, and their containers (containers
+    /// first), stand now: a line moved or resized may pull an object holding both its ends along.
+    static ObjectRectList obtainHeldObjectRects(const std::vector<YXDiagramObject*>& objects);
+    /// Those of `before` that stand elsewhere now, where they stand now; their move subjects join
+    /// `subjects`. Redo of the line's edit must put them there again: the line alone may hold them where
+    /// undo left them.
+    static ObjectRectList obtainMovedHeldObjectRects(const ObjectRectList& before,
+                                                     std::unordered_set<void*>& subjects);
     /// The point clamped into the content rectangle.
     RJPoint adjustPoint(RJPoint point);
     /// The point clamped into the area of the nearest container that limits the object, else into the
@@ -1306,6 +1315,10 @@ private:
     RJRect m_sourceLayerRect;
     bool m_isLeftSourceLayer = false;
     std::function<void()> m_sourceLayerRestore;
+    // The lines the moving objects carry, taken when the move begins.
+    std::shared_ptr<YXAttachedLineStates> m_moveLineStates;
+    // Where the objects holding the ends of moving lines stood when the move began.
+    ObjectRectList m_moveHeldObjectRects;
     std::vector<YXDiagramObject*> m_parentChangingObjects;
     YXDiagramLayer* m_dropTargetLayer = nullptr;
     // The objects of the move under way (the ordered selection at its start).
@@ -1332,6 +1345,8 @@ private:
     // Where the objects holding a resized line's ends, and their containers, stood before the resize: the
     // line's ends may pull them along, and redo of the resize must move them again.
     ObjectRectList m_resizeHeldObjectRects;
+    // The lines the resized object carries, taken when the resize begins.
+    std::shared_ptr<YXAttachedLineStates> m_resizeLineStates;
 
     // Panning, band selection and auto-scroll.
     RJPoint m_dragReferencePoint;

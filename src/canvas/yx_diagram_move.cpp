@@ -7,8 +7,10 @@
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
@@ -64,6 +66,8 @@ void YXDiagram::prepareMoveObjectsByMouse()
     m_isDragFinishedEarly = false;
     m_movingObjects = m_orderedSelectedObjects;
     m_isMoveUnderWay = true;
+    m_moveLineStates = std::make_shared<YXAttachedLineStates>(m_movingObjects);
+    m_moveHeldObjectRects = obtainHeldObjectRects(m_movingObjects);
     for (YXDiagramObject* object : m_movingObjects)
         object->prepareMoveByMouse();
 
@@ -190,6 +194,8 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
     m_isMoveUnderWay = false;
     m_dropCandidateLayers.clear();
     const std::vector<YXDiagramObject*> moved = std::exchange(m_movingObjects, {});
+    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_moveLineStates, nullptr);
+    const ObjectRectList held = std::exchange(m_moveHeldObjectRects, {});
     std::vector<std::function<void()>> undoList;
     std::vector<std::function<void()>> redoList;
     std::unordered_set<void*> subjects;
@@ -211,6 +217,20 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
     if (dropTarget)
         dropTarget->hideHighlightDragOver();
     std::function<void()> restore = std::exchange(m_sourceLayerRestore, nullptr);
+    // Objects a moving line's ends pulled along: whether the line's own closures pull them again depends
+    // on how it holds them (a line holding an object by both ends does not), so they take their
+    // rectangles after the objects' closures.
+    ObjectRectList heldBefore;
+    const ObjectRectList heldAfter = obtainMovedHeldObjectRects(held, subjects);
+    for (const auto& entry : held)
+        if (std::any_of(heldAfter.begin(), heldAfter.end(),
+                        [&](const auto& moved) { return moved.first == entry.first; }))
+            heldBefore.push_back(entry);
+    if (!heldAfter.empty() && (!undoList.empty() || !redoList.empty()))
+    {
+        undoList.push_back([this, heldBefore]() { updateObjectRects(heldBefore); });
+        redoList.push_back([this, heldAfter]() { updateObjectRects(heldAfter); });
+    }
 
     if (undoList.empty() && redoList.empty())
     {
@@ -225,6 +245,7 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
             restore();
         runAll(undoList);
         afterObjectsMoved(moved, false);
+        lines->restoreBefore();
         flushDirtyRect();
     }
     else
@@ -251,23 +272,28 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
                 };
             }
         }
+        // The carried lines take their state last: the objects and their containers stand as they did when
+        // each state was taken, and nothing moves the lines after that.
+        lines->takeAfter();
         const bool plainMove = !event || !dropTarget || dropTarget->isLocked() ||
                                (!m_isLeftSourceLayer && dropTarget == m_sourceLayer);
         // Undo puts the geometry back, then the container; redo changes the container first.
-        auto undo = [this, moved, undoList, extraUndo]()
+        auto undo = [this, moved, undoList, extraUndo, lines]()
         {
             runAll(undoList);
             if (extraUndo)
                 extraUndo();
             afterObjectsMoved(moved, false);
+            lines->restoreBefore();
             flushDirtyRect();
         };
-        auto redo = [this, moved, redoList, extraRedo]()
+        auto redo = [this, moved, redoList, extraRedo, lines]()
         {
             if (extraRedo)
                 extraRedo();
             runAll(redoList);
             afterObjectsMoved(moved, false);
+            lines->restoreAfter();
             flushDirtyRect();
         };
         auto registerStep = [this, undo, redo, subjects]()
@@ -282,7 +308,19 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
         else
         {
             m_dropTargetLayer = dropTarget;
-            offerDropOnLayer(event, moved, undoList, redoList, extraUndo, extraRedo, registerStep, undo);
+            // An add to the layer replays the move within its own step: the lines take their new state
+            // before the objects are shifted into the layer, their old one once the objects are back in
+            // their former container.
+            std::vector<std::function<void()>> addRedoList = redoList;
+            addRedoList.push_back([lines]() { lines->restoreAfter(); });
+            auto addExtraUndo = [extraUndo, lines]()
+            {
+                if (extraUndo)
+                    extraUndo();
+                lines->restoreBefore();
+            };
+            offerDropOnLayer(event, moved, undoList, addRedoList, addExtraUndo, extraRedo, registerStep,
+                             undo);
             m_dropTargetLayer = nullptr;
         }
     }
@@ -384,6 +422,42 @@ void YXDiagram::moveOrderedObjectsOutOfLayer(const std::vector<YXDiagramObject*>
         return;
     undo = [undos]() { runAll(undos); };
     redo = [redos]() { runAll(redos); };
+}
+
+YXDiagram::ObjectRectList YXDiagram::obtainHeldObjectRects(const std::vector<YXDiagramObject*>& objects)
+{
+    ObjectRectList rects;
+    for (YXDiagramObject* object : objects)
+    {
+        auto* line = dynamic_cast<YXDiagramLine*>(object);
+        if (!line)
+            continue;
+        for (const auto& [index, held] : line->m_connectedObjectMap)
+        {
+            // Containers before their members: putting a container back moves its members with it.
+            ObjectRectList chain;
+            for (auto* up = held; up; up = dynamic_cast<YXDiagramObject*>(up->getParent()))
+                chain.insert(chain.begin(), {up, up->getGlobalRect(false)});
+            for (const auto& entry : chain)
+                if (std::none_of(rects.begin(), rects.end(),
+                                 [&](const auto& known) { return known.first == entry.first; }))
+                    rects.push_back(entry);
+        }
+    }
+    return rects;
+}
+
+YXDiagram::ObjectRectList YXDiagram::obtainMovedHeldObjectRects(const ObjectRectList& before,
+                                                                std::unordered_set<void*>& subjects)
+{
+    ObjectRectList after;
+    for (const auto& [held, rect] : before)
+        if (const RJRect now = held->getGlobalRect(false); now != rect)
+        {
+            after.emplace_back(held, now);
+            held->obtainMoveInConnectionSubjects(subjects);
+        }
+    return after;
 }
 
 RJPoint YXDiagram::adjustPoint(RJPoint point)

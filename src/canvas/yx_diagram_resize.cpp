@@ -5,6 +5,7 @@
 
 #include <libyx/iyx_diagram_delegate.h>
 
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -39,19 +40,8 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
         m_canLineLeaveLayer = true;
     }
     m_resizeSourceLayer = dynamic_cast<YXDiagramLayer*>(object->getParent());
-    m_resizeHeldObjectRects.clear();
-    if (auto* line = dynamic_cast<YXDiagramLine*>(object))
-        for (const auto& [index, held] : line->m_connectedObjectMap)
-        {
-            // Containers before their members: putting a container back moves its members with it.
-            ObjectRectList chain;
-            for (auto* up = held; up; up = dynamic_cast<YXDiagramObject*>(up->getParent()))
-                chain.insert(chain.begin(), {up, up->getGlobalRect(false)});
-            for (const auto& entry : chain)
-                if (std::none_of(m_resizeHeldObjectRects.begin(), m_resizeHeldObjectRects.end(),
-                                 [&](const auto& known) { return known.first == entry.first; }))
-                    m_resizeHeldObjectRects.push_back(entry);
-        }
+    m_resizeLineStates = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{object});
+    m_resizeHeldObjectRects = obtainHeldObjectRects({object});
 }
 
 void YXDiagram::resizeObjectByMouse(YXDiagramObject* object, bool keepProportions)
@@ -112,16 +102,12 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
         m_resizeSourceLayer->enableHighlight();
     std::function<void()> restore = std::exchange(m_resizeSourceLayerRestore, nullptr);
     const bool leftLayer = std::exchange(m_isResizeLeftLayer, false);
+    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_resizeLineStates, nullptr);
     // Objects a line's ends pulled along. Undo needs nothing for them: the line put back pulls them back
     // as it pulled them. Redo moves them first, before the line takes its state and holds them again
     // where they then are; the line alone would hold them where undo left them.
-    ObjectRectList heldAfter;
-    for (const auto& [held, rect] : std::exchange(m_resizeHeldObjectRects, {}))
-        if (const RJRect now = held->getGlobalRect(false); now != rect)
-        {
-            heldAfter.emplace_back(held, now);
-            held->obtainMoveInConnectionSubjects(subjects);
-        }
+    const ObjectRectList heldAfter =
+        obtainMovedHeldObjectRects(std::exchange(m_resizeHeldObjectRects, {}), subjects);
     if (!undo && !redo)
     {
         // Nothing changed: the line takes its own state back.
@@ -129,17 +115,21 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
             restore();
         return;
     }
-    auto followUp = [this, object]()
+    // The carried lines take their state last, when nothing moves them after it.
+    auto followUp = [this, object](const std::function<void()>& restoreLines)
     {
         afterObjectsMoved({object}, true);
+        restoreLines();
         flushDirtyRect();
     };
+    auto restoreBefore = [lines]() { lines->restoreBefore(); };
+    auto restoreAfter = [lines]() { lines->restoreAfter(); };
     if (cancel)
     {
         if (restore)
             restore();
         undo();
-        followUp();
+        followUp(restoreBefore);
     }
     else if (m_delegate)
     {
@@ -166,21 +156,22 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
             }
         }
         // Undo puts the geometry back and then the container; redo the geometry first, then the container.
-        auto undoStep = [undo, extraUndo, followUp]()
+        lines->takeAfter();
+        auto undoStep = [undo, extraUndo, followUp, restoreBefore]()
         {
             undo();
             if (extraUndo)
                 extraUndo();
-            followUp();
+            followUp(restoreBefore);
         };
-        auto redoStep = [this, heldAfter, redo, extraRedo, followUp]()
+        auto redoStep = [this, heldAfter, redo, extraRedo, followUp, restoreAfter]()
         {
             if (!heldAfter.empty())
                 updateObjectRects(heldAfter);
             redo();
             if (extraRedo)
                 extraRedo();
-            followUp();
+            followUp(restoreAfter);
         };
         m_delegate->registerUndoAction(undoStep, redoStep, "Resize By Mouse", subjects);
     }

@@ -159,6 +159,13 @@ public:
     {
         return m_connectorPoints;
     }
+    /// Puts back the ends the object keeps for a connector attached to it (an undo giving the connector
+    /// its state back); nothing for a connector not attached.
+    void setConnectorEnds(YXDiagramObject* connector, const YXConnectorEnds& ends)
+    {
+        if (auto it = m_connectorPoints.find(connector); it != m_connectorPoints.end())
+            it->second = ends;
+    }
     double getHighlightLineWidth() const { return m_highlightLineWidth; }
     double getHighlightBorderWidth() const { return m_highlightBorderWidth; }
 

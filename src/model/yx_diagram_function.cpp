@@ -11,6 +11,7 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
@@ -655,21 +656,28 @@ void YXDiagramFunction::showAllParams()
         adjustRect(RJRect(old.x, old.y, old.width, obtainFitSize().height), ConstraintCallback());
     if (grown == old)
         return;
+    // The lines attached to the box follow it; undo and redo give them back the state they had.
+    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
     applyGlobalRect(grown);
+    lines->takeAfter();
     Subjects subjects;
     obtainMoveInConnectionSubjects(subjects);
     obtainResizeInConnectionSubjects(subjects);
     auto token = obtainLifeToken();
     registerUndoRedo(
-        [this, token, old]()
+        [this, token, old, lines]()
         {
-            if (*token)
-                applyGlobalRect(old);
+            if (!*token)
+                return;
+            applyGlobalRect(old);
+            lines->restoreBefore();
         },
-        [this, token, grown]()
+        [this, token, grown, lines]()
         {
-            if (*token)
-                applyGlobalRect(grown);
+            if (!*token)
+                return;
+            applyGlobalRect(grown);
+            lines->restoreAfter();
         },
         rjLocalizeString("Show All Params"), subjects);
 }

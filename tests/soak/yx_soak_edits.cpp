@@ -307,13 +307,15 @@ private:
                 ordered.push_back(object);
         return ordered;
     }
-    // Whether a press at a diagram point hits a handle of a selected object.
+    // Whether a press at a diagram point hits a handle of a selected object that takes it: the handle of an
+    // object that may not be resized (locked, say) lets the press through to what lies beneath.
     bool onSelectionHandle(RJPoint point)
     {
         for (YXDiagramObject* object : selection())
-            for (YXDiagramSelectionHandle* handle : object->getSelectionHandles())
-                if (handle->ptInRect(handle->translatePoint(point, m_diagram, handle)))
-                    return true;
+            if (object->requestResizeInConnection(nullptr))
+                for (YXDiagramSelectionHandle* handle : object->getSelectionHandles())
+                    if (handle->ptInRect(handle->translatePoint(point, m_diagram, handle)))
+                        return true;
         return false;
     }
     static RJPoint centre(YXDiagramObject* object)

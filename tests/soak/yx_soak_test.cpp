@@ -330,6 +330,84 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {5, 727961168u, 1860445309u, 1565946546u}, // Resize
              {5, 764863450u, 1375201367u, 60399526u}, // Resize
          }},
+        {"a press on a locked layer's handle lets the press through, so the label beneath it moves",
+         {
+             {0, 1423601260u, 2210799991u, 3171923977u}, // Select
+             {17, 3037900316u, 2088585087u, 2187864458u}, // CopyPaste
+             {0, 3072324478u, 1230561405u, 3171092985u}, // Select
+             {7, 116281848u, 258186578u, 944331606u}, // WriteProperty
+             {7, 3487491763u, 3676420849u, 3754349320u}, // WriteProperty
+             {2, 1967313815u, 3259622043u, 2597614972u}, // Draw
+             {19, 2667034965u, 1623879114u, 2641107430u}, // PasteText
+             {1, 4218664265u, 1025461463u, 1919362853u}, // SelectAll
+             {4, 3238203842u, 3869280089u, 2197428651u}, // Move
+         }},
+        {"the connectors a resized box carries take back their own state, so undo puts every box where it was",
+         {
+             {2, 3460953811u, 847621395u, 1359707005u}, // Draw
+             {2, 649575822u, 2974885146u, 3204513064u}, // Draw
+             {2, 2241257300u, 771380514u, 1954329110u}, // Draw
+             {4, 3968045089u, 1587684976u, 1928652758u}, // Move
+             {8, 1314521624u, 1349476033u, 953694717u}, // WriteDiagramProperty
+             {24, 237900806u, 3314832562u, 1782190701u}, // ModelBox
+             {2, 603714757u, 1402917918u, 3751070601u}, // Draw
+             {19, 505859879u, 3869614246u, 4247871155u}, // PasteText
+             {5, 906303145u, 1116050844u, 2083021671u}, // Resize
+             {5, 3455178811u, 2893521487u, 3310471938u}, // Resize
+         }},
+        {"a curve carried by a moved box redoes with the route the move left",
+         {
+             {2, 4122289169u, 1944422229u, 4119261883u}, // Draw
+             {4, 3031981010u, 2165768689u, 1240823310u}, // Move
+             {11, 8749822u, 1534512581u, 2511463345u}, // AddToLayer
+             {2, 2795946248u, 1166503163u, 608772498u}, // Draw
+             {4, 288881974u, 3537696815u, 2914849899u}, // Move
+         }},
+        {"a connector carried by a resize redoes with the route the resize left",
+         {
+             {2, 922355202u, 9737551u, 2689621226u}, // Draw
+             {4, 12247115u, 465939944u, 2386920250u}, // Move
+             {0, 1357128173u, 1422857292u, 2399441779u}, // Select
+             {16, 2420828689u, 3427804374u, 914086214u}, // Cut
+             {2, 2759812107u, 3016158610u, 1966887293u}, // Draw
+             {0, 4270678287u, 2066417142u, 1179365818u}, // Select
+             {11, 1072401689u, 434291828u, 2289275575u}, // AddToLayer
+             {5, 2433618764u, 427708466u, 1694701333u}, // Resize
+         }},
+        {"a curved connector carried by a resize undoes and redoes to its own vertices",
+         {
+             {2, 261936557u, 2267846523u, 2508970964u}, // Draw
+             {2, 1769078805u, 1687190304u, 3469564055u}, // Draw
+             {5, 307415450u, 3417172319u, 1273770410u}, // Resize
+             {2, 1835893858u, 226991299u, 2639726101u}, // Draw
+             {2, 2336731457u, 166642820u, 3031021920u}, // Draw
+             {5, 2460950907u, 3979512976u, 445793950u}, // Resize
+             {26, 1065514214u, 2087948789u, 165356161u}, // Undo
+         }},
+        {"an elbow connector without its vertices, carried by a resize, takes back its own state on undo",
+         {
+             {7, 3587793407u, 2942716110u, 1360025169u}, // WriteProperty
+             {2, 4052957024u, 3648433735u, 3435838980u}, // Draw
+             {5, 3665137363u, 902530975u, 1497115561u}, // Resize
+             {23, 2993850505u, 1113442698u, 1266492166u}, // Vertices
+             {20, 4220763697u, 1823072603u, 1854144891u}, // Rename
+             {5, 400337743u, 1647776120u, 2245290042u}, // Resize
+             {26, 2065007254u, 3505125505u, 3290490370u}, // Undo
+         }},
+        {"a connector moved by mouse pulls the note holding both its ends, and pulls it there again on redo",
+         {
+             {4, 3876451256u, 141127995u, 1269254492u}, // Move
+             {2, 2461586724u, 3037228957u, 3787629247u}, // Draw
+             {4, 316765154u, 3663906626u, 2319667688u}, // Move
+         }},
+        {"a connector without its vertices, on a function box whose parameters are then all shown, takes back its "
+         "own state on undo",
+         {
+             {2, 1068193086u, 2912156279u, 2703404515u}, // Draw
+             {23, 492418256u, 45505762u, 2886954339u}, // Vertices
+             {24, 2436279536u, 1162615810u, 1229582689u}, // ModelBox
+             {26, 3851011551u, 724186045u, 546608442u}, // Undo
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))

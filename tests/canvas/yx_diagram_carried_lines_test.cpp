@@ -1,0 +1,140 @@
+// The lines an edit of objects carries along: a connector follows the objects it is attached to by routing
+// again, so undo and redo of the edit must give it back its own state rather than route it once more.
+#include "yx_test_diagram_objects.h"
+#include "yx_test_host.h"
+
+#include <libyx/canvas/yx_diagram_mode.h>
+#include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/lines/yx_diagram_connector.h>
+#include <libyx/model/yx_diagram_function.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <rj/rj_timer.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace
+{
+// A function box with six parameters, and an elbow connector drawn from just inside its right edge to a
+// point beyond it, on two pages shown in a control as a host shows them.
+struct ConnectedBox
+{
+    ConnectedBox()
+    {
+        host.m_workspace->setIsSnapToGrid(false);
+        diagram->setPagesSize(RJSize(2, 2));
+        diagram->setRectByPaperAndPages();
+        YXTestModelObject* model = host.m_dataProvider.addFunction("s", "total", 1);
+        for (int i = 0; i < 6; ++i)
+            model->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
+        function = yxTestAddModelBox<YXDiagramFunction>(diagram, model, RJRect(700, 300, 200, 90));
+        function->setName("total");
+        yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 500, 300, 250),
+                                           {yxTestAddObject(diagram, "inner", RJRect(640, 560, 50, 40))});
+        for (YXDiagramObject* object : diagram->getRawChildren())
+            object->setRequireToVerifyLayout(true);
+        diagram->verifyLayout();
+        EXPECT_TRUE(diagram->switchMode(YXNewObjectTypeElbowConnector));
+        control.dragAlong(RJPoint(899, 354), {RJPoint(1019, 382)});
+        rjAdvanceTime(1000);
+        connector = dynamic_cast<YXDiagramConnector*>(diagram->getRawChildren().back());
+    }
+    // The diagram as a host shows it: laid out first.
+    std::string json()
+    {
+        diagram->verifyLayout();
+        return diagram->obtainJsonString();
+    }
+    YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+    YXDiagramFunction* function = nullptr;
+    YXDiagramConnector* connector = nullptr;
+};
+
+RJPoint offsetBy(RJPoint point, int dx, int dy)
+{
+    return RJPoint(point.x + dx, point.y + dy);
+}
+
+RJPoint centreOf(YXDiagramObject* object)
+{
+    const RJRect rect = object->getGlobalRect(false);
+    return RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+RJPoint handleCentre(YXDiagramObject* object, int index)
+{
+    YXDiagramSelectionHandle* handle = object->getSelectionHandles().at(static_cast<size_t>(index));
+    const RJRect rect = handle->getRect();
+    return handle->getParent()->translatePointToDiagram(
+        RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+}
+
+struct CarryingEdit
+{
+    const char* label;
+    const char* stepName;
+    std::function<void(ConnectedBox&)> run;
+};
+} // namespace
+
+// The connector has lost its vertices ("Remove All Vertices"): a straight line the router would not make.
+// Each edit of the box makes it follow; undo and redo of the edit, alone and together with the removal,
+// give back exactly the states the edits left.
+TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUndoAndRedo)
+{
+    const CarryingEdit edits[] = {
+        {"the box moved", "Move By Mouse",
+         [](ConnectedBox& scene)
+         {
+             scene.diagram->selectDiagramObjects({scene.function}, true, true);
+             const RJPoint from = centreOf(scene.function);
+             scene.control.dragAlong(from, {offsetBy(from, -50, -75), offsetBy(from, -100, -150)});
+         }},
+        {"the box resized", "Resize By Mouse",
+         [](ConnectedBox& scene)
+         {
+             scene.diagram->selectDiagramObjects({scene.function}, true, true);
+             const RJPoint grip = handleCentre(scene.function, 7);
+             scene.control.dragAlong(grip, {offsetBy(grip, 20, 60), offsetBy(grip, 40, 120)});
+         }},
+        {"all parameters of the function box shown", "Show All Params",
+         [](ConnectedBox& scene) { scene.function->showAllParams(); }},
+    };
+    for (const CarryingEdit& edit : edits)
+    {
+        SCOPED_TRACE(edit.label);
+        ConnectedBox scene;
+        ASSERT_TRUE(scene.connector);
+        ASSERT_EQ(scene.connector->obtainConnectedObject(0), scene.function);
+        scene.connector->removeAllVertices();
+        const std::string start = scene.json();
+
+        edit.run(scene);
+        rjAdvanceTime(1000);
+        const std::string after = scene.json();
+        ASSERT_NE(after, start);
+        const std::vector<std::string> steps = scene.delegate()->stepNames();
+        ASSERT_GE(steps.size(), 3u);
+        EXPECT_EQ(steps[steps.size() - 2], "Remove All Vertices");
+        EXPECT_EQ(steps.back(), edit.stepName);
+
+        ASSERT_TRUE(scene.delegate()->undo());
+        EXPECT_EQ(scene.json(), start);
+        ASSERT_TRUE(scene.delegate()->redo());
+        EXPECT_EQ(scene.json(), after);
+        // Back over the removal of the vertices too, and forward again.
+        ASSERT_TRUE(scene.delegate()->undo());
+        ASSERT_TRUE(scene.delegate()->undo());
+        ASSERT_TRUE(scene.delegate()->redo());
+        EXPECT_EQ(scene.json(), start);
+        ASSERT_TRUE(scene.delegate()->redo());
+        EXPECT_EQ(scene.json(), after);
+    }
+}
