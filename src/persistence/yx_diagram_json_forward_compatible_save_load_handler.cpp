@@ -91,13 +91,8 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(c
                                            { value->setString(setting->m_databaseObjectFontName); });
         collection->addSavePropertyHandler("DatabaseObjectFontSize", [setting](IBLJsonValue* value)
                                            { value->setInt(setting->m_databaseObjectFontSize); });
-        collection->addSavePropertyHandler(
-            "DiagramObjects", [this](IBLJsonValue* value)
-            {
-                m_referencedObjects = obtainDiagramObjectsToSave();
-                m_haveReferencedObjects = true;
-                yxAddDiagramObjectReferencesToJson(value, m_referencedObjects);
-            });
+        collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
+                                           { m_savedObjects.writeReferences(value, obtainDiagramObjectsToSave()); });
     }
     else if (bhEqualStringsCS(version, kVersion1))
     {
@@ -129,15 +124,7 @@ std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainD
 std::vector<BHJsonForwardCompatibleChildPair>
 YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
-    const std::vector<YXDiagramObject*> objects =
-        m_haveReferencedObjects ? std::move(m_referencedObjects) : obtainDiagramObjectsToSave();
-    m_referencedObjects.clear();
-    m_haveReferencedObjects = false;
-    std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    pairs.reserve(objects.size());
-    for (YXDiagramObject* object : objects)
-        makeChildPairOfObjIntoList(object, pairs);
-    return pairs;
+    return m_savedObjects.takeChildPairs([this]() { return obtainDiagramObjectsToSave(); });
 }
 
 IBPJsonForwardCompatibleSaveHandler* YXDiagramJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(

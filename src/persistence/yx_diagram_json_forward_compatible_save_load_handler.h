@@ -46,10 +46,7 @@ private:
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     YXDiagram* m_diagram;
-    // The objects the references listed, kept for the children that follow them in the same record: one
-    // pass over the objects and one answer of the delegate per object, and the two lists agree.
-    std::vector<YXDiagramObject*> m_referencedObjects;
-    bool m_haveReferencedObjects = false;
+    YXSavedObjectList m_savedObjects;
 };
 
 /// Loads one diagram into the given object or a new YXDiagram of the workspace (not added to the

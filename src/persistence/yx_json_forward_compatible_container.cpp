@@ -132,6 +132,26 @@ void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<Y
     }
 }
 
+void YXSavedObjectList::writeReferences(IBLJsonValue* value, std::vector<YXDiagramObject*> objects)
+{
+    m_objects = std::move(objects);
+    m_listed = true;
+    yxAddDiagramObjectReferencesToJson(value, m_objects);
+}
+
+std::vector<BHJsonForwardCompatibleChildPair>
+YXSavedObjectList::takeChildPairs(const std::function<std::vector<YXDiagramObject*>()>& obtain)
+{
+    const std::vector<YXDiagramObject*> objects = m_listed ? std::move(m_objects) : obtain();
+    m_objects.clear();
+    m_listed = false;
+    std::vector<BHJsonForwardCompatibleChildPair> pairs;
+    pairs.reserve(objects.size());
+    for (YXDiagramObject* object : objects)
+        makeChildPairOfObjIntoList(object, pairs);
+    return pairs;
+}
+
 IBPJsonForwardCompatibleSaveHandler*
 yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                const BHJsonForwardCompatibleChildPair& child)

@@ -46,6 +46,24 @@ YX_EXPORT const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
 /// The "DiagramObjects" writer: one reference entry per object, in order.
 YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
 
+/// The objects one container record saves, listed once: its "DiagramObjects" writer lists them and writes
+/// their references, and the children that follow in the same record take that list (one pass over the
+/// objects and one answer of the delegate per object, and the two lists agree).
+class YX_EXPORT YXSavedObjectList
+{
+public:
+    /// Keeps `objects` and writes their references into value (yxAddDiagramObjectReferencesToJson).
+    void writeReferences(IBLJsonValue* value, std::vector<YXDiagramObject*> objects);
+    /// The child pairs of the kept list, else of `obtain()` when no references were written; the list is
+    /// let go.
+    std::vector<BHJsonForwardCompatibleChildPair>
+    takeChildPairs(const std::function<std::vector<YXDiagramObject*>()>& obtain);
+
+private:
+    std::vector<YXDiagramObject*> m_objects;
+    bool m_listed = false;
+};
+
 /// The save handler of a child pair from the workspace's factory (an identifier outside the handler
 /// table is a broken invariant); null when the factory has no handler of that kind.
 YX_EXPORT IBPJsonForwardCompatibleSaveHandler*

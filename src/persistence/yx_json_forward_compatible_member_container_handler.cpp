@@ -40,22 +40,12 @@ std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler:
 
 void YXMemberContainerJsonForwardCompatibleSaveHandler::addReferencesToJson(IBLJsonValue* value)
 {
-    m_referencedObjects = obtainDiagramObjectsToSave();
-    m_haveReferencedObjects = true;
-    yxAddDiagramObjectReferencesToJson(value, m_referencedObjects);
+    m_savedObjects.writeReferences(value, obtainDiagramObjectsToSave());
 }
 
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 {
-    const std::vector<YXDiagramObject*> members =
-        m_haveReferencedObjects ? std::move(m_referencedObjects) : obtainDiagramObjectsToSave();
-    m_referencedObjects.clear();
-    m_haveReferencedObjects = false;
-    std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    pairs.reserve(members.size());
-    for (YXDiagramObject* member : members)
-        makeChildPairOfObjIntoList(member, pairs);
-    return pairs;
+    return m_savedObjects.takeChildPairs([this]() { return obtainDiagramObjectsToSave(); });
 }
 
 IBPJsonForwardCompatibleSaveHandler*

@@ -41,7 +41,7 @@ public:
 
     /// The direct members saved, in member order: not being drawn, accepted by the workspace delegate.
     std::vector<YXDiagramObject*> obtainDiagramObjectsToSave();
-    /// The "DiagramObjects" writer: the members saved as references, kept for obtainChildObjectPairs.
+    /// The "DiagramObjects" writer: the members saved as references, listed once for obtainChildObjectPairs.
     void addReferencesToJson(IBLJsonValue* value);
 
 protected:
@@ -54,10 +54,7 @@ protected:
 private:
     std::string m_typeID;
     std::vector<const char*> m_childTypeIDs;
-    // The members the references listed, for the children that follow them in the same record: one pass
-    // over the members and one answer of the delegate per member, and the two lists agree.
-    std::vector<YXDiagramObject*> m_referencedObjects;
-    bool m_haveReferencedObjects = false;
+    YXSavedObjectList m_savedObjects;
 };
 
 /// The existing object given, children's handlers from the workspace's factory, the references read
