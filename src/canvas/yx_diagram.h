@@ -1364,8 +1364,9 @@ private:
     // Arrow-key edits.
     std::unique_ptr<RJTimer> m_keyMoveTimer;
     bool m_isKeyMoving = false;
-    // The objects of the arrow-key edit under way.
+    // The objects of the arrow-key edit under way, and the lines it carries.
     std::vector<YXDiagramObject*> m_keyMovingObjects;
+    std::shared_ptr<YXAttachedLineStates> m_keyMoveLineStates;
 
     // Creating objects by mouse.
     bool m_isCreating = false;

@@ -35,6 +35,9 @@ bool YXDiagram::shouldSerializeChildren() const
 // addresses are compared.
 void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
 {
+    // The states name lines by address: the lines of a key edit under way follow their ends anew instead.
+    if (!objects.empty())
+        m_keyMoveLineStates.reset();
     for (YXDiagramObject* object : objects)
     {
         m_selectedObjects.erase(object);

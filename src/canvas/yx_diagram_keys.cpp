@@ -12,6 +12,7 @@
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -397,6 +398,7 @@ bool YXDiagram::keyDownObjectsSetRect(const RJRect& delta, RJControl* control)
         if (m_orderedSelectedObjects.empty())
             return false;
         m_keyMovingObjects = m_orderedSelectedObjects;
+        m_keyMoveLineStates = std::make_shared<YXAttachedLineStates>(m_keyMovingObjects);
         for (YXDiagramObject* object : m_keyMovingObjects)
         {
             object->prepareSetRectByKeyDown();
@@ -422,6 +424,7 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
     m_keyMoveTimer->stop();
     m_isKeyMoving = false;
     const std::vector<YXDiagramObject*> objects = std::exchange(m_keyMovingObjects, {});
+    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_keyMoveLineStates, nullptr);
     std::vector<std::function<void()>> undoList;
     std::vector<std::function<void()>> redoList;
     std::unordered_set<void*> subjects;
@@ -437,19 +440,27 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
     }
     if (undoList.empty() && redoList.empty())
         return;
-    auto replay = [this, objects](const std::vector<std::function<void()>>& list)
+    if (lines)
+        lines->takeAfter();
+    // The carried lines take their own state last: following the objects anew, a line need not take the
+    // route it had.
+    auto replay = [this, objects, lines](const std::vector<std::function<void()>>& list, bool before)
     {
         for (const auto& function : list)
             function();
         afterObjectsMoved(objects, true);
+        if (lines && before)
+            lines->restoreBefore();
+        else if (lines)
+            lines->restoreAfter();
         flushDirtyRect();
     };
     if (cancel)
-        replay(undoList);
+        replay(undoList, true);
     else if (m_delegate)
-        m_delegate->registerUndoAction([replay, undoList]() { replay(undoList); },
-                                       [replay, redoList]() { replay(redoList); }, "Set Rect By Key Down",
-                                       subjects);
+        m_delegate->registerUndoAction([replay, undoList]() { replay(undoList, true); },
+                                       [replay, redoList]() { replay(redoList, false); },
+                                       "Set Rect By Key Down", subjects);
     afterObjectsMoved({}, true);
 }
 

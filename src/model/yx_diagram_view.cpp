@@ -7,6 +7,7 @@
 
 #include <bh/bh_json.h>
 #include <bh/bh_string.h>
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/yx_show_inplace_edit_info.h>
@@ -574,21 +575,28 @@ void YXDiagramView::expandAllFields()
     grown = adjustRect(grown, ConstraintCallback());
     if (grown == old)
         return;
+    // The lines attached to the box follow it; undo and redo give them back the state they had.
+    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
     applyGlobalRect(grown);
+    lines->takeAfter();
     Subjects subjects;
     obtainMoveInConnectionSubjects(subjects);
     obtainResizeInConnectionSubjects(subjects);
     auto token = obtainLifeToken();
     registerUndoRedo(
-        [this, token, old]()
+        [this, token, old, lines]()
         {
-            if (*token)
-                applyGlobalRect(old);
+            if (!*token)
+                return;
+            applyGlobalRect(old);
+            lines->restoreBefore();
         },
-        [this, token, grown]()
+        [this, token, grown, lines]()
         {
-            if (*token)
-                applyGlobalRect(grown);
+            if (!*token)
+                return;
+            applyGlobalRect(grown);
+            lines->restoreAfter();
         },
         rjLocalizeString("Expand All Fields"), subjects);
 }

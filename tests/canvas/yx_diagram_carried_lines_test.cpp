@@ -7,6 +7,8 @@
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/model/yx_diagram_function.h>
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <rj/rj_timer.h>
@@ -18,20 +20,50 @@
 
 namespace
 {
-// A function box with six parameters, and an elbow connector drawn from just inside its right edge to a
-// point beyond it, on two pages shown in a control as a host shows them.
+// The box the connector is attached to: each kind hides rows that an edit of its own shows.
+enum class BoxKind
+{
+    Function, // six parameters
+    Table,    // twelve fields
+    View,     // twelve columns
+};
+
+// A box 200 by 90 hiding some of its rows, and an elbow connector drawn from just inside its right edge to
+// a point beyond it, on two pages shown in a control as a host shows them.
 struct ConnectedBox
 {
-    ConnectedBox()
+    explicit ConnectedBox(BoxKind kind = BoxKind::Function)
     {
         host.m_workspace->setIsSnapToGrid(false);
         diagram->setPagesSize(RJSize(2, 2));
         diagram->setRectByPaperAndPages();
-        YXTestModelObject* model = host.m_dataProvider.addFunction("s", "total", 1);
-        for (int i = 0; i < 6; ++i)
-            model->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
-        function = yxTestAddModelBox<YXDiagramFunction>(diagram, model, RJRect(700, 300, 200, 90));
-        function->setName("total");
+        const RJRect rect(700, 300, 200, 90);
+        YXTestDataProvider& provider = host.m_dataProvider;
+        if (kind == BoxKind::Function)
+        {
+            YXTestModelObject* model = provider.addFunction("s", "total", 1);
+            for (int i = 0; i < 6; ++i)
+                model->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
+            function = yxTestAddModelBox<YXDiagramFunction>(diagram, model, rect);
+            box = function;
+        }
+        else if (kind == BoxKind::Table)
+        {
+            YXTestModelObject* model = provider.addTable("s", "orders");
+            for (int i = 0; i < 12; ++i)
+                provider.addField(model, "f" + std::to_string(i), "int");
+            box = table = yxTestAddModelBox<YXDiagramTable>(diagram, model, rect);
+            // Sized by hand, so that the box keeps hiding rows.
+            table->m_displayMode = YXModelObjectDisplayMode::Standard;
+        }
+        else
+        {
+            YXTestModelObject* model = provider.addView("s", "summary");
+            for (int i = 0; i < 12; ++i)
+                model->columns.push_back({"c" + std::to_string(i), "int"});
+            box = view = yxTestAddModelBox<YXDiagramView>(diagram, model, rect);
+        }
+        box->setName("total");
         yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 500, 300, 250),
                                            {yxTestAddObject(diagram, "inner", RJRect(640, 560, 50, 40))});
         for (YXDiagramObject* object : diagram->getRawChildren())
@@ -53,7 +85,10 @@ struct ConnectedBox
     YXTestHost host;
     YXDiagram* diagram = host.createDiagram();
     YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+    YXDiagramObject* box = nullptr;
     YXDiagramFunction* function = nullptr;
+    YXDiagramTable* table = nullptr;
+    YXDiagramView* view = nullptr;
     YXDiagramConnector* connector = nullptr;
 };
 
@@ -81,11 +116,12 @@ struct CarryingEdit
     const char* label;
     const char* stepName;
     std::function<void(ConnectedBox&)> run;
+    BoxKind kind = BoxKind::Function;
 };
 } // namespace
 
 // The connector has lost its vertices ("Remove All Vertices"): a straight line the router would not make.
-// Each edit of the box makes it follow; undo and redo of the edit, alone and together with the removal,
+// Each edit of the box (by mouse, by keys, showing its hidden rows) makes it follow; undo and redo of the edit, alone and together with the removal,
 // give back exactly the states the edits left.
 TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUndoAndRedo)
 {
@@ -93,26 +129,40 @@ TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUn
         {"the box moved", "Move By Mouse",
          [](ConnectedBox& scene)
          {
-             scene.diagram->selectDiagramObjects({scene.function}, true, true);
-             const RJPoint from = centreOf(scene.function);
+             scene.diagram->selectDiagramObjects({scene.box}, true, true);
+             const RJPoint from = centreOf(scene.box);
              scene.control.dragAlong(from, {offsetBy(from, -50, -75), offsetBy(from, -100, -150)});
          }},
         {"the box resized", "Resize By Mouse",
          [](ConnectedBox& scene)
          {
-             scene.diagram->selectDiagramObjects({scene.function}, true, true);
-             const RJPoint grip = handleCentre(scene.function, 7);
+             scene.diagram->selectDiagramObjects({scene.box}, true, true);
+             const RJPoint grip = handleCentre(scene.box, 7);
              scene.control.dragAlong(grip, {offsetBy(grip, 20, 60), offsetBy(grip, 40, 120)});
+         }},
+        {"the box moved by keys", "Set Rect By Key Down",
+         [](ConnectedBox& scene)
+         {
+             scene.diagram->selectDiagramObjects({scene.box}, true, true);
+             for (int i = 0; i < 3; ++i)
+             {
+                 scene.control.keyDown(RJKeyCodeUp);
+                 scene.control.keyUp(RJKeyCodeUp);
+             }
          }},
         {"all parameters of the function box shown", "Show All Params",
          [](ConnectedBox& scene) { scene.function->showAllParams(); }},
+        {"all fields of the table shown", "Expand All Fields",
+         [](ConnectedBox& scene) { scene.table->expandAllFields(); }, BoxKind::Table},
+        {"all columns of the view shown", "Expand All Fields",
+         [](ConnectedBox& scene) { scene.view->expandAllFields(); }, BoxKind::View},
     };
     for (const CarryingEdit& edit : edits)
     {
         SCOPED_TRACE(edit.label);
-        ConnectedBox scene;
+        ConnectedBox scene(edit.kind);
         ASSERT_TRUE(scene.connector);
-        ASSERT_EQ(scene.connector->obtainConnectedObject(0), scene.function);
+        ASSERT_EQ(scene.connector->obtainConnectedObject(0), scene.box);
         scene.connector->removeAllVertices();
         const std::string start = scene.json();
 
