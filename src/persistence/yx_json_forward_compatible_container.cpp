@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_enum_map.h>
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/persistence/yx_json_member_cursor.h>
 #include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
@@ -345,13 +346,14 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
         Reference reference{std::string_view(), m_defaultName, defaults.getRect(), defaults.isInProportions(),
                             defaults.isLocked()};
         // A member the entry lacks (or of another kind) keeps the placeholder's value.
-        if (const IBLJsonValue* name = entry->findMember("Name"); name && name->isString())
+        YXJsonMemberCursor members(entry);
+        if (const IBLJsonValue* name = members.find("Name"); name && name->isString())
             reference.name = name->asStringView();
-        if (const IBLJsonValue* rect = entry->findMember("Rect"))
+        if (const IBLJsonValue* rect = members.find("Rect"))
             reference.rect = obtainRJRectFromJson_17_0_0000(rect);
-        entry->getBool("InProportions", reference.inProportions);
-        entry->getBool("IsLocked", reference.locked);
-        if (const IBLJsonValue* uuid = entry->findMember("RefUUID"); uuid && uuid->isString())
+        members.getBool("InProportions", reference.inProportions);
+        members.getBool("IsLocked", reference.locked);
+        if (const IBLJsonValue* uuid = members.find("RefUUID"); uuid && uuid->isString())
             reference.uuid = uuid->asStringView();
         // Without a UUID an entry names nothing; a repeated one would place one object twice.
         if (reference.uuid.empty() || seen.insert(reference.uuid, i) != ViewIndex::npos)
