@@ -373,19 +373,31 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
     std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
-    // Children of one kind usually follow each other: the last kind's answer is kept.
-    std::string_view lastTypeID;
-    bool lastAccepted = false;
+    // A container holds a few kinds, mixed: the answers for the kinds met last are kept.
+    struct KindAnswer
+    {
+        std::string_view typeID;
+        bool accepted = false;
+    };
+    std::array<KindAnswer, 8> kinds{};
+    size_t kindCount = 0;
+    size_t nextKindSlot = 0;
+    auto isAccepted = [&](std::string_view typeID)
+    {
+        for (size_t k = 0; k < kindCount; ++k)
+            if (kinds[k].typeID == typeID)
+                return kinds[k].accepted;
+        const bool answer = bhFindStringInSet(typeID, exactTypeIDs, true) ||
+                            bhPrefixStringCI(typeID, "YXDiagramShape") ||
+                            bhPrefixStringCI(typeID, "YXDiagramModelObject");
+        kinds[nextKindSlot] = {typeID, answer};
+        nextKindSlot = (nextKindSlot + 1) % kinds.size();
+        kindCount = std::min(kindCount + 1, kinds.size());
+        return answer;
+    };
     for (const auto& [typeID, child] : children)
     {
-        if (index == 0 || typeID != lastTypeID)
-        {
-            lastTypeID = typeID;
-            lastAccepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
-                           bhPrefixStringCI(typeID, "YXDiagramShape") ||
-                           bhPrefixStringCI(typeID, "YXDiagramModelObject");
-        }
-        auto* object = lastAccepted ? yxCachedCast<YXDiagramObject>(child) : nullptr;
+        auto* object = isAccepted(typeID) ? yxCachedCast<YXDiagramObject>(child) : nullptr;
         if (object)
             accepted[index] = object;
         ++index;
