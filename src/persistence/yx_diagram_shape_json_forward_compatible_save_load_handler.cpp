@@ -197,8 +197,10 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
         int number = static_cast<int>(RJPosition::Bottom);
         if (!position->isString() || !yxFindEnumNumber(positionMap(), position->asStringView(), number))
             number = static_cast<int>(RJPosition::Bottom);
-        // setNamePosition keeps Top, Bottom and Center and makes any other position Bottom.
-        shape->setNamePosition(static_cast<RJPosition>(number));
+        // Top, Bottom and Center are kept, any other position is Bottom. The caption is laid out when the
+        // object takes its entry's name: every object read is named so before it is placed, and nothing
+        // reads the caption before.
+        shape->storeNamePosition(static_cast<RJPosition>(number));
     }
     RJTextProperty text = shape->getTextProperty();
     const IBLJsonValue* caption[] = {fontName, fontSize, fontIsBold, fontIsItalic};
@@ -267,10 +269,10 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
         line->assignVertices(points, false);
         finishScratch(points);
     }
-    YXLineNamePosition position = line->m_namePosition;
-    if (const IBLJsonValue* member = members.find("NamePosition");
-        member && member->isString() && yxFindEnumValue(member->asStringView(), position))
-        line->setNamePosition(position);
+    // Stored without laying the name box out: the line lays it out again when it takes its entry's name,
+    // which every line read does before it is placed.
+    if (const IBLJsonValue* member = members.find("NamePosition"); member && member->isString())
+        yxFindEnumValue(member->asStringView(), line->m_namePosition);
     const IBLJsonValue* infos = members.find("ConnectInfos");
     if (infos && infos->isArray())
     {
