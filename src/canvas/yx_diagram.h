@@ -236,6 +236,9 @@ public:
     /// The set-up half of loadDiagramObject: the object set up as not new, each descendant set up and
     /// registered; the object itself is neither added nor registered.
     void setupLoadedObject(YXDiagramObject* object);
+    /// Makes room in the UUID index for `count` objects more, so that a load placing them all does not
+    /// grow it step by step. Changes nothing a caller can see.
+    void reserveLoadedObjects(size_t count);
     /// Adds built objects as one undoable change: `undo` and `redo` are replaced (also for an empty list,
     /// with closures that only refresh); the diagram joins `subjects` when the list is not empty.
     void addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,

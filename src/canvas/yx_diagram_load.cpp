@@ -70,6 +70,11 @@ void adoptUnlistedMembers(YXDiagramObject* object)
 }
 } // namespace
 
+void YXDiagram::reserveLoadedObjects(size_t count)
+{
+    m_objectUUIDMap.reserve(m_objectUUIDMap.size() + count);
+}
+
 void YXDiagram::setupLoadedObject(YXDiagramObject* object)
 {
     adoptUnlistedMembers(object);

@@ -266,6 +266,9 @@ void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible*
         workspace->setReservedUUIDs(
             [context = m_context](const std::string& uuid)
             { return BH::JsonForwardCompatible::isUUIDOfLoadedDocument(context, uuid); });
+    // Each object placed joins the diagram's UUID index: room for the top-level ones at once (their
+    // members are not counted, which would touch every object once more).
+    diagram->reserveLoadedObjects(children.size());
     m_references.resolve(object, children, kAcceptedChildTypeIDs,
                          [diagram](YXDiagramObject* placed) { diagram->loadDiagramObject(placed); });
     if (workspace)

@@ -1,5 +1,6 @@
 #include <libyx/persistence/yx_diagram_shape_json_forward_compatible_save_load_handler.h>
 
+#include <iterator>
 #include <map>
 
 #include <bh/bh_assert.h>
@@ -19,6 +20,7 @@
 #include <libyx/persistence/yx_json_forward_compatible_schema.h>
 #include <libyx/persistence/yx_json_forward_compatible_text_attributes.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/persistence/yx_json_member_cursor.h>
 #include <libyx/shapes/yx_diagram_shape_cloud.h>
 #include <libyx/shapes/yx_diagram_shape_database.h>
 #include <libyx/shapes/yx_diagram_shape_desktop.h>
@@ -60,16 +62,16 @@ template <typename T> void finishScratch(std::vector<T>& list)
 }
 
 // Reads an enum member by name: only a string the map holds changes the field.
-template <typename E> void readEnumMember(const IBLJsonValue* group, const char* key, E& field)
+template <typename E> void readEnumMember(YXJsonMemberCursor& group, const char* key, E& field)
 {
-    const IBLJsonValue* member = group->findMember(key);
+    const IBLJsonValue* member = group.find(key);
     if (member && member->isString())
         yxFindEnumValue(member->asStringView(), field);
 }
 
-void readBoolMember(const IBLJsonValue* group, const char* key, bool& field)
+void readBoolMember(YXJsonMemberCursor& group, const char* key, bool& field)
 {
-    group->getBool(key, field);
+    group.getBool(key, field);
 }
 
 // ---- Writers of the groups ----
@@ -168,23 +170,47 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
 {
     if (!value->isObject())
         return;
+    // Found in the order the writer puts them, applied in the order the object wants them.
+    YXJsonMemberCursor members(value);
+    const IBLJsonValue* styleMember = members.find("Style");
+    const IBLJsonValue* showName = members.find("ShowName");
+    const IBLJsonValue* fontName = members.find("FontName");
+    const IBLJsonValue* fontSize = members.find("FontSize");
+    const IBLJsonValue* fontColor = members.find("FontColor");
+    const IBLJsonValue* fontIsBold = members.find("FontIsBold");
+    const IBLJsonValue* fontIsItalic = members.find("FontIsItalic");
+    const IBLJsonValue* position = members.find("NamePosition");
+    const IBLJsonValue* color = members.find("Color");
+    const IBLJsonValue* border = members.find("BorderColor");
+    const IBLJsonValue* showBorderMember = members.find("ShowBorder");
+    const IBLJsonValue* lineWidth = members.find("LineWidth");
+
     YXDiagramShapeStyle style = shape->m_shapeStyle;
-    readEnumMember(value, "Style", style);
+    if (styleMember && styleMember->isString())
+        yxFindEnumValue(styleMember->asStringView(), style);
     // Figures with drawing variants keep only the styles they draw.
     shape->m_shapeStyle = shape->mapShapeStyle(static_cast<int>(style));
-    readBoolMember(value, "ShowName", shape->m_showName);
-    if (const IBLJsonValue* position = value->findMember("NamePosition"))
+    if (showName && showName->isBool())
+        shape->m_showName = showName->asBool();
+    if (position)
     {
         int number = static_cast<int>(RJPosition::Bottom);
         if (!position->isString() || !yxFindEnumNumber(positionMap(), position->asStringView(), number))
             number = static_cast<int>(RJPosition::Bottom);
-        // setNamePosition keeps Top, Bottom and Center and makes any other position Bottom.
-        shape->setNamePosition(static_cast<RJPosition>(number));
+        // Top, Bottom and Center are kept, any other position is Bottom. The caption is laid out when the
+        // object takes its entry's name: every object read is named so before it is placed, and nothing
+        // reads the caption before.
+        shape->storeNamePosition(static_cast<RJPosition>(number));
     }
     RJTextProperty text = shape->getTextProperty();
-    for (const char* key : kCaptionAttributes)
-        yxObtainTextAttributeFromJson_17_0_0000(value->findMember(key), key, text, converter);
-    if (const IBLJsonValue* fontColor = value->findMember("FontColor"))
+    const IBLJsonValue* caption[] = {fontName, fontSize, fontIsBold, fontIsItalic};
+    static_assert(std::size(caption) == kCaptionAttributes.size());
+    for (size_t i = 0; i < kCaptionAttributes.size(); ++i)
+    {
+        const char* key = kCaptionAttributes.begin()[i];
+        yxObtainTextAttributeFromJson_17_0_0000(caption[i], key, text, converter);
+    }
+    if (fontColor)
     {
         bool usingTheme = false;
         text.textColor = obtainYXThemeColorFromJson_17_0_0000(fontColor, usingTheme, converter);
@@ -193,43 +219,43 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
     }
     else
         shape->setTextProperty(text);
-    if (const IBLJsonValue* color = value->findMember("Color"))
+    if (color)
         shape->setColor(obtainRJColorFromJson_17_0_0000(color, converter));
-    if (const IBLJsonValue* border = value->findMember("BorderColor"))
+    if (border)
     {
         bool usingTheme = false;
         shape->setBorderColor(obtainYXThemeColorFromJson_17_0_0000(border, usingTheme, converter));
         shape->markUsingThemeColor(YXProperty::ObjectBorderColor, usingTheme);
     }
-    bool showBorder = shape->getShowBorder();
-    if (value->getBool("ShowBorder", showBorder))
-        shape->setShowBorder(showBorder);
-    int width = shape->getBorderWidth();
-    if (value->getInt("LineWidth", width))
-        shape->setBorderWidthValue(width);
+    if (showBorderMember && showBorderMember->isBool())
+        shape->setShowBorder(showBorderMember->asBool());
+    if (lineWidth && lineWidth->isInt())
+        shape->setBorderWidthValue(lineWidth->asInt());
 }
 
 void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubleConverter* converter)
 {
     if (!value->isObject())
         return;
-    if (const IBLJsonValue* color = value->findMember("Color"))
+    // The writer puts the vertices first; they are applied after the width, offsets and styles.
+    YXJsonMemberCursor members(value);
+    const IBLJsonValue* vertices = members.find("Vertices");
+    if (const IBLJsonValue* color = members.find("Color"))
     {
         bool usingTheme = false;
         line->setColor(obtainYXThemeColorFromJson_17_0_0000(color, usingTheme, converter));
         line->markUsingThemeColor(YXProperty::ObjectColor, usingTheme);
     }
     int width = 0;
-    if (value->getInt("LineWidth", width))
+    if (members.getInt("LineWidth", width))
         line->m_lineWidth = YXDiagramLine::clampLineWidth(static_cast<double>(width));
-    value->getInt("BeginOffset", line->m_beginOffset);
-    value->getInt("EndOffset", line->m_endOffset);
-    readEnumMember(value, "CapStyle", line->m_capStyle);
-    readEnumMember(value, "DashStyle", line->m_dashStyle);
-    readEnumMember(value, "JoinStyle", line->m_joinStyle);
-    readBoolMember(value, "AsConnector", line->m_asConnector);
-    readBoolMember(value, "ShowName", line->m_showName);
-    const IBLJsonValue* vertices = value->findMember("Vertices");
+    members.getInt("BeginOffset", line->m_beginOffset);
+    members.getInt("EndOffset", line->m_endOffset);
+    readEnumMember(members, "CapStyle", line->m_capStyle);
+    readEnumMember(members, "DashStyle", line->m_dashStyle);
+    readEnumMember(members, "JoinStyle", line->m_joinStyle);
+    readBoolMember(members, "AsConnector", line->m_asConnector);
+    readBoolMember(members, "ShowName", line->m_showName);
     if (vertices && vertices->isArray())
     {
         // After the width, offsets and styles: the vertices lay the line out (hit bands, repaint margins).
@@ -243,21 +269,22 @@ void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubl
         line->assignVertices(points, false);
         finishScratch(points);
     }
-    YXLineNamePosition position = line->m_namePosition;
-    if (const IBLJsonValue* member = value->findMember("NamePosition");
-        member && member->isString() && yxFindEnumValue(member->asStringView(), position))
-        line->setNamePosition(position);
-    const IBLJsonValue* infos = value->findMember("ConnectInfos");
+    // Stored without laying the name box out: the line lays it out again when it takes its entry's name,
+    // which every line read does before it is placed.
+    if (const IBLJsonValue* member = members.find("NamePosition"); member && member->isString())
+        yxFindEnumValue(member->asStringView(), line->m_namePosition);
+    const IBLJsonValue* infos = members.find("ConnectInfos");
     if (infos && infos->isArray())
     {
         for (size_t index = 0; index < infos->getSize(); ++index)
         {
             const IBLJsonValue* info = infos->getElement(index);
             int vertex = 0;
-            if (!info || !info->isObject() || !info->getInt("Index", vertex))
+            YXJsonMemberCursor entry(info);
+            if (!entry.getInt("Index", vertex))
                 continue;
             // A later entry of one index wins; the text is copied once, straight into the map.
-            if (const IBLJsonValue* uuid = info->findMember("RefUUID"); uuid && uuid->isString())
+            if (const IBLJsonValue* uuid = entry.find("RefUUID"); uuid && uuid->isString())
                 line->m_pendingConnectInfos[vertex].assign(uuid->asStringView());
         }
     }
@@ -267,10 +294,11 @@ void readArrowCommon(const IBLJsonValue* value, YXDiagramArrow* arrow)
 {
     if (!value->isObject())
         return;
+    YXJsonMemberCursor members(value);
     auto begin = static_cast<YXArrowStyle>(arrow->m_beginStyle);
     auto end = static_cast<YXArrowStyle>(arrow->m_endStyle);
-    readEnumMember(value, "BeginStyle", begin);
-    readEnumMember(value, "EndStyle", end);
+    readEnumMember(members, "BeginStyle", begin);
+    readEnumMember(members, "EndStyle", end);
     arrow->m_beginStyle = static_cast<int>(begin);
     arrow->m_endStyle = static_cast<int>(end);
 }
@@ -279,11 +307,12 @@ void readConnectorCommon(const IBLJsonValue* value, YXDiagramConnector* connecto
 {
     if (!value->isObject())
         return;
-    readEnumMember(value, "Type", connector->m_connectorType);
-    readEnumMember(value, "VertexMode", connector->m_vertexMode);
+    YXJsonMemberCursor members(value);
+    readEnumMember(members, "Type", connector->m_connectorType);
+    readEnumMember(members, "VertexMode", connector->m_vertexMode);
     // "Unknown" would undo a decided axis: refused, the axis stays.
     YXAxis axis = connector->m_startAxis;
-    readEnumMember(value, "StartAxis", axis);
+    readEnumMember(members, "StartAxis", axis);
     if (axis != YXAxis::Unknown)
         connector->m_startAxis = axis;
 }
@@ -303,9 +332,10 @@ void readCurveCommon(const IBLJsonValue* value, YXDiagramCurve* curve)
 // The flags that relations and view relations share.
 template <typename Relation> void readRelationFlags(const IBLJsonValue* value, Relation* relation)
 {
-    readBoolMember(value, "OldVersion", relation->m_oldVersion);
+    YXJsonMemberCursor members(value);
+    readBoolMember(members, "OldVersion", relation->m_oldVersion);
     bool visible = relation->getVisible();
-    if (value->getBool("Visible", visible))
+    if (members.getBool("Visible", visible))
         relation->setVisible(visible);
 }
 
@@ -580,10 +610,8 @@ void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point)
 RJPoint obtainRJPointFromJson_17_0_0000(const IBLJsonValue* value)
 {
     RJPoint point;
-    if (value && value->isObject())
-    {
-        value->getInt("X", point.x);
-        value->getInt("Y", point.y);
-    }
+    YXJsonMemberCursor members(value);
+    members.getInt("X", point.x);
+    members.getInt("Y", point.y);
     return point;
 }

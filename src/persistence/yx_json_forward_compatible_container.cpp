@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_enum_map.h>
 #include <libyx/persistence/yx_json_forward_compatible_handler_type.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/persistence/yx_json_member_cursor.h>
 #include <libyx/foundation/yx_cached_cast.h>
 
 #include <algorithm>
@@ -345,13 +346,14 @@ bool YXContainerReferenceLoader::readReferences(const IBLJsonValue* value)
         Reference reference{std::string_view(), m_defaultName, defaults.getRect(), defaults.isInProportions(),
                             defaults.isLocked()};
         // A member the entry lacks (or of another kind) keeps the placeholder's value.
-        if (const IBLJsonValue* name = entry->findMember("Name"); name && name->isString())
+        YXJsonMemberCursor members(entry);
+        if (const IBLJsonValue* name = members.find("Name"); name && name->isString())
             reference.name = name->asStringView();
-        if (const IBLJsonValue* rect = entry->findMember("Rect"))
+        if (const IBLJsonValue* rect = members.find("Rect"))
             reference.rect = obtainRJRectFromJson_17_0_0000(rect);
-        entry->getBool("InProportions", reference.inProportions);
-        entry->getBool("IsLocked", reference.locked);
-        if (const IBLJsonValue* uuid = entry->findMember("RefUUID"); uuid && uuid->isString())
+        members.getBool("InProportions", reference.inProportions);
+        members.getBool("IsLocked", reference.locked);
+        if (const IBLJsonValue* uuid = members.find("RefUUID"); uuid && uuid->isString())
             reference.uuid = uuid->asStringView();
         // Without a UUID an entry names nothing; a repeated one would place one object twice.
         if (reference.uuid.empty() || seen.insert(reference.uuid, i) != ViewIndex::npos)
@@ -371,19 +373,31 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
     // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
     std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
-    // Children of one kind usually follow each other: the last kind's answer is kept.
-    std::string_view lastTypeID;
-    bool lastAccepted = false;
+    // A container holds a few kinds, mixed: the answers for the kinds met last are kept.
+    struct KindAnswer
+    {
+        std::string_view typeID;
+        bool accepted = false;
+    };
+    std::array<KindAnswer, 8> kinds{};
+    size_t kindCount = 0;
+    size_t nextKindSlot = 0;
+    auto isAccepted = [&](std::string_view typeID)
+    {
+        for (size_t k = 0; k < kindCount; ++k)
+            if (kinds[k].typeID == typeID)
+                return kinds[k].accepted;
+        const bool answer = bhFindStringInSet(typeID, exactTypeIDs, true) ||
+                            bhPrefixStringCI(typeID, "YXDiagramShape") ||
+                            bhPrefixStringCI(typeID, "YXDiagramModelObject");
+        kinds[nextKindSlot] = {typeID, answer};
+        nextKindSlot = (nextKindSlot + 1) % kinds.size();
+        kindCount = std::min(kindCount + 1, kinds.size());
+        return answer;
+    };
     for (const auto& [typeID, child] : children)
     {
-        if (index == 0 || typeID != lastTypeID)
-        {
-            lastTypeID = typeID;
-            lastAccepted = bhFindStringInSet(typeID, exactTypeIDs, true) ||
-                           bhPrefixStringCI(typeID, "YXDiagramShape") ||
-                           bhPrefixStringCI(typeID, "YXDiagramModelObject");
-        }
-        auto* object = lastAccepted ? yxCachedCast<YXDiagramObject>(child) : nullptr;
+        auto* object = isAccepted(typeID) ? yxCachedCast<YXDiagramObject>(child) : nullptr;
         if (object)
             accepted[index] = object;
         ++index;

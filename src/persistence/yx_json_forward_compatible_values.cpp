@@ -2,6 +2,8 @@
 
 #include <bh/bh_app.h>
 
+#include <libyx/persistence/yx_json_member_cursor.h>
+
 #include <algorithm>
 
 namespace
@@ -9,10 +11,10 @@ namespace
 // The same bound as member-wise reads: edges and sums of stored values stay in the int range.
 constexpr int kCoordinateLimit = kRJMaxStoredCoordinate;
 
-void readClampedInt(const IBLJsonValue* value, const char* key, int& out)
+void readClampedInt(YXJsonMemberCursor& members, std::string_view key, int& out)
 {
     int64_t stored = 0;
-    if (value->getInt64(key, stored))
+    if (members.getInt64(key, stored))
         out = static_cast<int>(std::clamp<int64_t>(stored, -kCoordinateLimit, kCoordinateLimit));
 }
 } // namespace
@@ -55,45 +57,51 @@ void addYXThemeColorToJson_17_0_0000(IBLJsonValue* value, RJColor color, bool us
 RJSize obtainRJSizeFromJson_17_0_0000(const IBLJsonValue* value)
 {
     RJSize size;
-    if (value && value->isObject())
-    {
-        value->getInt("Width", size.width);
-        value->getInt("Height", size.height);
-    }
+    YXJsonMemberCursor members(value);
+    members.getInt("Width", size.width);
+    members.getInt("Height", size.height);
     return size;
 }
 
 RJRect obtainRJRectFromJson_17_0_0000(const IBLJsonValue* value)
 {
     RJRect rect;
-    if (value && value->isObject())
-    {
-        readClampedInt(value, "X", rect.x);
-        readClampedInt(value, "Y", rect.y);
-        readClampedInt(value, "Width", rect.width);
-        readClampedInt(value, "Height", rect.height);
-    }
+    YXJsonMemberCursor members(value);
+    readClampedInt(members, "X", rect.x);
+    readClampedInt(members, "Y", rect.y);
+    readClampedInt(members, "Width", rect.width);
+    readClampedInt(members, "Height", rect.height);
     return rect;
 }
 
-RJColor obtainRJColorFromJson_17_0_0000(const IBLJsonValue* value, IBHJsonDoubleConverter* converter)
+namespace
+{
+// The four members in their written order; the cursor goes on to what follows them.
+RJColor readColor(const IBLJsonValue* value, YXJsonMemberCursor& members, IBHJsonDoubleConverter* converter)
 {
     RJColor color(0, 0, 0);
     if (value && value->isObject())
     {
-        value->getInt("R", color.r);
-        value->getInt("G", color.g);
-        value->getInt("B", color.b);
-        color.a = converter->readDouble(value->findMember("A"));
+        members.getInt("R", color.r);
+        members.getInt("G", color.g);
+        members.getInt("B", color.b);
+        color.a = converter->readDouble(members.find("A"));
     }
     return color;
+}
+} // namespace
+
+RJColor obtainRJColorFromJson_17_0_0000(const IBLJsonValue* value, IBHJsonDoubleConverter* converter)
+{
+    YXJsonMemberCursor members(value);
+    return readColor(value, members, converter);
 }
 
 RJColor obtainYXThemeColorFromJson_17_0_0000(const IBLJsonValue* value, bool& usingThemeColor,
                                              IBHJsonDoubleConverter* converter)
 {
-    RJColor color = obtainRJColorFromJson_17_0_0000(value, converter);
-    if (value && value->isObject())
-        value->getBool("UsingThemeColor", usingThemeColor);
+    YXJsonMemberCursor members(value);
+    const RJColor color = readColor(value, members, converter);
+    members.getBool("UsingThemeColor", usingThemeColor);
     return color;
 }

@@ -134,8 +134,13 @@ void YXDiagramShapeFigure::textPropertyChanged()
 
 void YXDiagramShapeFigure::setNamePosition(RJPosition position)
 {
-    m_namePosition = mapCaptionPosition(static_cast<int>(position));
+    storeNamePosition(position);
     m_nameRect = layoutNameRect(getName());
+}
+
+void YXDiagramShapeFigure::storeNamePosition(RJPosition position)
+{
+    m_namePosition = mapCaptionPosition(static_cast<int>(position));
 }
 
 std::set<int> YXDiagramShapeFigure::obtainNamePositions()

@@ -73,6 +73,9 @@ public:
     virtual RJRect layoutNameRectByPosition(RJRect rect);
     /// Stores the position (Bottom for one other than Top, Bottom and Center) and lays the caption out.
     virtual void setNamePosition(RJPosition position);
+    /// Stores the position as setNamePosition does and leaves the caption as it is: for a reader whose
+    /// object is named afterwards, naming laying the caption out from the position stored.
+    void storeNamePosition(RJPosition position);
     const RJRect& getNameRect() const { return m_nameRect; }
     /// The caption positions offered to the host: Top, Bottom and Center here.
     virtual std::set<int> obtainNamePositions();

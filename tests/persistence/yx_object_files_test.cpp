@@ -3,6 +3,7 @@
 
 #include "yx_persistence_test_support.h"
 #include "yx_test_diagram_objects.h"
+#include "yx_test_print.h"
 
 #include <bh/bh_json.h>
 
@@ -369,6 +370,66 @@ TEST(YXObjectFiles, ConnectionsToRefusedObjectsAreLeftOutAndUnresolvedOnesTravel
               "[{\"Index\":2,\"RefUUID\":\"" + fixture.figures[1]->getObjectUUID() +
                   "\"},{\"Index\":1,\"RefUUID\":\"gone-uuid\"},{\"Index\":3,\"RefUUID\":\"pending-3\"},"
                   "{\"Index\":5,\"RefUUID\":\"gone-5\"},{\"Index\":7,\"RefUUID\":\"pending-7\"}]");
+}
+
+// A figure's caption and a line's name box come out of a load as the values read lay them out when taken
+// one by one in the reader's order (the position, the font, then the entry's name and rectangle), however
+// many of those steps lay them out on the way.
+TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
+{
+    struct Row
+    {
+        const char* label;
+        RJPosition caption;
+        int fontSize;
+        YXLineNamePosition nameBox;
+    };
+    const Row rows[] = {
+        {"top, large", RJPosition::Top, 22, YXLineNamePosition::Begin},
+        {"center, small", RJPosition::Center, 8, YXLineNamePosition::Center},
+        {"bottom", RJPosition::Bottom, 13, YXLineNamePosition::End},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost host(false);
+        YXDiagram* diagram = host.createDiagram("d1");
+        auto* figure = place(diagram, new YXDiagramShapeRectangle(), "a longer caption", RJRect(10, 20, 160, 60));
+        figure->setNamePosition(row.caption);
+        RJTextProperty text = figure->getTextProperty();
+        text.font.fontSize = row.fontSize;
+        figure->setTextProperty(text);
+        auto* line = placeLine(diagram, new YXDiagramLine(), "a line's name", {RJPoint(0, 300), RJPoint(240, 420)});
+        line->m_showName = true;
+        line->setNamePosition(row.nameBox);
+        std::vector<YXDiagram*> loaded;
+        YXPersistenceHost other(false);
+        ASSERT_TRUE(other.load(host.save({diagram}), loaded));
+        loaded.at(0)->onLoadCompleted(false);
+        const std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded.at(0));
+        ASSERT_EQ(objects.size(), 2u);
+        auto* loadedFigure = dynamic_cast<YXDiagramShapeRectangle*>(objects[0]);
+        auto* loadedLine = dynamic_cast<YXDiagramLine*>(objects[1]);
+        ASSERT_TRUE(loadedFigure && loadedLine);
+
+        YXDiagramShapeRectangle figureStepByStep;
+        figureStepByStep.setNamePosition(row.caption);
+        figureStepByStep.setTextProperty(loadedFigure->getTextProperty());
+        figureStepByStep.setName(loadedFigure->getName());
+        figureStepByStep.setRect(loadedFigure->getRect());
+        EXPECT_EQ(loadedFigure->m_namePosition, row.caption);
+        EXPECT_EQ(loadedFigure->getNameRect(), figureStepByStep.getNameRect());
+
+        YXDiagramLine lineStepByStep;
+        lineStepByStep.m_showName = true;
+        lineStepByStep.assignVertices(loadedLine->m_vertices, false);
+        lineStepByStep.setNamePosition(row.nameBox);
+        lineStepByStep.setName(loadedLine->getName());
+        lineStepByStep.setRect(loadedLine->getRect());
+        EXPECT_EQ(loadedLine->m_namePosition, row.nameBox);
+        EXPECT_FALSE(rjIsEmptyRect(loadedLine->getInfoRects()));
+        EXPECT_EQ(loadedLine->getInfoRects(), lineStepByStep.getInfoRects());
+    }
 }
 
 TEST(YXObjectFiles, StoredValuesReadAsTheirKindsDecide)
