@@ -106,6 +106,37 @@ inline uint32_t keyBit(const char* key, uint32_t length)
 bool readNumber(const char* text, size_t length, BLJsonNode* node)
 {
     const char* end = text + length;
+    // A decimal of at most 15 digits without an exponent ("0.25", "17.0") is its digits divided by a power
+    // of ten, both exact doubles: the one division rounds correctly, as the general conversion would.
+    {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = *text == '-';
+        const char* c = text + negative;
+        uint64_t digits = 0;
+        int count = 0;
+        int fraction = -1;
+        for (; c < end && count <= 15; ++c)
+        {
+            if (isDigit(*c))
+            {
+                digits = digits * 10 + uint64_t(*c - '0');
+                ++count;
+                if (fraction >= 0)
+                    ++fraction;
+            }
+            else if (*c == '.')
+                fraction = 0;
+            else
+                break;
+        }
+        if (c == end && count <= 15 && fraction > 0)
+        {
+            const double value = double(digits) / kPowers[fraction];
+            node->setDouble(negative ? -value : value);
+            return true;
+        }
+    }
     if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
     {
         int64_t integer = 0;
