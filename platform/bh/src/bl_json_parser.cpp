@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -100,43 +101,16 @@ inline uint32_t keyBit(const char* key, uint32_t length)
     return static_cast<uint32_t>(h >> 58);
 }
 
+// Powers of ten that are exact doubles.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A number's text as its node. Integers that fit stay integers; every other number is the correctly
 // rounded double (RapidJSON's own full-precision conversion reads outside its table of powers for some
 // digits with a large exponent, "0e300"), and one beyond the double range is refused.
 bool readNumber(const char* text, size_t length, BLJsonNode* node)
 {
     const char* end = text + length;
-    // A decimal of at most 15 digits without an exponent ("0.25", "17.0") is its digits divided by a power
-    // of ten, both exact doubles: the one division rounds correctly, as the general conversion would.
-    {
-        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const bool negative = *text == '-';
-        const char* c = text + negative;
-        uint64_t digits = 0;
-        int count = 0;
-        int fraction = -1;
-        for (; c < end && count <= 15; ++c)
-        {
-            if (isDigit(*c))
-            {
-                digits = digits * 10 + uint64_t(*c - '0');
-                ++count;
-                if (fraction >= 0)
-                    ++fraction;
-            }
-            else if (*c == '.')
-                fraction = 0;
-            else
-                break;
-        }
-        if (c == end && count <= 15 && fraction > 0)
-        {
-            const double value = double(digits) / kPowers[fraction];
-            node->setDouble(negative ? -value : value);
-            return true;
-        }
-    }
     if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end)
     {
         int64_t integer = 0;
@@ -726,6 +700,9 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
 
     int expFrac = 0;
     bool isInteger = true;
+    bool exponent = false;
+    // Whether i64 holds every digit of a fraction (the first loop below took them all).
+    bool exactFraction = false;
     if (*p == '.')
     {
         isInteger = false;
@@ -747,6 +724,7 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
             }
             d = static_cast<double>(i64);
             useDouble = true;
+            exactFraction = !isDigit(*p);
         }
         while (isDigit(*p))
         {
@@ -763,6 +741,7 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
     if (*p == 'e' || *p == 'E')
     {
         isInteger = false;
+        exponent = true;
         ++p;
         bool expMinus = false;
         if (*p == '+')
@@ -791,10 +770,25 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
     }
 
     out = BLJsonNode::create(m_arena);
-    // Most numbers of a document are short integers (coordinates, colour parts), already summed.
-    if (isInteger && !use64bit)
+    if (isInteger && !useDouble)
     {
-        out->setInt64(minus ? -int64_t(i) : int64_t(i));
+        // The integer is summed already. One beyond int64 is the nearest double, as its text would read.
+        if (!use64bit)
+            out->setInt64(minus ? -int64_t(i) : int64_t(i));
+        else if (minus)
+            out->setInt64(static_cast<int64_t>(0 - i64)); // i64 is at most 2^63 here
+        else if (i64 <= uint64_t(std::numeric_limits<int64_t>::max()))
+            out->setInt64(static_cast<int64_t>(i64));
+        else
+            out->setDouble(static_cast<double>(i64));
+        return p;
+    }
+    if (exactFraction && !exponent && i64 <= (uint64_t(1) << 53) && -expFrac < int(std::size(kExactPowersOfTen)))
+    {
+        // Digits and power of ten are exact doubles: the one division rounds correctly, as the general
+        // conversion would ("0.25", "17.0").
+        const double value = static_cast<double>(i64) / kExactPowersOfTen[-expFrac];
+        out->setDouble(minus ? -value : value);
         return p;
     }
     if (!readNumber(start, size_t(p - start), out))
