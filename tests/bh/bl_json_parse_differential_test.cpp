@@ -236,11 +236,21 @@ void dump(const RefValue& root, std::string& out)
         out += prefix;
         switch (v->kind)
         {
-        case RefValue::Kind::Null: out += "null"; break;
-        case RefValue::Kind::Bool: out += v->boolean ? "true" : "false"; break;
-        case RefValue::Kind::Int: out += "i" + std::to_string(v->integer); break;
-        case RefValue::Kind::Double: out += doubleText(v->number); break;
-        case RefValue::Kind::String: out += shown(v->text); break;
+        case RefValue::Kind::Null:
+            out += "null";
+            break;
+        case RefValue::Kind::Bool:
+            out += v->boolean ? "true" : "false";
+            break;
+        case RefValue::Kind::Int:
+            out += "i" + std::to_string(v->integer);
+            break;
+        case RefValue::Kind::Double:
+            out += doubleText(v->number);
+            break;
+        case RefValue::Kind::String:
+            out += shown(v->text);
+            break;
         case RefValue::Kind::Array:
             out += "[" + std::to_string(v->elements.size());
             for (size_t i = v->elements.size(); i-- > 0;)
@@ -320,7 +330,8 @@ std::string blJsonOutcome(const std::string& text)
     {
         // A refused text keeps nothing.
         EXPECT_TRUE(document.isNull());
-        return "error " + std::to_string(document.getParseErrorOffset()) + " " + document.getParseErrorMessage();
+        return "error " + std::to_string(document.getParseErrorOffset()) + " " +
+               document.getParseErrorMessage();
     }
     std::string out = "ok ";
     dump(document, out);
@@ -334,8 +345,8 @@ bool agree(const std::string& text, const std::string& label)
     const std::string actual = blJsonOutcome(text);
     if (expected == actual)
         return true;
-    ADD_FAILURE() << label << "\ntext: " << shown(text.substr(0, 400)) << "\nreference: "
-                  << expected.substr(0, 400) << "\nBLJson:    " << actual.substr(0, 400);
+    ADD_FAILURE() << label << "\ntext: " << shown(text.substr(0, 400))
+                  << "\nreference: " << expected.substr(0, 400) << "\nBLJson:    " << actual.substr(0, 400);
     return false;
 }
 
@@ -409,7 +420,8 @@ TEST(BLJsonParseDifferential, HandMadeEdgeCases)
         {"truncated after brace", "{"},
         {"repeated keys", R"({"a":1,"b":2,"a":3,"c":{"x":1},"c":{"y":2},"":4,"":5})"},
         {"many repeated keys",
-         [] {
+         []
+         {
              std::string s = "{";
              for (int i = 0; i < 80; ++i)
                  s += "\"k" + std::to_string(i % 37) + "\":" + std::to_string(i) + ",";
@@ -431,7 +443,8 @@ TEST(BLJsonParseDifferential, HandMadeEdgeCases)
         {"every simple escape", R"(["\"\\\/\b\f\n\r\t"])"},
         {"escapes between text", R"(["ab\ncd\tef\\gh\"ij"])"},
         {"long text after escapes",
-         [] {
+         []
+         {
              // Text that never repeats within a block, so a byte moved to the wrong place shows.
              const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
              const std::string varied = letters + letters.substr(0, 38);
@@ -462,7 +475,8 @@ TEST(BLJsonParseDifferential, HandMadeEdgeCases)
         {"unterminated long string", "[\"" + std::string(50, 'z')},
         {"single quotes", "['a']"},
         {"string of every length",
-         [] {
+         []
+         {
              std::string s = "[";
              for (int n = 0; n < 40; ++n)
                  s += (n ? ",\"" : "\"") + std::string(size_t(n), char('a' + n % 26)) + "\"";
@@ -491,7 +505,8 @@ TEST(BLJsonParseDifferential, HandMadeEdgeCases)
         // Beyond 15 digits, digits over a power of ten round twice: these come out one unit off that way.
         {"decimals of 16 to 19 digits",
          "[95142426273599.37,984575670374010.3,695772244.02394195,2577.8972264936566,524408813.05469438,"
-         "4712427597.42244004,-68812367900214.9285,79826534606.5247160,999999999999999.9,0.1234567890123456]"},
+         "4712427597.42244004,-68812367900214.9285,79826534606.5247160,999999999999999.9,0."
+         "1234567890123456]"},
         {"long fractions", "[0.000000000000000000000000000001,1.00000000000000000000000000001]"},
         {"extreme doubles", "[1.7976931348623157e308,1.7976931348623159e308,4.9e-324,2.4e-324,1e-400]"},
         {"too big exponent", "[1e309]"},
@@ -530,7 +545,8 @@ TEST(BLJsonParseDifferential, HandMadeEdgeCases)
         {"at the limit and truncated", std::string(depth, '[')},
         {"spaced beyond the limit", nested(depth + 1, "[ ", "", " ]")},
         // Whitespace everywhere it may be.
-        {"whitespace", " \r\n\t[ \r\n\t1 \r\n\t, \r\n\t{ \r\n\t\"a\" \r\n\t: \r\n\t\"b\" \r\n\t} \r\n\t] \r\n\t"},
+        {"whitespace",
+         " \r\n\t[ \r\n\t1 \r\n\t, \r\n\t{ \r\n\t\"a\" \r\n\t: \r\n\t\"b\" \r\n\t} \r\n\t] \r\n\t"},
         {"form feed is not space", "[\f1]"},
         {"vertical tab is not space", "\v[]"},
         {"non-breaking space is not space", "\xC2\xA0[]"},
@@ -581,7 +597,8 @@ TEST(BLJsonParseDifferential, ExponentLimitForEverySignificand)
             {
                 if (integerDigits + fractionDigits == 0)
                     continue;
-                std::string mantissa = integerDigits ? std::string("98765432109876543210987654").substr(0, integerDigits) : "0";
+                std::string mantissa =
+                    integerDigits ? std::string("98765432109876543210987654").substr(0, integerDigits) : "0";
                 if (fractionDigits)
                     mantissa += "." + std::string(fractionStart) +
                                 std::string("12345678901234567890123456").substr(0, fractionDigits);
@@ -607,12 +624,27 @@ TEST(BLJsonParseDifferential, MutatedCorpusInputs)
     ASSERT_GT(inputs.size(), 20u);
     std::sort(inputs.begin(), inputs.end());
 
-    const char special[] = {'"', '\\', '{', '}', '[', ']', ',', ':', '0', '9', '-', '+', '.', 'e', 'E', 'u', 'n',
-                            't', 'f', ' ', '\n', '\t', '\0', '\x1F', '\x7F', '\x80', '\xC3', '\xE2', '\xED',
-                            '\xF0', '\xFF', 'x', '/'};
-    const char* const pieces[] = {"\\u",        "\\ud800",   "\\udc00",  "\\ud83d\\ude00", "\\u00e9", "\\",
-                                  "\"",         "1e400",     "-0.0e-5",  "0e300",          "[[[[",    "}}}",
-                                  "{\"a\":1,",  ",\"a\":1",  "true",     "nul",            "\xC3",    "\xF0\x9F\x98",
+    const char special[] = {'"',  '\\',   '{',    '}',    '[',    ']',    ',',    ':',    '0',    '9',  '-',
+                            '+',  '.',    'e',    'E',    'u',    'n',    't',    'f',    ' ',    '\n', '\t',
+                            '\0', '\x1F', '\x7F', '\x80', '\xC3', '\xE2', '\xED', '\xF0', '\xFF', 'x',  '/'};
+    const char* const pieces[] = {"\\u",
+                                  "\\ud800",
+                                  "\\udc00",
+                                  "\\ud83d\\ude00",
+                                  "\\u00e9",
+                                  "\\",
+                                  "\"",
+                                  "1e400",
+                                  "-0.0e-5",
+                                  "0e300",
+                                  "[[[[",
+                                  "}}}",
+                                  "{\"a\":1,",
+                                  ",\"a\":1",
+                                  "true",
+                                  "nul",
+                                  "\xC3",
+                                  "\xF0\x9F\x98",
                                   "123456789012345678901234567890"};
     Random random{7};
     for (const std::string& input : inputs)
@@ -628,12 +660,24 @@ TEST(BLJsonParseDifferential, MutatedCorpusInputs)
             const size_t span = std::min(text.size() - at, 1 + random.below(12));
             switch (random.below(6))
             {
-            case 0: text[at] = special[random.below(sizeof special)]; break;
-            case 1: text[at] = char(random.next()); break;
-            case 2: text.erase(at, span); break;
-            case 3: text.insert(at, text.substr(at, span)); break;
-            case 4: text.resize(at); break;
-            default: text.insert(at, pieces[random.below(std::size(pieces))]); break;
+            case 0:
+                text[at] = special[random.below(sizeof special)];
+                break;
+            case 1:
+                text[at] = char(random.next());
+                break;
+            case 2:
+                text.erase(at, span);
+                break;
+            case 3:
+                text.insert(at, text.substr(at, span));
+                break;
+            case 4:
+                text.resize(at);
+                break;
+            default:
+                text.insert(at, pieces[random.below(std::size(pieces))]);
+                break;
             }
         }
         if (!agree(text, "mutation round " + std::to_string(round)))

@@ -102,8 +102,9 @@ inline uint32_t keyBit(const char* key, uint32_t length)
 }
 
 // Powers of ten that are exact doubles.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // A number's text as its node. Integers that fit stay integers; every other number is the correctly
 // rounded double (RapidJSON's own full-precision conversion reads outside its table of powers for some
@@ -356,7 +357,8 @@ char* Parser::failWith(const char* message, size_t offset)
 
 char* Parser::failTooDeep(const char* p)
 {
-    return failWith(("Nesting deeper than " + std::to_string(BLJson::kMaxDepth) + " levels.").c_str(), offsetOf(p));
+    return failWith(("Nesting deeper than " + std::to_string(BLJson::kMaxDepth) + " levels.").c_str(),
+                    offsetOf(p));
 }
 
 // Every decoded string is checked here, at its end, unless the whole text is known to decode to valid
@@ -383,8 +385,10 @@ inline char* Parser::parseValue(char* p, int depth, BLJsonNode*& out)
         out->adoptString(string.length ? p + 1 : "", string.length);
         return string.end;
     }
-    case '{': return parseObject(p, depth, out);
-    case '[': return parseArray(p, depth, out);
+    case '{':
+        return parseObject(p, depth, out);
+    case '[':
+        return parseArray(p, depth, out);
     case 'n':
         out = BLJsonNode::create(m_arena);
         return parseLiteral(p, "null", 4);
@@ -568,37 +572,58 @@ ReadString Parser::parseString(char* p)
             const size_t escapeOffset = offsetOf(p);
             switch (p[1])
             {
-            case '"': *to++ = '"'; break;
-            case '\\': *to++ = '\\'; break;
-            case '/': *to++ = '/'; break;
-            case 'b': *to++ = '\b'; break;
-            case 'f': *to++ = '\f'; break;
-            case 'n': *to++ = '\n'; break;
-            case 'r': *to++ = '\r'; break;
-            case 't': *to++ = '\t'; break;
+            case '"':
+                *to++ = '"';
+                break;
+            case '\\':
+                *to++ = '\\';
+                break;
+            case '/':
+                *to++ = '/';
+                break;
+            case 'b':
+                *to++ = '\b';
+                break;
+            case 'f':
+                *to++ = '\f';
+                break;
+            case 'n':
+                *to++ = '\n';
+                break;
+            case 'r':
+                *to++ = '\r';
+                break;
+            case 't':
+                *to++ = '\t';
+                break;
             case 'u':
             {
                 long codepoint = hex4(p + 2);
                 if (codepoint < 0)
-                    return {fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset), 0, false};
+                    return {fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset), 0,
+                            false};
                 p += 4;
                 if (codepoint >= 0xD800 && codepoint <= 0xDBFF)
                 {
                     // A high surrogate takes the low one of its pair from the escape that follows.
                     if (p[2] != '\\' || p[3] != 'u')
-                        return {fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escapeOffset), 0, false};
+                        return {fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escapeOffset), 0,
+                                false};
                     const long low = hex4(p + 4);
                     if (low < 0)
-                        return {fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset), 0, false};
+                        return {fail(rapidjson::kParseErrorStringUnicodeEscapeInvalidHex, escapeOffset), 0,
+                                false};
                     if (low < 0xDC00 || low > 0xDFFF)
-                        return {fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escapeOffset), 0, false};
+                        return {fail(rapidjson::kParseErrorStringUnicodeSurrogateInvalid, escapeOffset), 0,
+                                false};
                     codepoint = (((codepoint - 0xD800) << 10) | (low - 0xDC00)) + 0x10000;
                     p += 6;
                 }
                 to = encodeUtf8(to, unsigned(codepoint));
                 break;
             }
-            default: return {fail(rapidjson::kParseErrorStringEscapeInvalid, escapeOffset), 0, false};
+            default:
+                return {fail(rapidjson::kParseErrorStringEscapeInvalid, escapeOffset), 0, false};
             }
             p += 2;
         }
@@ -783,7 +808,8 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
             out->setDouble(static_cast<double>(i64));
         return p;
     }
-    if (exactFraction && !exponent && i64 <= (uint64_t(1) << 53) && -expFrac < int(std::size(kExactPowersOfTen)))
+    if (exactFraction && !exponent && i64 <= (uint64_t(1) << 53) &&
+        -expFrac < int(std::size(kExactPowersOfTen)))
     {
         // Digits and power of ten are exact doubles: the one division rounds correctly, as the general
         // conversion would ("0.25", "17.0").
@@ -797,7 +823,8 @@ char* Parser::parseNumber(char* p, BLJsonNode*& out)
 }
 } // namespace
 
-BLJsonNode* blJsonParse(BLJsonArena* arena, std::string_view text, std::string& errorMessage, size_t& errorOffset)
+BLJsonNode* blJsonParse(BLJsonArena* arena, std::string_view text, std::string& errorMessage,
+                        size_t& errorOffset)
 {
     Parser parser(arena);
     BLJsonNode* root = parser.parse(text);

@@ -16,4 +16,5 @@
 /// plus three refusals of its own: nesting deeper than BLJson::kMaxDepth (at the bracket that opens the
 /// level too deep), strings that do not decode to valid UTF-8 (after the string), and numbers beyond the
 /// double range (RapidJSON's "handler error" at the number).
-BLJsonNode* blJsonParse(BLJsonArena* arena, std::string_view text, std::string& errorMessage, size_t& errorOffset);
+BLJsonNode* blJsonParse(BLJsonArena* arena, std::string_view text, std::string& errorMessage,
+                        size_t& errorOffset);
