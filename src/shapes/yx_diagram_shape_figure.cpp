@@ -121,8 +121,11 @@ void YXDiagramShapeFigure::setName(const std::string& name)
 
 void YXDiagramShapeFigure::setRect(const RJRect& rect)
 {
+    // The caption is placed in the figure's own space: a move leaves it, another size moves it (a load
+    // names the figure before it gives it its size).
+    const RJRect old = getRect();
     YXDiagramShape::setRect(rect);
-    if (getRequireToVerifyLayout())
+    if (getRequireToVerifyLayout() || old.width != rect.width || old.height != rect.height)
         m_nameRect = layoutNameRect(getName());
 }
 

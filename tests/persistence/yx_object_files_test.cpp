@@ -372,9 +372,10 @@ TEST(YXObjectFiles, ConnectionsToRefusedObjectsAreLeftOutAndUnresolvedOnesTravel
                   "{\"Index\":5,\"RefUUID\":\"gone-5\"},{\"Index\":7,\"RefUUID\":\"pending-7\"}]");
 }
 
-// A figure's caption and a line's name box come out of a load as the values read lay them out when taken
-// one by one in the reader's order (the position, the font, then the entry's name and rectangle), however
-// many of those steps lay them out on the way.
+// A figure's caption and a line's name box come out of a load where they stood in the saved diagram, and
+// where the values read lay them out when taken one by one in the reader's order (the position, the font,
+// then the entry's name and rectangle), however many of those steps lay them out on the way. A figure
+// named before it has its size must lay its caption out again when it takes the size.
 TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
 {
     struct Row
@@ -395,10 +396,11 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         YXPersistenceHost host(false);
         YXDiagram* diagram = host.createDiagram("d1");
         auto* figure = place(diagram, new YXDiagramShapeRectangle(), "a longer caption", RJRect(10, 20, 160, 60));
-        figure->setNamePosition(row.caption);
         RJTextProperty text = figure->getTextProperty();
         text.font.fontSize = row.fontSize;
         figure->setTextProperty(text);
+        // Lays the caption out in the font set.
+        figure->setNamePosition(row.caption);
         auto* line = placeLine(diagram, new YXDiagramLine(), "a line's name", {RJPoint(0, 300), RJPoint(240, 420)});
         line->m_showName = true;
         line->setNamePosition(row.nameBox);
@@ -418,6 +420,7 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         figureStepByStep.setName(loadedFigure->getName());
         figureStepByStep.setRect(loadedFigure->getRect());
         EXPECT_EQ(loadedFigure->m_namePosition, row.caption);
+        EXPECT_EQ(loadedFigure->getNameRect(), figure->getNameRect());
         EXPECT_EQ(loadedFigure->getNameRect(), figureStepByStep.getNameRect());
 
         YXDiagramLine lineStepByStep;
@@ -428,6 +431,7 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         lineStepByStep.setRect(loadedLine->getRect());
         EXPECT_EQ(loadedLine->m_namePosition, row.nameBox);
         EXPECT_FALSE(rjIsEmptyRect(loadedLine->getInfoRects()));
+        EXPECT_EQ(loadedLine->getInfoRects(), line->getInfoRects());
         EXPECT_EQ(loadedLine->getInfoRects(), lineStepByStep.getInfoRects());
     }
 }
@@ -715,3 +719,4 @@ TEST(YXObjectFiles, RecordsWithValuesOfOtherKindsLoadAndSaveAgain)
     }
     EXPECT_GT(loadedCount, 60);
 }
+
