@@ -793,8 +793,9 @@ private:
                 m_text.appendByte(',');
             first = false;
             m_text.append(child);
+            // The keys stay: the next children repeat them.
             if (m_scratch.heldBytes() > kScratchBytes)
-                m_scratch.clear();
+                m_scratch.clearValues();
         };
         for (BHJsonForwardCompatibleChildPair& pair : pairs)
         {
