@@ -46,9 +46,11 @@ BLJsonArena::~BLJsonArena()
     clear();
 }
 
-void BLJsonArena::release(Store& store)
+void BLJsonArena::release(Store& store, bool keepCurrent)
 {
-    Chunk* chunk = store.chunks;
+    // The chunk the cursor is in is the first of the list (a chunk of its own goes in after it).
+    Chunk* kept = keepCurrent && store.cursor ? store.chunks : nullptr;
+    Chunk* chunk = kept ? kept->next : store.chunks;
     ChunkPool& pool = chunkPool();
     while (chunk)
     {
@@ -63,13 +65,22 @@ void BLJsonArena::release(Store& store)
             std::free(chunk);
         chunk = next;
     }
-    store = Store();
+    if (!kept)
+    {
+        store = Store();
+        return;
+    }
+    kept->next = nullptr;
+    store.chunks = kept;
+    store.cursor = reinterpret_cast<char*>(kept) + kChunkHeader;
+    store.end = store.cursor + kept->size;
+    store.heldBytes = kept->size;
 }
 
 void BLJsonArena::clear()
 {
-    release(m_values);
-    release(m_keyStore);
+    release(m_values, false);
+    release(m_keyStore, false);
     m_keys = nullptr;
     m_keySlots = 0;
     m_keyCount = 0;
@@ -81,7 +92,9 @@ void BLJsonArena::clear()
 
 void BLJsonArena::clearValues()
 {
-    release(m_values);
+    // The current chunk, the largest so far, is the next tree's first: no allocation, and its memory is
+    // still in the cache.
+    release(m_values, true);
     // Recent keys whose text was copied with the values (too long or too many to share) go with them.
     if (m_recentKeys && m_unsharedRecentKeys)
         for (size_t i = 0; i < size_t(2) << m_recentKeyBits; ++i)
@@ -92,7 +105,7 @@ void BLJsonArena::clearValues()
 
 void* BLJsonArena::allocateSlow(Store& store, size_t size, size_t alignment)
 {
-    const size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    const size_t header = kChunkHeader;
     // Chunks grow geometrically so a large document needs few of them; a request larger than the chunk size
     // gets a chunk of its own and leaves the current one in use.
     const size_t needed = size + alignment;

@@ -107,6 +107,8 @@ private:
         Chunk* next;
         size_t size; // usable bytes after the header
     };
+    static constexpr size_t kChunkHeader =
+        (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
     // A list of chunks bump-allocated from: one for values and strings, one for the shared keys and
     // their tables.
@@ -121,7 +123,8 @@ private:
 
     static void* allocateFrom(Store& store, size_t size, size_t alignment);
     static void* allocateSlow(Store& store, size_t size, size_t alignment);
-    static void release(Store& store);
+    /// Frees the chunks of store; keepCurrent keeps the one being filled, emptied.
+    static void release(Store& store, bool keepCurrent);
     /// copyKey without the recent keys; shared tells whether the text is in the key store.
     const char* storeKey(std::string_view key, bool& shared);
 
