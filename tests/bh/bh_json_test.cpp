@@ -202,6 +202,31 @@ TEST(BLJson, InvalidUtf8FromCodeIsRepairedSoTheTextStaysValid)
     EXPECT_EQ(reread.getMemberValue(1)->asString(), "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Texts are checked for bytes above ASCII a word or half word at a time: a byte in any place of a short
+// text, its last ones included, is found, in values and in keys.
+TEST(BLJson, NonAsciiBytesAreFoundInEveryPlaceOfShortTexts)
+{
+    for (size_t length = 1; length <= 24; ++length)
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string invalid(length, 'a');
+            invalid[at] = '\xFF';
+            std::string repaired = invalid;
+            repaired.replace(at, 1, "\xEF\xBF\xBD");
+            std::string valid(length, 'a');
+            valid.replace(at, 1, "\xC3\xA9");
+            BLJson document;
+            document.setString("invalid", invalid);
+            document.setString("valid", valid);
+            document.setInt(invalid, 1);
+            BLJson reread(document.toString());
+            ASSERT_FALSE(reread.hasParseError()) << length << " " << at;
+            EXPECT_EQ(reread.getString("invalid", ""), repaired) << length << " " << at;
+            EXPECT_EQ(reread.getString("valid", ""), valid) << length << " " << at;
+            EXPECT_EQ(reread.getMemberName(2), repaired) << length << " " << at;
+        }
+}
+
 TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
 {
     struct Row
