@@ -13,6 +13,19 @@ inline bool blSameText(const char* a, size_t aLength, const char* b, size_t bLen
         return false;
     if (aLength < 8)
     {
+        if (aLength >= 4)
+        {
+            // Two half words that overlap in the middle.
+            uint32_t x;
+            uint32_t y;
+            std::memcpy(&x, a, 4);
+            std::memcpy(&y, b, 4);
+            uint32_t xt;
+            uint32_t yt;
+            std::memcpy(&xt, a + aLength - 4, 4);
+            std::memcpy(&yt, b + aLength - 4, 4);
+            return ((x ^ y) | (xt ^ yt)) == 0;
+        }
         for (size_t i = 0; i < aLength; ++i)
             if (a[i] != b[i])
                 return false;
