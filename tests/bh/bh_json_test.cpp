@@ -590,6 +590,28 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
         many->setInt(name, i);
     }
     many->setInt(std::string("key3"), -3);
+
+    // One buffer, one length, the texts apart in one byte at any place: each is a key of its own.
+    for (size_t length = 1; length <= 16; ++length)
+    {
+        IBLJsonValue* apart = document.setObject("apart " + std::to_string(length));
+        std::string text(length, 'a');
+        apart->setInt(text, -1);
+        for (size_t at = 0; at < length; ++at)
+        {
+            text.assign(length, 'a');
+            text[at] = 'b';
+            apart->setInt(text, int(at));
+        }
+        ASSERT_EQ(apart->getSize(), length + 1) << length;
+        EXPECT_EQ(apart->getMemberName(0), std::string(length, 'a'));
+        for (size_t at = 0; at < length; ++at)
+        {
+            text.assign(length, 'a');
+            text[at] = 'b';
+            EXPECT_EQ(apart->getMemberName(at + 1), text) << length << " " << at;
+        }
+    }
     ASSERT_EQ(many->getSize(), 1500u);
     for (int i = 0; i < 1500; i += 7)
         EXPECT_EQ(many->getMemberName(i), "key" + std::to_string(i));
