@@ -67,7 +67,7 @@ void BLJsonArena::release(Store& store, bool keepCurrent)
     }
     if (!kept)
     {
-        store = Store();
+        store = Store(store.firstChunkSize);
         return;
     }
     kept->next = nullptr;

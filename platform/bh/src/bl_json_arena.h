@@ -127,10 +127,12 @@ private:
     // their tables.
     struct Store
     {
+        explicit Store(size_t firstChunk) : nextChunkSize(firstChunk), firstChunkSize(firstChunk) {}
         Chunk* chunks = nullptr;
         char* cursor = nullptr;
         char* end = nullptr;
-        size_t nextChunkSize = 1024;
+        size_t nextChunkSize;
+        size_t firstChunkSize;
         size_t heldBytes = 0;
     };
 
@@ -183,8 +185,9 @@ private:
     // Recent keys given since the last clearValues whose text is not in the key store.
     size_t m_unsharedRecentKeys = 0;
 
-    Store m_values;
-    Store m_keyStore;
+    Store m_values{1024};
+    // Room for the first tables and the keys of a small document in one chunk.
+    Store m_keyStore{8192};
 };
 
 inline const char* BLJsonArena::findRecentKey(std::string_view key, bool& plain) const
