@@ -279,6 +279,46 @@ TEST(BHJsonForwardCompatibleEngine, LargeDocumentsAreWrittenWholeAndInOrder)
     EXPECT_EQ(bhtest::save(factory, {loaded[0].get(), loaded[1].get(), loaded[2].get()}), text);
 }
 
+// Children are built in a scratch tree emptied every so often while the keys they share stay: keys too
+// long or too many to share go with each emptying, kept keys are read from a new parse per child (often at
+// the address the last one had), and every key must still name its own member.
+TEST(BHJsonForwardCompatibleEngine, KeysOfManyChildrenSurviveTheirScratchTreeBeingEmptied)
+{
+    TestFactory factory;
+    TestObject root("Root");
+    root.setObjectUUID("root");
+    const std::string longKey(60, 'k');
+    const int children = 3000;
+    for (int i = 0; i < children; ++i)
+    {
+        const std::string id = std::to_string(i);
+        TestObject* child = root.addChild("Item", "u" + id, "child " + id + std::string(100, 'x'));
+        // Two keys of its own per child: thousands of keys in all, more than are shared.
+        child->setForwardCompatibleData(R"({"Keys":{"1.0":{")" + longKey + R"(":)" + id + R"(,"a)" + id +
+                                        R"(":"v)" + id + R"(","b)" + id + R"(":[)" + id + "]}}}");
+    }
+    const std::string text = bhtest::save(factory, {&root});
+
+    BLJson document(text);
+    ASSERT_FALSE(document.hasParseError());
+    EXPECT_EQ(document.toString(), text);
+    const IBLJsonValue* list = firstRoot(document)->findMember("Children");
+    ASSERT_EQ(list->getSize(), size_t(children));
+    for (int i = 0; i < children; ++i)
+    {
+        const std::string id = std::to_string(i);
+        const IBLJsonValue* block = list->getElement(size_t(i))->findMember("1.0");
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(memberNames(block), (std::vector<std::string>{"Name", "Count", longKey, "a" + id, "b" + id}))
+            << "child " << i;
+        EXPECT_EQ(block->getInt(longKey, -1), i);
+        EXPECT_EQ(block->getString("a" + id, ""), "v" + id);
+        EXPECT_EQ(block->findMember("b" + id)->toString(), "[" + id + "]");
+    }
+    // A second save from the same objects writes the same bytes.
+    EXPECT_EQ(bhtest::save(factory, {&root}), text);
+}
+
 TEST(BHJsonForwardCompatibleEngine, ExistingObjectIsLoadedIntoAndNotHandedOver)
 {
     TestFactory factory;

@@ -202,6 +202,31 @@ TEST(BLJson, InvalidUtf8FromCodeIsRepairedSoTheTextStaysValid)
     EXPECT_EQ(reread.getMemberValue(1)->asString(), "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Texts are checked for bytes above ASCII a word or half word at a time: a byte in any place of a short
+// text, its last ones included, is found, in values and in keys.
+TEST(BLJson, NonAsciiBytesAreFoundInEveryPlaceOfShortTexts)
+{
+    for (size_t length = 1; length <= 24; ++length)
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string invalid(length, 'a');
+            invalid[at] = '\xFF';
+            std::string repaired = invalid;
+            repaired.replace(at, 1, "\xEF\xBF\xBD");
+            std::string valid(length, 'a');
+            valid.replace(at, 1, "\xC3\xA9");
+            BLJson document;
+            document.setString("invalid", invalid);
+            document.setString("valid", valid);
+            document.setInt(invalid, 1);
+            BLJson reread(document.toString());
+            ASSERT_FALSE(reread.hasParseError()) << length << " " << at;
+            EXPECT_EQ(reread.getString("invalid", ""), repaired) << length << " " << at;
+            EXPECT_EQ(reread.getString("valid", ""), valid) << length << " " << at;
+            EXPECT_EQ(reread.getMemberName(2), repaired) << length << " " << at;
+        }
+}
+
 TEST(BLJson, MalformedTextGivesANullDocumentWithAReason)
 {
     struct Row
@@ -565,6 +590,28 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
         many->setInt(name, i);
     }
     many->setInt(std::string("key3"), -3);
+
+    // One buffer, one length, the texts apart in one byte at any place: each is a key of its own.
+    for (size_t length = 1; length <= 16; ++length)
+    {
+        IBLJsonValue* apart = document.setObject("apart " + std::to_string(length));
+        std::string text(length, 'a');
+        apart->setInt(text, -1);
+        for (size_t at = 0; at < length; ++at)
+        {
+            text.assign(length, 'a');
+            text[at] = 'b';
+            apart->setInt(text, int(at));
+        }
+        ASSERT_EQ(apart->getSize(), length + 1) << length;
+        EXPECT_EQ(apart->getMemberName(0), std::string(length, 'a'));
+        for (size_t at = 0; at < length; ++at)
+        {
+            text.assign(length, 'a');
+            text[at] = 'b';
+            EXPECT_EQ(apart->getMemberName(at + 1), text) << length << " " << at;
+        }
+    }
     ASSERT_EQ(many->getSize(), 1500u);
     for (int i = 0; i < 1500; i += 7)
         EXPECT_EQ(many->getMemberName(i), "key" + std::to_string(i));

@@ -793,8 +793,9 @@ private:
                 m_text.appendByte(',');
             first = false;
             m_text.append(child);
+            // The keys stay: the next children repeat them.
             if (m_scratch.heldBytes() > kScratchBytes)
-                m_scratch.clear();
+                m_scratch.clearValues();
         };
         for (BHJsonForwardCompatibleChildPair& pair : pairs)
         {
@@ -842,11 +843,11 @@ private:
     {
         // A record loaded from a newer version keeps claiming that version, so that this version's
         // re-save does not pass for a complete old record.
-        auto versionOf = [&](std::string_view key, const std::string& own)
+        auto versionOf = [&](std::string_view key, const std::string& own) -> std::string_view
         {
             const IBLJsonValue* stored = keptMeta ? keptMeta->findMember(key) : nullptr;
             if (stored && stored->isString() && compareVersions(stored->asStringView(), own) > 0)
-                return stored->asString();
+                return stored->asStringView();
             return own;
         };
         meta.appendNewMember("_META_")->setBool(true);

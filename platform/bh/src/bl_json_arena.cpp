@@ -46,9 +46,11 @@ BLJsonArena::~BLJsonArena()
     clear();
 }
 
-void BLJsonArena::clear()
+void BLJsonArena::release(Store& store, bool keepCurrent)
 {
-    Chunk* chunk = m_chunks;
+    // The chunk the cursor is in is the first of the list (a chunk of its own goes in after it).
+    Chunk* kept = keepCurrent && store.cursor ? store.chunks : nullptr;
+    Chunk* chunk = kept ? kept->next : store.chunks;
     ChunkPool& pool = chunkPool();
     while (chunk)
     {
@@ -63,89 +65,131 @@ void BLJsonArena::clear()
             std::free(chunk);
         chunk = next;
     }
-    m_chunks = nullptr;
-    m_cursor = nullptr;
-    m_end = nullptr;
-    m_nextChunkSize = 1024;
-    m_heldBytes = 0;
+    if (!kept)
+    {
+        store = Store(store.firstChunkSize);
+        return;
+    }
+    kept->next = nullptr;
+    store.chunks = kept;
+    store.cursor = reinterpret_cast<char*>(kept) + kChunkHeader;
+    store.end = store.cursor + kept->size;
+    store.heldBytes = kept->size;
+}
+
+void BLJsonArena::clear()
+{
+    release(m_values, false);
+    release(m_keyStore, false);
     m_keys = nullptr;
     m_keySlots = 0;
     m_keyCount = 0;
     m_recentKeys = nullptr;
+    m_recentKeyBits = 0;
+    m_recentKeyMisses = 0;
+    m_unsharedRecentKeys = 0;
 }
 
-void* BLJsonArena::allocateSlow(size_t size, size_t alignment)
+void BLJsonArena::clearValues()
 {
-    const size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    // The current chunk, the largest so far, is the next tree's first: no allocation, and its memory is
+    // still in the cache.
+    release(m_values, true);
+    // Recent keys whose text was copied with the values (too long or too many to share) go with them.
+    if (m_recentKeys && m_unsharedRecentKeys)
+        for (size_t i = 0; i < size_t(2) << m_recentKeyBits; ++i)
+            if (!m_recentKeys[i].shared)
+                m_recentKeys[i] = RecentKey();
+    m_unsharedRecentKeys = 0;
+}
+
+void* BLJsonArena::allocateSlow(Store& store, size_t size, size_t alignment)
+{
+    const size_t header = kChunkHeader;
     // Chunks grow geometrically so a large document needs few of them; a request larger than the chunk size
     // gets a chunk of its own and leaves the current one in use.
     const size_t needed = size + alignment;
-    if (needed > m_nextChunkSize / 2)
+    if (needed > store.nextChunkSize / 2)
     {
         Chunk* big = static_cast<Chunk*>(std::malloc(header + needed));
         if (!big)
             throw std::bad_alloc();
         big->size = needed;
-        m_heldBytes += needed;
-        if (m_chunks)
+        store.heldBytes += needed;
+        if (store.chunks)
         {
-            big->next = m_chunks->next;
-            m_chunks->next = big;
+            big->next = store.chunks->next;
+            store.chunks->next = big;
         }
         else
         {
             big->next = nullptr;
-            m_chunks = big;
+            store.chunks = big;
         }
         return alignUp(reinterpret_cast<char*>(big) + header, alignment);
     }
     Chunk* chunk = nullptr;
     ChunkPool& pool = chunkPool();
-    if (m_nextChunkSize == kMaxChunkSize && pool.head)
+    if (store.nextChunkSize == kMaxChunkSize && pool.head)
     {
         chunk = static_cast<Chunk*>(pool.head);
         pool.head = *static_cast<void**>(pool.head);
         --pool.count;
     }
     else
-        chunk = static_cast<Chunk*>(std::malloc(header + m_nextChunkSize));
+        chunk = static_cast<Chunk*>(std::malloc(header + store.nextChunkSize));
     if (!chunk)
         throw std::bad_alloc();
-    chunk->size = m_nextChunkSize;
-    m_heldBytes += m_nextChunkSize;
-    chunk->next = m_chunks;
-    m_chunks = chunk;
-    m_cursor = reinterpret_cast<char*>(chunk) + header;
-    m_end = m_cursor + m_nextChunkSize;
-    if (m_nextChunkSize < kMaxChunkSize)
-        m_nextChunkSize *= 2;
-    char* p = alignUp(m_cursor, alignment);
-    m_cursor = p + size;
+    chunk->size = store.nextChunkSize;
+    store.heldBytes += store.nextChunkSize;
+    chunk->next = store.chunks;
+    store.chunks = chunk;
+    store.cursor = reinterpret_cast<char*>(chunk) + header;
+    store.end = store.cursor + store.nextChunkSize;
+    if (store.nextChunkSize < kMaxChunkSize)
+        store.nextChunkSize *= 2;
+    char* p = alignUp(store.cursor, alignment);
+    store.cursor = p + size;
     return p;
 }
 
 const char* BLJsonArena::copyKey(std::string_view key, bool& plain)
 {
     if (!m_recentKeys)
-    {
-        m_recentKeys =
-            static_cast<RecentKey*>(allocate(sizeof(RecentKey) * 2 * kRecentKeySets, alignof(RecentKey)));
-        for (size_t i = 0; i < 2 * kRecentKeySets; ++i)
-            m_recentKeys[i] = RecentKey();
-    }
-    const char* stored = storeKey(key);
+        makeRecentKeys(kSmallRecentKeyBits);
+    else if (m_recentKeyBits < kLargeRecentKeyBits && ++m_recentKeyMisses > kRecentKeyMissesToGrow)
+        makeRecentKeys(kLargeRecentKeyBits);
+    bool shared = false;
+    const char* stored = storeKey(key, shared);
     plain = blJsonIsPlainText(key.data(), key.size());
     RecentKey* set = m_recentKeys + 2 * recentSet(key.data(), key.size());
     set[1] = set[0];
     // Longer keys never match: the length compared is the stored one.
-    set[0] = {key.data(), stored, static_cast<uint32_t>(key.size()), plain};
+    set[0] = {key.data(), stored, static_cast<uint32_t>(key.size()), plain, shared};
+    m_unsharedRecentKeys += !shared;
     return stored;
 }
 
-const char* BLJsonArena::storeKey(std::string_view key)
+void BLJsonArena::makeRecentKeys(unsigned bits)
+{
+    // A new table starts empty (the old one is left behind in the key store): the keys are found again
+    // in the shared table.
+    const size_t entries = size_t(2) << bits;
+    m_recentKeys =
+        static_cast<RecentKey*>(allocateFrom(m_keyStore, sizeof(RecentKey) * entries, alignof(RecentKey)));
+    for (size_t i = 0; i < entries; ++i)
+        m_recentKeys[i] = RecentKey();
+    m_recentKeyBits = bits;
+}
+
+const char* BLJsonArena::storeKey(std::string_view key, bool& shared)
 {
     if (key.size() > kMaxKeyLength || (m_keyCount >= kMaxKeys && m_keySlots))
+    {
+        shared = false;
         return copyString(key);
+    }
+    shared = true;
     // Eight bytes at a time: keys are short, and a byte-wise hash would cost more than the copy it saves.
     uint64_t h = key.size() * 0x9E3779B97F4A7C15ull;
     size_t i = 0;
@@ -172,9 +216,9 @@ const char* BLJsonArena::storeKey(std::string_view key)
     const uint32_t hash = static_cast<uint32_t>(h ^ (h >> 32));
     if ((m_keyCount + 1) * 2 > m_keySlots)
     {
-        // The table lives in the arena too: the old one is simply left behind.
+        // The table lives in the key store too: the old one is simply left behind.
         const size_t slots = m_keySlots ? m_keySlots * 2 : 64;
-        Key* keys = static_cast<Key*>(allocate(sizeof(Key) * slots, alignof(Key)));
+        Key* keys = static_cast<Key*>(allocateFrom(m_keyStore, sizeof(Key) * slots, alignof(Key)));
         for (size_t i = 0; i < slots; ++i)
             keys[i] = Key();
         for (size_t i = 0; i < m_keySlots; ++i)
@@ -194,7 +238,10 @@ const char* BLJsonArena::storeKey(std::string_view key)
         Key& slot = m_keys[i];
         if (!slot.text)
         {
-            slot = {copyString(key), static_cast<uint32_t>(key.size()), hash};
+            char* text = static_cast<char*>(allocateFrom(m_keyStore, key.size() + 1, 1));
+            std::memcpy(text, key.data(), key.size());
+            text[key.size()] = '\0';
+            slot = {text, static_cast<uint32_t>(key.size()), hash};
             ++m_keyCount;
             return slot.text;
         }

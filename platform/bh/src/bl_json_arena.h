@@ -13,6 +13,19 @@ inline bool blSameText(const char* a, size_t aLength, const char* b, size_t bLen
         return false;
     if (aLength < 8)
     {
+        if (aLength >= 4)
+        {
+            // Two half words that overlap in the middle.
+            uint32_t x;
+            uint32_t y;
+            std::memcpy(&x, a, 4);
+            std::memcpy(&y, b, 4);
+            uint32_t xt;
+            uint32_t yt;
+            std::memcpy(&xt, a + aLength - 4, 4);
+            std::memcpy(&yt, b + aLength - 4, 4);
+            return ((x ^ y) | (xt ^ yt)) == 0;
+        }
         for (size_t i = 0; i < aLength; ++i)
             if (a[i] != b[i])
                 return false;
@@ -94,8 +107,12 @@ public:
     const char* findRecentKey(std::string_view key, bool& plain) const;
     /// Frees every chunk; all pointers handed out before become invalid.
     void clear();
-    /// Bytes of the chunks held (what clear gives back).
-    size_t heldBytes() const { return m_heldBytes; }
+    /// Frees the values and strings but keeps the keys copyKey shared, still found again: an arena reused
+    /// for tree after tree meets the same few keys in each. Pointers handed out before become invalid but
+    /// for those keys.
+    void clearValues();
+    /// Bytes of the chunks held for values and strings (what clearValues gives back).
+    size_t heldBytes() const { return m_values.heldBytes; }
 
 private:
     struct Chunk
@@ -103,10 +120,28 @@ private:
         Chunk* next;
         size_t size; // usable bytes after the header
     };
+    static constexpr size_t kChunkHeader =
+        (sizeof(Chunk) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
 
-    void* allocateSlow(size_t size, size_t alignment);
-    /// copyKey without the recent keys.
-    const char* storeKey(std::string_view key);
+    // A list of chunks bump-allocated from: one for values and strings, one for the shared keys and
+    // their tables.
+    struct Store
+    {
+        explicit Store(size_t firstChunk) : nextChunkSize(firstChunk), firstChunkSize(firstChunk) {}
+        Chunk* chunks = nullptr;
+        char* cursor = nullptr;
+        char* end = nullptr;
+        size_t nextChunkSize;
+        size_t firstChunkSize;
+        size_t heldBytes = 0;
+    };
+
+    static void* allocateFrom(Store& store, size_t size, size_t alignment);
+    static void* allocateSlow(Store& store, size_t size, size_t alignment);
+    /// Frees the chunks of store; keepCurrent keeps the one being filled, emptied.
+    static void release(Store& store, bool keepCurrent);
+    /// copyKey without the recent keys; shared tells whether the text is in the key store.
+    const char* storeKey(std::string_view key, bool& shared);
 
     struct Key
     {
@@ -122,29 +157,37 @@ private:
     size_t m_keyCount = 0;
 
     // Two ways per set, chosen by the caller's address and the length: the last two keys copied from the
-    // addresses of a set, the newer first.
+    // addresses of a set, the newer first. Small at first; an arena whose keys keep missing (a document
+    // of many kinds, a scratch arena reused for a whole save) moves to the large table once.
     struct RecentKey
     {
         const char* source = nullptr;
         const char* text = nullptr;
         uint32_t length = 0;
         bool plain = false;
+        bool shared = false; // the text is in the key store, which clearValues keeps
     };
-    static constexpr size_t kRecentKeySets = 64; // recentSet keeps 6 bits
-    static size_t recentSet(const char* source, size_t length)
+    static constexpr unsigned kSmallRecentKeyBits = 6;
+    static constexpr unsigned kLargeRecentKeyBits = 8;
+    // Misses of the small table after which the large one pays for itself.
+    static constexpr size_t kRecentKeyMissesToGrow = 128;
+    size_t recentSet(const char* source, size_t length) const
     {
         // Short literals sit next to each other, and a literal can be the tail of a longer one: every
         // address bit counts, and the length apart from the address.
         const uint64_t v = uint64_t(reinterpret_cast<uintptr_t>(source)) ^ (uint64_t(length) << 48);
-        return size_t((v * 0x9E3779B97F4A7C15ull) >> 58);
+        return size_t((v * 0x9E3779B97F4A7C15ull) >> (64 - m_recentKeyBits));
     }
+    void makeRecentKeys(unsigned bits);
     RecentKey* m_recentKeys = nullptr;
+    unsigned m_recentKeyBits = 0;
+    size_t m_recentKeyMisses = 0;
+    // Recent keys given since the last clearValues whose text is not in the key store.
+    size_t m_unsharedRecentKeys = 0;
 
-    Chunk* m_chunks = nullptr;
-    char* m_cursor = nullptr;
-    char* m_end = nullptr;
-    size_t m_nextChunkSize = 1024;
-    size_t m_heldBytes = 0;
+    Store m_values{1024};
+    // Room for the first tables and the keys of a small document in one chunk.
+    Store m_keyStore{8192};
 };
 
 inline const char* BLJsonArena::findRecentKey(std::string_view key, bool& plain) const
@@ -191,17 +234,22 @@ inline const char* BLJsonArena::copyString(std::string_view s)
     return p;
 }
 
-inline void* BLJsonArena::allocate(size_t size, size_t alignment)
+inline void* BLJsonArena::allocateFrom(Store& store, size_t size, size_t alignment)
 {
-    if (m_cursor)
+    if (store.cursor)
     {
-        char* p = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(m_cursor) + alignment - 1) &
+        char* p = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(store.cursor) + alignment - 1) &
                                           ~(uintptr_t(alignment) - 1));
-        if (p <= m_end && size <= size_t(m_end - p))
+        if (p <= store.end && size <= size_t(store.end - p))
         {
-            m_cursor = p + size;
+            store.cursor = p + size;
             return p;
         }
     }
-    return allocateSlow(size, alignment);
+    return allocateSlow(store, size, alignment);
+}
+
+inline void* BLJsonArena::allocate(size_t size, size_t alignment)
+{
+    return allocateFrom(m_values, size, alignment);
 }

@@ -67,17 +67,34 @@ uint32_t checkedCount(size_t n)
 
 bool isAscii(std::string_view s)
 {
-    size_t i = 0;
-    for (uint64_t word; i + 8 <= s.size(); i += 8)
+    // Words or half words whose high bits are gathered, the last one overlapping the one before: most texts
+    // are short, and a loop over their last bytes would cost more than the rest.
+    const char* p = s.data();
+    const size_t n = s.size();
+    if (n >= 8)
     {
-        std::memcpy(&word, s.data() + i, 8);
-        if (word & 0x8080808080808080ull)
-            return false;
+        uint64_t bits = 0;
+        uint64_t word;
+        for (size_t i = 0; i + 8 <= n; i += 8)
+        {
+            std::memcpy(&word, p + i, 8);
+            bits |= word;
+        }
+        std::memcpy(&word, p + n - 8, 8);
+        return !((bits | word) & 0x8080808080808080ull);
     }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80)
-            return false;
-    return true;
+    if (n >= 4)
+    {
+        uint32_t head;
+        uint32_t tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return !((head | tail) & 0x80808080u);
+    }
+    unsigned bits = 0;
+    for (size_t i = 0; i < n; ++i)
+        bits |= static_cast<unsigned char>(p[i]);
+    return !(bits & 0x80);
 }
 
 // s itself when it is valid UTF-8, else its repaired copy, kept in repaired.
@@ -89,25 +106,33 @@ std::string_view validUtf8(std::string_view s, std::string& repaired)
     return s;
 }
 
-// A string as the arena's valid UTF-8 copy.
-const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length)
+// A string as the arena's valid UTF-8 copy, for a text that is not all ASCII: kept out of the way of the
+// common case, which needs no room for a repaired copy.
+[[gnu::noinline]] const char* storeNonAsciiText(BLJsonArena* arena, std::string_view s, uint32_t& length)
 {
     std::string repaired;
-    const std::string_view text = validUtf8(s, repaired);
+    const std::string_view text = blJsonRepairUtf8(s, repaired) ? std::string_view(repaired) : s;
     length = checkedCount(text.size());
     return text.empty() ? kEmpty : arena->copyString(text);
 }
 
-// A key as the arena's valid UTF-8 copy, shared (BLJsonArena::copyKey); plain as copyKey tells.
-const char* storeKey(BLJsonArena* arena, std::string_view s, uint32_t& length, bool& plain)
+// A string as the arena's valid UTF-8 copy.
+inline const char* storeText(BLJsonArena* arena, std::string_view s, uint32_t& length)
 {
-    // A key stored before is valid UTF-8 already.
-    if (!s.empty())
-        if (const char* known = arena->findRecentKey(s, plain))
-        {
-            length = static_cast<uint32_t>(s.size());
-            return known;
-        }
+    if (s.empty())
+    {
+        length = 0;
+        return kEmpty;
+    }
+    if (!isAscii(s))
+        return storeNonAsciiText(arena, s, length);
+    length = checkedCount(s.size());
+    return arena->copyString(s);
+}
+
+// storeKey for a key no recent copyKey made from the same place.
+[[gnu::noinline]] const char* storeNewKey(BLJsonArena* arena, std::string_view s, uint32_t& length, bool& plain)
+{
     std::string repaired;
     const std::string_view text = validUtf8(s, repaired);
     length = checkedCount(text.size());
@@ -117,6 +142,20 @@ const char* storeKey(BLJsonArena* arena, std::string_view s, uint32_t& length, b
         return kEmpty;
     }
     return arena->copyKey(text, plain);
+}
+
+// A key as the arena's valid UTF-8 copy, shared (BLJsonArena::copyKey); plain as copyKey tells.
+inline const char* storeKey(BLJsonArena* arena, std::string_view s, uint32_t& length, bool& plain)
+{
+    // A key stored before is valid UTF-8 already. Most keys are found here: inline, without room for a
+    // repaired copy.
+    if (!s.empty())
+        if (const char* known = arena->findRecentKey(s, plain))
+        {
+            length = static_cast<uint32_t>(s.size());
+            return known;
+        }
+    return storeNewKey(arena, s, length, plain);
 }
 
 template <typename T> T* allocateArray(BLJsonArena* arena, size_t n)

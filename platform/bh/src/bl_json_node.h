@@ -100,6 +100,8 @@ public:
     uint32_t count() const { return m_count; }
     int64_t rawInt() const { return m_value.integer; }
     double rawDouble() const { return m_value.number; }
+    /// A string's text, count() bytes.
+    const char* rawText() const { return m_value.text; }
 
     /// appendMember, as a node: for the engine's own builders.
     BLJsonNode* appendNewMember(std::string_view key);

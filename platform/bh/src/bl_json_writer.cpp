@@ -238,8 +238,9 @@ private:
     static constexpr size_t kMostPlainValue = 32;
 
     // Writes a scalar, or the opening bracket of a container and returns false. out has room for
-    // kMostPlainValue; a string makes the room it needs (end is the end of the room).
-    bool writeValueOrOpen(char*& out, char*& end, const BLJsonNode& node)
+    // kMostPlainValue; a string makes the room it needs (end is the end of the room). Inline: a call per
+    // value, with the cursor passed through memory, cost more than most values take to write.
+    [[gnu::always_inline]] bool writeValueOrOpen(char*& out, char*& end, const BLJsonNode& node)
     {
         switch (node.getKind())
         {
@@ -284,10 +285,10 @@ private:
             return true;
         case Kind::String:
         {
-            const std::string_view text = node.asStringView();
-            if (const size_t most = maxEscapedLength(text.size()); size_t(end - out) < most)
+            const size_t length = node.count();
+            if (const size_t most = maxEscapedLength(length); size_t(end - out) < most)
                 out = reserve(out, most), end = m_text + m_capacity;
-            out = writeString(out, text.data(), text.size());
+            out = writeString(out, node.rawText(), length);
             return true;
         }
         case Kind::Array:
