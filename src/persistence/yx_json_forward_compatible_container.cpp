@@ -441,8 +441,18 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         }
         auto takeEntry = [&](YXDiagramObject* target)
         {
-            target->setName(name);
-            target->setRect(reference.rect);
+            // A figure lays its caption out when named, in the size it has then: it takes its size first.
+            const YXDiagramObjectType type = target->getObjectType();
+            if (type >= YXDiagramObjectType::Rectangle && type <= YXDiagramObjectType::Mobile)
+            {
+                target->setRect(reference.rect);
+                target->setName(name);
+            }
+            else
+            {
+                target->setName(name);
+                target->setRect(reference.rect);
+            }
             target->setLockedFlag(reference.locked);
             target->setInProportionsFlag(reference.inProportions);
         };

@@ -121,11 +121,8 @@ void YXDiagramShapeFigure::setName(const std::string& name)
 
 void YXDiagramShapeFigure::setRect(const RJRect& rect)
 {
-    // The caption is placed in the figure's own space: a move leaves it, another size moves it (a load
-    // names the figure before it gives it its size).
-    const RJRect old = getRect();
     YXDiagramShape::setRect(rect);
-    if (getRequireToVerifyLayout() || old.width != rect.width || old.height != rect.height)
+    if (getRequireToVerifyLayout())
         m_nameRect = layoutNameRect(getName());
 }
 
@@ -622,5 +619,7 @@ bool YXDiagramShapeFigure::loadOldModelFileFromJson(IBLJsonValue* json)
 
     if (m_bold)
         m_borderWidth = kOldFormatBoldBorderWidth;
+    // Named before it had its size and font: the caption is laid out in those now.
+    m_nameRect = layoutNameRect(getName());
     return true;
 }

@@ -374,21 +374,21 @@ TEST(YXObjectFiles, ConnectionsToRefusedObjectsAreLeftOutAndUnresolvedOnesTravel
 
 // A figure's caption and a line's name box come out of a load where they stood in the saved diagram, and
 // where the values read lay them out when taken one by one in the reader's order (the position, the font,
-// then the entry's name and rectangle), however many of those steps lay them out on the way. A figure
-// named before it has its size must lay its caption out again when it takes the size.
+// then the entry's name and rectangle; a figure's rectangle first, since naming lays its caption out in
+// the size it has then), however many of those steps lay them out on the way.
 TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
 {
     struct Row
     {
         const char* label;
         RJPosition caption;
-        int fontSize;
+        int fontSize; // 0: the default font
         YXLineNamePosition nameBox;
     };
     const Row rows[] = {
         {"top, large", RJPosition::Top, 22, YXLineNamePosition::Begin},
         {"center, small", RJPosition::Center, 8, YXLineNamePosition::Center},
-        {"bottom", RJPosition::Bottom, 13, YXLineNamePosition::End},
+        {"bottom, the default font", RJPosition::Bottom, 0, YXLineNamePosition::End},
     };
     for (const Row& row : rows)
     {
@@ -396,9 +396,12 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         YXPersistenceHost host(false);
         YXDiagram* diagram = host.createDiagram("d1");
         auto* figure = place(diagram, new YXDiagramShapeRectangle(), "a longer caption", RJRect(10, 20, 160, 60));
-        RJTextProperty text = figure->getTextProperty();
-        text.font.fontSize = row.fontSize;
-        figure->setTextProperty(text);
+        if (row.fontSize)
+        {
+            RJTextProperty text = figure->getTextProperty();
+            text.font.fontSize = row.fontSize;
+            figure->setTextProperty(text);
+        }
         // Lays the caption out in the font set.
         figure->setNamePosition(row.caption);
         auto* line = placeLine(diagram, new YXDiagramLine(), "a line's name", {RJPoint(0, 300), RJPoint(240, 420)});
@@ -417,8 +420,8 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         YXDiagramShapeRectangle figureStepByStep;
         figureStepByStep.setNamePosition(row.caption);
         figureStepByStep.setTextProperty(loadedFigure->getTextProperty());
-        figureStepByStep.setName(loadedFigure->getName());
         figureStepByStep.setRect(loadedFigure->getRect());
+        figureStepByStep.setName(loadedFigure->getName());
         EXPECT_EQ(loadedFigure->m_namePosition, row.caption);
         EXPECT_EQ(loadedFigure->getNameRect(), figure->getNameRect());
         EXPECT_EQ(loadedFigure->getNameRect(), figureStepByStep.getNameRect());

@@ -475,6 +475,17 @@ TEST(ShapeOldFormat, Rows)
          }},
         {"bold gives a border of 3", YXTheme::Light, R"({"isBold": true})",
          [](YXDiagramShapeFigure& f) { EXPECT_EQ(f.getBorderWidth(), 3); }},
+        {"the caption is laid out in the size and font read", YXTheme::Light,
+         R"({"name": "a caption", "width": 160, "height": 90, "label": {"fontSize": 20}})",
+         [](YXDiagramShapeFigure& f)
+         {
+             YXDiagramShapeUser named(80);
+             named.setRect(f.getRect());
+             named.setTextProperty(f.getTextProperty());
+             named.setName(f.getName());
+             EXPECT_EQ(f.getNameRect(), named.getNameRect());
+             EXPECT_GT(f.getNameRect().x, 0) << "centred on the figure, not on its origin";
+         }},
     };
     for (const Row& row : rows)
     {
