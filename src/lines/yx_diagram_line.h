@@ -365,7 +365,11 @@ public:
     bool m_isDragVertexConnectable = false;
     YXDiagramObject* m_dragConnectedObject = nullptr;
     std::vector<RJDoublePoint> m_verticesForPaint;
-    std::vector<RJPoint> m_originalGlobalVertices{RJPoint(), RJPoint()};
+    /// The vertices in diagram coordinates at the start of the current edit (two points at the origin
+    /// until an edit first takes them; see originalGlobalVertices).
+    const std::vector<RJPoint>& originalGlobalVertices() const;
+    /// Takes the current vertices, in diagram coordinates, as the start of an edit.
+    void takeOriginalGlobalVertices();
     /// The routing graph (connectors route with it; the debug painting draws it); null until first asked.
     std::unique_ptr<PointGraph> m_pointGraph;
     std::set<RJRect> m_extraObstacles;
@@ -415,4 +419,10 @@ protected:
     void applyVertexCommand(const std::vector<RJPoint>& vertices, const std::string& actionName);
     // Moves the whole line by the offset (diagram units), or lets the parent take it.
     void moveWholeLine(RJPoint offset);
+
+private:
+    // Empty until the first edit takes them: most lines of a load are never edited, and a vector of two
+    // points is a heap block per line.
+    std::vector<RJPoint> m_originalGlobalVertices;
+    bool m_originalGlobalVerticesTaken = false;
 };
