@@ -81,6 +81,8 @@ class YX_EXPORT YXDiagramLine : public YXDiagramObject
 public:
     /// Vertex index -> connected object.
     using ConnectionMap = YXSmallMap<int, YXDiagramObject*, 2>;
+    /// Vertex index -> UUID of the object a loaded end names (the two ends, almost always).
+    using PendingConnectInfos = YXSmallMap<int, std::string, 2>;
     /// The band around one segment that reacts to the mouse: four corners in order (line coordinates).
     using SegmentBand = std::array<RJDoublePoint, 4>;
 
@@ -375,7 +377,8 @@ public:
     std::set<RJRect> m_extraObstacles;
     std::set<RJLine> m_extraLineObstacles;
     /// Vertex index -> UUID of the connected object, read from a file, resolved when the load completes.
-    std::map<int, std::string> m_pendingConnectInfos;
+    /// Every line of a load has one or two: they sit in place rather than in map nodes.
+    PendingConnectInfos m_pendingConnectInfos;
     /// Vertex index -> UUID of a connected object that did not load; kept for saving.
     std::map<int, std::string> m_unresolvedConnectInfos;
     /// The band around an object's outline in which an end attaches (extra margins widen it while an end

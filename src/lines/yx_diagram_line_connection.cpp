@@ -329,7 +329,7 @@ void YXDiagramLine::loadConnectedObject(YXDiagramObject* object, int index)
 bool YXDiagramLine::onLoadCompleted(YXDiagramObjectLoadInfo* info)
 {
     const bool ok = YXDiagramObject::onLoadCompleted(info);
-    const std::map<int, std::string> pending = std::move(m_pendingConnectInfos);
+    const PendingConnectInfos pending = std::move(m_pendingConnectInfos);
     m_pendingConnectInfos.clear();
     const int last = obtainConnectorLastIndex();
     for (const auto& [index, uuid] : pending)
