@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +25,16 @@ public:
     using const_iterator = const value_type*;
 
     YXSmallMap() = default;
+    /// The entries in key order; of entries with the same key the first counts, as with std::map.
+    YXSmallMap(std::initializer_list<value_type> entries)
+    {
+        for (const value_type& entry : entries)
+        {
+            iterator it = lowerBound(entry.first);
+            if (it == end() || it->first != entry.first)
+                insertAt(static_cast<std::size_t>(it - begin()), entry.first)->second = entry.second;
+        }
+    }
 
     iterator begin() { return data(); }
     iterator end() { return data() + size(); }

@@ -257,10 +257,10 @@ void YXDiagramConnector::selectionHandleDraggingHelper(const int& handleIndex, c
         m_vertexMode = YXConnectorVertexMode::AutoArrange;
         return;
     }
-    if (m_originalGlobalVertices.size() < 2)
+    if (originalGlobalVertices().size() < 2)
         return;
     const RJPoint dragged = m_vertices[static_cast<size_t>(index)];
-    std::vector<RJPoint> vertices = obtainLocalVertices(m_originalGlobalVertices);
+    std::vector<RJPoint> vertices = obtainLocalVertices(originalGlobalVertices());
     const size_t k = index == 0 ? 0 : vertices.size() - 1;
     vertices[k] = dragged;
     const int oldLast = obtainConnectorLastIndex();

@@ -68,6 +68,18 @@ PointGraph* YXDiagramLine::getPointGraph()
     return m_pointGraph.get();
 }
 
+const std::vector<RJPoint>& YXDiagramLine::originalGlobalVertices() const
+{
+    static const std::vector<RJPoint> kUntaken{RJPoint(), RJPoint()};
+    return m_originalGlobalVerticesTaken ? m_originalGlobalVertices : kUntaken;
+}
+
+void YXDiagramLine::takeOriginalGlobalVertices()
+{
+    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    m_originalGlobalVerticesTaken = true;
+}
+
 std::vector<RJPoint> YXDiagramLine::obtainDefaultVertices() const
 {
     return {RJPoint(0, 0), RJPoint(200, 0)};

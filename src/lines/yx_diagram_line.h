@@ -81,6 +81,8 @@ class YX_EXPORT YXDiagramLine : public YXDiagramObject
 public:
     /// Vertex index -> connected object.
     using ConnectionMap = YXSmallMap<int, YXDiagramObject*, 2>;
+    /// Vertex index -> UUID of the object a loaded end names (the two ends, almost always).
+    using PendingConnectInfos = YXSmallMap<int, std::string, 2>;
     /// The band around one segment that reacts to the mouse: four corners in order (line coordinates).
     using SegmentBand = std::array<RJDoublePoint, 4>;
 
@@ -365,13 +367,18 @@ public:
     bool m_isDragVertexConnectable = false;
     YXDiagramObject* m_dragConnectedObject = nullptr;
     std::vector<RJDoublePoint> m_verticesForPaint;
-    std::vector<RJPoint> m_originalGlobalVertices{RJPoint(), RJPoint()};
+    /// The vertices in diagram coordinates at the start of the current edit (two points at the origin
+    /// until an edit first takes them; see originalGlobalVertices).
+    const std::vector<RJPoint>& originalGlobalVertices() const;
+    /// Takes the current vertices, in diagram coordinates, as the start of an edit.
+    void takeOriginalGlobalVertices();
     /// The routing graph (connectors route with it; the debug painting draws it); null until first asked.
     std::unique_ptr<PointGraph> m_pointGraph;
     std::set<RJRect> m_extraObstacles;
     std::set<RJLine> m_extraLineObstacles;
     /// Vertex index -> UUID of the connected object, read from a file, resolved when the load completes.
-    std::map<int, std::string> m_pendingConnectInfos;
+    /// Every line of a load has one or two: they sit in place rather than in map nodes.
+    PendingConnectInfos m_pendingConnectInfos;
     /// Vertex index -> UUID of a connected object that did not load; kept for saving.
     std::map<int, std::string> m_unresolvedConnectInfos;
     /// The band around an object's outline in which an end attaches (extra margins widen it while an end
@@ -415,4 +422,10 @@ protected:
     void applyVertexCommand(const std::vector<RJPoint>& vertices, const std::string& actionName);
     // Moves the whole line by the offset (diagram units), or lets the parent take it.
     void moveWholeLine(RJPoint offset);
+
+private:
+    // Empty until the first edit takes them: most lines of a load are never edited, and a vector of two
+    // points is a heap block per line.
+    std::vector<RJPoint> m_originalGlobalVertices;
+    bool m_originalGlobalVerticesTaken = false;
 };

@@ -329,7 +329,7 @@ void YXDiagramLine::loadConnectedObject(YXDiagramObject* object, int index)
 bool YXDiagramLine::onLoadCompleted(YXDiagramObjectLoadInfo* info)
 {
     const bool ok = YXDiagramObject::onLoadCompleted(info);
-    const std::map<int, std::string> pending = std::move(m_pendingConnectInfos);
+    const PendingConnectInfos pending = std::move(m_pendingConnectInfos);
     m_pendingConnectInfos.clear();
     const int last = obtainConnectorLastIndex();
     for (const auto& [index, uuid] : pending)
@@ -642,7 +642,7 @@ void YXDiagramLine::defaultHighlightChanged()
 void YXDiagramLine::prepareRerouteLine()
 {
     m_originalRect = getGlobalRect(false);
-    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    takeOriginalGlobalVertices();
     if (m_asConnector)
         m_originalConnectedObjectMap = m_connectedObjectMap;
 }
@@ -675,7 +675,7 @@ void YXDiagramLine::rerouteLineHelper()
 void YXDiagramLine::finalizeRerouteLine(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
     const RJRect savedRect = m_originalRect;
-    const std::vector<RJPoint> savedVertices = m_originalGlobalVertices;
+    const std::vector<RJPoint> savedVertices = originalGlobalVertices();
     const RJRect rect = getGlobalRect(false);
     const std::vector<RJPoint> vertices = obtainGlobalVertices(m_vertices);
     if (rect == savedRect && vertices == savedVertices)

@@ -310,7 +310,7 @@ bool YXDiagramLine::makeVertexClosures(const std::vector<RJPoint>& before, const
 void YXDiagramLine::prepareResizeByMouse()
 {
     YXDiagramObject::prepareResizeByMouse();
-    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    takeOriginalGlobalVertices();
     if (m_asConnector)
         m_originalConnectedObjectMap = m_connectedObjectMap;
     m_isResizedByMouse = false;
@@ -329,7 +329,7 @@ void YXDiagramLine::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, 
     YXDiagramObject::finalizeResizeByMouse(baseUndo, baseRedo, subjects);
     UndoClosure vertexUndo;
     UndoClosure vertexRedo;
-    makeVertexClosures(m_originalGlobalVertices, obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
+    makeVertexClosures(originalGlobalVertices(), obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
     UndoClosure connectionUndo;
     UndoClosure connectionRedo;
     // An end that slid along the object holding it changes where that object keeps it: undo and redo
@@ -372,7 +372,7 @@ void YXDiagramLine::finalizeResizeByMouse(UndoClosure& undo, UndoClosure& redo, 
 void YXDiagramLine::prepareSetRectByKeyDown()
 {
     YXDiagramObject::prepareSetRectByKeyDown();
-    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    takeOriginalGlobalVertices();
 }
 
 namespace
@@ -398,14 +398,14 @@ void YXDiagramLine::finalizeSetRectByKeyDown(UndoClosure& undo, UndoClosure& red
     YXDiagramObject::finalizeSetRectByKeyDown(rectUndo, rectRedo, subjects);
     UndoClosure vertexUndo;
     UndoClosure vertexRedo;
-    makeVertexClosures(m_originalGlobalVertices, obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
+    makeVertexClosures(originalGlobalVertices(), obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
     combineRectAndVertexClosures(rectUndo, rectRedo, vertexUndo, vertexRedo, undo, redo);
 }
 
 void YXDiagramLine::prepareOriginalRectInfo()
 {
     YXDiagramObject::prepareOriginalRectInfo();
-    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    takeOriginalGlobalVertices();
 }
 
 void YXDiagramLine::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
@@ -416,7 +416,7 @@ void YXDiagramLine::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& red
     YXDiagramObject::finalizeOriginalRectInfo(rectUndo, rectRedo, subjects);
     UndoClosure vertexUndo;
     UndoClosure vertexRedo;
-    makeVertexClosures(m_originalGlobalVertices, obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
+    makeVertexClosures(originalGlobalVertices(), obtainGlobalVertices(m_vertices), vertexUndo, vertexRedo);
     combineRectAndVertexClosures(rectUndo, rectRedo, vertexUndo, vertexRedo, undo, redo);
     if (getGlobalRect(false) != saved)
         obtainMoveInConnectionSubjects(subjects);
@@ -426,7 +426,7 @@ void YXDiagramLine::scaleRect(RJRect from, RJRect to)
 {
     YXDiagramObject::scaleRect(from, to);
     std::vector<RJPoint> vertices;
-    for (const RJPoint& p : m_originalGlobalVertices)
+    for (const RJPoint& p : originalGlobalVertices())
     {
         const RJPoint scaled =
             resizeLocalPointHelper(RJPoint(p.x - from.x, p.y - from.y), from.getSize(), to.getSize());
@@ -441,7 +441,7 @@ void YXDiagramLine::scaleRect(RJRect from, RJRect to)
 void YXDiagramLine::correctRectHelper(RJRect rect)
 {
     const RJRect old = getGlobalRect(false);
-    m_originalGlobalVertices = obtainGlobalVertices(m_vertices);
+    takeOriginalGlobalVertices();
     const RJRect corrected = adjustRect(getGlobalRectByObjectRect(rect, false), nullptr);
     setGlobalRect(corrected, false);
     scaleRect(old, corrected);

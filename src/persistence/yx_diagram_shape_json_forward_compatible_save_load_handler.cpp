@@ -387,7 +387,7 @@ void YXDiagramShapeJsonForwardCompatibleSaveHandler::collectConnectorInfosToSave
     // Read in place: a copy of the connections would cost an allocation per line saved.
     const YXDiagramLine::ConnectionMap& connected = line->m_connectedObjectMap;
     const std::map<int, std::string>& unresolved = line->m_unresolvedConnectInfos;
-    const std::map<int, std::string>& pending = line->m_pendingConnectInfos;
+    const YXDiagramLine::PendingConnectInfos& pending = line->m_pendingConnectInfos;
     infos.reserve(connected.size() + unresolved.size() + pending.size());
     for (const auto& [index, object] : connected)
     {

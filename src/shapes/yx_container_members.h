@@ -22,6 +22,9 @@ namespace yx_container
 {
 inline void insertMember(std::vector<YXDiagramObject*>& members, YXDiagramObject* object, int index)
 {
+    // A container holds a handful of members: one block for the first four rather than growing 1, 2, 4.
+    if (members.capacity() < 4)
+        members.reserve(4);
     if (index < 0 || static_cast<size_t>(index) >= members.size())
         members.push_back(object);
     else

@@ -83,6 +83,28 @@ template <typename Small> void runAgainstStdMap(unsigned seed)
     }
 }
 
+template <typename Small> void expectListsReadAsStdMap()
+{
+    const std::string longText = "a long enough text to live on the heap";
+    expectSame(Small{}, {});
+    expectSame(Small{{5, "five"}}, {{5, "five"}});
+    // Out of order, a repeated key (the first counts, as std::map keeps it), more entries than the inline
+    // part holds.
+    expectSame(Small{{5, "five"}, {1, "one"}}, {{1, "one"}, {5, "five"}});
+    Small many{{1, "one"}, {0, "zero"}, {1, "another one"}, {5, "five"}, {3, longText}};
+    expectSame(many, {{0, "zero"}, {1, "one"}, {3, longText}, {5, "five"}});
+    // Assigned over other entries; then moved out and cleared, as a completed load leaves a line's pending
+    // ends, and filled again.
+    many = {{7, longText}, {2, "two"}};
+    expectSame(many, {{2, "two"}, {7, longText}});
+    Small taken = std::move(many);
+    many.clear();
+    expectSame(taken, {{2, "two"}, {7, longText}});
+    expectSame(many, {});
+    many[4] = longText;
+    expectSame(many, {{4, longText}});
+}
+
 TEST(YXSmallMap, ReadsAsStdMapThroughInsertsErasesAndClears)
 {
     for (unsigned seed : {1u, 2u, 3u})
@@ -92,6 +114,13 @@ TEST(YXSmallMap, ReadsAsStdMapThroughInsertsErasesAndClears)
         runAgainstStdMap<YXSmallMap<int, std::string, 1>>(seed);
         runAgainstStdMap<YXSmallMap<int, std::string, 2>>(seed);
     }
+}
+
+TEST(YXSmallMap, BuildsFromAListAsStdMapDoes)
+{
+    expectListsReadAsStdMap<YXSmallMap<int, std::string, 0>>();
+    expectListsReadAsStdMap<YXSmallMap<int, std::string, 1>>();
+    expectListsReadAsStdMap<YXSmallMap<int, std::string, 2>>();
 }
 
 TEST(YXSmallMap, NestedMapsKeepTheirEntriesWhenTheOuterOneGrows)

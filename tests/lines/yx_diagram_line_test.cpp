@@ -641,3 +641,21 @@ TEST_F(LinesTest, AReloadWithoutAConnectionLetsTheObjectForgetTheEnd)
     EXPECT_EQ(line->obtainConnectedObject(1), box);
     EXPECT_TRUE(box->getConnectorPoints().count(line));
 }
+
+TEST_F(LinesTest, ScalingStartsFromTheVerticesTheEditTook)
+{
+    // An edit takes the vertices when it starts and scales those: later changes to the line do not move
+    // the start.
+    YXDiagramLine* line = addLine({{10, 10}, {110, 60}});
+    line->prepareResizeByMouse();
+    line->assignVertices(line->obtainLocalVertices({{10, 10}, {60, 30}}), false);
+    line->scaleRect(RJRect(10, 10, 100, 50), RJRect(10, 10, 200, 100));
+    EXPECT_EQ(globalVertices(line), (Points{{10, 10}, {210, 110}}));
+
+    // A line no edit has started scales a start of two points at the origin: both ends meet.
+    YXDiagramLine* fresh = addLine({{10, 10}, {110, 60}});
+    fresh->scaleRect(RJRect(10, 10, 100, 50), RJRect(10, 10, 200, 100));
+    const Points vertices = globalVertices(fresh);
+    ASSERT_EQ(vertices.size(), 2u);
+    EXPECT_EQ(vertices[0], vertices[1]);
+}

@@ -482,7 +482,7 @@ TEST(YXObjectFiles, StoredValuesReadAsTheirKindsDecide)
          [](YXDiagramObject* o)
          {
              EXPECT_EQ(dynamic_cast<YXDiagramLine*>(o)->m_pendingConnectInfos,
-                       (std::map<int, std::string>{{1, "second"}}));
+                       (YXDiagramLine::PendingConnectInfos{{1, "second"}}));
          }},
         {"connector type Curved", makeConnector,
          [](IBLJsonValue* b) { group(b, "ConnectorCommon")->obtainMember("Type")->setString("Curved"); },

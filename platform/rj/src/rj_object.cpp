@@ -72,6 +72,9 @@ void RJObject::insertChild(RJObject* child, size_t index)
     }
     child->detachFromParent();
     index = std::min(index, m_children.size());
+    // Objects with children mostly hold a few: one block for the first four rather than growing 1, 2, 4.
+    if (m_children.capacity() < 4)
+        m_children.reserve(4);
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->m_parent = this;
     // A marked subtree stays reachable from its new root.
