@@ -51,28 +51,45 @@ constexpr std::string_view kKeptRecord = "Record";
 constexpr std::string_view kVersion = "_VERSION_";
 constexpr std::string_view kObjectVersion = "ObjectVersion";
 
-bool isMetaKeyOfTheEngine(std::string_view key)
+// What a meta key is to the engine: one of its own, and which of the two versions, or the handler's.
+enum class MetaKey : uint8_t
+{
+    Other,
+    Engine,
+    Version,       // "_VERSION_"
+    ObjectVersion, // "ObjectVersion"
+};
+
+inline MetaKey metaKeyOf(std::string_view key)
 {
     // By length first, then inline: every record's meta block passes through here.
+    auto engineIf = [](bool same) { return same ? MetaKey::Engine : MetaKey::Other; };
     switch (key.size())
     {
     case 6:
-        return blSameText(key, "_META_");
+        return engineIf(blSameText(key, "_META_"));
     case 9:
-        return blSameText(key, "_VERSION_");
+        return blSameText(key, kVersion) ? MetaKey::Version : MetaKey::Other;
     case 10:
-        return blSameText(key, "ObjectName");
+        return engineIf(blSameText(key, "ObjectName"));
     case 12:
-        return blSameText(key, "ObjectTypeID");
+        return engineIf(blSameText(key, "ObjectTypeID"));
     case 13:
-        return blSameText(key, "ObjectVersion") || blSameText(key, "ResourceUUIDs");
+        if (blSameText(key, kObjectVersion))
+            return MetaKey::ObjectVersion;
+        return engineIf(blSameText(key, "ResourceUUIDs"));
     case 16:
-        return blSameText(key, "ChildObjectUUIDs");
+        return engineIf(blSameText(key, "ChildObjectUUIDs"));
     case 21:
-        return blSameText(key, "ObjectTypeDisplayName");
+        return engineIf(blSameText(key, "ObjectTypeDisplayName"));
     default:
-        return false;
+        return MetaKey::Other;
     }
+}
+
+bool isMetaKeyOfTheEngine(std::string_view key)
+{
+    return metaKeyOf(key) != MetaKey::Other;
 }
 
 bool isRecordKeyOfTheEngine(std::string_view key)
@@ -1036,7 +1053,7 @@ private:
         if (!uuidValue || !uuidValue->isString() || uuidValue->count() == 0)
             return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
         // The document outlives the run: its texts can be held as views.
-        std::string_view uuid = uuidValue->asStringView();
+        std::string_view uuid = uuidValue->rawString();
         if (!m_uuids.insert(uuid))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         if (parts.meta && !parts.meta->isObject())
@@ -1066,7 +1083,7 @@ private:
             m_owned.push_back(object);
         }
         // One text reused for every record: the UUID reaches the object without a temporary copy.
-        m_uuidText.assign(parts.uuid->asStringView());
+        m_uuidText.assign(parts.uuid->rawString());
         object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
@@ -1113,8 +1130,10 @@ private:
                 BLJsonNode* child = m_records[childIndex].record;
                 // The document outlives the run: the children list views its texts. The handler is asked
                 // with a text the run reuses, which is only read during the call.
-                const std::string_view childType = m_records[childIndex].typeID->asStringView();
-                m_typeText.assign(childType);
+                const std::string_view childType = m_records[childIndex].typeID->rawString();
+                // Siblings are mostly of a few kinds in runs: the text is only set anew for another kind.
+                if (!blSameText(m_typeText, childType))
+                    m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(m_typeText));
                 if (!childHandler)
@@ -1145,16 +1164,19 @@ private:
     {
         const auto& node = static_cast<const BLJsonNode&>(meta);
         const BLJsonNode::Member* members = node.members();
+        const std::string_view newest = schema.blocks.back().version;
         for (uint32_t i = 0; members && i < node.count(); ++i)
         {
             const std::string_view key(members[i].key, members[i].keyLength);
             const BLJsonNode* value = members[i].value;
-            bool keep = !isMetaKeyOfTheEngine(key);
-            const bool isVersion = blSameText(key, kVersion);
-            if (isVersion || blSameText(key, kObjectVersion))
+            const MetaKey kind = metaKeyOf(key);
+            bool keep = kind == MetaKey::Other;
+            const bool isVersion = kind == MetaKey::Version;
+            if (isVersion || kind == MetaKey::ObjectVersion)
             {
-                keep = value->isString() &&
-                       compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
+                // Mostly the handler's newest version itself: equal texts are not newer.
+                keep = value->isString() && !blSameText(value->rawString(), newest) &&
+                       compareVersions(value->rawString(), newest) > 0;
                 // The oldest version a reader must know is newer than any this handler knows.
                 if (keep && isVersion)
                     state = BH::JsonForwardCompatible::Incompatible;
@@ -1187,6 +1209,9 @@ private:
         size_t found = 0;
         for (const auto& [key, kind] : block.keys)
         {
+            // Keys are unique: once every stored key was found, the schema's other keys are absent.
+            if (found == storedCount)
+                break;
             BLJsonNode* value = nullptr;
             if (next < storedCount &&
                 blSameText(members[next].key, members[next].keyLength, key.data(), key.size()))
