@@ -142,6 +142,13 @@ TEST(BKPropertyHandlerCollection, ManyNamesKeepTheirOwnHandlers)
     collection.addSavePropertyHandler("Empty", BKPropertyHandlerCollection::SaveHandler());
     collection.addSavePropertyHandler("Empty", [](IBLJsonValue*) {});
     EXPECT_FALSE(collection.obtainSavePropertyHandler("Empty"));
+    // A reader of a name that has only an (empty) writer so far is the name's first reader.
+    collection.addLoadPropertyHandler("Empty", BKPropertyHandlerCollection::LoadHandler());
+    collection.addLoadPropertyHandler("Empty", [](IBLJsonValue*) { return true; });
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler("Empty"));
+    collection.addLoadPropertyHandler("Property1", [](IBLJsonValue*) { return true; });
+    ASSERT_TRUE(collection.obtainLoadPropertyHandler("Property1"));
+    EXPECT_TRUE(collection.obtainLoadPropertyHandler("Property1")(nullptr));
     EXPECT_FALSE(collection.obtainLoadPropertyHandler("Property"));
 }
 

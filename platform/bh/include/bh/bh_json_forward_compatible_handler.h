@@ -77,19 +77,21 @@ public:
 
 private:
     // One property's writer and reader: a collection is used for one direction, and one list serves both.
+    // One registration: a writer or a reader (an empty one counts too). A name registered again gets
+    // another entry, which the search never reaches: the first one of its kind answers.
     struct Entry
     {
         std::string name;
         SaveHandler save;
         LoadHandler load;
-        // Whether a writer or reader was registered (the first one stays, even an empty one).
         bool hasSave = false;
         bool hasLoad = false;
     };
-    /// The entry of name, or null.
-    const Entry* findEntry(std::string_view name) const;
-    /// The entry of name, appended when there is none.
-    Entry& obtainEntry(std::string_view name);
+    /// The first entry of name that has a handler of the kind registered (Entry::hasSave or hasLoad), or
+    /// null.
+    template <bool Entry::*registered> const Entry* findEntry(std::string_view name) const;
+    /// A new entry of name, after the others.
+    Entry& appendEntry(std::string_view name);
 
     Entry* inlineEntries() { return std::launder(reinterpret_cast<Entry*>(m_inlineStorage)); }
     const Entry* inlineEntries() const
@@ -98,10 +100,10 @@ private:
     }
 
     // A block has a dozen properties at most: a flat list, searched in order, costs less to fill and to
-    // search than a hash map. A collection is made for every block of every record, so the first entries
-    // live in the collection itself (most blocks need no more) and only the rest in an allocated list.
-    // They are made as they are registered: most blocks register one or two, and making and destroying
-    // all of them would cost more than the block's reading.
+    // search than a hash map, and registering appends without a search. A collection is made for every
+    // block of every record, so the first entries live in the collection itself (most blocks need no more)
+    // and only the rest in an allocated list. They are made as they are registered: most blocks register
+    // one or two, and making and destroying all of them would cost more than the block's reading.
     static constexpr size_t kInlineEntries = 8;
     alignas(Entry) unsigned char m_inlineStorage[kInlineEntries * sizeof(Entry)];
     size_t m_inlineCount = 0;
