@@ -2,6 +2,8 @@
 
 #include "bl_json_node.h"
 
+#include <cstring>
+
 // A collection is made and freed for every block: at this size the allocator serves it from its
 // per-thread cache, a few instructions each way; above about a kilobyte each one takes its slow path.
 static_assert(sizeof(BKPropertyHandlerCollection) <= 1024);
@@ -15,31 +17,51 @@ BKPropertyHandlerCollection::~BKPropertyHandlerCollection()
         entries[i].~Entry();
 }
 
+BKPropertyHandlerCollection::Entry::Entry(std::string_view name) : length(static_cast<uint32_t>(name.size()))
+{
+    char* text = shortName;
+    if (length > kShortName)
+    {
+        longName = std::make_unique<char[]>(length);
+        text = longName.get();
+    }
+    if (length)
+        std::memcpy(text, name.data(), length);
+}
+
+namespace
+{
+// Most entries differ from the name in length: that is looked at before where the entry's text is.
+template <typename Entry> bool isEntryOf(const Entry& entry, std::string_view name)
+{
+    return entry.length == name.size() && blSameText(entry.name(), name);
+}
+} // namespace
+
 template <bool BKPropertyHandlerCollection::Entry::*registered>
 const BKPropertyHandlerCollection::Entry* BKPropertyHandlerCollection::findEntry(std::string_view name) const
 {
     const Entry* entries = inlineEntries();
     for (size_t i = 0; i < m_inlineCount; ++i)
-        if (entries[i].*registered && blSameText(entries[i].name, name))
+        if (isEntryOf(entries[i], name) && entries[i].*registered)
             return &entries[i];
     for (const Entry& entry : m_moreEntries)
-        if (entry.*registered && blSameText(entry.name, name))
+        if (isEntryOf(entry, name) && entry.*registered)
             return &entry;
     return nullptr;
 }
 
 BKPropertyHandlerCollection::Entry& BKPropertyHandlerCollection::appendEntry(std::string_view name)
 {
-    // The name is made once, from the caller's text (mostly a literal), not copied from a temporary.
     if (m_inlineCount < kInlineEntries)
     {
-        Entry* entry = new (m_inlineStorage + m_inlineCount * sizeof(Entry)) Entry{std::string(name), {}, {}};
+        Entry* entry = new (m_inlineStorage + m_inlineCount * sizeof(Entry)) Entry(name);
         ++m_inlineCount;
         return *entry;
     }
     if (m_moreEntries.empty())
         m_moreEntries.reserve(8);
-    return m_moreEntries.emplace_back(Entry{std::string(name), {}, {}});
+    return m_moreEntries.emplace_back(name);
 }
 
 const BKPropertyHandlerCollection::SaveHandler&

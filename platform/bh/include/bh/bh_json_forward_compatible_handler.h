@@ -2,7 +2,9 @@
 
 #include "bh/bh_json_forward_compatible.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -81,9 +83,20 @@ private:
     // another entry, which the search never reaches: the first one of its kind answers.
     struct Entry
     {
-        std::string name;
+        explicit Entry(std::string_view name);
+
+        std::string_view name() const
+        {
+            return std::string_view(length <= kShortName ? shortName : longName.get(), length);
+        }
+
         SaveHandler save;
         LoadHandler load;
+        // The name: in the entry when it fits, as nearly every name does, else allocated.
+        static constexpr size_t kShortName = 22;
+        std::unique_ptr<char[]> longName;
+        uint32_t length = 0;
+        char shortName[kShortName];
         bool hasSave = false;
         bool hasLoad = false;
     };
