@@ -51,6 +51,12 @@ constexpr std::string_view kKeptRecord = "Record";
 constexpr std::string_view kVersion = "_VERSION_";
 constexpr std::string_view kObjectVersion = "ObjectVersion";
 
+// key == text for a literal text: a comparison of known length, which the compiler makes a few loads.
+template <size_t N> bool isKey(std::string_view key, const char (&text)[N])
+{
+    return key.size() == N - 1 && std::memcmp(key.data(), text, N - 1) == 0;
+}
+
 // What a meta key is to the engine: one of its own, and which of the two versions, or the handler's.
 enum class MetaKey : uint8_t
 {
@@ -67,21 +73,21 @@ inline MetaKey metaKeyOf(std::string_view key)
     switch (key.size())
     {
     case 6:
-        return engineIf(blSameText(key, "_META_"));
+        return engineIf(isKey(key, "_META_"));
     case 9:
-        return blSameText(key, kVersion) ? MetaKey::Version : MetaKey::Other;
+        return isKey(key, "_VERSION_") ? MetaKey::Version : MetaKey::Other;
     case 10:
-        return engineIf(blSameText(key, "ObjectName"));
+        return engineIf(isKey(key, "ObjectName"));
     case 12:
-        return engineIf(blSameText(key, "ObjectTypeID"));
+        return engineIf(isKey(key, "ObjectTypeID"));
     case 13:
-        if (blSameText(key, kObjectVersion))
+        if (isKey(key, "ObjectVersion"))
             return MetaKey::ObjectVersion;
-        return engineIf(blSameText(key, "ResourceUUIDs"));
+        return engineIf(isKey(key, "ResourceUUIDs"));
     case 16:
-        return engineIf(blSameText(key, "ChildObjectUUIDs"));
+        return engineIf(isKey(key, "ChildObjectUUIDs"));
     case 21:
-        return engineIf(blSameText(key, "ObjectTypeDisplayName"));
+        return engineIf(isKey(key, "ObjectTypeDisplayName"));
     default:
         return MetaKey::Other;
     }
@@ -547,13 +553,13 @@ struct RecordParts
         {
             const BLJsonNode::Member& member = members[i];
             const std::string_view key(member.key, member.keyLength);
-            if (blSameText(key, kTypeID))
+            if (isKey(key, "TypeID"))
                 typeID = member.value;
-            else if (blSameText(key, kUUID))
+            else if (isKey(key, "UUID"))
                 uuid = member.value;
-            else if (blSameText(key, kMeta))
+            else if (isKey(key, "Meta"))
                 meta = member.value;
-            else if (blSameText(key, kChildren))
+            else if (isKey(key, "Children"))
                 children = member.value;
             else if (!hasOtherMember)
             {
