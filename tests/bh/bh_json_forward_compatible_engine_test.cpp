@@ -142,7 +142,41 @@ TEST(BKPropertyHandlerCollection, ManyNamesKeepTheirOwnHandlers)
     collection.addSavePropertyHandler("Empty", BKPropertyHandlerCollection::SaveHandler());
     collection.addSavePropertyHandler("Empty", [](IBLJsonValue*) {});
     EXPECT_FALSE(collection.obtainSavePropertyHandler("Empty"));
+    // A reader of a name that has only an (empty) writer so far is the name's first reader.
+    collection.addLoadPropertyHandler("Empty", BKPropertyHandlerCollection::LoadHandler());
+    collection.addLoadPropertyHandler("Empty", [](IBLJsonValue*) { return true; });
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler("Empty"));
+    collection.addLoadPropertyHandler("Property1", [](IBLJsonValue*) { return true; });
+    ASSERT_TRUE(collection.obtainLoadPropertyHandler("Property1"));
+    EXPECT_TRUE(collection.obtainLoadPropertyHandler("Property1")(nullptr));
     EXPECT_FALSE(collection.obtainLoadPropertyHandler("Property"));
+}
+
+// Names of every length find their own handlers, whether the entry holds the text or an allocation does;
+// a name that differs in its last byte only, or by one byte in length, finds none.
+TEST(BKPropertyHandlerCollection, NamesOfAnyLengthFindOnlyTheirOwnHandlers)
+{
+    const std::vector<std::string> names = {"", "A", std::string(21, 'n'), std::string(22, 'n'),
+                                            std::string(23, 'n'), std::string(40, 'n'), std::string(22, 'm')};
+    BKPropertyHandlerCollection collection;
+    for (size_t i = 0; i < names.size(); ++i)
+        collection.addLoadPropertyHandler(names[i], [i](IBLJsonValue* value)
+                                          { return value == reinterpret_cast<IBLJsonValue*>(i + 1); });
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE(names[i].size());
+        const auto& reader = collection.obtainLoadPropertyHandler(names[i]);
+        ASSERT_TRUE(reader);
+        EXPECT_TRUE(reader(reinterpret_cast<IBLJsonValue*>(i + 1)));
+        if (names[i].empty())
+            continue;
+        std::string other = names[i];
+        other.back() = 'x';
+        EXPECT_FALSE(collection.obtainLoadPropertyHandler(other));
+        EXPECT_FALSE(collection.obtainSavePropertyHandler(names[i]));
+    }
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler(std::string(39, 'n')));
+    EXPECT_FALSE(collection.obtainLoadPropertyHandler(std::string(41, 'n')));
 }
 
 TEST(BHJsonForwardCompatibleEngine, SavesRecordsInSchemaOrderWithTheMetaBlock)

@@ -619,6 +619,41 @@ TEST(BLJson, KeysNameTheirMemberWhateverBufferTheyComeFrom)
     EXPECT_EQ(many->getInt("key1499", 0), 1499);
 }
 
+// Keys are compared in words: a key of any length finds its member and not one that differs from it in a
+// single byte, wherever that byte is, nor one a byte longer or shorter.
+TEST(BLJson, KeysOfEveryLengthFindOnlyTheirOwnMember)
+{
+    for (size_t length = 1; length <= 40; ++length)
+    {
+        SCOPED_TRACE(length);
+        std::string base;
+        for (size_t i = 0; i < length; ++i)
+            base += static_cast<char>('a' + i % 26);
+        BLJson document;
+        document.setInt(base.substr(0, length - 1), -1);
+        document.setInt(base + "z", -2);
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string other = base;
+            other[at] = '#';
+            document.setInt(other, static_cast<int>(at));
+        }
+        document.setInt(base, 100);
+        ASSERT_EQ(document.getSize(), length + 3);
+        EXPECT_EQ(document.getInt(base, 0), 100);
+        EXPECT_EQ(document.getInt(base.substr(0, length - 1), 0), -1);
+        EXPECT_EQ(document.getInt(base + "z", 0), -2);
+        for (size_t at = 0; at < length; ++at)
+        {
+            std::string other = base;
+            other[at] = '#';
+            EXPECT_EQ(document.getInt(other, -9), static_cast<int>(at));
+            other[at] = '$';
+            EXPECT_FALSE(document.findMember(other));
+        }
+    }
+}
+
 TEST(BLJson, AppendedMembersFollowInOrderAndAreFoundLikeOthers)
 {
     BLJson document;

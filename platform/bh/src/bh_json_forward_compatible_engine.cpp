@@ -51,28 +51,51 @@ constexpr std::string_view kKeptRecord = "Record";
 constexpr std::string_view kVersion = "_VERSION_";
 constexpr std::string_view kObjectVersion = "ObjectVersion";
 
-bool isMetaKeyOfTheEngine(std::string_view key)
+// key == text for a literal text: a comparison of known length, which the compiler makes a few loads.
+template <size_t N> bool isKey(std::string_view key, const char (&text)[N])
+{
+    return key.size() == N - 1 && std::memcmp(key.data(), text, N - 1) == 0;
+}
+
+// What a meta key is to the engine: one of its own, and which of the two versions, or the handler's.
+enum class MetaKey : uint8_t
+{
+    Other,
+    Engine,
+    Version,       // "_VERSION_"
+    ObjectVersion, // "ObjectVersion"
+};
+
+inline MetaKey metaKeyOf(std::string_view key)
 {
     // By length first, then inline: every record's meta block passes through here.
+    auto engineIf = [](bool same) { return same ? MetaKey::Engine : MetaKey::Other; };
     switch (key.size())
     {
     case 6:
-        return blSameText(key, "_META_");
+        return engineIf(isKey(key, "_META_"));
     case 9:
-        return blSameText(key, "_VERSION_");
+        return isKey(key, "_VERSION_") ? MetaKey::Version : MetaKey::Other;
     case 10:
-        return blSameText(key, "ObjectName");
+        return engineIf(isKey(key, "ObjectName"));
     case 12:
-        return blSameText(key, "ObjectTypeID");
+        return engineIf(isKey(key, "ObjectTypeID"));
     case 13:
-        return blSameText(key, "ObjectVersion") || blSameText(key, "ResourceUUIDs");
+        if (isKey(key, "ObjectVersion"))
+            return MetaKey::ObjectVersion;
+        return engineIf(isKey(key, "ResourceUUIDs"));
     case 16:
-        return blSameText(key, "ChildObjectUUIDs");
+        return engineIf(isKey(key, "ChildObjectUUIDs"));
     case 21:
-        return blSameText(key, "ObjectTypeDisplayName");
+        return engineIf(isKey(key, "ObjectTypeDisplayName"));
     default:
-        return false;
+        return MetaKey::Other;
     }
+}
+
+bool isMetaKeyOfTheEngine(std::string_view key)
+{
+    return metaKeyOf(key) != MetaKey::Other;
 }
 
 bool isRecordKeyOfTheEngine(std::string_view key)
@@ -530,13 +553,13 @@ struct RecordParts
         {
             const BLJsonNode::Member& member = members[i];
             const std::string_view key(member.key, member.keyLength);
-            if (blSameText(key, kTypeID))
+            if (isKey(key, "TypeID"))
                 typeID = member.value;
-            else if (blSameText(key, kUUID))
+            else if (isKey(key, "UUID"))
                 uuid = member.value;
-            else if (blSameText(key, kMeta))
+            else if (isKey(key, "Meta"))
                 meta = member.value;
-            else if (blSameText(key, kChildren))
+            else if (isKey(key, "Children"))
                 children = member.value;
             else if (!hasOtherMember)
             {
@@ -1037,7 +1060,7 @@ private:
         if (!uuidValue || !uuidValue->isString() || uuidValue->count() == 0)
             return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
         // The document outlives the run: its texts can be held as views.
-        std::string_view uuid = uuidValue->asStringView();
+        std::string_view uuid = uuidValue->rawString();
         if (!m_uuids.insert(uuid))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         if (parts.meta && !parts.meta->isObject())
@@ -1067,7 +1090,7 @@ private:
             m_owned.push_back(object);
         }
         // One text reused for every record: the UUID reaches the object without a temporary copy.
-        m_uuidText.assign(parts.uuid->asStringView());
+        m_uuidText.assign(parts.uuid->rawString());
         object->setObjectUUID(m_uuidText);
         const Schema* schema = m_schemas.find(handler.obtainJsonSchema());
         if (!schema)
@@ -1114,8 +1137,10 @@ private:
                 BLJsonNode* child = m_records[childIndex].record;
                 // The document outlives the run: the children list views its texts. The handler is asked
                 // with a text the run reuses, which is only read during the call.
-                const std::string_view childType = m_records[childIndex].typeID->asStringView();
-                m_typeText.assign(childType);
+                const std::string_view childType = m_records[childIndex].typeID->rawString();
+                // Siblings are mostly of a few kinds in runs: the text is only set anew for another kind.
+                if (!blSameText(m_typeText, childType))
+                    m_typeText.assign(childType);
                 std::unique_ptr<IBPJsonForwardCompatibleLoadHandler> childHandler(
                     handler.createChildObjectLoadHandler(m_typeText));
                 if (!childHandler)
@@ -1146,16 +1171,19 @@ private:
     {
         const auto& node = static_cast<const BLJsonNode&>(meta);
         const BLJsonNode::Member* members = node.members();
+        const std::string_view newest = schema.blocks.back().version;
         for (uint32_t i = 0; members && i < node.count(); ++i)
         {
             const std::string_view key(members[i].key, members[i].keyLength);
             const BLJsonNode* value = members[i].value;
-            bool keep = !isMetaKeyOfTheEngine(key);
-            const bool isVersion = blSameText(key, kVersion);
-            if (isVersion || blSameText(key, kObjectVersion))
+            const MetaKey kind = metaKeyOf(key);
+            bool keep = kind == MetaKey::Other;
+            const bool isVersion = kind == MetaKey::Version;
+            if (isVersion || kind == MetaKey::ObjectVersion)
             {
-                keep = value->isString() &&
-                       compareVersions(value->asStringView(), schema.blocks.back().version) > 0;
+                // Mostly the handler's newest version itself: equal texts are not newer.
+                keep = value->isString() && !blSameText(value->rawString(), newest) &&
+                       compareVersions(value->rawString(), newest) > 0;
                 // The oldest version a reader must know is newer than any this handler knows.
                 if (keep && isVersion)
                     state = BH::JsonForwardCompatible::Incompatible;
@@ -1188,6 +1216,9 @@ private:
         size_t found = 0;
         for (const auto& [key, kind] : block.keys)
         {
+            // Keys are unique: once every stored key was found, the schema's other keys are absent.
+            if (found == storedCount)
+                break;
             BLJsonNode* value = nullptr;
             if (next < storedCount &&
                 blSameText(members[next].key, members[next].keyLength, key.data(), key.size()))

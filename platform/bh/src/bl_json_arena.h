@@ -6,33 +6,49 @@
 #include <string_view>
 
 /// a == b for the short texts of keys and versions, inline: a call to memcmp costs more than comparing
-/// a dozen bytes eight at a time.
+/// a dozen bytes as two words that overlap.
 inline bool blSameText(const char* a, size_t aLength, const char* b, size_t bLength)
 {
     if (aLength != bLength)
         return false;
     if (aLength < 8)
     {
+        // Two overlapping words cover the text: no loop over its bytes.
         if (aLength >= 4)
         {
-            // Two half words that overlap in the middle.
-            uint32_t x;
-            uint32_t y;
-            std::memcpy(&x, a, 4);
-            std::memcpy(&y, b, 4);
-            uint32_t xt;
-            uint32_t yt;
-            std::memcpy(&xt, a + aLength - 4, 4);
-            std::memcpy(&yt, b + aLength - 4, 4);
-            return ((x ^ y) | (xt ^ yt)) == 0;
+            uint32_t x[2];
+            uint32_t y[2];
+            std::memcpy(&x[0], a, 4);
+            std::memcpy(&y[0], b, 4);
+            std::memcpy(&x[1], a + aLength - 4, 4);
+            std::memcpy(&y[1], b + aLength - 4, 4);
+            return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
         }
-        for (size_t i = 0; i < aLength; ++i)
-            if (a[i] != b[i])
-                return false;
-        return true;
+        if (aLength >= 2)
+        {
+            uint16_t x[2];
+            uint16_t y[2];
+            std::memcpy(&x[0], a, 2);
+            std::memcpy(&y[0], b, 2);
+            std::memcpy(&x[1], a + aLength - 2, 2);
+            std::memcpy(&y[1], b + aLength - 2, 2);
+            return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+        }
+        return aLength == 0 || a[0] == b[0];
     }
     uint64_t x;
     uint64_t y;
+    if (aLength <= 16)
+    {
+        // Most keys: the first and the last word, which overlap.
+        uint64_t z;
+        uint64_t w;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&z, a + aLength - 8, 8);
+        std::memcpy(&w, b + aLength - 8, 8);
+        return ((x ^ y) | (z ^ w)) == 0;
+    }
     size_t i = 0;
     for (; i + 8 <= aLength; i += 8)
     {

@@ -289,32 +289,46 @@ double BLJsonNode::asDouble() const
     return 0.0;
 }
 
-uint32_t BLJsonNode::memberIndex(std::string_view key) const
+inline const BLJsonNode::Member* BLJsonNode::findMemberEntry(std::string_view key) const
 {
     if (m_kind != Kind::Object)
-        return m_count;
+        return nullptr;
     const Member* members = m_value.members;
+    const uint32_t count = m_count;
+    const size_t length = key.size();
     // Every member is compared once, from the search start round to it again; the start only decides
     // which comparison finds the key.
-    const uint32_t start = m_searchStart < m_count ? m_searchStart : 0;
-    auto found = [this](uint32_t i)
+    const uint32_t start = m_searchStart < count ? m_searchStart : 0;
+    auto found = [this, members](uint32_t i)
     {
         m_searchStart = static_cast<uint16_t>(std::min<uint32_t>(i + 1, UINT16_MAX));
-        return i;
+        return members + i;
     };
-    for (uint32_t i = start; i < m_count; ++i)
-        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+    for (uint32_t i = start; i < count; ++i)
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), length))
             return found(i);
     for (uint32_t i = 0; i < start; ++i)
-        if (blSameText(members[i].key, members[i].keyLength, key.data(), key.size()))
+        if (blSameText(members[i].key, members[i].keyLength, key.data(), length))
             return found(i);
-    return m_count;
+    return nullptr;
 }
 
 BLJsonNode* BLJsonNode::findNode(std::string_view key) const
 {
-    const uint32_t i = memberIndex(key);
-    return i < m_count ? m_value.members[i].value : nullptr;
+    const Member* member = findMemberEntry(key);
+    return member ? member->value : nullptr;
+}
+
+IBLJsonValue* BLJsonNode::findMember(std::string_view key)
+{
+    const Member* member = findMemberEntry(key);
+    return member ? member->value : nullptr;
+}
+
+const IBLJsonValue* BLJsonNode::findMember(std::string_view key) const
+{
+    const Member* member = findMemberEntry(key);
+    return member ? member->value : nullptr;
 }
 
 BLJsonNode* BLJsonNode::elementNode(size_t index) const
@@ -371,10 +385,11 @@ IBLJsonValue* BLJsonNode::appendElement()
 
 bool BLJsonNode::removeMember(std::string_view key)
 {
-    const uint32_t i = memberIndex(key);
-    if (i >= m_count)
+    const Member* found = findMemberEntry(key);
+    if (!found)
         return false;
     Member* members = m_value.members;
+    const size_t i = static_cast<size_t>(found - members);
     std::memmove(members + i, members + i + 1, sizeof(Member) * (m_count - i - 1));
     --m_count;
     return true;

@@ -50,8 +50,8 @@ public:
     bool isArray() const override { return m_kind == Kind::Array; }
     bool isObject() const override { return m_kind == Kind::Object; }
 
-    IBLJsonValue* findMember(std::string_view key) override { return findNode(key); }
-    const IBLJsonValue* findMember(std::string_view key) const override { return findNode(key); }
+    IBLJsonValue* findMember(std::string_view key) override;
+    const IBLJsonValue* findMember(std::string_view key) const override;
     IBLJsonValue* getElement(size_t index) override { return elementNode(index); }
     const IBLJsonValue* getElement(size_t index) const override { return elementNode(index); }
     size_t getSize() const override;
@@ -102,6 +102,8 @@ public:
     double rawDouble() const { return m_value.number; }
     /// A string's text, count() bytes.
     const char* rawText() const { return m_value.text; }
+    /// The text of a string node, without the call of asStringView.
+    std::string_view rawString() const { return std::string_view(m_value.text, m_count); }
 
     /// appendMember, as a node: for the engine's own builders.
     BLJsonNode* appendNewMember(std::string_view key);
@@ -115,8 +117,9 @@ public:
     void takeContent(const BLJsonNode& other);
 
 private:
-    /// Index of the member named key; count() when there is none or this is not an object.
-    uint32_t memberIndex(std::string_view key) const;
+    /// The member named key; null when there is none or this is not an object. Defined, and used, in
+    /// the node's own source only: each way in to a member search is a single call.
+    inline const Member* findMemberEntry(std::string_view key) const;
 
     /// Allocated slots of a container. Not stored, which keeps a node at 32 bytes: an array handed over
     /// whole (parsed, copied) holds exactly count slots; one grown slot by slot holds a power of two of at

@@ -2,7 +2,9 @@
 
 #include "bh/bh_json_forward_compatible.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -77,19 +79,32 @@ public:
 
 private:
     // One property's writer and reader: a collection is used for one direction, and one list serves both.
+    // One registration: a writer or a reader (an empty one counts too). A name registered again gets
+    // another entry, which the search never reaches: the first one of its kind answers.
     struct Entry
     {
-        std::string name;
+        explicit Entry(std::string_view name);
+
+        std::string_view name() const
+        {
+            return std::string_view(length <= kShortName ? shortName : longName.get(), length);
+        }
+
         SaveHandler save;
         LoadHandler load;
-        // Whether a writer or reader was registered (the first one stays, even an empty one).
+        // The name: in the entry when it fits, as nearly every name does, else allocated.
+        static constexpr size_t kShortName = 22;
+        std::unique_ptr<char[]> longName;
+        uint32_t length = 0;
+        char shortName[kShortName];
         bool hasSave = false;
         bool hasLoad = false;
     };
-    /// The entry of name, or null.
-    const Entry* findEntry(std::string_view name) const;
-    /// The entry of name, appended when there is none.
-    Entry& obtainEntry(std::string_view name);
+    /// The first entry of name that has a handler of the kind registered (Entry::hasSave or hasLoad), or
+    /// null.
+    template <bool Entry::*registered> const Entry* findEntry(std::string_view name) const;
+    /// A new entry of name, after the others.
+    Entry& appendEntry(std::string_view name);
 
     Entry* inlineEntries() { return std::launder(reinterpret_cast<Entry*>(m_inlineStorage)); }
     const Entry* inlineEntries() const
@@ -98,10 +113,10 @@ private:
     }
 
     // A block has a dozen properties at most: a flat list, searched in order, costs less to fill and to
-    // search than a hash map. A collection is made for every block of every record, so the first entries
-    // live in the collection itself (most blocks need no more) and only the rest in an allocated list.
-    // They are made as they are registered: most blocks register one or two, and making and destroying
-    // all of them would cost more than the block's reading.
+    // search than a hash map, and registering appends without a search. A collection is made for every
+    // block of every record, so the first entries live in the collection itself (most blocks need no more)
+    // and only the rest in an allocated list. They are made as they are registered: most blocks register
+    // one or two, and making and destroying all of them would cost more than the block's reading.
     static constexpr size_t kInlineEntries = 8;
     alignas(Entry) unsigned char m_inlineStorage[kInlineEntries * sizeof(Entry)];
     size_t m_inlineCount = 0;
