@@ -140,7 +140,6 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()
 IBPJsonForwardCompatibleSaveHandler* YXDiagramJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(
     BHJsonForwardCompatibleChildPair child)
 {
-    m_savedObjects.prefetchAfter(child.first);
     return yxCreateChildObjectSaveHandler(m_workspace, m_context, child);
 }
 

@@ -97,8 +97,8 @@ void addShapeCommon(IBLJsonValue* value, YXDiagramShapeFigure* shape, IBHJsonDou
     value->appendMember("LineWidth")->setInt(shape->getBorderWidth());
 }
 
-// All of the line's group but its connections, which addConnectInfos appends.
-void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubleConverter* converter)
+void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, const std::vector<std::pair<int, std::string_view>>& infos,
+                   IBHJsonDoubleConverter* converter)
 {
     value->setObject();
     IBLJsonValue* vertices = value->appendMember("Vertices");
@@ -121,10 +121,6 @@ void addLineCommon(IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubleConver
     value->appendMember("ShowName")->setBool(line->m_showName);
     yxAddEnumToJson_17_0_0000(value->appendMember("NamePosition"), line->m_namePosition, YXLineNamePosition::Begin,
                               YXLineNamePosition::End);
-}
-
-void addConnectInfos(IBLJsonValue* value, const std::vector<std::pair<int, std::string_view>>& infos)
-{
     IBLJsonValue* connections = value->appendMember("ConnectInfos");
     connections->setArray();
     for (const auto& [index, uuid] : infos)
@@ -402,24 +398,15 @@ YXDiagramShapeJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollect
     auto* line = yxCachedCast<YXDiagramLine>(m_object);
     if (!line)
         return collection;
-    // The connected objects lie anywhere: their first lines are asked for now, and their UUIDs as the
-    // writer starts, so that both arrive while the rest of the group is written.
-    for (const auto& [index, object] : line->m_connectedObjectMap)
-        if (object)
-            object->prefetchSavedFields();
     // Two pointers, held without an allocation: the converter is the handler's own.
     collection->addSavePropertyHandler("LineCommon",
                                        [this, line](IBLJsonValue* value)
                                        {
-                                           for (const auto& [index, object] : line->m_connectedObjectMap)
-                                               if (object)
-                                                   __builtin_prefetch(&object->getObjectUUID());
-                                           addLineCommon(value, line, m_converter);
                                            // One list per thread serves every line written: no allocation
                                            // per line. It is emptied before the writer returns.
                                            thread_local std::vector<std::pair<int, std::string_view>> infos;
                                            collectConnectorInfosToSave(line, infos);
-                                           addConnectInfos(value, infos);
+                                           addLineCommon(value, line, infos, m_converter);
                                            finishScratch(infos);
                                        });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);

@@ -45,12 +45,7 @@ bool yxIsObjectModified(YXWorkspace* workspace, IBKJsonForwardCompatible* object
     return !delegate || !object || delegate->isObjectModified(object, object->getObjectUUID());
 }
 
-namespace
-{
-// makeChildPairOfObjIntoList; returns the object whose record the appended pair saves, null when none was
-// appended.
-const YXDiagramObject* appendChildPair(YXDiagramObject* object,
-                                       std::vector<BHJsonForwardCompatibleChildPair>& pairs)
+void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwardCompatibleChildPair>& pairs)
 {
     // A type-0 object that is no placeholder (a plain object an undo snapshot recreated) has nothing to
     // save: the cast decides, not the type.
@@ -58,27 +53,19 @@ const YXDiagramObject* appendChildPair(YXDiagramObject* object,
     {
         auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(object);
         if (!placeholder)
-            return nullptr;
+            return;
         if (!placeholder->getOriginalObject())
         {
             std::string keptTypeID = bhJsonForwardCompatibleKeptRecordTypeID(placeholder);
-            if (keptTypeID.empty())
-                return nullptr;
-            pairs.emplace_back(placeholder, std::move(keptTypeID));
-            return placeholder;
+            if (!keptTypeID.empty())
+                pairs.emplace_back(placeholder, keptTypeID);
+            return;
         }
         object = placeholder->getOriginalObject();
     }
     if (!object)
-        return nullptr;
+        return;
     pairs.emplace_back(object, yxObtainChildRecordTypeID(object->getObjectType()));
-    return object;
-}
-} // namespace
-
-void makeChildPairOfObjIntoList(YXDiagramObject* object, std::vector<BHJsonForwardCompatibleChildPair>& pairs)
-{
-    appendChildPair(object, pairs);
 }
 
 const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
@@ -169,8 +156,6 @@ void YXSavedObjectList::writeReferences(IBLJsonValue* value, const std::vector<Y
     value->setArray();
     m_pairs.clear();
     m_pairs.reserve(candidates.size());
-    m_saved.clear();
-    m_saved.reserve(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i)
     {
         prefetchWalk(candidates, i);
@@ -178,8 +163,7 @@ void YXSavedObjectList::writeReferences(IBLJsonValue* value, const std::vector<Y
         if (!yxShouldSaveDiagramObject(workspace, context, object))
             continue;
         addReferenceEntry(value, object);
-        if (const YXDiagramObject* saved = appendChildPair(object, m_pairs))
-            m_saved.push_back({m_pairs.back().first, saved});
+        makeChildPairOfObjIntoList(object, m_pairs);
     }
     m_listed = true;
 }
@@ -190,33 +174,11 @@ YXSavedObjectList::takeChildPairs(const std::function<std::vector<YXDiagramObjec
     if (!m_listed)
     {
         m_pairs.clear();
-        m_saved.clear();
         for (YXDiagramObject* object : obtain())
-            if (const YXDiagramObject* saved = appendChildPair(object, m_pairs))
-                m_saved.push_back({m_pairs.back().first, saved});
+            makeChildPairOfObjIntoList(object, m_pairs);
     }
     m_listed = false;
-    m_next = 0;
     return std::move(m_pairs);
-}
-
-void YXSavedObjectList::prefetchAfter(const IBKJsonForwardCompatible* child)
-{
-    // The records follow the pairs' order; a child out of it (a caller of its own) asks for nothing.
-    if (m_next >= m_saved.size() || m_saved[m_next].record != child)
-        return;
-    const size_t i = m_next++;
-    // Two records on: the object's first lines and its compatibility part (UUID, kept data), read first.
-    if (i + 2 < m_saved.size())
-    {
-        m_saved[i + 2].object->prefetchSavedFields();
-        const char* record = reinterpret_cast<const char*>(m_saved[i + 2].record);
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 64);
-    }
-    // One record on: its UUID text, whose pointer came with the lines asked for a record ago.
-    if (i + 1 < m_saved.size())
-        __builtin_prefetch(m_saved[i + 1].record->getObjectUUID().data());
 }
 
 IBPJsonForwardCompatibleSaveHandler*

@@ -49,7 +49,7 @@ YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std
 /// The objects one container record saves, listed once: its "DiagramObjects" writer lists them, writes
 /// their references and makes their child pairs in one pass, and the children that follow in the same
 /// record take those pairs (one pass over the objects and one answer of the delegate per object, and the
-/// two lists agree). As each child's record is made, the list asks the cache for the next ones'.
+/// two lists agree).
 class YX_EXPORT YXSavedObjectList
 {
 public:
@@ -58,25 +58,12 @@ public:
     void writeReferences(IBLJsonValue* value, const std::vector<YXDiagramObject*>& candidates,
                          YXWorkspace* workspace, STJsonForwardCompatibleContext* context);
     /// The child pairs kept, else those of `obtain()` when no references were written; the pairs are let
-    /// go, their objects kept for prefetchAfter.
+    /// go.
     std::vector<BHJsonForwardCompatibleChildPair>
     takeChildPairs(const std::function<std::vector<YXDiagramObject*>()>& obtain);
-    /// Called as the record of child (of the pairs last taken) is about to be made: asks the cache for the
-    /// first lines of the records after it. Reads nothing a save depends on; a child out of the pairs'
-    /// order asks for nothing.
-    void prefetchAfter(const IBKJsonForwardCompatible* child);
 
 private:
-    // Per pair, its compatibility part and the object whose record it saves.
-    struct Saved
-    {
-        const IBKJsonForwardCompatible* record;
-        const YXDiagramObject* object;
-    };
     std::vector<BHJsonForwardCompatibleChildPair> m_pairs;
-    std::vector<Saved> m_saved;
-    // The pair whose record comes next.
-    size_t m_next = 0;
     bool m_listed = false;
 };
 

@@ -54,7 +54,6 @@ std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompat
 IBPJsonForwardCompatibleSaveHandler*
 YXMemberContainerJsonForwardCompatibleSaveHandler::createChildObjectSaveHandler(BHJsonForwardCompatibleChildPair child)
 {
-    m_savedObjects.prefetchAfter(child.first);
     return yxCreateChildObjectSaveHandler(m_workspace, m_context, child);
 }
 
