@@ -196,9 +196,18 @@ void YXDiagram::setShowForeignKeyNames(bool show)
 void YXDiagram::obtainUsingImageFileNames(std::set<std::string>& names,
                                           const std::function<bool(IBKJsonForwardCompatible*)>& filter)
 {
-    for (YXDiagramObject* object : m_rawChildren)
+    // Every save walks every object here, and each is read first here (its table pointer finds its
+    // compatibility part and its kind's answer): asking for that line a few objects ahead overlaps the
+    // misses.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < m_rawChildren.size(); ++i)
+    {
+        if (i + kAhead < m_rawChildren.size())
+            __builtin_prefetch(m_rawChildren[i + kAhead]);
+        YXDiagramObject* object = m_rawChildren[i];
         if (!filter || filter(static_cast<IBKJsonForwardCompatible*>(object)))
             object->obtainUsingImageFileNames(names, filter);
+    }
 }
 
 YXDiagramObjectListSortBy YXDiagram::getObjectListSortBy() const

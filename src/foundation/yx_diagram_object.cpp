@@ -737,6 +737,18 @@ bool YXDiagramObject::applyMaximumRectToChild(RJRect&)
 
 void YXDiagramObject::applyConstraintRect(ConstraintRects&) {}
 
+void YXDiagramObject::prefetchSavedFields() const
+{
+    // The table pointer, the rectangle, name and colours lie in the first four lines; the text, flags and
+    // type in two more; the drawing state apart.
+    const char* bytes = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < 4; ++line)
+        __builtin_prefetch(bytes + 64 * line);
+    __builtin_prefetch(&m_textProperty);
+    __builtin_prefetch(&m_objectType);
+    __builtin_prefetch(&m_isCreating);
+}
+
 void YXDiagramObject::obtainUsingImageFileNames(std::set<std::string>&,
                                                 const std::function<bool(IBKJsonForwardCompatible*)>&)
 {

@@ -124,6 +124,10 @@ public:
     void setBorderWidthValue(int width) { m_borderWidth = width; }
     /// True while the object is being drawn with the mouse (updateIsCreating).
     bool isCreating() const { return m_isCreating; }
+    /// Asks the cache early for the lines a save reads first of this object (its table pointer,
+    /// rectangle, name, colours, text, flags and drawing state), so that a walk over many objects
+    /// overlaps their misses; reads and changes nothing.
+    void prefetchSavedFields() const;
     /// The diagram's settings record; null until a diagram adopts the object. Not owned.
     YXDiagramSetting* getDiagramSetting() const { return m_diagramSetting; }
     void setDiagramSetting(YXDiagramSetting* setting) { m_diagramSetting = setting; }

@@ -15,6 +15,8 @@
 #include <libyx/persistence/yx_json_forward_compatible_schema.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* kVersion0 = "17.0.0000";
@@ -91,8 +93,9 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(c
                                            { value->setString(setting->m_databaseObjectFontName); });
         collection->addSavePropertyHandler("DatabaseObjectFontSize", [setting](IBLJsonValue* value)
                                            { value->setInt(setting->m_databaseObjectFontSize); });
-        collection->addSavePropertyHandler("DiagramObjects", [this](IBLJsonValue* value)
-                                           { m_savedObjects.writeReferences(value, obtainDiagramObjectsToSave()); });
+        collection->addSavePropertyHandler(
+            "DiagramObjects", [this](IBLJsonValue* value)
+            { m_savedObjects.writeReferences(value, obtainDiagramObjects(), m_workspace, m_context); });
     }
     else if (bhEqualStringsCS(version, kVersion1))
     {
@@ -106,18 +109,25 @@ YXDiagramJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(c
     return collection;
 }
 
-std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainDiagramObjectsToSave()
+std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainDiagramObjects()
 {
     std::vector<YXDiagramObject*> objects;
     if (!m_diagram)
         return objects;
     // Row 0 is the top-most object: walking the rows backwards lists the bottom-most first.
-    for (int index = m_diagram->obtainObjectListCount(nullptr, false) - 1; index >= 0; --index)
-    {
-        YXDiagramObject* object = m_diagram->obtainObjectListObject(nullptr, index, false);
+    const int count = m_diagram->obtainObjectListCount(nullptr, false);
+    objects.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int index = count - 1; index >= 0; --index)
+        objects.push_back(m_diagram->obtainObjectListObject(nullptr, index, false));
+    return objects;
+}
+
+std::vector<YXDiagramObject*> YXDiagramJsonForwardCompatibleSaveHandler::obtainDiagramObjectsToSave()
+{
+    std::vector<YXDiagramObject*> objects;
+    for (YXDiagramObject* object : obtainDiagramObjects())
         if (yxShouldSaveDiagramObject(m_workspace, m_context, object))
             objects.push_back(object);
-    }
     return objects;
 }
 

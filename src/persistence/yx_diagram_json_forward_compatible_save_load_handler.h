@@ -43,6 +43,9 @@ public:
     std::vector<YXDiagramObject*> obtainDiagramObjectsToSave();
 
 private:
+    /// The direct objects, bottom-most first, saved or not.
+    std::vector<YXDiagramObject*> obtainDiagramObjects();
+
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     YXDiagram* m_diagram;

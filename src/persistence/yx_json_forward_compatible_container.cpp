@@ -112,45 +112,74 @@ const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
     return typeIDs[index < kObjectTypeCount ? index : 0];
 }
 
+namespace
+{
+void addReferenceEntry(IBLJsonValue* value, const YXDiagramObject* object)
+{
+    IBLJsonValue* entry = value->appendElement();
+    entry->setObject();
+    entry->appendMember("Name")->setString(object->getName());
+    addRJRectToJson_17_0_0000(entry->appendMember("Rect"), object->getRect());
+    entry->appendMember("InProportions")->setBool(object->isInProportions());
+    entry->appendMember("IsLocked")->setBool(object->isLocked());
+    entry->appendMember("RefUUID")->setString(object->getObjectUUID());
+}
+
+// One step of a walk over objects that lie apart, each costing a few cache misses when first read: a
+// reference entry is short work, so the walk asks a few places ahead, in three steps since each request
+// needs what the one before brought (the object's lines hold its table pointer, which finds its UUID,
+// whose text lies apart again). A null entry asks for nothing.
+void prefetchWalk(const std::vector<YXDiagramObject*>& objects, size_t i)
+{
+    if (i + 6 < objects.size() && objects[i + 6])
+        objects[i + 6]->prefetchSavedFields();
+    if (i + 3 < objects.size() && objects[i + 3])
+        __builtin_prefetch(&objects[i + 3]->getObjectUUID());
+    if (i + 1 < objects.size() && objects[i + 1])
+        __builtin_prefetch(objects[i + 1]->getObjectUUID().data());
+}
+} // namespace
+
 void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects)
 {
     value->setArray();
     for (size_t i = 0; i < objects.size(); ++i)
     {
-        YXDiagramObject* object = objects[i];
-        // Objects lie apart and each costs a few cache misses here: asking early for the first lines of
-        // one a few places on (its table pointer and name) overlaps them with the work on this one.
-        if (i + 4 < objects.size())
-            for (int line = 0; line < 4; ++line)
-                __builtin_prefetch(reinterpret_cast<const char*>(objects[i + 4]) + 64 * line);
-        IBLJsonValue* entry = value->appendElement();
-        entry->setObject();
-        entry->appendMember("Name")->setString(object->getName());
-        addRJRectToJson_17_0_0000(entry->appendMember("Rect"), object->getRect());
-        entry->appendMember("InProportions")->setBool(object->isInProportions());
-        entry->appendMember("IsLocked")->setBool(object->isLocked());
-        entry->appendMember("RefUUID")->setString(object->getObjectUUID());
+        prefetchWalk(objects, i);
+        addReferenceEntry(value, objects[i]);
     }
 }
 
-void YXSavedObjectList::writeReferences(IBLJsonValue* value, std::vector<YXDiagramObject*> objects)
+void YXSavedObjectList::writeReferences(IBLJsonValue* value, const std::vector<YXDiagramObject*>& candidates,
+                                        YXWorkspace* workspace, STJsonForwardCompatibleContext* context)
 {
-    m_objects = std::move(objects);
+    // The test, the entry and the child pair of each object in one pass, while it is in the cache.
+    value->setArray();
+    m_pairs.clear();
+    m_pairs.reserve(candidates.size());
+    for (size_t i = 0; i < candidates.size(); ++i)
+    {
+        prefetchWalk(candidates, i);
+        YXDiagramObject* object = candidates[i];
+        if (!yxShouldSaveDiagramObject(workspace, context, object))
+            continue;
+        addReferenceEntry(value, object);
+        makeChildPairOfObjIntoList(object, m_pairs);
+    }
     m_listed = true;
-    yxAddDiagramObjectReferencesToJson(value, m_objects);
 }
 
 std::vector<BHJsonForwardCompatibleChildPair>
 YXSavedObjectList::takeChildPairs(const std::function<std::vector<YXDiagramObject*>()>& obtain)
 {
-    const std::vector<YXDiagramObject*> objects = m_listed ? std::move(m_objects) : obtain();
-    m_objects.clear();
+    if (!m_listed)
+    {
+        m_pairs.clear();
+        for (YXDiagramObject* object : obtain())
+            makeChildPairOfObjIntoList(object, m_pairs);
+    }
     m_listed = false;
-    std::vector<BHJsonForwardCompatibleChildPair> pairs;
-    pairs.reserve(objects.size());
-    for (YXDiagramObject* object : objects)
-        makeChildPairOfObjIntoList(object, pairs);
-    return pairs;
+    return std::move(m_pairs);
 }
 
 IBPJsonForwardCompatibleSaveHandler*

@@ -46,21 +46,24 @@ YX_EXPORT const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type)
 /// The "DiagramObjects" writer: one reference entry per object, in order.
 YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
 
-/// The objects one container record saves, listed once: its "DiagramObjects" writer lists them and writes
-/// their references, and the children that follow in the same record take that list (one pass over the
-/// objects and one answer of the delegate per object, and the two lists agree).
+/// The objects one container record saves, listed once: its "DiagramObjects" writer lists them, writes
+/// their references and makes their child pairs in one pass, and the children that follow in the same
+/// record take those pairs (one pass over the objects and one answer of the delegate per object, and the
+/// two lists agree).
 class YX_EXPORT YXSavedObjectList
 {
 public:
-    /// Keeps `objects` and writes their references into value (yxAddDiagramObjectReferencesToJson).
-    void writeReferences(IBLJsonValue* value, std::vector<YXDiagramObject*> objects);
-    /// The child pairs of the kept list, else of `obtain()` when no references were written; the list is
-    /// let go.
+    /// Lists the candidates that yxShouldSaveDiagramObject accepts, in order: writes their references
+    /// into value (the entries of yxAddDiagramObjectReferencesToJson) and keeps their child pairs.
+    void writeReferences(IBLJsonValue* value, const std::vector<YXDiagramObject*>& candidates,
+                         YXWorkspace* workspace, STJsonForwardCompatibleContext* context);
+    /// The child pairs kept, else those of `obtain()` when no references were written; the pairs are let
+    /// go.
     std::vector<BHJsonForwardCompatibleChildPair>
     takeChildPairs(const std::function<std::vector<YXDiagramObject*>()>& obtain);
 
 private:
-    std::vector<YXDiagramObject*> m_objects;
+    std::vector<BHJsonForwardCompatibleChildPair> m_pairs;
     bool m_listed = false;
 };
 

@@ -23,24 +23,27 @@ IBKJsonForwardCompatible* YXMemberContainerJsonForwardCompatibleSaveHandler::obt
     return m_container ? static_cast<BKJsonForwardCompatible*>(m_container) : nullptr;
 }
 
+std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainMembers()
+{
+    std::vector<YXDiagramObject*> members;
+    if (m_container)
+        m_container->forEachRawChildren([&members](YXDiagramObject* member) { members.push_back(member); },
+                                        false);
+    return members;
+}
+
 std::vector<YXDiagramObject*> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainDiagramObjectsToSave()
 {
     std::vector<YXDiagramObject*> objects;
-    if (!m_container)
-        return objects;
-    m_container->forEachRawChildren(
-        [this, &objects](YXDiagramObject* member)
-        {
-            if (yxShouldSaveDiagramObject(m_workspace, m_context, member))
-                objects.push_back(member);
-        },
-        false);
+    for (YXDiagramObject* member : obtainMembers())
+        if (yxShouldSaveDiagramObject(m_workspace, m_context, member))
+            objects.push_back(member);
     return objects;
 }
 
 void YXMemberContainerJsonForwardCompatibleSaveHandler::addReferencesToJson(IBLJsonValue* value)
 {
-    m_savedObjects.writeReferences(value, obtainDiagramObjectsToSave());
+    m_savedObjects.writeReferences(value, obtainMembers(), m_workspace, m_context);
 }
 
 std::vector<BHJsonForwardCompatibleChildPair> YXMemberContainerJsonForwardCompatibleSaveHandler::obtainChildObjectPairs()

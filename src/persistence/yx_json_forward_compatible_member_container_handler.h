@@ -52,6 +52,9 @@ protected:
     IBHJsonDoubleConverter* m_converter;
 
 private:
+    // The direct members, in member order, saved or not.
+    std::vector<YXDiagramObject*> obtainMembers();
+
     std::string m_typeID;
     std::vector<const char*> m_childTypeIDs;
     YXSavedObjectList m_savedObjects;

@@ -73,11 +73,20 @@ std::set<std::string> YXWorkspaceJsonForwardCompatibleSaveHandler::obtainImageFi
     return names;
 }
 
+const std::set<std::string>& YXWorkspaceJsonForwardCompatibleSaveHandler::obtainBlockImageFileNames()
+{
+    // The names take a walk over every object of every diagram.
+    if (!m_blockImageFileNames)
+        m_blockImageFileNames = obtainImageFileNames();
+    return *m_blockImageFileNames;
+}
+
 BKPropertyHandlerCollection*
 YXWorkspaceJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection(const std::string& version)
 {
     bhAssert(bhEqualStringsCS(version, kVersion0));
     auto* collection = new BKPropertyHandlerCollection;
+    m_blockImageFileNames.reset();
     YXWorkspace* workspace = m_workspace;
     if (!workspace)
         return collection;
@@ -96,11 +105,12 @@ YXWorkspaceJsonForwardCompatibleSaveHandler::obtainSavePropertyHandlerCollection
                                        [this](IBLJsonValue* value)
                                        {
                                            value->setArray();
-                                           for (const std::string& name : obtainImageFileNames())
+                                           for (const std::string& name : obtainBlockImageFileNames())
                                                value->appendElement()->setString(name);
                                        });
     collection->setResourceFilesCallback(
-        [this, workspace] { return mapToFolder(obtainImageFileNames(), workspace->getWorkspaceDelegate()); });
+        [this, workspace]
+        { return mapToFolder(obtainBlockImageFileNames(), workspace->getWorkspaceDelegate()); });
     return collection;
 }
 

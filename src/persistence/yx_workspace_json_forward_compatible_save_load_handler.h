@@ -7,6 +7,7 @@
 
 #include <bh/bh_json_forward_compatible_handler.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -49,8 +50,13 @@ public:
     std::set<std::string> obtainImageFileNames();
 
 private:
+    /// obtainImageFileNames, asked once per collection: its "ImageFileNames" writer and its resource
+    /// callback run in one block, with nothing changed in between.
+    const std::set<std::string>& obtainBlockImageFileNames();
+
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
+    std::optional<std::set<std::string>> m_blockImageFileNames;
 };
 
 /// Loads the workspace's settings into the given workspace or, without one, into the handler's own.

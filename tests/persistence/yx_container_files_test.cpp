@@ -88,6 +88,54 @@ TEST(YXContainerFiles, ALayerHoldingNestedGroupsRoundTrips)
     EXPECT_EQ(yxTestRoot(again, 1)->toString(), yxTestRoot(document, 1)->toString());
 }
 
+// A member being drawn, or one the delegate refuses, has neither a reference nor a record, in a layer as
+// in a group; the references, the meta's child UUIDs and the records that remain name the same members in
+// the same order.
+TEST(YXContainerFiles, MembersLeftOutOfASaveAreMissingFromReferencesAndRecordsAlike)
+{
+    struct Row
+    {
+        const char* label;
+        bool layer;
+    };
+    for (const Row& row : {Row{"layer", true}, Row{"group", false}})
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost host(false);
+        YXDiagram* diagram = host.createDiagram("d1");
+        std::vector<YXDiagramObject*> members;
+        for (const char* name : {"first", "drawn", "refused", "last"})
+            members.push_back(
+                yxTestAddObject(diagram, name, RJRect(10 + 60 * int(members.size()), 10, 50, 40)));
+        const RJRect bounds(0, 0, 400, 100);
+        if (row.layer)
+            yxTestAddContainer<YXDiagramLayer>(diagram, "container", bounds, members);
+        else
+            yxTestAddContainer<YXDiagramGroup>(diagram, "container", bounds, members);
+        members[1]->updateIsCreating(true);
+        host.m_workspaceDelegate.m_refusedObjects.insert(members[2]);
+
+        BLJson document(host.save({diagram}));
+        IBLJsonValue* container = childRecord(document, 0);
+        const IBLJsonValue* references = container->findMember("17.0.0000")->findMember("DiagramObjects");
+        const IBLJsonValue* childUUIDs = container->findMember("Meta")->findMember("ChildObjectUUIDs");
+        const IBLJsonValue* records = container->findMember("Children");
+        ASSERT_EQ(references->getSize(), 2u);
+        ASSERT_EQ(childUUIDs->getSize(), 2u);
+        ASSERT_EQ(records->getSize(), 2u);
+        const std::vector<YXDiagramObject*> saved = {members[0], members[3]};
+        for (size_t i = 0; i < saved.size(); ++i)
+        {
+            const std::string& uuid = saved[i]->getObjectUUID();
+            EXPECT_EQ(references->getElement(i)->getString("Name", ""), saved[i]->getName());
+            EXPECT_EQ(references->getElement(i)->getString("RefUUID", ""), uuid);
+            EXPECT_EQ(childUUIDs->getElement(i)->asString(), uuid);
+            EXPECT_EQ(records->getElement(i)->getString("UUID", ""), uuid);
+            EXPECT_EQ(records->getElement(i)->getString("TypeID", ""), "YXDiagramShape_Rectangle");
+        }
+    }
+}
+
 TEST(YXContainerFiles, StoredLayerValuesReadAsTheLayerKeepsThem)
 {
     struct Row

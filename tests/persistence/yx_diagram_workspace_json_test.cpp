@@ -690,6 +690,34 @@ TEST(YXWorkspaceJsonForwardCompatibleLoadHandler, PicturePathsComeFromTheWorkspa
     }
 }
 
+// The names of one block are gathered once for its list and its resources, which agree; the next block
+// made by the same handler gathers them again and sees what changed in between.
+TEST(YXWorkspaceJsonForwardCompatibleSaveHandler, EachBlockListsThePicturesInUseWhenItIsMade)
+{
+    YXPersistenceHost host;
+    host.m_workspaceDelegate.m_imageFolder = "/pictures/";
+    YXDiagram* diagram = host.createDiagram("d1");
+    auto* image = new YXDiagramImage();
+    image->m_hashImageName = "before.png";
+    image->setRect(RJRect(0, 0, 20, 20));
+    diagram->setupDiagramObject(image, true);
+    diagram->addDiagramObject(image, false, true);
+    YXWorkspaceJsonForwardCompatibleSaveHandler handler(host.m_workspace.get(), nullptr);
+    for (const std::string name : {"before.png", "after.png"})
+    {
+        SCOPED_TRACE(name);
+        image->m_hashImageName = name;
+        std::unique_ptr<BKPropertyHandlerCollection> collection(
+            handler.obtainSavePropertyHandlerCollection("17.0.0000"));
+        BLJson names;
+        collection->obtainSavePropertyHandler("ImageFileNames")(&names);
+        EXPECT_EQ(names.toString(), "[\"" + name + "\"]");
+        auto files = collection->getResourceFilesCallback()();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[name], "/pictures/" + name);
+    }
+}
+
 TEST(YXJsonForwardCompatibleHandlersDeathTest, VersionsAndKindsTheHandlersDoNotServe)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
