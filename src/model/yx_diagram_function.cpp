@@ -11,7 +11,6 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
-#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
@@ -654,32 +653,7 @@ void YXDiagramFunction::showAllParams()
     const RJRect old = getGlobalRect(false);
     const RJRect grown =
         adjustRect(RJRect(old.x, old.y, old.width, obtainFitSize().height), ConstraintCallback());
-    if (grown == old)
-        return;
-    // The lines attached to the box follow it; undo and redo give them back the state they had.
-    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
-    applyGlobalRect(grown);
-    lines->takeAfter();
-    Subjects subjects;
-    obtainMoveInConnectionSubjects(subjects);
-    obtainResizeInConnectionSubjects(subjects);
-    auto token = obtainLifeToken();
-    registerUndoRedo(
-        [this, token, old, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(old);
-            lines->restoreBefore();
-        },
-        [this, token, grown, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(grown);
-            lines->restoreAfter();
-        },
-        rjLocalizeString("Show All Params"), subjects);
+    growAsOneStep(grown, "Show All Params");
 }
 
 // ---- Painting -------------------------------------------------------------------------------------------

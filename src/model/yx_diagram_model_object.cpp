@@ -11,6 +11,7 @@
 #include <rj/rj_painter.h>
 #include <rj/rj_timer.h>
 
+#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_enum_map.h>
 #include <libyx/foundation/yx_unknown_object.h>
@@ -164,6 +165,36 @@ RJRect YXDiagramModelObject::obtainAssistantAreaBelowTitle(int titleBarHeight)
     if (!m_isCompact && getNotation() != YXDiagramNotation::Simple)
         area.y += titleBarHeight;
     return area;
+}
+
+void YXDiagramModelObject::growAsOneStep(const RJRect& grown, const std::string& actionName, bool relayout)
+{
+    const RJRect old = getGlobalRect(false);
+    if (grown == old)
+        return;
+    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
+    applyGlobalRect(grown, relayout);
+    lines->takeAfter();
+    Subjects subjects;
+    obtainMoveInConnectionSubjects(subjects);
+    obtainResizeInConnectionSubjects(subjects);
+    auto token = obtainLifeToken();
+    registerUndoRedo(
+        [this, token, old, relayout, lines]()
+        {
+            if (!*token)
+                return;
+            applyGlobalRect(old, relayout);
+            lines->restoreBefore();
+        },
+        [this, token, grown, relayout, lines]()
+        {
+            if (!*token)
+                return;
+            applyGlobalRect(grown, relayout);
+            lines->restoreAfter();
+        },
+        rjLocalizeString(actionName.c_str()), subjects);
 }
 
 void YXDiagramModelObject::applyGlobalRect(const RJRect& rect, bool relayout)

@@ -218,6 +218,10 @@ protected:
     /// Moves the box to `rect` (diagram coordinates) with its connections and tells the host of the
     /// change; with `relayout` the rows are laid out at once (an editor opens on one right after).
     void applyGlobalRect(const RJRect& rect, bool relayout = false);
+    /// Applies `grown` (diagram coordinates) as one undo step named `actionName` (localized), whose undo
+    /// and redo apply the old and the new rectangle the same way; the lines attached to the box follow
+    /// it, and undo and redo give them back the state they had. Nothing when the box has that rectangle.
+    void growAsOneStep(const RJRect& grown, const std::string& actionName, bool relayout = false);
 
     bool m_isCompact = false;
     /// Scale and rectangle of the compact picture, computed by the kinds' layouts in compact form.

@@ -15,7 +15,6 @@
 #include <rj/rj_event.h>
 #include <rj/rj_localize.h>
 
-#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
@@ -339,34 +338,8 @@ void YXDiagramTable::expandAllFields()
 
 void YXDiagramTable::growToRect(const RJRect& rect, const std::string& actionName, bool relayout)
 {
-    const RJRect old = getGlobalRect(false);
-    if (rect == old)
-        return;
-    // The lines attached to the box follow it; undo and redo give them back the state they had.
-    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
-    applyGlobalRect(rect, relayout);
-    lines->takeAfter();
-    Subjects subjects;
-    obtainMoveInConnectionSubjects(subjects);
-    obtainResizeInConnectionSubjects(subjects);
-    auto token = obtainLifeToken();
     // Undo and redo lay the rows out as the growth did, or they would keep the rows of the other size.
-    registerUndoRedo(
-        [this, token, old, relayout, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(old, relayout);
-            lines->restoreBefore();
-        },
-        [this, token, rect, relayout, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(rect, relayout);
-            lines->restoreAfter();
-        },
-        rjLocalizeString(actionName.c_str()), subjects);
+    growAsOneStep(rect, actionName, relayout);
 }
 
 // ---- The "more" line ------------------------------------------------------------------------------------

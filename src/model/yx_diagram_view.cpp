@@ -7,7 +7,6 @@
 
 #include <bh/bh_json.h>
 #include <bh/bh_string.h>
-#include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/yx_show_inplace_edit_info.h>
@@ -572,33 +571,7 @@ void YXDiagramView::expandAllFields()
     RJRect grown = old;
     grown.height +=
         m_rowHeight * (static_cast<int>(m_columns.size()) - static_cast<int>(m_columnRects.size()) - 1);
-    grown = adjustRect(grown, ConstraintCallback());
-    if (grown == old)
-        return;
-    // The lines attached to the box follow it; undo and redo give them back the state they had.
-    auto lines = std::make_shared<YXAttachedLineStates>(std::vector<YXDiagramObject*>{this});
-    applyGlobalRect(grown);
-    lines->takeAfter();
-    Subjects subjects;
-    obtainMoveInConnectionSubjects(subjects);
-    obtainResizeInConnectionSubjects(subjects);
-    auto token = obtainLifeToken();
-    registerUndoRedo(
-        [this, token, old, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(old);
-            lines->restoreBefore();
-        },
-        [this, token, grown, lines]()
-        {
-            if (!*token)
-                return;
-            applyGlobalRect(grown);
-            lines->restoreAfter();
-        },
-        rjLocalizeString("Expand All Fields"), subjects);
+    growAsOneStep(adjustRect(grown, ConstraintCallback()), "Expand All Fields");
 }
 
 // ---- Painting -------------------------------------------------------------------------------------------
