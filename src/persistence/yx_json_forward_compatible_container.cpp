@@ -470,18 +470,10 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         }
         auto takeEntry = [&](YXDiagramObject* target)
         {
-            // A figure lays its caption out when named, in the size it has then: it takes its size first.
-            const YXDiagramObjectType type = target->getObjectType();
-            if (type >= YXDiagramObjectType::Rectangle && type <= YXDiagramObjectType::Mobile)
-            {
-                target->setRect(reference.rect);
-                target->setName(name);
-            }
-            else
-            {
-                target->setName(name);
-                target->setRect(reference.rect);
-            }
+            // The size first: naming lays a caption out in the size the object has then (a figure's rectangle
+            // change does not lay it out again), and naming changes no object's rectangle.
+            target->setRect(reference.rect);
+            target->setName(name);
             target->setLockedFlag(reference.locked);
             target->setInProportionsFlag(reference.inProportions);
         };

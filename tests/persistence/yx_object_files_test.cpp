@@ -374,8 +374,8 @@ TEST(YXObjectFiles, ConnectionsToRefusedObjectsAreLeftOutAndUnresolvedOnesTravel
 
 // A figure's caption and a line's name box come out of a load where they stood in the saved diagram, and
 // where the values read lay them out when taken one by one in the reader's order (the position, the font,
-// then the entry's name and rectangle; a figure's rectangle first, since naming lays its caption out in
-// the size it has then), however many of those steps lay them out on the way.
+// then the entry's rectangle and name: naming lays a caption out in the size the object has then),
+// however many of those steps lay them out on the way.
 TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
 {
     struct Row
@@ -430,8 +430,8 @@ TEST(YXObjectFiles, LoadedCaptionsAndNameBoxesAreLaidOutFromTheValuesRead)
         lineStepByStep.m_showName = true;
         lineStepByStep.assignVertices(loadedLine->m_vertices, false);
         lineStepByStep.setNamePosition(row.nameBox);
-        lineStepByStep.setName(loadedLine->getName());
         lineStepByStep.setRect(loadedLine->getRect());
+        lineStepByStep.setName(loadedLine->getName());
         EXPECT_EQ(loadedLine->m_namePosition, row.nameBox);
         EXPECT_FALSE(rjIsEmptyRect(loadedLine->getInfoRects()));
         EXPECT_EQ(loadedLine->getInfoRects(), line->getInfoRects());
