@@ -140,16 +140,6 @@ void prefetchWalk(const std::vector<YXDiagramObject*>& objects, size_t i)
 }
 } // namespace
 
-void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects)
-{
-    value->setArray();
-    for (size_t i = 0; i < objects.size(); ++i)
-    {
-        prefetchWalk(objects, i);
-        addReferenceEntry(value, objects[i]);
-    }
-}
-
 void YXSavedObjectList::writeReferences(IBLJsonValue* value, const std::vector<YXDiagramObject*>& candidates,
                                         YXWorkspace* workspace, STJsonForwardCompatibleContext* context)
 {

@@ -43,9 +43,6 @@ YX_EXPORT void makeChildPairOfObjIntoList(YXDiagramObject* object,
 /// broken invariant and give "").
 YX_EXPORT const std::string& yxObtainChildRecordTypeID(YXDiagramObjectType type);
 
-/// The "DiagramObjects" writer: one reference entry per object, in order.
-YX_EXPORT void yxAddDiagramObjectReferencesToJson(IBLJsonValue* value, const std::vector<YXDiagramObject*>& objects);
-
 /// The objects one container record saves, listed once: its "DiagramObjects" writer lists them, writes
 /// their references and makes their child pairs in one pass, and the children that follow in the same
 /// record take those pairs (one pass over the objects and one answer of the delegate per object, and the
@@ -54,7 +51,7 @@ class YX_EXPORT YXSavedObjectList
 {
 public:
     /// Lists the candidates that yxShouldSaveDiagramObject accepts, in order: writes their references
-    /// into value (the entries of yxAddDiagramObjectReferencesToJson) and keeps their child pairs.
+    /// into value (an entry each: name, rectangle, proportions, lock, UUID) and keeps their child pairs.
     void writeReferences(IBLJsonValue* value, const std::vector<YXDiagramObject*>& candidates,
                          YXWorkspace* workspace, STJsonForwardCompatibleContext* context);
     /// The child pairs kept, else those of `obtain()` when no references were written; the pairs are let
