@@ -449,10 +449,8 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
         for (const auto& function : list)
             function();
         afterObjectsMoved(objects, true);
-        if (lines && before)
-            lines->restoreBefore();
-        else if (lines)
-            lines->restoreAfter();
+        if (lines)
+            before ? lines->restoreBefore() : lines->restoreAfter();
         flushDirtyRect();
     };
     if (cancel)
