@@ -16,6 +16,9 @@ struct YXMenuContext;
 
 /// A view of the source's content (the presentation's and the ER view's common part). Its space: ratio
 /// 1, the source's content rectangle at the top-left, centred in a control larger than it.
+///
+/// Ownership: the framework owns the view and its navigator (which clears itself here when it goes); the
+/// view owns its menu context.
 class YX_EXPORT YXContentViewDiagram : public RJUseCaseDiagram
 {
 public:

@@ -170,17 +170,28 @@ void YXNavigatorDiagram::customLayout()
     RJDoubleRect frame(0, 0, 0, 0);
     RJContext* context = getContext();
     RJDiagram* source = obtainLiveSourceDiagram();
-    if (context && source && holds(context, m_navigatorControl) && holds(context, m_targetControl))
+    RJControl* navigatorControl = m_navigatorControl.get();
+    RJControl* target = m_targetControl.get();
+    if (context && source && holds(context, navigatorControl) && holds(context, target))
     {
-        visible = rjIntersectionRect(m_targetControl->controlSpaceToDiagramSpace(m_targetControl->getControlRect()),
-                                     source->getRect());
-        const RJPoint position = diagramSpaceToUseCaseDiagramSpace(m_navigatorControl, visible.getOrigin());
-        const RJSize size = diagramSpaceToUseCaseDiagramSpace(m_navigatorControl, visible.getSize());
+        visible = rjIntersectionRect(target->controlSpaceToDiagramSpace(target->getControlRect()), source->getRect());
+        const RJPoint position = diagramSpaceToUseCaseDiagramSpace(navigatorControl, visible.getOrigin());
+        const RJSize size = diagramSpaceToUseCaseDiagramSpace(navigatorControl, visible.getSize());
         frame = RJDoubleRect(position.x, position.y, size.width, size.height);
     }
     m_visibleRect = visible;
     // Inset by half a unit, so that a one-unit line falls on whole pixels.
     m_frameRect = rjInflateDoubleRect(frame, -0.5, -0.5);
+}
+
+RJControl* YXNavigatorDiagram::obtainTargetControl()
+{
+    if (m_targetControl.expired())
+    {
+        customLayout();
+        m_isMouseOverFrame = false;
+    }
+    return m_targetControl.get();
 }
 
 void YXNavigatorDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
@@ -198,7 +209,7 @@ void YXNavigatorDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
 
 bool YXNavigatorDiagram::mouseMove(RJEvent event)
 {
-    m_isMouseOverFrame = rjPointInRect(event.getMousePoint(), m_visibleRect);
+    m_isMouseOverFrame = obtainTargetControl() && rjPointInRect(event.getMousePoint(), m_visibleRect);
     if (RJContext* context = getContext(); context && event.getControl())
         context->notifyCursorChange(event.getControl(), m_isMouseOverFrame ? kCursorOpenHand : kCursorDefault);
     return true;
@@ -209,19 +220,20 @@ bool YXNavigatorDiagram::mouseDown(RJEvent event)
     RJContext* context = getContext();
     if (!context || !event.containsEventKey(kLeftButton))
         return true;
+    RJControl* target = obtainTargetControl();
     const RJPoint point = event.getMousePoint();
-    if (m_isMouseOverFrame)
+    if (m_isMouseOverFrame && target)
     {
         if (event.getControl())
             context->notifyCursorChange(event.getControl(), kCursorClosedHand);
         m_dragStartPoint = point;
-        m_dragStartOrigin = m_targetControl ? m_targetControl->getDiagramOrigin() : RJPoint(0, 0);
+        m_dragStartOrigin = target->getDiagramOrigin();
     }
-    else if (m_targetControl)
+    else if (target)
     {
         // Brings the clicked point to the centre of the target's view.
         const RJPoint corner(point.x - m_visibleRect.width / 2, point.y - m_visibleRect.height / 2);
-        context->notifyDiagramMove(obtainLiveSourceDiagram(), m_targetControl,
+        context->notifyDiagramMove(obtainLiveSourceDiagram(), target,
                                    RJPoint(m_visibleRect.x - corner.x, m_visibleRect.y - corner.y));
     }
     return true;
@@ -229,35 +241,39 @@ bool YXNavigatorDiagram::mouseDown(RJEvent event)
 
 bool YXNavigatorDiagram::mouseDragging(RJEvent event)
 {
-    if (!event.containsEventKey(kLeftButton) || !m_isMouseOverFrame || !m_targetControl)
+    RJControl* target = obtainTargetControl();
+    if (!event.containsEventKey(kLeftButton) || !m_isMouseOverFrame || !target)
         return true;
     const RJPoint point = event.getMousePoint();
-    m_targetControl->setDiagramOrigin(RJPoint(m_dragStartOrigin.x - (point.x - m_dragStartPoint.x),
-                                              m_dragStartOrigin.y - (point.y - m_dragStartPoint.y)));
+    target->setDiagramOrigin(RJPoint(m_dragStartOrigin.x - (point.x - m_dragStartPoint.x),
+                                     m_dragStartOrigin.y - (point.y - m_dragStartPoint.y)));
     return true;
 }
 
 bool YXNavigatorDiagram::mouseUp(RJEvent event)
 {
-    if (RJContext* context = getContext(); context && m_isMouseOverFrame && event.getControl())
+    RJContext* context = getContext();
+    if (context && obtainTargetControl() && m_isMouseOverFrame && event.getControl())
         context->notifyCursorChange(event.getControl(), kCursorOpenHand);
     return true;
 }
 
 bool YXNavigatorDiagram::mouseWheel(RJEvent event)
 {
-    if (RJContext* context = getContext(); context && m_targetControl)
-        context->notifyEvent(m_targetControl, event, this, event.getMousePoint());
+    RJControl* target = obtainTargetControl();
+    if (RJContext* context = getContext(); context && target)
+        context->notifyEvent(target, event, this, event.getMousePoint());
     return true;
 }
 
 bool YXNavigatorDiagram::keyDown(RJEvent event)
 {
     RJContext* context = getContext();
-    if (!context || !holds(context, m_targetControl))
+    RJControl* target = obtainTargetControl();
+    if (!context || !holds(context, target))
         return true;
-    if (auto* presentation = dynamic_cast<YXPresentDiagram*>(m_targetControl->getActiveDiagram()))
-        presentation->handleKeyDown(event, m_targetControl);
+    if (auto* presentation = dynamic_cast<YXPresentDiagram*>(target->getActiveDiagram()))
+        presentation->handleKeyDown(event, target);
     return true;
 }
 

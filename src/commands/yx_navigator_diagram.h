@@ -6,12 +6,16 @@
 #include <libyx/yx_export.h>
 
 #include <rj/rj_use_case_diagram.h>
+#include <rj/rj_weak.h>
 
 #include <libyx/foundation/yx_theme_object.h>
 
 /// The overview of a diagram (use case 32): the whole source shrunk into a navigator control, with a
 /// frame around the area the target control shows. The workspace makes it through the use-case factory
 /// and links it to the view the target control shows.
+///
+/// Ownership: the framework owns the navigator and the source; both controls are the host's, held as
+/// weak handles that read null once the host deletes them (the frame then goes with the target).
 class YX_EXPORT YXNavigatorDiagram : public RJUseCaseDiagram, public YXThemeObject
 {
 public:
@@ -32,8 +36,8 @@ public:
     void unlockRefresh() { --m_refreshLockCount; }
     bool isRefreshLocked() const { return m_refreshLockCount != 0; }
 
-    RJControl* getNavigatorControl() const { return m_navigatorControl; }
-    RJControl* getTargetControl() const { return m_targetControl; }
+    RJControl* getNavigatorControl() const { return m_navigatorControl.get(); }
+    RJControl* getTargetControl() const { return m_targetControl.get(); }
     RJColor getFrameColor() const { return m_frameColor; }
 
     /// The whole source fits the control: min(cw / W, ch / H) over the source's bounding rectangle (1.0
@@ -79,8 +83,12 @@ protected:
     void afterApplyTheme() override;
 
 private:
-    RJControl* m_navigatorControl = nullptr;
-    RJControl* m_targetControl = nullptr;
+    // The live target control; once the host deleted it, the frame is laid out again (empty) and the
+    // pointer counts as off the frame, so that no press, drag or wheel acts through it.
+    RJControl* obtainTargetControl();
+
+    RJWeak<RJControl> m_navigatorControl;
+    RJWeak<RJControl> m_targetControl;
     RJRect m_visibleRect;
     RJColor m_frameColor = RJColor(0, 0, 0, 1.0);
     RJDoubleRect m_frameRect;

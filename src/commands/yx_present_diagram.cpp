@@ -96,8 +96,28 @@ void YXPresentDiagram::refreshModelAssistants()
     if (YXDiagram* source = getSourceYXDiagram())
     {
         source->refreshModelAssistantsInPresentDiagram(this);
-        source->obtainModelAssistants(m_modelAssistants);
+        loadModelAssistants();
     }
+}
+
+void YXPresentDiagram::loadModelAssistants()
+{
+    std::vector<RJObject*> panels;
+    if (YXDiagram* source = getSourceYXDiagram())
+        source->obtainModelAssistants(panels);
+    m_modelAssistants.assign(panels.begin(), panels.end());
+}
+
+std::vector<RJObject*> YXPresentDiagram::obtainModelAssistants()
+{
+    if (std::any_of(m_modelAssistants.begin(), m_modelAssistants.end(),
+                    [](const RJWeak<RJObject>& panel) { return panel.expired(); }))
+        loadModelAssistants();
+    std::vector<RJObject*> panels;
+    for (const RJWeak<RJObject>& panel : m_modelAssistants)
+        if (RJObject* live = panel.get())
+            panels.push_back(live);
+    return panels;
 }
 
 // ---- Hooks ----
@@ -117,19 +137,19 @@ bool YXPresentDiagram::customMouseDragging(RJEvent event, bool& handled)
 bool YXPresentDiagram::customMouseMove(RJEvent event, bool& handled)
 {
     RJControl* control = event.getControl();
-    if (m_modelAssistants.size() >= 2 && control)
+    const std::vector<RJObject*> panels = obtainModelAssistants();
+    if (panels.size() >= 2 && control)
     {
         // The panel under the pointer comes to the front.
         const RJPoint point = diagramSpaceToUseCaseDiagramSpace(control, event.getMousePoint());
         RJObject* hovered = nullptr;
-        for (auto it = m_modelAssistants.rbegin(); it != m_modelAssistants.rend() && !hovered; ++it)
+        for (auto it = panels.rbegin(); it != panels.rend() && !hovered; ++it)
             if (rjPointInRect(point, (*it)->getRect()))
                 hovered = *it;
-        if (hovered && hovered != m_modelAssistants.back())
+        if (hovered && hovered != panels.back())
         {
             hovered->bringToFront();
-            if (YXDiagram* source = getSourceYXDiagram())
-                source->obtainModelAssistants(m_modelAssistants);
+            loadModelAssistants();
             const RJRect rect = hovered->getRect();
             addDirtyRect(RJRect(useCaseDiagramSpaceToDiagramSpace(control, rect.getOrigin()),
                                 useCaseDiagramSpaceToDiagramSpace(control, rect.getSize())));
@@ -195,7 +215,7 @@ bool YXPresentDiagram::customKeyDown(RJEvent event, bool& handled)
     if (YXDiagram* source = getSourceYXDiagram())
     {
         source->showModelAssistantInPresentDiagram(this);
-        source->obtainModelAssistants(m_modelAssistants);
+        loadModelAssistants();
     }
     activateDiagramMode(kTemporaryPanMode);
     setCursor(getContext(), event.getControl(), kCursorOpenHand);

@@ -8,6 +8,8 @@
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
 #include <libyx/commands/yx_content_view_diagram.h>
 
+#include <rj/rj_weak.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +22,9 @@
 /// in the hand mode arms a pan that the first drag starts. Holding key 5 shows the model assistants and
 /// makes every press a pan (mode 33 beside the hand mode 32). Key 3 cancels a running pan, else ends the
 /// presentation; 6-9 page and jump, 10-13 move, and with event key 4 the zoom keys zoom.
+///
+/// Ownership: the framework owns the view; the view owns its menu context; the model-assistant panels
+/// are the source's (weak handles: another presentation of the source may replace them).
 class YX_EXPORT YXPresentDiagram : public YXContentViewDiagram
 {
 public:
@@ -53,7 +58,7 @@ public:
     bool isPanArmed() const { return m_isPanArmed; }
     bool isPanning() const { return m_isPanning; }
     /// The model-assistant panels shown while key 5 is held (last = front-most).
-    const std::vector<RJObject*>& getModelAssistants() const { return m_modelAssistants; }
+    std::vector<RJObject*> getModelAssistants() { return obtainModelAssistants(); }
 
     /// Reloads the model assistants of the source for this view.
     void refreshModelAssistants();
@@ -120,6 +125,11 @@ public:
 private:
     // Zooms with the control's own step, ending a fitting mode unless the lock is set.
     void zoomByKey(const std::function<void()>& zoom);
+    // The list becomes the panels the source shows now.
+    void loadModelAssistants();
+    // The panels, read through their handles. When one went (the source laid them out anew for another
+    // presentation), the list is loaded again first: it never names a panel that is gone.
+    std::vector<RJObject*> obtainModelAssistants();
 
     YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
     bool m_isZoomModeLocked = false;
@@ -131,6 +141,6 @@ private:
     bool m_restoreCentre = false;
     double m_zoomRatio = 1.0;
     RJPoint m_savedCentre;
-    std::vector<RJObject*> m_modelAssistants;
+    std::vector<RJWeak<RJObject>> m_modelAssistants;
     std::function<void()> m_exitCallback;
 };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -256,6 +257,58 @@ TEST_F(NavigatorTest, AClickCentresTheTargetAndDraggingTheFrameScrollsIt)
     navigator->mouseMove(event(RJEventTypeMouseMoved, RJPoint(1500, 1500), 0));
     navigator->mouseDown(event(RJEventTypeLeftMouseDown, RJPoint(1500, 1500), 32));
     EXPECT_EQ(observer.m_moves.size(), moves);
+}
+
+// The host deletes the control a navigator frames while the pointer rests in the frame: the frame goes
+// with the control, and a press, a drag or the wheel in the navigator reaches no control.
+TEST_F(NavigatorTest, InputAfterTheTargetControlWasDeletedReachesNoControl)
+{
+    const RJPoint inFrame(100, 100);
+    auto at = [this](RJPoint point) { return navigatorControl.diagramSpaceToControlSpace(point); };
+    struct Row
+    {
+        const char* label;
+        std::function<void()> input;
+    };
+    const std::vector<Row> rows = {
+        {"press and drag in the old frame",
+         [&]()
+         {
+             navigatorControl.sendMouseEvent(RJEventTypeLeftMouseDown, at(inFrame));
+             navigatorControl.sendMouseEvent(RJEventTypeLeftMouseDragged, at(RJPoint(130, 110)));
+             navigatorControl.sendMouseEvent(RJEventTypeLeftMouseUp, at(RJPoint(130, 110)));
+         }},
+        {"move out and press outside it",
+         [&]()
+         {
+             navigatorControl.sendMouseEvent(RJEventTypeMouseMoved, at(RJPoint(1500, 1500)));
+             navigatorControl.sendMouseEvent(RJEventTypeLeftMouseDown, at(RJPoint(1500, 1500)));
+         }},
+        {"wheel", [&]() { navigatorControl.sendWheelEvent(at(inFrame), RJDoublePoint(0, 3)); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        auto* doomed = new YXTestControl(host.m_workspace.get(), diagram, RJSize(300, 200));
+        yx_workspaceNavigatorSetActiveDiagram(host.m_workspace.get(), &navigatorControl, diagram, doomed);
+        auto* shown = dynamic_cast<YXNavigatorDiagram*>(navigatorControl.getActiveDiagram());
+        ASSERT_NE(shown, nullptr);
+        shown->refreshVisibleArea();
+        ASSERT_EQ(shown->getVisibleRect(), RJRect(0, 0, 300, 200));
+        navigatorControl.sendMouseEvent(RJEventTypeMouseMoved, at(inFrame));
+        ASSERT_EQ(navigatorControl.getCursor(), 32);
+
+        delete doomed;
+        const size_t moves = observer.m_moves.size();
+        const RJPoint kept = target.getDiagramOrigin();
+        row.input();
+        EXPECT_EQ(shown->getTargetControl(), nullptr);
+        EXPECT_EQ(shown->getVisibleRect(), RJRect(0, 0, 0, 0));
+        EXPECT_EQ(observer.m_moves.size(), moves);
+        EXPECT_NE(navigatorControl.getCursor(), 33);
+        // Nothing can be dragged: the control the fixture keeps is not scrolled either.
+        EXPECT_EQ(target.getDiagramOrigin(), kept);
+    }
 }
 
 TEST_F(NavigatorTest, AnEmptySourceGivesNoInfiniteScale)

@@ -15,6 +15,7 @@
 #include <libyx/yx_c_interface.h>
 
 #include <rj/rj_context.h>
+#include <rj/rj_weak.h>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +363,48 @@ TEST_F(PresentTest, KeyFiveShowsTheModelAssistantsOfTheBoxesOnScreenUntilRelease
     screen.keyUp(RJKeyCodeSpace);
     EXPECT_TRUE(presentation->getModelAssistants().empty());
     EXPECT_TRUE(diagram->getGlobalEventDiagrams().empty());
+}
+
+// Two presentations of one diagram share its assistant panels: while key 5 is held in one, zooming the
+// other lays the panels out anew for itself, and the pointer moving in the first must meet the new
+// panels, not the ones that went.
+TEST_F(PresentTest, PanelsReplacedByAnotherPresentationAreNotReadByTheFirst)
+{
+    const std::vector<std::pair<const char*, RJRect>> boxes = {{"orders", RJRect(100, 250, 200, 150)},
+                                                               {"lines", RJRect(180, 300, 200, 150)}};
+    for (const auto& [name, rect] : boxes)
+    {
+        YXTestModelObject* table = host.m_dataProvider.addTable("sales", name);
+        host.m_dataProvider.addField(table, "id", "int");
+        yxTestAddModelBox<YXDiagramTable>(diagram, table, rect);
+    }
+    YXTestControl other{host.m_workspace.get(), nullptr, RJSize(800, 600)};
+    other.deactivateUseCase(0);
+    YXPresentDiagram* first = begin();
+    yx_diagramBeginPresentation(diagram, &other);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other.getActiveDiagram(), nullptr);
+
+    screen.keyDown(RJKeyCodeSpace);
+    ASSERT_EQ(first->getModelAssistants().size(), 2u);
+    const std::vector<RJObject*> shown = first->getModelAssistants();
+    const std::vector<RJWeak<RJObject>> before(shown.begin(), shown.end());
+    other.keyDown(43, RJEventKeyCommand);
+    ASSERT_TRUE(std::all_of(before.begin(), before.end(), [](const auto& panel) { return panel.expired(); }))
+        << "the zoom in the other presentation kept the panels";
+    std::vector<RJObject*> now;
+    diagram->obtainModelAssistants(now);
+    ASSERT_EQ(now.size(), 2u);
+
+    // Over the corner of the panel at the back that the front one leaves free: it comes to the front.
+    RJObject* back = now.front();
+    const RJRect rect = back->getRect();
+    ASSERT_FALSE(rjPointInRect(RJPoint(rect.x + 4, rect.y + 4), now.back()->getRect()));
+    const RJPoint over = first->useCaseDiagramSpaceToDiagramSpace(&screen, RJPoint(rect.x + 4, rect.y + 4));
+    screen.sendMouseEvent(RJEventTypeMouseMoved, screen.at(over));
+    diagram->obtainModelAssistants(now);
+    EXPECT_EQ(first->getModelAssistants(), now);
+    EXPECT_EQ(now.back(), back);
 }
 
 TEST_F(PresentTest, AFitPresentationStartsTheNextOneInFit)
