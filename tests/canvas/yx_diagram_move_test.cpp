@@ -80,6 +80,29 @@ protected:
     }
 };
 
+// A host of its own, for a table whose rows each need a fresh one: a layer at (300, 300, 200, 150) holding
+// "member", and "free" outside it, shown in a control whose menus are recorded.
+struct DropScene
+{
+    explicit DropScene(RJRect freeRect)
+    {
+        host.m_workspace->setObserver(&observer);
+        host.m_workspace->setIsSnapToGrid(false);
+        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(320, 320, 40, 30));
+        layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(300, 300, 200, 150), {member});
+        free = yxTestAddObject(diagram, "free", freeRect);
+    }
+    ~DropScene() { host.m_workspace->setObserver(nullptr); }
+    YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestContextObserver observer;
+    YXTestControl control{host.m_workspace.get(), diagram};
+    YXDiagramLayer* layer = nullptr;
+    YXDiagramObject* free = nullptr;
+};
+
 std::vector<RJRect> rectsOf(const std::vector<YXDiagramObject*>& objects)
 {
     std::vector<RJRect> rects;
@@ -274,15 +297,13 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
-        YXTestHost host;
-        YXDiagram* diagram = host.createDiagram();
-        YXTestContextObserver observer;
-        host.m_workspace->setObserver(&observer);
-        host.m_workspace->setIsSnapToGrid(false);
-        YXTestControl control(host.m_workspace.get(), diagram);
-        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(320, 320, 40, 30));
-        auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", layerRect, {member});
-        YXDiagramObject* free = yxTestAddObject(diagram, "free", row.freeRect);
+        DropScene scene(row.freeRect);
+        YXTestHost& host = scene.host;
+        YXDiagram* diagram = scene.diagram;
+        YXTestContextObserver& observer = scene.observer;
+        YXTestControl& control = scene.control;
+        YXDiagramLayer* layer = scene.layer;
+        YXDiagramObject* free = scene.free;
         diagram->selectDiagramObjects({free}, true, true);
         const std::string before = diagram->obtainJsonString();
         const RJPoint grip(row.freeRect.x + 10, row.freeRect.y + 10);
@@ -342,7 +363,6 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
         {
             EXPECT_EQ(diagram->obtainJsonString(), before);
         }
-        host.m_workspace->setObserver(nullptr);
     }
 }
 
@@ -382,14 +402,7 @@ TEST_F(DiagramMoveTest, AMenuBuiltWhileTheDropMenuWaitsDismissesItFirst)
 TEST_F(DiagramMoveTest, AWaitingDropMenuIsCancelledBeforeEveryEditSoItsLateAnswerAddsNothing)
 {
     // Each edit comes while the drop menu waits; the host then still runs its "Add to Layer" entry.
-    struct Scene
-    {
-        YXTestHost& host;
-        YXDiagram* diagram;
-        YXTestControl& control;
-        YXDiagramObject* free;
-        YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
-    };
+    using Scene = DropScene;
     struct Row
     {
         const char* label;
@@ -463,26 +476,19 @@ TEST_F(DiagramMoveTest, AWaitingDropMenuIsCancelledBeforeEveryEditSoItsLateAnswe
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
-        YXTestHost host;
-        YXDiagram* diagram = host.createDiagram();
-        YXTestContextObserver observer;
-        host.m_workspace->setObserver(&observer);
-        host.m_workspace->setIsSnapToGrid(false);
-        YXTestControl control(host.m_workspace.get(), diagram);
-        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(320, 320, 40, 30));
-        auto* layer =
-            yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(300, 300, 200, 150), {member});
-        YXDiagramObject* free = yxTestAddObject(diagram, "free", start);
+        Scene scene(start);
+        YXDiagram* diagram = scene.diagram;
+        YXDiagramLayer* layer = scene.layer;
+        YXDiagramObject* free = scene.free;
         // The other object's drag is one of the edits.
         yxTestAddObject(diagram, "other", RJRect(100, 200, 40, 30));
-        Scene scene{host, diagram, control, free};
         diagram->selectDiagramObjects({free}, true, true);
         if (row.before)
             row.before(scene);
         diagram->selectDiagramObjects({free}, true, true);
         const RJRect grip = free->getGlobalRect(false);
-        control.dragAlong(RJPoint(grip.x + 10, grip.y + 10), {RJPoint(grip.x + 290, grip.y + 10)});
-        ASSERT_EQ(observer.m_menus.size(), 1u);
+        scene.control.dragAlong(RJPoint(grip.x + 10, grip.y + 10), {RJPoint(grip.x + 290, grip.y + 10)});
+        ASSERT_EQ(scene.observer.m_menus.size(), 1u);
 
         row.edit(scene);
         auto expectSettled = [&]()
@@ -490,7 +496,7 @@ TEST_F(DiagramMoveTest, AWaitingDropMenuIsCancelledBeforeEveryEditSoItsLateAnswe
             EXPECT_EQ(scene.delegate()->stepNames(), row.steps);
             EXPECT_NE(free->getParent(), layer);
             EXPECT_EQ(yxTestMemberNames(layer), std::vector<std::string>{"member"});
-            EXPECT_EQ(host.m_workspace->isInGarbageBin(free), row.removed);
+            EXPECT_EQ(scene.host.m_workspace->isInGarbageBin(free), row.removed);
             EXPECT_EQ(free->getParent() == diagram, !row.removed);
             EXPECT_EQ(free->getGlobalRect(false), row.freeRect);
         };
@@ -500,7 +506,6 @@ TEST_F(DiagramMoveTest, AWaitingDropMenuIsCancelledBeforeEveryEditSoItsLateAnswe
         if (add)
             yx_runMenuItemAction(add);
         expectSettled();
-        host.m_workspace->setObserver(nullptr);
     }
 }
 
