@@ -195,8 +195,9 @@ public:
 
     // ---- Registration and model usage ----
     /// add: the model usage of the object (or of a group's direct model-object children), the selection
-    /// frame as a framework child of the diagram. Remove: the reverse, and the object's name-label space
-    /// is given back. Both end with updateAddModelObjectEnabled.
+    /// frame as a framework child of the diagram. Remove: the reverse, the object's name-label space
+    /// is given back and an in-place editor over it or a member closes: every way out of the diagram
+    /// passes here. Both end with updateAddModelObjectEnabled.
     void modifyDiagramObject(YXDiagramObject* object, bool add);
     /// Records the object as the one showing its model handle (a null handle is ignored).
     void updateUsingModelObject(YXModelObject* modelObject);
@@ -553,8 +554,13 @@ public:
     UndoCustomUseCaseAction obtainUndoCustomUseCaseAction() override;
     /// The property timers run on the default control.
     RJControl* obtainTimerOwner() override { return obtainDefaultControl(); }
-    /// The undo handler of the diagram and of its objects: hands a finished step to the delegate. Without
-    /// a delegate the step is not handed on and false lets the undo store drop its entries.
+    /// A bracket of the diagram's own (a property write over the selection) begins on a settled diagram
+    /// (settleBeforeStep).
+    void markUndoBegin(YXUndoCustomUseCase useCase) override;
+    /// The undo handler of the diagram and of its objects, and the one way the diagram's own gestures and
+    /// commands hand a finished step to the delegate. The host's undo and redo of it first dismiss a menu
+    /// still waiting. Without a delegate the step is not handed on and false lets the undo store drop its
+    /// entries.
     bool handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
                           const std::string& actionName, const std::unordered_set<void*>& subjects);
 
@@ -772,6 +778,10 @@ public:
     YXMenuContext* prepareMenuContext();
     /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
     void dismissPendingMenu();
+    /// Called before every edit that registers a step: the menu still waiting is dismissed and every open
+    /// merged property step closes, so the edit begins on what the user sees and its step reaches the host
+    /// after theirs. (A replay of a step only dismisses the menu: see handOnUndoAction.)
+    void settleBeforeStep();
 
     // ---- The right-click menu and the reorder menu ----
     /// Builds the right-click menu for `target` (an object, or the diagram itself for the canvas) into the
@@ -899,6 +909,9 @@ public:
     void showInplaceEdit(YXShowInplaceEditInfo& info, YXDiagramObject* object);
     /// Message 3 when `notifyHost`; no object is edited afterwards.
     void hideInplaceEdit(bool notifyHost);
+    /// An object leaving the diagram (removed, undone away) takes its editor with it, and that of a member
+    /// being edited: message 3, and a later commit reaches no object.
+    void closeInplaceEditOfLeavingObject(YXDiagramObject* object);
     /// The editor rectangle (control coordinates) that `text` needs; the values stay as the host gave them
     /// when no object is edited, the object keeps them, or no editing control shows the diagram.
     void inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height);

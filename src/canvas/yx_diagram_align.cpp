@@ -105,6 +105,7 @@ void YXDiagram::alignSelectedObjects(std::function<RJPoint(RJRect, RJRect)> alig
 {
     if (!alignment)
         return;
+    settleBeforeStep();
     MovableObjects movable = collectMovableObjects(m_selectedObjects);
     showHighlightLock(movable.blockers, kLockHighlightMilliseconds);
     if (movable.before.size() < 2)
@@ -126,6 +127,7 @@ void YXDiagram::distributeSelectedObjects(std::function<int(RJPoint)> coordinate
 {
     if (!coordinate || !extent || !replace)
         return;
+    settleBeforeStep();
     MovableObjects movable = collectMovableObjects(m_selectedObjects);
     showHighlightLock(movable.blockers, kLockHighlightMilliseconds);
     ObjectRectList& before = movable.before;

@@ -145,7 +145,7 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
             flushDirtyRect();
         };
         if (registerStep && m_delegate)
-            m_delegate->registerUndoAction(undo, redo, "Auto Layout", subjects);
+            handOnUndoAction(undo, redo, "Auto Layout", subjects);
         return true;
     }
     catch (...)

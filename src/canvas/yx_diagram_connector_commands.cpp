@@ -55,8 +55,7 @@ void YXDiagram::setSelectedObjectAsConnector(bool asConnector)
     for (YXDiagramObject* object : selected)
         subjects.insert(object);
     auto refresh = [this] { handleSelectionChanged(); };
-    m_delegate->registerUndoAction(runAll(undo, refresh), runAll(redo, refresh), "Set As Connector",
-                                   subjects);
+    handOnUndoAction(runAll(undo, refresh), runAll(redo, refresh), "Set As Connector", subjects);
 }
 
 void YXDiagram::rerouteConnectors(std::set<YXDiagramObject*> objects)
@@ -84,5 +83,5 @@ void YXDiagram::rerouteConnectors(std::set<YXDiagramObject*> objects)
     if (undo.empty() || redo.empty() || !m_delegate)
         return;
     auto flush = [this] { repaintDirtyRect(getBoundingRect()); };
-    m_delegate->registerUndoAction(runAll(undo, flush), runAll(redo, flush), "Reroute Connectors", subjects);
+    handOnUndoAction(runAll(undo, flush), runAll(redo, flush), "Reroute Connectors", subjects);
 }

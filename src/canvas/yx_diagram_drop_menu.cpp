@@ -18,11 +18,8 @@
 
 void YXDiagram::dismissPendingMenu()
 {
-    if (!m_menuContext || !m_menuContext->dismissalAction)
-        return;
-    // Taken out first: the action may build another menu.
-    std::function<void()> dismissal = std::exchange(m_menuContext->dismissalAction, nullptr);
-    dismissal();
+    if (m_menuContext)
+        m_menuContext->runPendingDismissal();
 }
 
 YXMenuContext* YXDiagram::prepareMenuContext()

@@ -280,7 +280,7 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         if (autoAddNewModelObjects(m_mouseDownPoint, false, &event, undo, redo, subjects))
         {
             if (undo && redo && m_delegate)
-                m_delegate->registerUndoAction(undo, redo, "Add model objects", subjects);
+                handOnUndoAction(undo, redo, "Add model objects", subjects);
             refreshCursorByCurrentMode(control);
             return false;
         }

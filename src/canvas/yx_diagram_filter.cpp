@@ -163,7 +163,7 @@ void YXDiagram::registerUndoForAddDiagramObject(YXDiagramObject* object,
         handleSelectionChanged();
         repaintDirtyRect(getBoundingRect());
     };
-    m_delegate->registerUndoAction(undo, redo, "Add Diagram Object", subjects);
+    handOnUndoAction(undo, redo, "Add Diagram Object", subjects);
 }
 
 void YXDiagram::autoAddNewObjectToLayer(YXDiagramObject* object, std::function<void()>& undo,

@@ -164,7 +164,7 @@ void YXDiagram::createDiagramImage(std::vector<const char*>* paths, RJPoint orig
     std::unordered_set<void*> subjects = {static_cast<YXDiagram*>(this)};
     if (workspace)
         subjects.insert(static_cast<YXWorkspace*>(workspace));
-    m_delegate->registerUndoAction(undo, redo, "Add Diagram Object", subjects);
+    handOnUndoAction(undo, redo, "Add Diagram Object", subjects);
 }
 
 void YXDiagram::pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint)

@@ -81,6 +81,22 @@ void YXDiagram::hideInplaceEdit(bool notifyHost)
     invalidate();
 }
 
+void YXDiagram::closeInplaceEditOfLeavingObject(YXDiagramObject* object)
+{
+    YXDiagramObject* edited = m_inplaceEditedObject;
+    bool leaves = false;
+    for (const RJObject* current = edited; current && !leaves; current = current->getParent())
+        leaves = current == object;
+    if (!leaves)
+        return;
+    // Forgotten before the host hears message 3: a host that commits its text on hiding reaches nothing.
+    m_inplaceEditedObject = nullptr;
+    if (m_freshInplaceObject == edited)
+        m_freshInplaceObject = nullptr;
+    edited->setIsInplaceEditing(false);
+    hideInplaceEdit(true);
+}
+
 void YXDiagram::inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height)
 {
     YXDiagramObject* object = m_inplaceEditedObject;

@@ -397,6 +397,7 @@ bool YXDiagram::keyDownObjectsSetRect(const RJRect& delta, RJControl* control)
     {
         if (m_orderedSelectedObjects.empty())
             return false;
+        settleBeforeStep();
         m_keyMovingObjects = m_orderedSelectedObjects;
         m_keyMoveLineStates = std::make_shared<YXAttachedLineStates>(m_keyMovingObjects);
         for (YXDiagramObject* object : m_keyMovingObjects)
@@ -455,10 +456,9 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
     };
     if (cancel)
         replay(undoList, true);
-    else if (m_delegate)
-        m_delegate->registerUndoAction([replay, undoList]() { replay(undoList, true); },
-                                       [replay, redoList]() { replay(redoList, false); },
-                                       "Set Rect By Key Down", subjects);
+    else
+        handOnUndoAction([replay, undoList]() { replay(undoList, true); },
+                         [replay, redoList]() { replay(redoList, false); }, "Set Rect By Key Down", subjects);
     afterObjectsMoved({}, true);
 }
 

@@ -137,7 +137,7 @@ void YXDiagram::addDiagramModelObject(YXDiagramModelObject* box, void* modelHand
         repaintDirtyRect(getBoundingRect());
         modelObjectListChanged();
     };
-    m_delegate->registerUndoAction(undo, redo, "Add Diagram Model Object", subjects);
+    handOnUndoAction(undo, redo, "Add Diagram Model Object", subjects);
 }
 
 // ---- Batches ----
@@ -240,7 +240,7 @@ void YXDiagram::addNewModelObjectsWithOrigin(RJPoint point)
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
     if (autoAddNewModelObjects(point, false, nullptr, undo, redo, subjects) && undo && redo && m_delegate)
-        m_delegate->registerUndoAction(undo, redo, "Add model objects", subjects);
+        handOnUndoAction(undo, redo, "Add model objects", subjects);
 }
 
 void YXDiagram::addNewModelObjectsWithAutoPosition(RJControl* control)
@@ -254,7 +254,7 @@ void YXDiagram::addNewModelObjectsWithAutoPosition(RJControl* control)
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
     if (autoAddNewModelObjects(centre, true, nullptr, undo, redo, subjects) && undo && redo && m_delegate)
-        m_delegate->registerUndoAction(undo, redo, "Add model objects", subjects);
+        handOnUndoAction(undo, redo, "Add model objects", subjects);
 }
 
 void YXDiagram::importModelObjects(const std::vector<void*>& modelHandles, bool layoutImported,
@@ -305,8 +305,8 @@ void YXDiagram::addRelatedModelObjects(std::set<YXDiagramObject*> objects)
     // Undo and redo both end with the command's objects selected, as they were when it ran.
     const std::vector<YXDiagramObject*> given(objects.begin(), objects.end());
     auto reselect = [this, given]() { selectDiagramObjects(given, true, true); };
-    m_delegate->registerUndoAction(inOrder({inOrder(undoList), reselect}), inOrder({inOrder(redoList), reselect}),
-                                   "Add related objects", subjects);
+    handOnUndoAction(inOrder({inOrder(undoList), reselect}), inOrder({inOrder(redoList), reselect}),
+                     "Add related objects", subjects);
 }
 
 // ---- Binding and converting ----

@@ -61,7 +61,7 @@ void YXDiagram::prepareMoveObjectsByMouse()
     // A move whose release never arrived ends where it stands before the next one begins.
     if (m_isMoveUnderWay)
         finalizeMoveObjectsByMouse(false, nullptr);
-    dismissPendingMenu();
+    settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
     m_isDragFinishedEarly = false;
     m_movingObjects = m_orderedSelectedObjects;
@@ -297,10 +297,7 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
             flushDirtyRect();
         };
         auto registerStep = [this, undo, redo, subjects]()
-        {
-            if (m_delegate)
-                m_delegate->registerUndoAction(undo, redo, "Move By Mouse", subjects);
-        };
+        { handOnUndoAction(undo, redo, "Move By Mouse", subjects); };
         if (plainMove)
         {
             registerStep();

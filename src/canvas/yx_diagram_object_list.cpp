@@ -195,6 +195,7 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
     else
     {
         forModelObjects([this](YXModelObject* modelObject) { removeUsingModelObject(modelObject); });
+        closeInplaceEditOfLeavingObject(object);
         object->releaseSpaceForNameRect();
         for (YXDiagramObject* owner : owners)
             owner->detachSelectionFrameFrom(this);
@@ -301,8 +302,9 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
                                   std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
-    // A structural edit: an open merged property step is finished first (see reorderDiagramObjects).
-    YXPropertyUndoObject::closeAllOpenMergedSteps();
+    // A structural edit: a waiting menu and an open merged property step are settled first (see
+    // reorderDiagramObjects).
+    settleBeforeStep();
     using ClosureList = std::vector<std::function<void()>>;
     ClosureList removals;
     ClosureList readds;

@@ -161,17 +161,17 @@ void YXDiagram::removeSelectedObjects(bool withModel)
     // One locked object blocks the whole command, silently.
     if (!m_delegate || isSelectedObjectsIncludeLocked())
         return;
+    settleBeforeStep();
     const std::set<YXDiagramObject*> selection = m_selectedObjects;
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
     removeRelatedObjectsFromDiagram(selection, withModel, false, undo, redo, subjects);
-    if (!undo || !redo || !m_delegate)
+    if (!undo || !redo)
         return;
-    m_delegate->registerUndoAction(undo, redo,
-                                   withModel ? "Remove selected objects from diagram and model"
-                                             : "Remove Selected Objects",
-                                   subjects);
+    handOnUndoAction(undo, redo,
+                     withModel ? "Remove selected objects from diagram and model" : "Remove Selected Objects",
+                     subjects);
 }
 
 bool YXDiagram::isObjectOnDiagram(const YXDiagramObject* object) const

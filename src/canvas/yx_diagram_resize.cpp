@@ -21,7 +21,7 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
         finalizeResizeObjectByMouse(m_resizingObject, false);
     if (m_isMoveUnderWay)
         finalizeMoveObjectsByMouse(false, nullptr);
-    dismissPendingMenu();
+    settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
     m_isDragFinishedEarly = false;
     m_resizingObject = object;
@@ -173,7 +173,7 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
                 extraRedo();
             followUp(restoreAfter);
         };
-        m_delegate->registerUndoAction(undoStep, redoStep, "Resize By Mouse", subjects);
+        handOnUndoAction(undoStep, redoStep, "Resize By Mouse", subjects);
     }
     else if (restore)
     {

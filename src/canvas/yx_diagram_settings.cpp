@@ -26,8 +26,8 @@ void YXDiagram::setShowDatabaseName(bool show)
         if (m_delegate)
             m_delegate->visibilityChanged();
     };
-    m_delegate->registerUndoAction([apply, show]() { apply(!show); }, [apply, show]() { apply(show); },
-                                   "Show Database Name", {static_cast<YXDiagram*>(this)});
+    handOnUndoAction([apply, show]() { apply(!show); }, [apply, show]() { apply(show); },
+                     "Show Database Name", {static_cast<YXDiagram*>(this)});
 }
 
 BH::JsonForwardCompatible::State YXDiagram::obtainYXDiagramObjectCompatibleState(YXDiagramObject* object)

@@ -3,6 +3,9 @@
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
+#include <memory>
+#include <utility>
+
 std::vector<RJObject*> YXDiagram::obtainUndoObjects()
 {
     return {this};
@@ -32,6 +35,19 @@ YXUndoObject::UndoCustomUseCaseAction YXDiagram::obtainUndoCustomUseCaseAction()
     };
 }
 
+void YXDiagram::settleBeforeStep()
+{
+    dismissPendingMenu();
+    YXPropertyUndoObject::closeAllOpenMergedSteps();
+}
+
+void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
+{
+    if (!isUndoBracketOpen())
+        settleBeforeStep();
+    YXPropertyUndoObject::markUndoBegin(useCase);
+}
+
 bool YXDiagram::handOnUndoAction(std::function<void()> undo, std::function<void()> redo,
                                  const std::string& actionName, const std::unordered_set<void*>& subjects)
 {
@@ -39,6 +55,17 @@ bool YXDiagram::handOnUndoAction(std::function<void()> undo, std::function<void(
     bhAssert(redo);
     if (!m_delegate)
         return false;
-    m_delegate->registerUndoAction(std::move(undo), std::move(redo), actionName, subjects);
+    // A replay changes what a waiting drop menu would act on: the menu is cancelled first, as before any
+    // other edit. The host may keep the step longer than the diagram lives.
+    auto settled = [alive = std::weak_ptr<RJObject*>(obtainLifeToken()), this](std::function<void()> replay)
+    {
+        return [alive, this, replay = std::move(replay)]()
+        {
+            if (const auto token = alive.lock(); token && *token)
+                dismissPendingMenu();
+            replay();
+        };
+    };
+    m_delegate->registerUndoAction(settled(std::move(undo)), settled(std::move(redo)), actionName, subjects);
     return true;
 }

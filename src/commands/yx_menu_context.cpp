@@ -2,6 +2,8 @@
 
 #include <libyx/commands/yx_menu_item.h>
 
+#include <utility>
+
 YXMenuContext::~YXMenuContext()
 {
     clear();
@@ -13,6 +15,12 @@ void YXMenuContext::clear()
         delete item;
     items.clear();
     dismissalAction = nullptr;
+}
+
+void YXMenuContext::runPendingDismissal()
+{
+    if (std::function<void()> dismissal = std::exchange(dismissalAction, nullptr))
+        dismissal();
 }
 
 void YXMenuContext::addItem(YXMenuItem* item)

@@ -22,6 +22,9 @@ struct YX_EXPORT YXMenuContext
 
     /// Deletes every entry and empties the dismissal action.
     void clear();
+    /// Runs the dismissal action of a menu still waiting for its answer, once: it is taken out first, as
+    /// it may build another menu into this context. The entries stay.
+    void runPendingDismissal();
     /// Appends an entry and takes ownership of it.
     void addItem(YXMenuItem* item);
     /// Appends a separator ("-", colour 0, not checked, enabled, action type 0, no action) at the level.

@@ -28,6 +28,9 @@ bool yxIsZoomPresetChecked(const YXZoomPreset& preset, YXDiagramZoomMode mode, c
 void yxBuildZoomMenu(YXMenuContext* menu, YXDiagramZoomMode mode, const RJControl* control,
                      const std::function<void(YXDiagramZoomMode, double)>& choose)
 {
+    // Like every menu built into a context, it first dismisses the one still waiting there (a drop on a
+    // layer), so that the gesture that menu holds open is not left half done.
+    menu->runPendingDismissal();
     menu->clear();
     auto action = [choose](YXDiagramZoomMode chosen, double ratio) { return [choose, chosen, ratio]() { choose(chosen, ratio); }; };
     menu->addItem(new YXMenuItem(rjLocalizeString("Fill"), 0, 0, mode == YXDiagramZoomMode::Fill, true, 0,

@@ -23,8 +23,9 @@ const std::array<YXZoomPreset, 7>& yxZoomPresets();
 /// Checked in Ratio mode when the control's scale equals the preset exactly; never without a control.
 bool yxIsZoomPresetChecked(const YXZoomPreset& preset, YXDiagramZoomMode mode, const RJControl* control);
 
-/// Clears the menu and fills it with "Fill", "Fit" and the presets; `choose` runs with the chosen mode and,
-/// for a preset, its ratio. `control` gives the scale the presets are checked against (none: no preset).
+/// Dismisses the menu still waiting in the context (its dismissal runs), clears it and fills it with
+/// "Fill", "Fit" and the presets; `choose` runs with the chosen mode and, for a preset, its ratio.
+/// `control` gives the scale the presets are checked against (none: no preset).
 void yxBuildZoomMenu(YXMenuContext* menu, YXDiagramZoomMode mode, const RJControl* control,
                      const std::function<void(YXDiagramZoomMode, double)>& choose);
 /// Shows the menu with kind 32 on the event's control; nothing without an event or control.

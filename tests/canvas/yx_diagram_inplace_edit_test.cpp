@@ -12,6 +12,9 @@
 
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/shapes/yx_diagram_label.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <functional>
 
 namespace
 {
@@ -187,4 +190,58 @@ TEST_F(DiagramInplaceEditTest, TheRectangleForTheTypedTextIsTheHostsUntilTheObje
         m_control->diagramSpaceToControlSpace(label->translateRectToParent(label->getContentRect(), m_diagram));
     EXPECT_EQ(RJRect(x, y, width, height), RJRect(expected.x, expected.y, expected.width, expected.height));
     EXPECT_GT(height, content.height);
+}
+
+TEST_F(DiagramInplaceEditTest, AnObjectLeavingTheDiagramClosesItsEditorAndALateCommitWritesNothing)
+{
+    struct Row
+    {
+        const char* label;
+        // Takes the label (editor open) out of the diagram.
+        std::function<void(YXDiagramLabel*)> leave;
+        std::vector<std::string> steps;
+    };
+    const Row rows[] = {
+        {"removed by the Delete key",
+         [this](YXDiagramLabel* label)
+         {
+             m_diagram->selectDiagramObjects({label}, true, true);
+             m_control->keyDown(RJKeyCodeDelete);
+         },
+         {"Add Diagram Object", "Remove Selected Objects"}},
+        {"its creation undone",
+         [this](YXDiagramLabel*) { ASSERT_TRUE(delegate()->undo()); },
+         {"Add Diagram Object"}},
+        {"its layer removed",
+         [this](YXDiagramLabel* label)
+         {
+             auto* layer =
+                 yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(100, 100, 300, 200), {label});
+             m_diagram->selectDiagramObjects({layer}, true, true);
+             yx_diagramRemoveSelectedObjects(m_diagram, false);
+         },
+         {"Add Diagram Object", "Remove Selected Objects"}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        // The rows share the canvas; each looks at what it added.
+        const size_t stepsBefore = steps().size();
+        YXDiagramLabel* label = labelByMouse(RJPoint(200, 150));
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(m_diagram->getInplaceEditedObject(), label);
+        const std::string text = label->getText();
+        const size_t hidesBefore = hideCount();
+        row.leave(label);
+        EXPECT_EQ(hideCount(), hidesBefore + 1);
+        EXPECT_EQ(m_diagram->getInplaceEditedObject(), nullptr);
+        EXPECT_EQ(m_diagram->getFreshInplaceObject(), nullptr);
+        EXPECT_FALSE(label->isInplaceEditing());
+
+        yx_diagramInplaceEditUpdateText(m_diagram, "late", 0);
+        EXPECT_EQ(label->getText(), text);
+        const std::vector<std::string> all = steps();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(stepsBefore), all.end()),
+                  row.steps);
+    }
 }

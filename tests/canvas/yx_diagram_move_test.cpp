@@ -6,6 +6,7 @@
 #include <libyx/commands/yx_menu_item.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
+#include <functional>
 #include <string>
 
 namespace
@@ -56,7 +57,8 @@ protected:
         }
         return entries;
     }
-    static void runMenuEntry(YXDiagram* diagram, const std::string& title)
+    // The entry of the diagram's menu with the title, as the host finds it; null when there is none.
+    static YXMenuItem* findMenuEntry(YXDiagram* diagram, const std::string& title)
     {
         YXMenuContext* menu = diagram->getMenuContext();
         for (size_t i = 0; i < yx_obtainMenuItemsCount(menu); ++i)
@@ -65,13 +67,40 @@ protected:
             const char* text = nullptr;
             yx_obtainMenuItemInfo(item, &text, nullptr, nullptr, nullptr, nullptr);
             if (title == text)
-            {
-                yx_runMenuItemAction(item);
-                return;
-            }
+                return item;
         }
-        ADD_FAILURE() << "no menu entry " << title;
+        return nullptr;
     }
+    static void runMenuEntry(YXDiagram* diagram, const std::string& title)
+    {
+        if (YXMenuItem* item = findMenuEntry(diagram, title))
+            yx_runMenuItemAction(item);
+        else
+            ADD_FAILURE() << "no menu entry " << title;
+    }
+};
+
+// A host of its own, for a table whose rows each need a fresh one: a layer at (300, 300, 200, 150) holding
+// "member", and "free" outside it, shown in a control whose menus are recorded.
+struct DropScene
+{
+    explicit DropScene(RJRect freeRect)
+    {
+        host.m_workspace->setObserver(&observer);
+        host.m_workspace->setIsSnapToGrid(false);
+        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(320, 320, 40, 30));
+        layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(300, 300, 200, 150), {member});
+        free = yxTestAddObject(diagram, "free", freeRect);
+    }
+    ~DropScene() { host.m_workspace->setObserver(nullptr); }
+    YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestContextObserver observer;
+    YXTestControl control{host.m_workspace.get(), diagram};
+    YXDiagramLayer* layer = nullptr;
+    YXDiagramObject* free = nullptr;
 };
 
 std::vector<RJRect> rectsOf(const std::vector<YXDiagramObject*>& objects)
@@ -268,15 +297,13 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.label);
-        YXTestHost host;
-        YXDiagram* diagram = host.createDiagram();
-        YXTestContextObserver observer;
-        host.m_workspace->setObserver(&observer);
-        host.m_workspace->setIsSnapToGrid(false);
-        YXTestControl control(host.m_workspace.get(), diagram);
-        YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(320, 320, 40, 30));
-        auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", layerRect, {member});
-        YXDiagramObject* free = yxTestAddObject(diagram, "free", row.freeRect);
+        DropScene scene(row.freeRect);
+        YXTestHost& host = scene.host;
+        YXDiagram* diagram = scene.diagram;
+        YXTestContextObserver& observer = scene.observer;
+        YXTestControl& control = scene.control;
+        YXDiagramLayer* layer = scene.layer;
+        YXDiagramObject* free = scene.free;
         diagram->selectDiagramObjects({free}, true, true);
         const std::string before = diagram->obtainJsonString();
         const RJPoint grip(row.freeRect.x + 10, row.freeRect.y + 10);
@@ -336,7 +363,6 @@ TEST_F(DiagramMoveTest, ADropOnALayerIsAnsweredThroughTheMenuFunctions)
         {
             EXPECT_EQ(diagram->obtainJsonString(), before);
         }
-        host.m_workspace->setObserver(nullptr);
     }
 }
 
@@ -371,6 +397,116 @@ TEST_F(DiagramMoveTest, AMenuBuiltWhileTheDropMenuWaitsDismissesItFirst)
     EXPECT_NE(free->getParent(), layer);
     EXPECT_EQ(yx_obtainMenuItemsCount(m_diagram->getMenuContext()), 0u);
     EXPECT_TRUE(steps().empty());
+}
+
+TEST_F(DiagramMoveTest, AWaitingDropMenuIsCancelledBeforeEveryEditSoItsLateAnswerAddsNothing)
+{
+    // Each edit comes while the drop menu waits; the host then still runs its "Add to Layer" entry.
+    using Scene = DropScene;
+    struct Row
+    {
+        const char* label;
+        // Run before the drag (its steps are the first of the expected ones).
+        std::function<void(Scene&)> before;
+        std::function<void(Scene&)> edit;
+        std::vector<std::string> steps;
+        RJRect freeRect;
+        bool removed;
+        // The edit builds a menu of its own into the context.
+        bool menuReplaced;
+    };
+    const RJRect start(100, 400, 40, 30);
+    auto keyMove = [](Scene& scene)
+    {
+        scene.control.keyDown(RJKeyCodeRight);
+        rjAdvanceTime(800);
+    };
+    auto deleteKey = [](Scene& scene) { scene.control.keyDown(RJKeyCodeDelete); };
+    const Row rows[] = {
+        {"removal through the C interface",
+         nullptr,
+         [](Scene& scene) { yx_diagramRemoveSelectedObjects(scene.diagram, false); },
+         {"Remove Selected Objects"},
+         start,
+         true,
+         false},
+        {"Delete key", nullptr, deleteKey, {"Remove Selected Objects"}, start, true, false},
+        {"host undo",
+         keyMove,
+         [](Scene& scene) { ASSERT_TRUE(scene.delegate()->undo()); },
+         {"Set Rect By Key Down"},
+         start,
+         false,
+         false},
+        {"host redo",
+         [deleteKey](Scene& scene)
+         {
+             deleteKey(scene);
+             ASSERT_TRUE(scene.delegate()->undo());
+         },
+         [](Scene& scene) { ASSERT_TRUE(scene.delegate()->redo()); },
+         {"Remove Selected Objects"},
+         start,
+         true,
+         false},
+        {"arrow key", nullptr, keyMove, {"Set Rect By Key Down"}, RJRect(110, 400, 40, 30), false, false},
+        {"property write",
+         nullptr,
+         [](Scene& scene)
+         { scene.diagram->setPropertyValueInt(YXProperty::ObjectSizeWidth, 60, true, false); },
+         {"Object Action"},
+         RJRect(100, 400, 60, 30),
+         false,
+         false},
+        {"drag of another object",
+         nullptr,
+         [](Scene& scene) { scene.control.dragAlong(RJPoint(110, 210), {RJPoint(110, 160)}); },
+         {"Move By Mouse"},
+         start,
+         false,
+         false},
+        {"zoom menu",
+         nullptr,
+         [](Scene& scene) { yx_diagramObtainZoomMenuContext(scene.diagram, &scene.control); },
+         {},
+         start,
+         false,
+         true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        Scene scene(start);
+        YXDiagram* diagram = scene.diagram;
+        YXDiagramLayer* layer = scene.layer;
+        YXDiagramObject* free = scene.free;
+        // The other object's drag is one of the edits.
+        yxTestAddObject(diagram, "other", RJRect(100, 200, 40, 30));
+        diagram->selectDiagramObjects({free}, true, true);
+        if (row.before)
+            row.before(scene);
+        diagram->selectDiagramObjects({free}, true, true);
+        const RJRect grip = free->getGlobalRect(false);
+        scene.control.dragAlong(RJPoint(grip.x + 10, grip.y + 10), {RJPoint(grip.x + 290, grip.y + 10)});
+        ASSERT_EQ(scene.observer.m_menus.size(), 1u);
+
+        row.edit(scene);
+        auto expectSettled = [&]()
+        {
+            EXPECT_EQ(scene.delegate()->stepNames(), row.steps);
+            EXPECT_NE(free->getParent(), layer);
+            EXPECT_EQ(yxTestMemberNames(layer), std::vector<std::string>{"member"});
+            EXPECT_EQ(scene.host.m_workspace->isInGarbageBin(free), row.removed);
+            EXPECT_EQ(free->getParent() == diagram, !row.removed);
+            EXPECT_EQ(free->getGlobalRect(false), row.freeRect);
+        };
+        expectSettled();
+        YXMenuItem* add = findMenuEntry(diagram, "Add to Layer");
+        EXPECT_EQ(add != nullptr, !row.menuReplaced);
+        if (add)
+            yx_runMenuItemAction(add);
+        expectSettled();
+    }
 }
 
 TEST_F(DiagramMoveTest, ALockedLayerTakesNoDrop)
