@@ -1287,6 +1287,11 @@ private:
     void refreshStaleSortedLists();
     // Drops deleted objects from every record of the diagram.
     void forgetObjects(const std::vector<YXDiagramObject*>& objects);
+    // The one way out for objects freed for good (dropped by a paste, a conversion or an export, or left
+    // by a failed load): each, members included, lets go of the connectors attached to it and of what it
+    // is attached to, leaves its parent, every record of the diagram and the garbage bin, and is deleted.
+    // An object inside another one of the list goes with that one.
+    void discardObjects(const std::vector<YXDiagramObject*>& objects);
     // Reads the object list: new objects join the tree at once; a failed load frees them and puts the
     // old list back, a successful one deletes the objects the text no longer holds.
     bool deserializeRawChildren();

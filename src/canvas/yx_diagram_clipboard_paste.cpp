@@ -14,6 +14,7 @@
 #include <libyx/model/yx_diagram_model_object.h>
 #include <libyx/shapes/yx_diagram_label.h>
 
+#include <bh/bh_json.h>
 #include <bh/bh_string.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
@@ -53,6 +54,34 @@ void recordCopyPasteInfos(YXDiagramObject* object, IYXDataProvider* provider,
     if (auto found = hostInfos.find(box->m_refUUID); found != hostInfos.end())
         infos[box] = found->second;
 }
+// The UUIDs of the records an object keeps for kinds without a handler, at any depth: they go out under
+// them on the next save.
+void collectKeptRecordUUIDs(const IBLJsonValue* record, std::unordered_set<std::string>& uuids)
+{
+    if (!record || !record->isObject())
+        return;
+    if (const IBLJsonValue* uuid = record->findMember("UUID"); uuid && uuid->isString())
+        uuids.insert(uuid->asString());
+    if (const IBLJsonValue* children = record->findMember("Children"); children && children->isArray())
+        for (size_t i = 0; i < children->getSize(); ++i)
+            collectKeptRecordUUIDs(children->getElement(i), uuids);
+}
+
+void collectKeptRecordUUIDs(YXDiagramObject* object, std::unordered_set<std::string>& uuids)
+{
+    auto collect = [&uuids](YXDiagramObject* each)
+    {
+        const std::string& kept = each->getForwardCompatibleData();
+        if (kept.empty())
+            return;
+        const BLJson document(kept);
+        if (!document.hasParseError())
+            collectKeptRecordUUIDs(&document, uuids);
+    };
+    collect(object);
+    object->forEachRawChildren(collect, true);
+}
+
 // Each replacement goes just before the box it replaces (the k-th one k places further, as the earlier
 // ones moved the list on); then the failed, replaced and dropped objects leave for the garbage bin.
 void placeReplacementsAndRemove(YXDiagram& diagram, const std::vector<std::pair<int, YXDiagramObject*>>& converted,
@@ -302,16 +331,28 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
     std::vector<YXDiagramObject*> exported;
     temporary->exportChildren(exported, {}, false);
 
+    // Objects of the Unknown type are left out before anything completes: a line that names one finds
+    // nothing, and one that holds it already lets go.
+    std::vector<YXDiagramObject*> unknown;
+    for (YXDiagramObject* object : exported)
+        if (object->getObjectType() == YXDiagramObjectType::Unknown)
+            unknown.push_back(object);
+    std::unordered_set<const RJObject*> leftOut;
+    for (YXDiagramObject* object : unknown)
+    {
+        leftOut.insert(object);
+        object->forEachRawChildren([&leftOut](YXDiagramObject* member) { leftOut.insert(member); }, true);
+    }
+    std::erase_if(lookup, [&leftOut](const auto& entry) { return leftOut.count(entry.second) != 0; });
+    discardObjects(unknown);
+
     std::set<YXDiagramObject*> removal;
     std::vector<std::pair<int, YXDiagramObject*>> converted;
     for (size_t i = 0; i < exported.size(); ++i)
     {
         YXDiagramObject* object = exported[i];
-        if (object->getObjectType() == YXDiagramObjectType::Unknown)
-        {
-            delete object;
+        if (leftOut.count(object))
             continue;
-        }
         loadDiagramObject(object);
         YXDiagramObjectLoadInfo info;
         info.modelHandleByUUID = &modelObjects;
@@ -379,17 +420,24 @@ void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function
         for (YXDiagramObject* object : collected)
             object->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
 
+    // The kept objects leave this diagram's records; the others are freed for good, and no kept object
+    // is left attached to one of them.
     const std::set<YXDiagramObject*> kept(collected.begin(), collected.end());
     const std::vector<YXDiagramObject*> all = m_rawChildren;
+    std::vector<YXDiagramObject*> dropped;
     for (YXDiagramObject* object : all)
     {
-        std::vector<YXDiagramObject*> gone{object};
-        object->forEachRawChildren([&gone](YXDiagramObject* member) { gone.push_back(member); }, true);
-        removeDiagramObject(object, true, false, true);
-        forgetObjects(gone);
         if (!kept.count(object))
-            delete object;
+        {
+            dropped.push_back(object);
+            continue;
+        }
+        std::vector<YXDiagramObject*> leaving{object};
+        object->forEachRawChildren([&leaving](YXDiagramObject* member) { leaving.push_back(member); }, true);
+        removeDiagramObject(object, true, false, true);
+        forgetObjects(leaving);
     }
+    discardObjects(dropped);
     // Only top-level objects can be kept: a collected object still inside a container was not lifted.
     out.clear();
     for (YXDiagramObject* object : collected)
@@ -400,7 +448,14 @@ void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function
 void YXDiagram::renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects)
 {
     YXWorkspace* workspace = getWorkspace();
-    auto inUse = [this](const std::string& candidate) { return m_objectUUIDMap.count(candidate) != 0; };
+    // A record kept for a kind without a handler is saved under its own UUID: no object may take one.
+    std::unordered_set<std::string> kept;
+    for (YXDiagramObject* object : m_rawChildren)
+        collectKeptRecordUUIDs(object, kept);
+    for (YXDiagramObject* object : objects)
+        collectKeptRecordUUIDs(object, kept);
+    auto inUse = [this, &kept](const std::string& candidate)
+    { return m_objectUUIDMap.count(candidate) != 0 || kept.count(candidate) != 0; };
     auto renew = [&](YXDiagramObject* object)
     {
         auto entry = m_objectUUIDMap.find(object->getObjectUUID());

@@ -2,9 +2,12 @@
 
 #include <libyx/canvas/yx_canvas_enum_names.h>
 #include <libyx/canvas/yx_diagram_page_limits.h>
+#include <libyx/canvas/yx_workspace.h>
+#include <libyx/foundation/yx_cached_cast.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/model/yx_model_object.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <algorithm>
@@ -60,6 +63,57 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
             if (*layer == object)
                 *layer = nullptr;
         std::erase_if(m_objectUUIDMap, [object](const auto& entry) { return entry.second == object; });
+    }
+}
+
+void YXDiagram::discardObjects(const std::vector<YXDiagramObject*>& objects)
+{
+    const std::set<YXDiagramObject*> listed(objects.begin(), objects.end());
+    auto insideListed = [&listed](const YXDiagramObject* object)
+    {
+        for (RJObject* parent = object->getParent(); parent; parent = parent->getParent())
+            if (auto* container = dynamic_cast<YXDiagramObject*>(parent); container && listed.count(container))
+                return true;
+        return false;
+    };
+    std::vector<YXDiagramObject*> outermost;
+    std::vector<YXDiagramObject*> gone;
+    std::set<YXDiagramObject*> seen;
+    for (YXDiagramObject* object : objects)
+    {
+        if (!object || insideListed(object) || !seen.insert(object).second)
+            continue;
+        outermost.push_back(object);
+        gone.push_back(object);
+        object->forEachRawChildren([&gone](YXDiagramObject* member) { gone.push_back(member); }, true);
+    }
+    // Disconnected all before any is deleted: letting go reads the other end, which may be going too.
+    YXDiagramObject::UndoClosureList undo;
+    YXDiagramObject::UndoClosureList redo;
+    for (YXDiagramObject* object : gone)
+        object->cleanUpAfterRemoveDiagramObject(undo, redo);
+    for (YXDiagramObject* object : outermost)
+    {
+        if (object->getParent() == this)
+            removeDiagramObject(object, true, false, false);
+        else if (auto* container = dynamic_cast<YXDiagramObject*>(object->getParent()))
+            while (container->removeObjectFromChildren(object) != -1)
+            {
+            }
+    }
+    for (YXDiagramObject* object : gone)
+    {
+        if (auto* model = yxCachedCast<YXModelObject>(object))
+            removeUsingModelObject(model);
+        object->detachSelectionFrameFrom(this);
+    }
+    forgetObjects(gone);
+    YXWorkspace* workspace = getWorkspace();
+    for (YXDiagramObject* object : outermost)
+    {
+        if (workspace)
+            workspace->removeFromGarbageBin(object);
+        delete object;
     }
 }
 

@@ -72,32 +72,8 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
             removeDiagramObjects(remaining, undo, redo, subjects);
     }
 
-    // 5. Freed for good: no record of the diagram keeps them (their members included), and they leave the
-    //    garbage bin. An object still inside another dropped one goes with it.
-    auto insideDropped = [&removal](YXDiagramObject* object)
-    {
-        for (RJObject* parent = object->getParent(); parent; parent = parent->getParent())
-            if (auto* container = dynamic_cast<YXDiagramObject*>(parent); container && removal.count(container))
-                return true;
-        return false;
-    };
-    std::vector<YXDiagramObject*> toDelete;
-    for (YXDiagramObject* object : removal)
-        if (!insideDropped(object))
-            toDelete.push_back(object);
-    YXWorkspace* workspace = getWorkspace();
-    for (YXDiagramObject* object : toDelete)
-    {
-        std::vector<YXDiagramObject*> gone{object};
-        object->forEachRawChildren([&gone](YXDiagramObject* member) { gone.push_back(member); }, true);
-        for (YXDiagramObject* member : gone)
-            if (auto* model = dynamic_cast<YXModelObject*>(member))
-                removeUsingModelObject(model);
-        forgetObjects(gone);
-        if (workspace)
-            workspace->removeFromGarbageBin(object);
-        delete object;
-    }
+    // 5. Freed for good, members included (they leave the garbage bin).
+    discardObjects(std::vector<YXDiagramObject*>(removal.begin(), removal.end()));
 
     // 6, 7.
     modelObjectListChanged();

@@ -121,14 +121,14 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
     setting->m_showTableFieldNotNull = false;
     setting->m_showTableSubfields = true;
 
-    // Set up before it reads its entry; an object whose reading fails leaves the UUID map and goes.
+    // Set up before it reads its entry; an object whose reading fails goes again with everything its
+    // reading recorded (a relation registers its model object and may attach to a box before failing).
     auto readObject = [this](YXDiagramObject* object, IBLJsonValue* entry)
     {
         setupDiagramObject(object, false);
         if (object->loadOldModelFileFromJson(entry))
             return true;
-        std::erase_if(m_objectUUIDMap, [object](const auto& entry) { return entry.second == object; });
-        delete object;
+        discardObjects({object});
         return false;
     };
 

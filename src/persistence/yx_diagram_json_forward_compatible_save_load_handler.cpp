@@ -260,7 +260,7 @@ BKPropertyHandlerCollection* YXDiagramJsonForwardCompatibleLoadHandler::obtainLo
 IBPJsonForwardCompatibleLoadHandler*
 YXDiagramJsonForwardCompatibleLoadHandler::createChildObjectLoadHandler(const std::string& typeID)
 {
-    return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID);
+    return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID, kAcceptedChildTypeIDs);
 }
 
 void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible* object,

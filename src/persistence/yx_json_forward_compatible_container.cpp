@@ -183,10 +183,21 @@ yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleCo
     return factory ? factory->createSaveHandler(static_cast<int>(type), context, child.first) : nullptr;
 }
 
+bool yxContainerHoldsKind(std::string_view typeID, std::initializer_list<const char*> exactTypeIDs)
+{
+    return bhFindStringInSet(typeID, exactTypeIDs, true) || bhPrefixStringCI(typeID, "YXDiagramShape") ||
+           bhPrefixStringCI(typeID, "YXDiagramModelObject");
+}
+
 IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
                                                                     STJsonForwardCompatibleContext* context,
-                                                                    const std::string& typeID)
+                                                                    const std::string& typeID,
+                                                                    std::initializer_list<const char*> exactTypeIDs)
 {
+    // A handler for another kind would load into an object the container cannot take (a root kind's
+    // handler into the host's own workspace), which the container would then free.
+    if (!yxContainerHoldsKind(typeID, exactTypeIDs))
+        return nullptr;
     const auto type = yxObtainJsonForwardCompatibleHandlerType(typeID);
     IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory =
         workspace ? workspace->getHandlerFactory() : nullptr;
@@ -406,9 +417,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         for (size_t k = 0; k < kindCount; ++k)
             if (kinds[k].typeID == typeID)
                 return kinds[k].accepted;
-        const bool answer = bhFindStringInSet(typeID, exactTypeIDs, true) ||
-                            bhPrefixStringCI(typeID, "YXDiagramShape") ||
-                            bhPrefixStringCI(typeID, "YXDiagramModelObject");
+        const bool answer = yxContainerHoldsKind(typeID, exactTypeIDs);
         kinds[nextKindSlot] = {typeID, answer};
         nextKindSlot = (nextKindSlot + 1) % kinds.size();
         kindCount = std::min(kindCount + 1, kinds.size());

@@ -69,11 +69,16 @@ private:
 YX_EXPORT IBPJsonForwardCompatibleSaveHandler*
 yxCreateChildObjectSaveHandler(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
                                const BHJsonForwardCompatibleChildPair& child);
-/// The load handler of a child record; null for an identifier this library does not know or a kind the
-/// factory has no handler for.
+/// Whether a container whose own kinds are `exactTypeIDs` holds a child of that kind: those identifiers
+/// exactly, or the prefixes "YXDiagramShape" and "YXDiagramModelObject" in any case.
+YX_EXPORT bool yxContainerHoldsKind(std::string_view typeID, std::initializer_list<const char*> exactTypeIDs);
+/// The load handler of a child record of a container whose own kinds are `exactTypeIDs`; null for a kind
+/// the container cannot hold (a root kind included), an identifier this library does not know or a kind
+/// the factory has no handler for. The record is then kept as it was, to be written back.
 YX_EXPORT IBPJsonForwardCompatibleLoadHandler* yxCreateChildObjectLoadHandler(YXWorkspace* workspace,
                                                                     STJsonForwardCompatibleContext* context,
-                                                                    const std::string& typeID);
+                                                                    const std::string& typeID,
+                                                                    std::initializer_list<const char*> exactTypeIDs);
 /// One new save handler without object per identifier (those the factory has).
 YX_EXPORT std::unordered_map<std::string, IBPJsonForwardCompatibleSaveHandler*>
 yxObtainChildSaveHandlers(YXWorkspace* workspace, STJsonForwardCompatibleContext* context,
@@ -96,8 +101,7 @@ public:
     bool readReferences(const IBLJsonValue* value);
 
     /// Places one object per pending reference, in order, through place: the child of that UUID when
-    /// one of an accepted kind loaded (exact identifiers, or the prefixes "YXDiagramShape" and
-    /// "YXDiagramModelObject" in any case), inside an "Incompatible Item" when that child is of an
+    /// one of a kind the container holds loaded (yxContainerHoldsKind), inside an "Incompatible Item" when that child is of an
     /// incompatible kind, else a new placeholder with the entry's fields as an "Unknown item" (which takes over the record
     /// the container kept for that UUID). A placed object takes the entry's name, rectangle and flags.
     /// Children no reference names are deleted, as are the container's other kept records.

@@ -84,7 +84,7 @@ YXMemberContainerJsonForwardCompatibleLoadHandler::~YXMemberContainerJsonForward
 IBPJsonForwardCompatibleLoadHandler*
 YXMemberContainerJsonForwardCompatibleLoadHandler::createChildObjectLoadHandler(const std::string& typeID)
 {
-    return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID);
+    return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID, m_acceptedTypeIDs);
 }
 
 void YXMemberContainerJsonForwardCompatibleLoadHandler::resolveMembers(

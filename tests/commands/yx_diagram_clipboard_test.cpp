@@ -1,11 +1,14 @@
 // Copy, cut and paste through the test host's clipboard round trip: the host saves a copy as a document
 // and loads it back into a temporary diagram, as a real host does.
 
+#include "yx_test_clipboard.h"
+#include "yx_test_control.h"
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 #include "yx_test_print.h"
 
 #include <libyx/canvas/yx_diagram_paste_info.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
@@ -13,9 +16,12 @@
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/shapes/yx_diagram_shape_rectangle.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/yx_c_interface.h>
 
+#include <bh/bh_json.h>
 #include <bh/bh_string.h>
+#include <rj/rj_timer.h>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +229,72 @@ TEST_F(ClipboardTest, PastedObjectsComeUnlockedAndOutOfTheirLayer)
     EXPECT_EQ(copyOfInside->getParent(), diagram);
     EXPECT_FALSE(copyOfInside->isLocked());
     EXPECT_TRUE(inside->isLocked());
+}
+
+// A host may paste only some of what was copied: the objects it leaves out are freed with the temporary
+// diagram, and what is pasted keeps no end on them (a move read them).
+TEST_F(ClipboardTest, APasteOfPartOfJoinedObjectsKeepsNothingOfTheObjectsLeftOut)
+{
+    YXDiagram* source = host.createDiagram();
+    source->setObjectUUID("source-uuid");
+    YXDiagramObject* r1 = yxTestAdopt(source, new YXDiagramShapeRectangle(), "r1", RJRect(100, 100, 60, 40));
+    YXDiagramObject* r2 = yxTestAdopt(source, new YXDiagramShapeRectangle(), "r2", RJRect(300, 100, 60, 40));
+    YXDiagramLine* line = yxTestAddLine(source, "line", r1, r2);
+    ASSERT_EQ(r1->getConnectorPoints().size(), 1u);
+    source->selectAllObjects();
+    yx_diagramCopySelectedObjects(source, false);
+    const std::string payload = host.delegateOf(source)->m_clipboardPayload;
+    YXTestControl control(host.m_workspace.get(), diagram);
+    for (YXDiagramObject* named : std::vector<YXDiagramObject*>{line, r1})
+    {
+        SCOPED_TRACE(named->getName());
+        paste(yxTestCopyDataNaming(payload, {named->getObjectUUID()}));
+        auto objects = pasted();
+        ASSERT_EQ(objects.size(), 1u);
+        YXDiagramObject* copy = objects.at(named->getName());
+        EXPECT_TRUE(copy->getConnectorPoints().empty());
+        const RJRect before = copy->getGlobalRect(false);
+        control.keyDown(RJKeyCodeRight);
+        rjAdvanceTime(800);
+        if (auto* pastedLine = dynamic_cast<YXDiagramLine*>(copy))
+        {
+            EXPECT_EQ(pastedLine->obtainConnectedObject(0), nullptr);
+            EXPECT_EQ(pastedLine->obtainConnectedObject(pastedLine->obtainConnectorLastIndex()), nullptr);
+        }
+        else
+            EXPECT_EQ(copy->getGlobalRect(false).x, before.x + 10);
+    }
+}
+
+// A pasted object that keeps the record of a child whose kind has no handler saves that record under its
+// own UUID: no pasted object may be given it, or the document no longer saves.
+TEST_F(ClipboardTest, APastedObjectTakesNoUUIDThatARecordItKeepsHolds)
+{
+    YXDiagramObject* note = yxTestAdopt(diagram, new YXDiagramNote(), "note", RJRect(40, 40, 100, 60));
+    const std::string payload = copy({note});
+    // The note's record holds a child of a kind without a handler, under the identifier the host's
+    // delegate hands out next.
+    host.m_workspaceDelegate.m_scriptedUUIDs = {"kept-child-uuid", "kept-child-uuid", "kept-child-uuid"};
+    const std::string edited = yxTestCopyDataEdited(
+        payload,
+        [](BLJson& document)
+        {
+            IBLJsonValue* record = document.findMember("Roots")->getElement(1)->findMember("Children")->getElement(0);
+            IBLJsonValue* child = record->findMember("Children")->appendElement();
+            child->setString("TypeID", "YXDiagramShape_Hexagon");
+            child->setString("UUID", "kept-child-uuid");
+            IBLJsonValue* meta = child->setObject("Meta");
+            meta->setBool("_META_", true);
+            meta->setString("_VERSION_", "17.0.0000");
+            meta->setString("ObjectVersion", "17.0.0000");
+            child->setArray("Children");
+        });
+    paste(edited);
+    ASSERT_EQ(pasted().size(), 1u);
+    EXPECT_NE(pasted().begin()->second->getObjectUUID(), "kept-child-uuid");
+    std::string text;
+    std::string error;
+    EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error)) << error;
 }
 
 TEST_F(ClipboardTest, APasteFitsThePageGridToAllObjects)
@@ -458,5 +530,40 @@ TEST_F(ConvertPasteTest, AnswersWithoutObjectsGiveFalse)
     host.m_dataProvider.m_pasteResult = source;
     EXPECT_FALSE(empty->pasteDiagramObjectsForConvert("payload", modelObjects));
     EXPECT_TRUE(empty->getRawChildren().empty());
+}
+
+// The host's conversion of a payload whose record of r2 is of a kind this version lacks: its placeholder
+// is left out before anything completes, so the line that named it attaches to nothing there and the kept
+// box has only the line's other end.
+TEST_F(ConvertPasteTest, APlaceholderLeftOutKeepsNoLineOnIt)
+{
+    // The host answers from the payload, not with the fixture's diagram.
+    host.m_workspace->freeDiagram(source);
+    YXDiagram* copied = host.createDiagram();
+    copied->setObjectUUID("copied-uuid");
+    YXDiagramObject* r1 = yxTestAdopt(copied, new YXDiagramShapeRectangle(), "r1", RJRect(100, 100, 60, 40));
+    YXDiagramObject* r2 = yxTestAdopt(copied, new YXDiagramShapeRectangle(), "r2", RJRect(300, 100, 60, 40));
+    yxTestAddLine(copied, "line", r1, r2);
+    copied->selectAllObjects();
+    yx_diagramCopySelectedObjects(copied, false);
+    const std::string r2UUID = r2->getObjectUUID();
+    const std::string payload = yxTestCopyDataEdited(
+        host.delegateOf(copied)->m_clipboardPayload,
+        [&r2UUID](BLJson& document)
+        {
+            IBLJsonValue* children = document.findMember("Roots")->getElement(1)->findMember("Children");
+            for (size_t i = 0; i < children->getSize(); ++i)
+                if (children->getElement(i)->getString("UUID", "") == r2UUID)
+                    children->getElement(i)->setString("TypeID", "YXDiagramShape_Hexagon");
+        });
+
+    ASSERT_TRUE(diagram->pasteDiagramObjectsForConvert(payload, modelObjects));
+    const std::vector<YXDiagramObject*> objects = diagram->getRawChildren();
+    ASSERT_EQ(yxTestNames(objects), (std::vector<std::string>{"r1", "line"}));
+    auto* line = dynamic_cast<YXDiagramLine*>(objects[1]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->obtainConnectedObject(0), objects[0]);
+    EXPECT_EQ(line->obtainConnectedObject(line->obtainConnectorLastIndex()), nullptr);
+    EXPECT_EQ(objects[0]->getConnectorPoints().size(), 1u);
 }
 } // namespace

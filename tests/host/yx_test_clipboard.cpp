@@ -6,6 +6,8 @@
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/persistence/yx_workspace_document.h>
 
+#include <bh/bh_json.h>
+
 #include <set>
 #include <sstream>
 
@@ -111,6 +113,43 @@ IBKJsonForwardCompatible* yxTestReadCopyData(YXTestDataProvider& provider, const
                                    key->referencedFields);
     }
     return loaded.front();
+}
+
+namespace
+{
+// The payload's three lines (magic, identifiers, model identifiers) and its document; false when it has
+// not that form.
+bool splitPayload(const std::string& payload, std::string& magic, std::string& identifiers, std::string& models,
+                  std::string& document)
+{
+    std::istringstream stream(payload);
+    if (!std::getline(stream, magic) || magic != kMagic || !std::getline(stream, identifiers) ||
+        !std::getline(stream, models))
+        return false;
+    const std::streamoff at = stream.tellg();
+    document = at < 0 ? std::string() : payload.substr(static_cast<size_t>(at));
+    return true;
+}
+} // namespace
+
+std::string yxTestCopyDataNaming(const std::string& payload, const std::vector<std::string>& identifiers)
+{
+    std::string magic, named, models, document;
+    if (!splitPayload(payload, magic, named, models, document))
+        return payload;
+    return magic + "\n" + joinLine(identifiers) + models + "\n" + document;
+}
+
+std::string yxTestCopyDataEdited(const std::string& payload, const std::function<void(BLJson&)>& edit)
+{
+    std::string magic, named, models, document;
+    if (!splitPayload(payload, magic, named, models, document))
+        return payload;
+    BLJson json(document);
+    if (json.hasParseError())
+        return payload;
+    edit(json);
+    return magic + "\n" + named + "\n" + models + "\n" + json.toString();
 }
 
 const IYXDataProvider::CopyFilter* yxTestCopyFilterOfContext(STJsonForwardCompatibleContext* context)

@@ -7,10 +7,12 @@
 
 #include <bh/bh_json_forward_compatible_engine.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+class BLJson;
 class YXTestDataProvider;
 
 /// The payload of a copy: the object identifiers, the model-object identifiers and the document of the
@@ -25,5 +27,10 @@ IBKJsonForwardCompatible* yxTestReadCopyData(YXTestDataProvider& provider, const
                                              std::map<std::string, YXModelObjectCopyPasteInfo>& infos,
                                              std::vector<std::string>& identifiers, IYXDataProvider::UndoClosure& undo,
                                              IYXDataProvider::UndoClosure& redo, IYXDataProvider::Subjects& subjects);
+/// The payload as a host that pastes only some of the copied objects hands it over: the same document,
+/// its list of objects to paste replaced by `identifiers`.
+std::string yxTestCopyDataNaming(const std::string& payload, const std::vector<std::string>& identifiers);
+/// The payload with its document edited (a payload without a readable document is returned unchanged).
+std::string yxTestCopyDataEdited(const std::string& payload, const std::function<void(BLJson&)>& edit);
 /// The copy filter a clipboard save carries as its run's user data; null for any other run.
 const IYXDataProvider::CopyFilter* yxTestCopyFilterOfContext(STJsonForwardCompatibleContext* context);

@@ -240,7 +240,8 @@ public:
     /// The clipboard round trip (see yx_test_clipboard.cpp): with a workspace set, obtainCopyData saves the
     /// accepted objects of the copied diagram as one document with the library's engine, and
     /// pasteModelObjects loads such a payload into a temporary diagram of that workspace (null for a
-    /// payload it cannot read). Without one the two answer m_copyData and m_pasteResult.
+    /// payload it cannot read); pasteModelObjectsForConvert does the same for all objects while
+    /// m_pasteResult is null. Without one the two answer m_copyData and m_pasteResult.
     YXWorkspace* m_clipboardWorkspace = nullptr;
     /// The paste duplicates the copied model objects (new names) instead of re-using them.
     bool m_duplicateOnPaste = false;

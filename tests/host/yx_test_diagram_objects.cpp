@@ -36,6 +36,15 @@ YXDiagramRelation* yxTestAddRelation(YXDiagram* diagram, const std::string& name
     return adopt(diagram, relation, name, rjUnionRect(from, to));
 }
 
+YXDiagramLine* yxTestAddLine(YXDiagram* diagram, const std::string& name, YXDiagramObject* from,
+                             YXDiagramObject* to)
+{
+    auto* line = yxTestAdopt(diagram, new YXDiagramLine(), name, rjUnionRect(from->getRect(), to->getRect()));
+    line->setupConnectedPointsFromObjects(from, to);
+    line->connectObjectsMutually(from, to);
+    return line;
+}
+
 std::vector<std::string> yxTestNames(const std::vector<YXDiagramObject*>& objects)
 {
     std::vector<std::string> names;

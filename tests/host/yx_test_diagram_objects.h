@@ -6,6 +6,7 @@
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 
+class YXDiagramLine;
 class YXDiagramRelation;
 class YXDiagramTable;
 
@@ -32,6 +33,11 @@ YXDiagramTable* yxTestAddTable(YXDiagram* diagram, const std::string& name, RJRe
 /// to the diagram; both boxes list it, as the diagram's relation management records it.
 YXDiagramRelation* yxTestAddRelation(YXDiagram* diagram, const std::string& name, YXDiagramTable* referencing,
                                      YXDiagramTable* referenced, void* foreignKeyHandle);
+
+/// A plain line adopted and appended to the diagram, its two ends attached to `from` and `to` as a line
+/// drawn between them is.
+YXDiagramLine* yxTestAddLine(YXDiagram* diagram, const std::string& name, YXDiagramObject* from,
+                             YXDiagramObject* to);
 
 /// A container (group or layer) adopted and appended to the diagram, holding `members` (moved in through
 /// the reorder engine, in their given order). The closures of that move are dropped.

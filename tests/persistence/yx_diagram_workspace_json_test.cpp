@@ -374,6 +374,92 @@ TEST(YXWorkspaceDocument, ForeignAndIncompatibleObjectsComeBackAndAreWrittenBack
     EXPECT_EQ(newChildren->getElement(3)->findMember("17.0.0000")->getInt("Sides", 0), 6);
 }
 
+// A root's record copied among the children of a container: the container makes no handler for a kind it
+// cannot hold, so nothing loads into the host's workspace (or frees it with the unplaced children); the
+// record waits as one of an unknown kind does and is written back as it was.
+TEST(YXWorkspaceDocument, RootKindsAmongChildrenLoadIntoNothingAndAreWrittenBack)
+{
+    struct Row
+    {
+        const char* label;
+        size_t root;  // the root record copied
+        bool inLayer; // else among the diagram's own children
+        bool referenced;
+    };
+    const Row rows[] = {
+        {"workspace among the diagram's children", 0, false, true},
+        {"workspace among a layer's members", 0, true, true},
+        {"workspace no entry names", 0, true, false},
+        {"diagram among a layer's members", 1, true, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost host;
+        YXDiagram* diagram = host.createDiagram("d1");
+        YXDiagramObject* member = yxTestAddObject(diagram, "A", RJRect(30, 30, 50, 40));
+        yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(10, 10, 300, 200), {member});
+        BLJson document(host.save({diagram}));
+        IBLJsonValue* holder = yxTestRoot(document, 1);
+        if (row.inLayer)
+            holder = holder->findMember("Children")->getElement(0);
+        BLJson hostile(yxTestRoot(document, row.root)->toString());
+        hostile.setString("UUID", "hostile-uuid");
+        if (row.root == 0)
+        {
+            hostile.findMember("17.0.0000")->setString("DiagramDefaultPaperType", "B5");
+        }
+        else
+        {
+            // Without the copied diagram's objects, whose UUIDs the document holds already.
+            hostile.setArray("Children");
+            hostile.findMember("17.0.0000")->setArray("DiagramObjects");
+            hostile.findMember("Meta")->setArray("ChildObjectUUIDs");
+        }
+        holder->findMember("Children")->appendElement()->copyFrom(hostile);
+        if (row.referenced)
+        {
+            IBLJsonValue* entry = holder->findMember("17.0.0000")->findMember("DiagramObjects")->appendElement();
+            entry->setString("Name", "hostile");
+            entry->setString("RefUUID", "hostile-uuid");
+        }
+
+        YXPersistenceHost other;
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        ASSERT_TRUE(other.load(document.toString(), loaded, &error)) << error;
+        // The document's own root is the one record that loads into the host's workspace.
+        EXPECT_EQ(other.m_workspace->getDefaultPaperType(), host.m_workspace->getDefaultPaperType());
+        std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(loaded[0]);
+        ASSERT_FALSE(objects.empty());
+        std::vector<YXDiagramObject*> held = objects;
+        if (row.inLayer)
+        {
+            held.clear();
+            objects[0]->forEachRawChildren([&held](YXDiagramObject* m) { held.push_back(m); }, false);
+        }
+        ASSERT_EQ(held.size(), row.referenced ? 2u : 1u);
+        if (row.referenced)
+        {
+            auto* placeholder = dynamic_cast<YXDiagramUnknownObject*>(held.back());
+            ASSERT_NE(placeholder, nullptr);
+            EXPECT_EQ(placeholder->getTitle(), "Unknown item");
+            EXPECT_EQ(placeholder->getObjectUUID(), "hostile-uuid");
+        }
+
+        BLJson again(other.save(loaded));
+        IBLJsonValue* savedHolder = yxTestRoot(again, 1);
+        if (row.inLayer)
+            savedHolder = savedHolder->findMember("Children")->getElement(0);
+        const IBLJsonValue* children = savedHolder->findMember("Children");
+        ASSERT_EQ(children->getSize(), row.referenced ? 2u : 1u);
+        if (row.referenced)
+        {
+            EXPECT_EQ(children->getElement(1)->toString(), hostile.toString());
+        }
+    }
+}
+
 TEST(YXWorkspaceDocument, ReferencesThatNameNoObjectOnce)
 {
     YXPersistenceHost host;

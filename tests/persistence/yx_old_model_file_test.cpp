@@ -9,8 +9,10 @@
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
+#include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
+#include <libyx/yx_c_interface.h>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +139,36 @@ TEST(YXOldModelFile, ShapeTypesMakeTheirObjects)
     }
     for (const char* name : {"Rectangle", "layer", "relation", ""})
         EXPECT_EQ(std::unique_ptr<YXDiagramObject>(diagram->fetchObjectByOldModelObjectString(name)), nullptr) << name;
+}
+
+// A relation registers its foreign key as soon as the host names it, before it looks for its ends: one
+// whose end is not among the shapes fails then, and the diagram must not keep it as the key's object (the
+// host's questions about the key, the relation planning and a rename read it).
+TEST(YXOldModelFile, ARelationMissingAnEndLeavesNoTraceOfItsForeignKey)
+{
+    YXTestHost host;
+    YXTestModelObject* t1 = host.m_dataProvider.addTable("s", "t1");
+    YXTestModelObject* t2 = host.m_dataProvider.addTable("s", "t2");
+    YXTestForeignKey* fk1 = host.m_dataProvider.addForeignKey("fk1", t1, t2, {"id"}, {"id"});
+    YXDiagram* diagram = host.createDiagram();
+    BLJson json(R"({
+        "shapes": [{"type": "table", "name": "t1", "schemaName": "s", "tableName": "t1",
+                    "x": 100, "y": 100, "width": 120, "height": 80}],
+        "relations": [{"name": "fk1", "sourceSchemaName": "s", "sourceTableName": "t1", "x": 100, "y": 100,
+                       "vertices": [{"x": 0, "y": 0}, {"x": 200, "y": 0}]}]})");
+    EXPECT_TRUE(diagram->loadOldModelFileFromJson(&json));
+
+    std::vector<YXDiagramObject*> objects = yxTestObjectsBottomUp(diagram);
+    ASSERT_EQ(yxTestNames(objects), std::vector<std::string>{"t1"});
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(diagram, t1));
+    EXPECT_FALSE(yx_diagramIsUsingModelObject(diagram, fk1));
+    EXPECT_TRUE(objects[0]->getConnectorPoints().empty());
+    std::unordered_set<void*> subjects;
+    diagram->modelObjectRenamed(fk1, subjects);
+    // The key is shown by nothing, so the planning adds its relation when the second table comes.
+    yxTestAddModelBox<YXDiagramTable>(diagram, t2, RJRect(400, 100, 120, 80));
+    std::function<void()> undo;
+    std::function<void()> redo;
+    diagram->manageRelationsFromDiagramObjects(diagram->getRawChildren(), undo, redo, subjects);
+    EXPECT_TRUE(yx_diagramIsUsingModelObject(diagram, fk1));
 }
