@@ -463,8 +463,9 @@ void YXDiagram::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObject
         if (auto* line = dynamic_cast<YXDiagramLine*>(object))
         {
             std::vector<RJPoint> vertices;
+            // Through the line, so that its path, connections and handles follow the restored vertices.
             if (YXUndoObjectJsonReader::readRJPointVector(document, "vertices", vertices))
-                line->m_vertices = vertices;
+                line->assignVertices(vertices, false);
         }
         object->invalidate();
     }

@@ -723,6 +723,9 @@ public:
     /// Band 6, border 1 and handles 8 x 8 control pixels of the default control in object units (1, 1 and
     /// 8 x 8 units without a control); records the widths for the highlight outline.
     virtual void layoutSelectionFrame();
+    /// Which new handle goes on with a gesture held by the handle of `index` when the handles are made anew
+    /// (the old handles still listed): the one of the same index here.
+    virtual int obtainRebuiltGestureHandleIndex(int index);
     /// Records the rectangle (diagram coordinates) that a handle drag starts from.
     virtual void selectionHandlePrepareDrag(const int& index);
     /// One resize step: the recorded rectangle with the handle's edges moved by the offset, corrected with

@@ -219,8 +219,9 @@ void YXDiagramObject::replaceSelectionHandles()
 {
     // The frame stays; its handles are made anew. Subclasses rebuild them whenever their handle set changes
     // (a line's vertices), possibly in the middle of a gesture, so nothing may keep pointing at an old one:
-    // an old handle stops being a highlight source, and a resize under way goes on with the new handle of
-    // the same index (otherwise its end would be taken for the end of a move).
+    // an old handle stops being a highlight source, and a resize under way goes on with the new handle that
+    // carries its vertex (otherwise its end would be taken for the end of a move, and the pointer would
+    // keep holding a handle that is gone).
     int activeIndex = -1;
     bool activePressed = false;
     bool sourcesChanged = false;
@@ -233,7 +234,7 @@ void YXDiagramObject::replaceSelectionHandles()
         {
             if (m_isDragPrepared)
             {
-                activeIndex = m_activeSelectionHandle->getIndex();
+                activeIndex = obtainRebuiltGestureHandleIndex(m_activeSelectionHandle->getIndex());
                 activePressed = m_activeSelectionHandle->isPressed();
                 gestureHandle = m_activeSelectionHandle;
             }
@@ -257,6 +258,11 @@ void YXDiagramObject::replaceSelectionHandles()
     handOverGesture(gestureHandle, m_activeSelectionHandle);
     if (sourcesChanged)
         refreshHighlightState();
+}
+
+int YXDiagramObject::obtainRebuiltGestureHandleIndex(int index)
+{
+    return index;
 }
 
 void YXDiagramObject::handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to)

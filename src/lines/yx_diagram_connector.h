@@ -119,6 +119,9 @@ public:
     /// 32 over an end handle; over a control handle 34 (Horizontal vertex) or 35 (Vertical vertex).
     void refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event) override;
     void handleSelectionHandles(const std::vector<RJPoint>& vertices) override;
+    /// During a handle drag whose route changed the vertex count (or right after old-version mode ended),
+    /// the handle of the dragged vertex among the new vertices.
+    int obtainRebuiltGestureHandleIndex(int index) override;
     void selectionHandlePrepareDrag(const int& index) override;
     void selectionHandleDraggingHelper(const int& index, const RJPoint& offset, bool constrain,
                                        RJPoint origin) override;

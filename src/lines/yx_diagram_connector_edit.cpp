@@ -109,36 +109,37 @@ void YXDiagramConnector::refreshCursorBySelectionHandleIndex(const int& index, R
     changeCursor(cursor, event.getControl());
 }
 
+int YXDiagramConnector::obtainRebuiltGestureHandleIndex(int index)
+{
+    // Read while the old handles are still listed: the keeping rule maps old handle indexes to new vertices.
+    if (m_keptHandleIndex != -1)
+        return obtainUpdatedHandleIndexReplaceKeep(m_keptHandleIndex, m_dragOriginPoint);
+    if (m_isDraggingHandle && index >= 0 && m_selectionHandles.size() != m_vertices.size())
+        return obtainUpdatedHandleIndexReplaceKeep(index, m_dragOriginPoint);
+    return index;
+}
+
 void YXDiagramConnector::handleSelectionHandles(const std::vector<RJPoint>& vertices)
 {
-    // A drag under way goes on with the handle that stands for the dragged vertex after the rebuild.
-    const int handles = static_cast<int>(m_selectionHandles.size());
+    // A drag under way goes on with the handle that stands for the dragged vertex after the rebuild. A
+    // rebuild hands the pointer to that handle itself; without one (as many handles as vertices) the
+    // handle is re-pointed here.
     int keep = -1;
-    if (m_activeSelectionHandle && m_isDraggingHandle && handles != static_cast<int>(vertices.size()))
-    {
-        const int old = m_activeSelectionHandle->getIndex();
-        const std::vector<RJPoint> saved = m_vertices;
-        m_vertices = vertices;
-        keep = obtainUpdatedHandleIndexReplaceKeep(old, m_dragOriginPoint);
-        m_vertices = saved;
-        if (keep == old)
-            keep = -1;
-    }
-    if (m_keptHandleIndex != -1)
-    {
-        keep = m_keptHandleIndex;
-        m_keptHandleIndex = -1;
-    }
-    const bool pressed = m_activeSelectionHandle && m_activeSelectionHandle->isPressed();
+    if (m_activeSelectionHandle && (m_isDraggingHandle || m_keptHandleIndex != -1))
+        keep = obtainRebuiltGestureHandleIndex(m_activeSelectionHandle->getIndex());
     YXDiagramArrow::handleSelectionHandles(vertices);
+    m_keptHandleIndex = -1;
     if (keep < 0 || static_cast<size_t>(keep) >= m_selectionHandles.size())
         return;
-    YXDiagramSelectionHandle* previous = m_activeSelectionHandle;
-    if (previous)
-        previous->setPressed(false);
-    m_activeSelectionHandle = m_selectionHandles[static_cast<size_t>(keep)];
-    m_activeSelectionHandle->setPressed(pressed);
-    handOverGesture(previous, m_activeSelectionHandle);
+    YXDiagramSelectionHandle* holder = m_activeSelectionHandle;
+    YXDiagramSelectionHandle* carrier = m_selectionHandles[static_cast<size_t>(keep)];
+    if (!holder || holder == carrier)
+        return;
+    const bool pressed = holder->isPressed();
+    holder->setPressed(false);
+    m_activeSelectionHandle = carrier;
+    carrier->setPressed(pressed);
+    handOverGesture(holder, carrier);
 }
 
 int YXDiagramConnector::obtainUpdatedHandleIndexReplaceKeep(const int& index, const RJPoint& point)
@@ -230,8 +231,10 @@ void YXDiagramConnector::selectionHandleDraggingHelper(const int& handleIndex, c
         handleVerticesOrLineWidthChanged();
         if (m_activeSelectionHandle && m_activeSelectionHandle->getIndex() != index)
         {
+            // The drag goes on from the vertex the handle now carries.
             index = m_activeSelectionHandle->getIndex();
             selectionHandlePrepareDrag(index);
+            origin = m_dragOriginPoint;
         }
     }
     const int count = static_cast<int>(m_vertices.size());

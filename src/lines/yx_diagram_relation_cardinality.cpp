@@ -274,8 +274,8 @@ void YXDiagramRelation::layoutCardinalities()
 
 void YXDiagramRelation::customLayout()
 {
+    // The marks sit at the ends as drawn: the vertices for paint stay as the paint layout trimmed them.
     YXDiagramConnector::customLayout();
-    prepareVerticesForPaint();
     m_paintCardinality = {needPaintCardinalPlug(0), needPaintCardinalPlug(1)};
     layoutCardinalities();
 }

@@ -365,7 +365,7 @@ protected:
     {
         m_box->setRect(RJRect(300, 300, 10, 10));
         m_line->setRect(RJRect(400, 400, 5, 5));
-        m_line->m_vertices = {RJPoint(1, 1)};
+        m_line->m_vertices = {RJPoint(0, 0), RJPoint(5, 0), RJPoint(5, 5)};
     }
     YXDiagramObject* m_box = nullptr;
     YXDiagramLine* m_line = nullptr;
@@ -396,7 +396,7 @@ TEST_F(ObjectStateSnapshotTest, ReadingRestoresWhatItCanAndSkipsMalformedDocumen
         RJRect line;
         std::vector<RJPoint> vertices;
     };
-    const std::vector<RJPoint> moved = {RJPoint(1, 1)};
+    const std::vector<RJPoint> moved = {RJPoint(0, 0), RJPoint(5, 0), RJPoint(5, 5)};
     const std::vector<RJPoint> original = {RJPoint(0, 0), RJPoint(50, 10)};
     const Row rows[] = {
         {"both restored", saved, RJRect(20, 20, 40, 30), RJRect(100, 100, 50, 10), original},
@@ -436,5 +436,22 @@ TEST_F(ObjectStateSnapshotTest, TheBracketMakesOneStepThatRestoresBothWays)
     EXPECT_EQ(m_line->m_vertices, (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(50, 10)}));
     ASSERT_TRUE(delegate()->redo());
     EXPECT_EQ(m_box->getRect(), RJRect(300, 300, 10, 10));
-    EXPECT_EQ(m_line->m_vertices, std::vector<RJPoint>{RJPoint(1, 1)});
+    EXPECT_EQ(m_line->m_vertices, (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(5, 0), RJPoint(5, 5)}));
+}
+
+// The vertices read back go through the line: a selected line's frame shows one handle per restored vertex.
+TEST_F(ObjectStateSnapshotTest, ReadingBackALineGivesItsFrameOneHandlePerVertex)
+{
+    m_diagram->selectDiagramObjects({m_line}, true, true);
+    ASSERT_EQ(m_line->getSelectionHandles().size(), 2u);
+    std::vector<std::string> saved;
+    for (auto& text : write())
+        saved.push_back(*text);
+    m_line->assignVertices({RJPoint(0, 0), RJPoint(25, 0), RJPoint(50, 10)}, false);
+    ASSERT_EQ(m_line->getSelectionHandles().size(), 3u);
+
+    load(saved);
+    EXPECT_EQ(m_line->m_vertices, (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(50, 10)}));
+    EXPECT_EQ(m_line->getRect(), RJRect(100, 100, 50, 10));
+    EXPECT_EQ(m_line->getSelectionHandles().size(), 2u);
 }

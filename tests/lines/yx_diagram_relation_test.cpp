@@ -4,6 +4,7 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 
 #include <bh/bh_json.h>
 
@@ -316,4 +317,52 @@ TEST_F(RelationTest, AnOldVersionRelationIsEditedAndPlacedAsAPolyline)
     relation->m_oldVersion = false;
     relation->assignVertices(relation->obtainLocalVertices(path), true);
     EXPECT_EQ(globalVertices(relation), (Points{{160, 60}, {280, 160}, {400, 260}}));
+}
+
+// A relation's begin and end offsets trim the drawn line as a plain connector's do, and the trim lasts
+// through later layout passes, a save and a load.
+TEST_F(RelationTest, OffsetsTrimTheDrawnLineThroughLayoutSaveAndLoad)
+{
+    struct Row
+    {
+        const char* label;
+        YXDiagramConnector* line;
+    };
+    auto adopt = [this](YXDiagramConnector* line)
+    {
+        m_diagram->setupDiagramObject(line, false);
+        m_diagram->addDiagramObject(line, false, true);
+        line->setRect(RJRect(0, 0, 1, 1));
+        line->assignVertices(line->obtainLocalVertices({{100, 400}, {400, 400}}), false);
+        line->setPropertyValueInt(YXProperty::LineBeginOffset, 60, false, false);
+        line->setPropertyValueInt(YXProperty::LineEndOffset, 60, false, false);
+        return line;
+    };
+    const Row rows[] = {
+        {"connector", adopt(new YXDiagramConnector(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode))},
+        {"relation", adopt(new YXDiagramRelation())},
+    };
+    const std::vector<RJDoublePoint> trimmed{{60, 0}, {240, 0}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(row.line->getVerticesForPaint(), trimmed) << "set";
+        row.line->setRequireToVerifyLayout(true);
+        m_diagram->verifyLayout();
+        EXPECT_EQ(row.line->getVerticesForPaint(), trimmed) << "laid out again";
+    }
+
+    YXDiagram copy(m_host.m_workspace.get());
+    YXJsonObjectFactory factory;
+    ASSERT_TRUE(copy.loadJsonString(m_diagram->obtainJsonString(), &factory));
+    ASSERT_EQ(copy.getRawChildren().size(), 2u);
+    for (RJObject* child : copy.getRawChildren())
+    {
+        auto* read = dynamic_cast<YXDiagramLine*>(child);
+        ASSERT_NE(read, nullptr);
+        SCOPED_TRACE(read->customSerializeTypeID());
+        read->setRequireToVerifyLayout(true);
+        copy.verifyLayout();
+        EXPECT_EQ(read->getVerticesForPaint(), trimmed) << "loaded";
+    }
 }

@@ -10,7 +10,10 @@
 #include <libyx/commands/yx_menu_item.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/lines/yx_diagram_line.h>
+#include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_group.h>
@@ -63,6 +66,8 @@ enum Kind : int
     Image,
     Undo,
     Redo,
+    // Appended, so that the numbers of the kinds before it (pinned sequences name them) stay.
+    ConnectorHandle,
     KindCount
 };
 
@@ -70,10 +75,10 @@ const char* const kKindNames[KindCount] = {
     "Select", "SelectAll", "Draw", "DrawRelation", "Move", "Resize", "ArrowKeys", "WriteProperty",
     "WriteDiagramProperty", "Group", "Ungroup", "AddToLayer", "Reorder", "Align", "Distribute", "Remove",
     "Cut", "CopyPaste", "PasteAgain", "PasteText", "Rename", "Lock", "Color", "Vertices", "ModelBox", "Image",
-    "Undo", "Redo"};
+    "Undo", "Redo", "ConnectorHandle"};
 
 // How often each edit comes, out of the sum: selections and the common edits often.
-const int kWeights[KindCount] = {8, 2, 8, 2, 6, 4, 3, 8, 3, 3, 2, 3, 3, 2, 2, 3, 2, 3, 1, 1, 2, 2, 2, 3, 2, 1, 3, 2};
+const int kWeights[KindCount] = {8, 2, 8, 2, 6, 4, 3, 8, 3, 3, 2, 3, 3, 2, 2, 3, 2, 3, 1, 1, 2, 2, 2, 3, 2, 1, 3, 2, 4};
 
 // Every creation mode the canvas offers a host, drawn or placed by the mouse.
 const int kModes[] = {YXDiagramModeLabel,
@@ -323,6 +328,19 @@ private:
         const RJRect rect = object->getGlobalRect(false);
         return RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
     }
+    // The object selected alone, and its handle that n chooses (null when it has none).
+    YXDiagramSelectionHandle* selectedHandle(YXDiagramObject* object, uint32_t n)
+    {
+        m_diagram->selectDiagramObjects({object}, true, true);
+        const auto& handles = object->getSelectionHandles();
+        return handles.empty() ? nullptr : handles[n % handles.size()];
+    }
+    // A handle's centre in diagram coordinates.
+    static RJPoint centreOf(YXDiagramSelectionHandle* handle)
+    {
+        const RJRect rect = handle->getRect();
+        return handle->getParent()->translatePointToDiagram(RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    }
     void paste(const std::string& payload)
     {
         std::string bytes = payload;
@@ -402,14 +420,10 @@ private:
             YXDiagramObject* object = objectOf(e.a);
             if (!object)
                 return {};
-            m_diagram->selectDiagramObjects({object}, true, true);
-            const auto& handles = object->getSelectionHandles();
-            if (handles.empty())
+            YXDiagramSelectionHandle* handle = selectedHandle(object, e.b);
+            if (!handle)
                 return {};
-            YXDiagramSelectionHandle* handle = handles[e.b % handles.size()];
-            const RJRect rect = handle->getRect();
-            const RJPoint from = handle->getParent()->translatePointToDiagram(
-                RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            const RJPoint from = centreOf(handle);
             m_control->dragAlong(from, {RJPoint(from.x + offsetOf(e.c), from.y + offsetOf(e.c >> 8))});
             return {"Resize By Mouse", "Move By Mouse"};
         }
@@ -556,6 +570,8 @@ private:
             yx_diagramCreateDiagramImage(m_diagram, paths, 1, m_control.get());
             return {"Add Diagram Object"};
         }
+        case ConnectorHandle:
+            return dragConnectorHandle(e);
         case Undo:
             for (uint32_t i = 0; i <= e.a % 3; ++i)
                 m_delegate->undo();
@@ -567,6 +583,56 @@ private:
         default:
             return {};
         }
+    }
+
+    // A handle of a connector dragged in several steps, the kind chosen among elbow, curved, relation and
+    // view relation (any connector when there is none of it): the route may change its vertex count on the
+    // way. Without any connector one is drawn between two objects instead.
+    Names dragConnectorHandle(const YXSoakEdit& e)
+    {
+        std::vector<YXDiagramConnector*> all;
+        std::vector<YXDiagramConnector*> ofChosenKind;
+        for (YXDiagramObject* object : objects())
+        {
+            auto* connector = dynamic_cast<YXDiagramConnector*>(object);
+            if (!connector)
+                continue;
+            all.push_back(connector);
+            const bool relation = dynamic_cast<YXDiagramRelation*>(connector) != nullptr;
+            const bool viewRelation = dynamic_cast<YXDiagramViewRelation*>(connector) != nullptr;
+            const bool curved = connector->m_connectorType == YXConnectorType::Curved;
+            const int kind = relation ? 2 : viewRelation ? 3 : curved ? 1 : 0;
+            if (kind == int(e.a % 4))
+                ofChosenKind.push_back(connector);
+        }
+        if (all.empty())
+        {
+            YXDiagramObject* from = objectOf(e.b);
+            YXDiagramObject* to = objectOf(e.c);
+            const int mode = (e.a & 1) ? YXNewObjectTypeCurvedConnector : YXNewObjectTypeElbowConnector;
+            if (!from || !to || !m_diagram->switchMode(mode))
+                return {};
+            m_control->dragAlong(centre(from), {centre(to)});
+            return {"Add Diagram Object"};
+        }
+        const std::vector<YXDiagramConnector*>& candidates = ofChosenKind.empty() ? all : ofChosenKind;
+        YXDiagramConnector* connector = candidates[(e.a / 4) % candidates.size()];
+        YXDiagramSelectionHandle* handle = selectedHandle(connector, e.b);
+        if (!handle)
+            return {};
+        const RJPoint from = centreOf(handle);
+        if (m_trace)
+            *m_trace << " " << connector->getName() << " handle " << handle->getIndex() << " of "
+                     << connector->getSelectionHandles().size();
+        const size_t menus = m_observer.m_menus.size();
+        std::vector<RJPoint> way;
+        for (int step = 1; step <= 3; ++step)
+            way.emplace_back(from.x + offsetOf(e.c >> (4 * step)) * step / 2,
+                             from.y + offsetOf(e.c >> (4 * step + 8)) * step / 2);
+        m_control->dragAlong(from, way);
+        answerMenu(menus, e.c);
+        // A locked connector's handle lets the press through to what lies beneath.
+        return {"Resize By Mouse", "Move By Mouse"};
     }
 
     // A write of one property the target (the diagram for null) offers, of its own type; with merge,
