@@ -211,6 +211,7 @@ bool YXDiagram::deserializeRawChildren()
                         removeChild(frame);
                         delete frame;
                     }
+            bringObjectsInside();
         });
     return true;
 }

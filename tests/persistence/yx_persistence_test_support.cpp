@@ -1,5 +1,9 @@
 #include "yx_persistence_test_support.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <bh/bh_json_forward_compatible_handler.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -184,4 +188,12 @@ std::vector<YXDiagramObject*> yxTestObjectsBottomUp(YXDiagram* diagram)
 IBLJsonValue* yxTestRoot(BLJson& document, size_t index)
 {
     return document.findMember("Roots")->getElement(index);
+}
+
+std::string yxTestReadFixture(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(YX_DOCUMENT_FIXTURE_DIR) / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -54,3 +54,5 @@ private:
 std::vector<YXDiagramObject*> yxTestObjectsBottomUp(YXDiagram* diagram);
 /// The record of root index of a document.
 IBLJsonValue* yxTestRoot(BLJson& document, size_t index);
+/// The text of a committed document under tests/fixtures/documents ("layer.json").
+std::string yxTestReadFixture(const std::string& name);
