@@ -114,13 +114,16 @@ TEST(ImageDocument, ThePicturesOfANewerRecordStayInTheDocument)
         record->findMember("Meta")->findMember("_VERSION_")->setString("18.0.0000");
         record->findMember("Meta")->findMember("ObjectVersion")->setString("18.0.0000");
 
+        // Another host, whose image folder gets the picture from the document.
+        YXPersistenceHost other(false);
+        YXTestPictures otherPictures(other);
         std::vector<YXDiagram*> loaded;
-        ASSERT_TRUE(host.load(document.toString(), loaded));
+        ASSERT_TRUE(other.load(document.toString(), loaded));
         ASSERT_EQ(loaded.size(), 1u);
-        host.registerLoadedDiagram(loaded[0]);
+        other.registerLoadedDiagram(loaded[0]);
         loaded[0]->onLoadCompleted(false);
         ASSERT_NE(dynamic_cast<YXDiagramUnknownObject*>(yxTestObjectsBottomUp(loaded[0]).back()), nullptr);
-        BLJson saved(host.save(loaded));
+        BLJson saved(other.save(loaded));
         IBLJsonValue* names = yxTestRoot(saved, 0)->findMember("17.0.0000")->findMember("ImageFileNames");
         ASSERT_NE(names, nullptr);
         ASSERT_EQ(names->getSize(), 1u);

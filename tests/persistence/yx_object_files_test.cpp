@@ -757,7 +757,11 @@ TEST(YXObjectFiles, HostileNumbersAreBoundedAndSaveAsTheyLoad)
          1000},
         {"font alpha", "label.json",
          [block](IBLJsonValue*, IBLJsonValue* object)
-         { block(object)->findMember("FontColor")->setDouble("A", 1e308); },
+         {
+             IBLJsonValue* color = block(object)->findMember("FontColor");
+             color->setDouble("A", 1e308);
+             color->setBool("UsingThemeColor", false);
+         },
          [first](YXDiagram* diagram) { return first(diagram)->getTextProperty().textColor.a; }, 1.0},
         {"negative fill alpha", "rectangle.json",
          [block](IBLJsonValue*, IBLJsonValue* object)
@@ -785,17 +789,13 @@ TEST(YXObjectFiles, HostileNumbersAreBoundedAndSaveAsTheyLoad)
         IBLJsonValue* diagramRecord = yxTestRoot(document, 1);
         row.damage(diagramRecord, diagramRecord->findMember("Children")->getElement(0));
         YXPersistenceHost host(false);
-        std::vector<YXDiagram*> loaded;
-        ASSERT_TRUE(host.load(document.toString(), loaded));
-        host.registerLoadedDiagram(loaded[0]);
-        loaded[0]->onLoadCompleted(false);
+        const std::vector<YXDiagram*> loaded = host.loadAsAHostDoes(document.toString());
+        ASSERT_EQ(loaded.size(), 1u);
         EXPECT_EQ(row.probe(loaded[0]), row.expected);
         const std::string saved = host.save(loaded);
 
-        std::vector<YXDiagram*> again;
-        ASSERT_TRUE(host.load(saved, again));
-        host.registerLoadedDiagram(again[0]);
-        again[0]->onLoadCompleted(false);
+        const std::vector<YXDiagram*> again = host.loadAsAHostDoes(saved);
+        ASSERT_EQ(again.size(), 1u);
         EXPECT_EQ(row.probe(again[0]), row.expected);
         EXPECT_EQ(host.save(again), saved);
     }

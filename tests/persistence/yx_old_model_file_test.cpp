@@ -224,10 +224,8 @@ TEST(YXOldModelFile, HostileNumbersAreBoundedAndSaveAsTheyLoad)
         EXPECT_EQ(row.probe(diagram), row.expected);
 
         const std::string first = host.save({diagram});
-        std::vector<YXDiagram*> loaded;
-        ASSERT_TRUE(host.load(first, loaded));
-        host.registerLoadedDiagram(loaded[0]);
-        loaded[0]->onLoadCompleted(false);
+        const std::vector<YXDiagram*> loaded = host.loadAsAHostDoes(first);
+        ASSERT_EQ(loaded.size(), 1u);
         EXPECT_EQ(row.probe(loaded[0]), row.expected);
         EXPECT_EQ(host.save(loaded), first);
         YXDiagram* copy = host.createDiagram("d2");

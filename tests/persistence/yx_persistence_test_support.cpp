@@ -154,6 +154,19 @@ void YXPersistenceHost::registerLoadedDiagram(YXDiagram* diagram)
     m_workspace->initDiagram(diagram);
 }
 
+std::vector<YXDiagram*> YXPersistenceHost::loadAsAHostDoes(const std::string& text)
+{
+    std::vector<YXDiagram*> diagrams;
+    std::string error;
+    EXPECT_TRUE(load(text, diagrams, &error)) << error;
+    for (YXDiagram* diagram : diagrams)
+    {
+        registerLoadedDiagram(diagram);
+        diagram->onLoadCompleted(false);
+    }
+    return diagrams;
+}
+
 YXDiagram* YXPersistenceHost::createDiagram(const std::string& uuid)
 {
     YXDiagram* diagram = YXTestHost::createDiagram();

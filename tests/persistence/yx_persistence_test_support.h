@@ -43,6 +43,9 @@ public:
     /// What a host does with a loaded diagram (see yx_workspace_document.h): adds it to the workspace's
     /// context with a diagram delegate and the data provider, then initialises it. The workspace frees it.
     void registerLoadedDiagram(YXDiagram* diagram);
+    /// Loads as a host does: each diagram loaded is registered, then completed (onLoadCompleted(false)).
+    /// Fails the test on a refusal.
+    std::vector<YXDiagram*> loadAsAHostDoes(const std::string& text);
 
 private:
     std::vector<std::unique_ptr<YXDiagram>> m_loaded;
