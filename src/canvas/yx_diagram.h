@@ -1306,6 +1306,11 @@ private:
     void dropFromSelection(const std::vector<YXDiagramObject*>& objects);
     // The pages grown (never shrunk) until they hold every object, then the diagram's rectangle.
     void setRectByPaperAndPagesHoldingObjects();
+    // What a load or a paste brought lies inside the content rectangle afterwards, at every depth:
+    // objects above or left of the content origin move in by the least amount (a container with its
+    // members), the pages grow to hold what lies beyond the right or bottom edge, and what the largest
+    // page grid cannot hold moves in from there. Nothing is recorded for undo.
+    void bringObjectsInside();
     // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
     // has changes nothing.
     void setPageMeasure(int& measure, int value);

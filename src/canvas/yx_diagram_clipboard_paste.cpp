@@ -259,6 +259,8 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     manageModelRelationsAfterDiagramObjectPasted(newObjects, infos, relationUndo, relationRedo, subjects);
     manageRelationsFromDiagramObjects(newObjects, boxUndo, boxRedo, subjects);
     adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, subjects);
+    // Members a payload placed outside their pasted container come inside too.
+    bringObjectsInside();
 
     // 18.
     if (m_delegate)

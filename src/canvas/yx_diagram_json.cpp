@@ -265,6 +265,7 @@ bool YXDiagram::deserializeRawChildren()
                         removeChild(frame);
                         delete frame;
                     }
+            bringObjectsInside();
         });
     return true;
 }

@@ -20,6 +20,9 @@ void YXDiagram::onLoadCompleted(bool isPaste)
 
 void YXDiagram::completeLoadWithKind(int32_t loadKind)
 {
+    // What the file placed outside the diagram comes inside before anything attaches to it.
+    bringObjectsInside();
+
     // 1, 2.
     YXDiagramObjectLoadInfo info;
     info.objectByUUID = &m_objectUUIDMap;

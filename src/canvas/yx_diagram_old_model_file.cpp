@@ -8,6 +8,7 @@
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_diagram_page_limits.h>
+#include <libyx/geometry/yx_number_bounds.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_arrow.h>
 #include <libyx/lines/yx_diagram_line.h>
@@ -113,7 +114,10 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
     // The stored files spell the key so.
     setting->m_isBlackWhite = value->getBool("isBalckWhite", false);
     setting->m_databaseObjectFontName = value->getString("tableFont", std::string());
-    setting->m_databaseObjectFontSize = value->getInt("tableFontSize", 0);
+    // 0 when absent stands for the default size; a size read is bounded as every font size.
+    int64_t tableFontSize = 0;
+    setting->m_databaseObjectFontSize =
+        value->getInt64("tableFontSize", tableFontSize) ? yx_bounds::fontSize(tableFontSize) : 0;
     setting->m_showDatabaseObjectComments = value->getBool("showTableComment", false);
     setting->m_showTableFieldComments = value->getBool("showFieldComment", false);
     setting->m_showDatabaseName = value->getBool("showDBSchemaName", false);
@@ -189,6 +193,7 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
         std::unordered_set<void*> subjects;
         reorderDiagramObjects(inside, layer, -1, true, undo, redo, subjects);
     }
+    bringObjectsInside();
 
     // The relation lines the host's model calls for between the boxes read; nothing to undo.
     {

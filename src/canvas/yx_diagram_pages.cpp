@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 
 namespace
 {
@@ -171,4 +172,80 @@ void YXDiagram::updateZoomRatio(RJControl* control)
     // An unchanged ratio is not reported by the framework, so the views are refreshed here.
     if (control->getZoomRatio() == before)
         batchRefreshDiagramView(true);
+}
+
+namespace
+{
+// Each object, then its members: a container moved carries its members, which are then placed in turn.
+void forEachTopDown(YXDiagramObject* object, int depth,
+                    const std::function<void(YXDiagramObject*, int depth)>& visit)
+{
+    visit(object, depth);
+    object->forEachRawChildren(
+        [&visit, depth](YXDiagramObject* member) { forEachTopDown(member, depth + 1, visit); }, false);
+}
+
+// The rectangle moved by the least amount so that it starts at or after `low` and, unless `originOnly`,
+// ends at or before `high` where it fits between them (else it starts at `low`).
+RJRect movedInside(RJRect rect, RJPoint low, RJPoint high, bool originOnly)
+{
+    auto axis = [originOnly](int position, int extent, int from, int to)
+    {
+        int64_t placed = std::max<int64_t>(position, from);
+        if (!originOnly && placed + extent > to)
+            placed = std::max<int64_t>(from, int64_t(to) - extent);
+        return static_cast<int>(placed);
+    };
+    rect.x = axis(rect.x, rect.width, low.x, high.x);
+    rect.y = axis(rect.y, rect.height, low.y, high.y);
+    return rect;
+}
+} // namespace
+
+void YXDiagram::bringObjectsInside()
+{
+    // Top-level objects may use the padding (the library itself places objects at the diagram's corner);
+    // members lie inside the content, where the constraints of a container's edits look for them.
+    auto moveInto = [this](bool originOnly)
+    {
+        const RJRect content = getContentRect();
+        const RJPadding padding = getPadding();
+        const RJPoint corner(rjSubtractSaturated(content.x, padding.left),
+                             rjSubtractSaturated(content.y, padding.top));
+        const RJPoint high(rjMaxX(content), rjMaxY(content));
+        return [content, corner, high, originOnly](YXDiagramObject* object, int depth)
+        {
+            const RJRect rect = object->getGlobalRect(false);
+            const RJRect placed =
+                movedInside(rect, depth == 0 ? corner : content.getOrigin(), high, originOnly);
+            if (placed != rect)
+                object->setGlobalRect(placed, false);
+        };
+    };
+    const std::vector<YXDiagramObject*> objects = m_rawChildren;
+    for (YXDiagramObject* object : objects)
+        forEachTopDown(object, 0, moveInto(true));
+
+    // The pages grow as a paper write grows them, for the members too.
+    const RJRect content = getContentRect();
+    RJRect united(content.x, content.y, 1, 1);
+    for (YXDiagramObject* object : objects)
+        forEachTopDown(object, 0,
+                       [&united](YXDiagramObject* each, int)
+                       { united = rjUnionRect(united, each->getGlobalRect(false)); });
+    const int paperWidth = std::max(1, m_paperSize.width);
+    const int paperHeight = std::max(1, m_paperSize.height);
+    const RJSize pages(yx_page_limits::clampPages(
+                           std::max(m_pagesSize.width, ceilDivide(rjMaxX(united) - content.x, paperWidth))),
+                       yx_page_limits::clampPages(std::max(
+                           m_pagesSize.height, ceilDivide(rjMaxY(united) - content.y, paperHeight))));
+    if (pages != m_pagesSize)
+    {
+        m_pagesSize = pages;
+        setRectByPaperAndPages();
+    }
+
+    // What the largest page grid cannot hold.
+    for (YXDiagramObject* object : objects)
+        forEachTopDown(object, 0, moveInto(false));
 }

@@ -12,6 +12,7 @@
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 // ---- Member-wise JSON ----------------------------------------------------------------------------------
 
@@ -34,10 +35,25 @@ bool YXDiagramObject::customSerialize()
 bool YXDiagramObject::customDeserialize()
 {
     const bool ok = RJObject::customDeserialize();
+    // Alphas beyond 0..1 would be written back as no number at all.
+    for (auto [get, set] : {std::pair{&RJObject::getColor, &RJObject::setColor},
+                            std::pair{&RJObject::getBorderColor, &RJObject::setBorderColor}})
+    {
+        RJColor color = (this->*get)();
+        if (const double alpha = yx_bounds::unit(color.a); alpha != color.a)
+        {
+            color.a = alpha;
+            (this->*set)(color);
+        }
+    }
     // A key that is missing or of another kind keeps the member: older snapshots load as far as they go.
     deserializeRJTextProperty("m_textProperty", m_textProperty);
+    m_textProperty.font.fontSize = yx_bounds::fontSize(m_textProperty.font.fontSize);
+    m_textProperty.textColor.a = yx_bounds::unit(m_textProperty.textColor.a);
     deserializeBool("m_bold", m_bold);
     deserializeInt64("m_borderWidth", m_borderWidth);
+    m_borderWidth =
+        static_cast<decltype(m_borderWidth)>(yx_bounds::lineWidth(static_cast<double>(m_borderWidth)));
     deserializeBool("m_isLocked", m_isLocked);
     deserializeBool("m_inProportions", m_inProportions);
     return ok;

@@ -6,12 +6,20 @@
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <bh/bh_json.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 namespace
 {
 // The object-colour keys in rising precedence: the last one present is used, the others are ignored.
 constexpr const char* kObjectColorKeys[] = {"titleColor", "noteColor", "lineColor", "layerColor", "color"};
 constexpr int kOldDefaultExtent = 30;
+
+// A whole number of any size, bounded as a coordinate; the fallback when the key holds none.
+int readCoordinate(const IBLJsonValue* value, const char* key, int fallback)
+{
+    int64_t stored = 0;
+    return value->getInt64(key, stored) ? yx_bounds::coordinate(stored) : fallback;
+}
 
 // Whether the theme-following map lists the property and the loaded colour differs from the theme's
 // default of the role that property follows.
@@ -28,8 +36,9 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
         return true;
     setName(value->getString("name", std::string()));
 
-    RJRect rect(value->getInt("x", 0), value->getInt("y", 0), value->getInt("width", kOldDefaultExtent),
-                value->getInt("height", kOldDefaultExtent));
+    RJRect rect(readCoordinate(value, "x", 0), readCoordinate(value, "y", 0),
+                readCoordinate(value, "width", kOldDefaultExtent),
+                readCoordinate(value, "height", kOldDefaultExtent));
     // The numbers count from the diagram's content origin. No constraint applies to a loaded rectangle.
     rect = yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectRectByGlobalRectCallback, rect,
                                rect, true);
@@ -95,6 +104,7 @@ RJColor YXDiagramObject::obtainOldObjectColorInfo(IBLJsonValue* value, RJColor c
         const int truncated = static_cast<int>(color.a);
         color.a = static_cast<double>(value->getInt("a", truncated));
     }
+    color.a = yx_bounds::unit(color.a);
     return color;
 }
 
@@ -103,7 +113,9 @@ RJFont YXDiagramObject::obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont 
     if (value == nullptr)
         return font;
     value->getString("fontName", font.fontName);
-    value->getInt("fontSize", font.fontSize);
+    int64_t size = 0;
+    if (value->getInt64("fontSize", size))
+        font.fontSize = yx_bounds::fontSize(size);
     value->getBool("isFontBold", font.bold);
     value->getBool("isFontItalic", font.italic);
     // Any number: a whole degree may have been written as an integer.

@@ -9,6 +9,7 @@
 #include <rj/rj_diagram.h>
 
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 namespace
 {
@@ -299,7 +300,8 @@ void YXDiagramObject::setPositionByProperty(bool isX, int value)
     if (!shouldUpdateObjectOrigin())
         return;
     RJRect rect = getGlobalRect(true);
-    (isX ? rect.x : rect.y) = value;
+    // Bounded as a stored coordinate: the padding and the edges are added to it below.
+    (isX ? rect.x : rect.y) = yx_bounds::coordinate(value);
     rect = getGlobalRectByObjectRect(getObjectRectByGlobalRect(rect, true), false);
     rect = adjustRect(rect, nullptr);
     applyGlobalRect(rect);
@@ -313,19 +315,26 @@ void YXDiagramObject::setSizeByProperty(bool isWidth, int value)
     // A recorded rectangle without area has no ratio: the other side then stays as it is.
     const bool proportional = m_inProportions && original.width > 0 && original.height > 0;
     RJRect rect = getGlobalRect(true);
+    value = yx_bounds::coordinate(value);
+    // The other side in the ratio, bounded as the given one before it becomes an int.
+    auto bounded = [](double side)
+    {
+        const double limit = kRJMaxStoredCoordinate;
+        return static_cast<int>(std::round(std::clamp(side, -limit, limit)));
+    };
     if (isWidth)
     {
         rect.width = value;
         if (proportional)
-            rect.height = static_cast<int>(std::round(
-                value / (static_cast<double>(original.width) / static_cast<double>(original.height))));
+            rect.height =
+                bounded(value / (static_cast<double>(original.width) / static_cast<double>(original.height)));
     }
     else
     {
         rect.height = value;
         if (proportional)
-            rect.width = static_cast<int>(std::round(static_cast<double>(original.width) /
-                                                     static_cast<double>(original.height) * value));
+            rect.width =
+                bounded(static_cast<double>(original.width) / static_cast<double>(original.height) * value);
     }
     rect = getGlobalRectByObjectRect(getObjectRectByGlobalRect(rect, true), false);
     const bool inProportions = m_inProportions;

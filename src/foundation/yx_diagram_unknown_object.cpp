@@ -67,6 +67,14 @@ void YXDiagramUnknownObject::setObjectUUID(const std::string& uuid)
         m_originalObject->setObjectUUID(uuid);
 }
 
+void YXDiagramUnknownObject::obtainUsingImageFileNames(
+    std::set<std::string>& names, const std::function<bool(IBKJsonForwardCompatible*)>& filter)
+{
+    // The placeholder itself was asked about already; the wrapped object stands in its place.
+    if (m_originalObject)
+        m_originalObject->obtainUsingImageFileNames(names, filter);
+}
+
 std::string YXDiagramUnknownObject::customSerializeTypeID()
 {
     return "YXDiagramUnknownObject";

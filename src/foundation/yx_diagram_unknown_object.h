@@ -57,6 +57,10 @@ public:
     void connectorPointAdjust(YXDiagramObject* connector, int index, RJPoint& point) override;
     bool isGroupable() override { return false; }
     bool isLockable() override { return false; }
+    /// The pictures of the wrapped object (its members' too): its record is what a save writes back, so
+    /// the document keeps listing and embedding them.
+    void obtainUsingImageFileNames(std::set<std::string>& names,
+                                   const std::function<bool(IBKJsonForwardCompatible*)>& filter) override;
 
     /// The question-mark icon (a child; owned through the object tree).
     YXUnknownObject* getIcon() const { return m_icon; }

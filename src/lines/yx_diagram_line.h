@@ -20,6 +20,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_enum_names.h>
 #include <libyx/geometry/yx_structure.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 /// Stroke caps. Names "Butt, Round, Square".
 enum class YXLineCapStyle : int32_t
@@ -400,8 +401,8 @@ public:
     /// Coordinates read from a file, a paste or an undo snapshot stay within +-1,000,000,000, so that the
     /// normalised rectangle cannot overflow.
     static RJPoint clampReadPoint(RJPoint point);
-    /// A width read or set below 0 is 0.
-    static double clampLineWidth(double width) { return width > 0.0 ? width : 0.0; }
+    /// A width read or set is bounded to 0..1000 (not a number is 0).
+    static double clampLineWidth(double width) { return yx_bounds::lineWidth(width); }
 
 protected:
     explicit YXDiagramLine(YXDiagramObjectType type);

@@ -11,6 +11,7 @@
 #include <libyx/canvas/yx_diagram_page_limits.h>
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/geometry/yx_number_bounds.h>
 #include <libyx/persistence/yx_json_forward_compatible_container.h>
 #include <libyx/persistence/yx_json_forward_compatible_schema.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
@@ -177,6 +178,13 @@ IBKJsonForwardCompatible* YXDiagramJsonForwardCompatibleLoadHandler::createObjec
     return static_cast<BKJsonForwardCompatible*>(new YXDiagram(m_workspace));
 }
 
+void YXDiagramJsonForwardCompatibleLoadHandler::loadObjectName(IBKJsonForwardCompatible* object,
+                                                               std::string_view name)
+{
+    if (auto* diagram = dynamic_cast<YXDiagram*>(object))
+        diagram->setName(std::string(name));
+}
+
 BKPropertyHandlerCollection* YXDiagramJsonForwardCompatibleLoadHandler::obtainLoadPropertyHandlerCollection(
     IBKJsonForwardCompatible* object, const std::string& version)
 {
@@ -241,7 +249,12 @@ BKPropertyHandlerCollection* YXDiagramJsonForwardCompatibleLoadHandler::obtainLo
         collection->addLoadPropertyHandler("DatabaseObjectFontSize",
                                            [setting](IBLJsonValue* value)
                                            {
-                                               setting->m_databaseObjectFontSize = value->asInt();
+                                               // 0 is what an older file without a size leaves.
+                                               if (value->isInt64())
+                                                   setting->m_databaseObjectFontSize =
+                                                       value->asInt64() == 0
+                                                           ? 0
+                                                           : yx_bounds::fontSize(value->asInt64());
                                                return true;
                                            });
         collection->addLoadPropertyHandler("DiagramObjects", [this](IBLJsonValue* value)

@@ -67,6 +67,8 @@ public:
     IBKJsonForwardCompatible* obtainExistingObject() override { return m_object; }
     IBKJsonForwardCompatible* createObject() override;
     void setupDefaultValues(IBKJsonForwardCompatible*, const std::string&) override {}
+    /// The diagram's name lives in its record's meta only.
+    void loadObjectName(IBKJsonForwardCompatible* object, std::string_view name) override;
     BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
                                                                      const std::string& version) override;
     IBPJsonForwardCompatibleLoadHandler* createChildObjectLoadHandler(const std::string& typeID) override;

@@ -32,6 +32,7 @@
 #include <libyx/shapes/yx_diagram_shape_trigger.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
 #include <libyx/foundation/yx_cached_cast.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 namespace
 {
@@ -229,8 +230,9 @@ void readShapeCommon(const IBLJsonValue* value, YXDiagramShapeFigure* shape, IBH
     }
     if (showBorderMember && showBorderMember->isBool())
         shape->setShowBorder(showBorderMember->asBool());
-    if (lineWidth && lineWidth->isInt())
-        shape->setBorderWidthValue(lineWidth->asInt());
+    if (lineWidth && lineWidth->isInt64())
+        shape->setBorderWidthValue(
+            static_cast<int>(yx_bounds::lineWidth(static_cast<double>(lineWidth->asInt64()))));
 }
 
 void readLineCommon(const IBLJsonValue* value, YXDiagramLine* line, IBHJsonDoubleConverter* converter)

@@ -6,6 +6,7 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/persistence/yx_json_forward_compatible_values.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 #include <string_view>
 
@@ -64,8 +65,8 @@ void yxObtainTextAttributeFromJson_17_0_0000(const IBLJsonValue* value, const ch
             text.font.fontName = value->asString();
         break;
     case Attribute::FontSize:
-        if (value->isInt())
-            text.font.fontSize = value->asInt();
+        if (value->isInt64())
+            text.font.fontSize = yx_bounds::fontSize(value->asInt64());
         break;
     case Attribute::FontColor: text.textColor = obtainRJColorFromJson_17_0_0000(value, converter); break;
     case Attribute::FontIsBold:

@@ -2,6 +2,7 @@
 
 #include <bh/bh_app.h>
 
+#include <libyx/geometry/yx_number_bounds.h>
 #include <libyx/persistence/yx_json_member_cursor.h>
 
 #include <algorithm>
@@ -85,7 +86,7 @@ RJColor readColor(const IBLJsonValue* value, YXJsonMemberCursor& members, IBHJso
         members.getInt("R", color.r);
         members.getInt("G", color.g);
         members.getInt("B", color.b);
-        color.a = converter->readDouble(members.find("A"));
+        color.a = yx_bounds::unit(converter->readDouble(members.find("A")));
     }
     return color;
 }

@@ -1,4 +1,5 @@
 #include <libyx/shapes/yx_diagram_image.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 #include <cmath>
 
@@ -324,7 +325,7 @@ bool YXDiagramImage::loadOldModelFileFromJson(IBLJsonValue* value)
     {
         if (const IBLJsonValue* opacity = value->findMember("opacity");
             opacity && (opacity->isDouble() || opacity->isInt64()))
-            m_opacity = opacity->asDouble();
+            m_opacity = yx_bounds::unit(opacity->asDouble());
         value->getString("buffer", buffer);
     }
     m_hashImageName = m_mapImagePathCallback ? m_mapImagePathCallback(buffer) : std::string();

@@ -14,6 +14,7 @@
 #include <rj/rj_painter.h>
 
 #include <libyx/yx_show_inplace_edit_info.h>
+#include <libyx/geometry/yx_number_bounds.h>
 
 namespace
 {
@@ -609,7 +610,7 @@ bool YXDiagramShapeFigure::loadOldModelFileFromJson(IBLJsonValue* json)
     if (label != nullptr)
         label->getBool("isVisible", m_showName);
 
-    const double opacity = json->getDouble("opacity", 1.0);
+    const double opacity = yx_bounds::unit(json->getDouble("opacity", 1.0));
     RJColor fill = getColor();
     fill.a *= opacity;
     setColor(fill);

@@ -1,10 +1,12 @@
 // A member-wise load of a diagram that returns false leaves the diagram's object tree as it was and
-// frees what it read; a load that brings other pages gives the diagram the rectangle of those pages.
+// frees what it read; a load that brings other pages gives the diagram the rectangle of those pages;
+// hostile numbers are bounded as they are read.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 
 #include <bh/bh_json.h>
@@ -100,4 +102,84 @@ TEST(DiagramLoad, LoadedPagesGiveTheDiagramTheirRectangle)
     EXPECT_EQ(target->getPagesSize(), RJSize(3, 2));
     EXPECT_EQ(target->getRect().getSize(), RJSize(3 * paper.width + 20, 2 * paper.height + 20));
     EXPECT_GE(host.delegateOf(target)->callCount("propertyChanged"), 1);
+}
+
+namespace
+{
+// The first member named key at any depth under value.
+IBLJsonValue* findKey(IBLJsonValue* value, const std::string& key)
+{
+    if (value->isObject())
+        for (size_t i = 0; i < value->getSize(); ++i)
+        {
+            if (value->getMemberName(i) == key)
+                return value->getMemberValue(i);
+            if (IBLJsonValue* found = findKey(value->getMemberValue(i), key))
+                return found;
+        }
+    if (value->isArray())
+        for (size_t i = 0; i < value->getSize(); ++i)
+            if (IBLJsonValue* found = findKey(value->getElement(i), key))
+                return found;
+    return nullptr;
+}
+} // namespace
+
+// Numbers of a member-wise text beyond what the library can draw or compute with are bounded on reading,
+// and what was bounded is written back bounded: the text the diagram then writes loads to the same text.
+TEST(DiagramLoad, HostileNumbersAreBoundedAndSaveAsTheyLoad)
+{
+    struct Row
+    {
+        const char* label;
+        bool line;       // the one object is a line, else a plain rectangle
+        const char* key; // under the object's entry
+        std::function<void(IBLJsonValue*)> damage;
+        std::function<double(YXDiagramObject*)> probe;
+        double expected;
+    };
+    const Row rows[] = {
+        {"line width", true, "m_lineWidth", [](IBLJsonValue* v) { v->setDouble(3e9); },
+         [](YXDiagramObject* o) { return dynamic_cast<YXDiagramLine&>(*o).getLineWidth(); }, 1000},
+        {"negative line width", true, "m_lineWidth", [](IBLJsonValue* v) { v->setDouble(-1e308); },
+         [](YXDiagramObject* o) { return dynamic_cast<YXDiagramLine&>(*o).getLineWidth(); }, 0},
+        {"border width", false, "m_borderWidth", [](IBLJsonValue* v) { v->setInt64(2000000); },
+         [](YXDiagramObject* o) { return double(o->getBorderWidth()); }, 1000},
+        {"font size", false, "fontSize", [](IBLJsonValue* v) { v->setInt(2147483647); },
+         [](YXDiagramObject* o) { return double(o->getTextProperty().font.fontSize); }, 1000},
+        {"colour alpha", false, "m_color", [](IBLJsonValue* v) { v->findMember("a")->setDouble(1e308); },
+         [](YXDiagramObject* o) { return o->getColor().a; }, 1.0},
+        {"border colour alpha", false, "m_borderColor",
+         [](IBLJsonValue* v) { v->findMember("a")->setDouble(-2.0); },
+         [](YXDiagramObject* o) { return o->getBorderColor().a; }, 0.0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXDiagram* source = host.createDiagram();
+        if (row.line)
+        {
+            auto* line = yxTestAdopt(source, new YXDiagramLine(), "line", RJRect(20, 20, 100, 20));
+            line->assignVertices({RJPoint(20, 20), RJPoint(120, 40)}, false);
+        }
+        else
+            yxTestAddObject(source, "box", RJRect(20, 20, 40, 30));
+        BLJson json(source->obtainJsonString());
+        IBLJsonValue* entry = findKey(&json, "m_rawChildren")->getElement(0);
+        IBLJsonValue* value = findKey(entry, row.key);
+        ASSERT_NE(value, nullptr);
+        row.damage(value);
+
+        YXJsonObjectFactory factory;
+        YXDiagram* target = host.createDiagram();
+        ASSERT_TRUE(target->loadJsonString(json.toString(), &factory));
+        ASSERT_EQ(target->getRawChildren().size(), 1u);
+        EXPECT_EQ(row.probe(target->getRawChildren()[0]), row.expected);
+        const std::string saved = target->obtainJsonString();
+        YXDiagram* again = host.createDiagram();
+        ASSERT_TRUE(again->loadJsonString(saved, &factory));
+        EXPECT_EQ(row.probe(again->getRawChildren().at(0)), row.expected);
+        EXPECT_EQ(again->obtainJsonString(), saved);
+    }
 }

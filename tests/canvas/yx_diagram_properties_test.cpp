@@ -8,10 +8,12 @@
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace
@@ -454,4 +456,47 @@ TEST_F(ObjectStateSnapshotTest, ReadingBackALineGivesItsFrameOneHandlePerVertex)
     EXPECT_EQ(m_line->m_vertices, (std::vector<RJPoint>{RJPoint(0, 0), RJPoint(50, 10)}));
     EXPECT_EQ(m_line->getRect(), RJRect(100, 100, 50, 10));
     EXPECT_EQ(m_line->getSelectionHandles().size(), 2u);
+}
+
+// Positions and sizes a host writes at the ends of the int range are bounded before the diagram's padding
+// and the object's edges are added to them: the object lands at the edge it was sent towards, and the
+// diagram's text then loads to the same text.
+TEST_F(DiagramPropertiesTest, HostileGeometryWritesLandAtTheDiagramsEdges)
+{
+    struct Row
+    {
+        const char* label;
+        YXProperty property;
+        int value;
+        bool inProportions;
+        RJRect expected; // without the padding, in the one A4 landscape page (842 x 595)
+    };
+    const Row rows[] = {
+        {"x nine below the int maximum", YXProperty::ObjectPositionX, 2147483638, false,
+         RJRect(802, 10, 40, 30)},
+        {"x ten below the int maximum", YXProperty::ObjectPositionX, 2147483637, false,
+         RJRect(802, 10, 40, 30)},
+        {"x at the int minimum", YXProperty::ObjectPositionX, INT_MIN, false, RJRect(0, 10, 40, 30)},
+        {"y at the int maximum", YXProperty::ObjectPositionY, INT_MAX, false, RJRect(10, 565, 40, 30)},
+        {"width at the int maximum", YXProperty::ObjectSizeWidth, INT_MAX, false, RJRect(10, 10, 832, 30)},
+        {"height at the int maximum in proportion", YXProperty::ObjectSizeHeight, INT_MAX, true,
+         RJRect(10, 10, 780, 585)},
+        {"width at the int minimum", YXProperty::ObjectSizeWidth, INT_MIN, false, RJRect(10, 10, 30, 30)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXDiagram* diagram = host.createDiagram();
+        YXDiagramObject* object = yxTestAddObject(diagram, "box", RJRect(20, 20, 40, 30));
+        object->setPropertyValueBool(YXProperty::ObjectInProportions, row.inProportions, false, false);
+        object->setPropertyValueInt(row.property, row.value, true, false);
+        EXPECT_EQ(object->getGlobalRect(true), row.expected);
+
+        const std::string saved = diagram->obtainJsonString();
+        YXJsonObjectFactory factory;
+        YXDiagram* copy = host.createDiagram();
+        ASSERT_TRUE(copy->loadJsonString(saved, &factory));
+        EXPECT_EQ(copy->obtainJsonString(), saved);
+    }
 }

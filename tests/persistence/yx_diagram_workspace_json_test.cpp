@@ -227,6 +227,24 @@ TEST(YXWorkspaceDocument, SettingsRoundTripIntoANewDiagram)
     EXPECT_EQ(other.m_workspace->getObjectUUID(), "workspace-uuid");
 }
 
+// The name is written only in the diagram record's meta block.
+TEST(YXWorkspaceDocument, ADiagramsNameSurvivesALoadAndTheNextSave)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    diagram->setName("Sales");
+    const std::string text = host.save({diagram});
+
+    YXPersistenceHost other;
+    std::vector<YXDiagram*> loaded;
+    ASSERT_TRUE(other.load(text, loaded));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->getName(), "Sales");
+    other.registerLoadedDiagram(loaded[0]);
+    loaded[0]->onLoadCompleted(false);
+    EXPECT_EQ(other.save({loaded[0]}), text);
+}
+
 TEST(YXWorkspaceDocument, StoredValuesOutsideTheirRangesAreMappedOnRead)
 {
     YXPersistenceHost host;

@@ -8,6 +8,10 @@
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/shapes/yx_diagram_layer.h>
+
+#include <bh/bh_json.h>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +27,113 @@ template <class T> std::vector<T*> objectsOf(YXDiagram* diagram)
             found.push_back(typed);
     return found;
 }
+
+// The layer record of the one-layer fixture with the layer's rectangle moved.
+std::string layerDocumentAt(int x, int y)
+{
+    BLJson document(yxTestReadFixture("layer.json"));
+    IBLJsonValue* rect = yxTestRoot(document, 1)
+                             ->findMember("17.0.0000")
+                             ->findMember("DiagramObjects")
+                             ->getElement(0)
+                             ->findMember("Rect");
+    rect->findMember("X")->setInt(x);
+    rect->findMember("Y")->setInt(y);
+    return document.toString();
+}
+
+YXDiagramLayer* onlyLayer(YXDiagram* diagram)
+{
+    if (diagram->getRawChildren().size() != 1)
+        return nullptr;
+    return dynamic_cast<YXDiagramLayer*>(diagram->getRawChildren()[0]);
+}
 } // namespace
+
+// A layer a file placed outside the diagram is brought inside as it loads, by every reader: beyond the
+// right or bottom edge the pages grow, above or left of the diagram it moves in with its members (which
+// then lie inside the content).
+// A size write then keeps the members covered instead of stopping on the constraints' invariant.
+TEST(YXDocumentLoadCompletion, ALayerLoadedOutsideTheDiagramIsBroughtInside)
+{
+    struct Row
+    {
+        const char* label;
+        std::function<YXDiagram*(YXPersistenceHost&)> load;
+        RJRect layer;   // without padding, after the load
+        RJPoint member; // the member's place without padding
+        RJSize pages;
+    };
+    const Row rows[] = {
+        {"document beyond the bottom right",
+         [](YXPersistenceHost& host) -> YXDiagram*
+         {
+             std::vector<YXDiagram*> loaded;
+             if (!host.load(layerDocumentAt(5000, 5000), loaded) || loaded.size() != 1)
+                 return nullptr;
+             host.registerLoadedDiagram(loaded[0]);
+             loaded[0]->onLoadCompleted(false);
+             return loaded[0];
+         },
+         RJRect(4990, 4990, 300, 200), RJPoint(5000, 5000), RJSize(7, 9)},
+        {"document above the top left",
+         [](YXPersistenceHost& host) -> YXDiagram*
+         {
+             std::vector<YXDiagram*> loaded;
+             if (!host.load(layerDocumentAt(-1000, 20), loaded) || loaded.size() != 1)
+                 return nullptr;
+             host.registerLoadedDiagram(loaded[0]);
+             loaded[0]->onLoadCompleted(false);
+             return loaded[0];
+         },
+         RJRect(-10, 10, 300, 200), RJPoint(0, 20), RJSize(1, 1)},
+        {"older file",
+         [](YXPersistenceHost& host)
+         {
+             YXDiagram* diagram = host.createDiagram("d1");
+             BLJson json(
+                 R"({"layers": [{"name": "layer", "x": -1000, "y": -1000, "width": 300, "height": 200}],
+                             "shapes": [{"type": "rectangle", "name": "r", "x": -990, "y": -990,
+                                         "width": 50, "height": 40}]})");
+             diagram->loadOldModelFileFromJson(&json);
+             return diagram;
+         },
+         RJRect(-10, -10, 300, 200), RJPoint(0, 0), RJSize(1, 1)},
+        {"member-wise JSON",
+         [](YXPersistenceHost& host)
+         {
+             YXDiagram* source = host.createDiagram("d0");
+             YXDiagramObject* member = yxTestAddObject(source, "r", RJRect(20, 20, 50, 40));
+             YXDiagramLayer* layer =
+                 yxTestAddContainer<YXDiagramLayer>(source, "layer", RJRect(10, 10, 300, 200), {member});
+             layer->setRect(RJRect(-2000, 3000, 300, 200));
+             YXDiagram* diagram = host.createDiagram("d1");
+             YXJsonObjectFactory factory;
+             EXPECT_TRUE(diagram->loadJsonString(source->obtainJsonString(), &factory));
+             return diagram;
+         },
+         RJRect(-10, 2990, 300, 200), RJPoint(0, 3000), RJSize(1, 6)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost host(false);
+        YXDiagram* diagram = row.load(host);
+        ASSERT_NE(diagram, nullptr);
+        YXDiagramLayer* layer = onlyLayer(diagram);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getGlobalRect(true), row.layer);
+        ASSERT_EQ(layer->getMembers().size(), 1u);
+        EXPECT_EQ(layer->getMembers()[0]->getGlobalRect(true).getOrigin(), row.member);
+        EXPECT_EQ(diagram->getPagesSize(), row.pages);
+
+        layer->setPropertyValueInt(YXProperty::ObjectSizeWidth, 20, true, false);
+        const RJRect resized = layer->getGlobalRect(false);
+        // Too narrow for its member: the layer stays wide enough to cover it.
+        EXPECT_GE(resized.width, layer->getMembers()[0]->getRect().width);
+        EXPECT_TRUE(rjContainsRect(diagram->getContentRect(), resized));
+    }
+}
 
 TEST(YXDocumentLoadCompletion, ALoadedDiagramBindsItsBoxesAndLinesAgain)
 {

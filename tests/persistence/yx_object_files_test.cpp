@@ -11,6 +11,7 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/lines/yx_diagram_connector.h>
 #include <libyx/lines/yx_diagram_curve.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_function.h>
@@ -723,3 +724,79 @@ TEST(YXObjectFiles, RecordsWithValuesOfOtherKindsLoadAndSaveAgain)
     EXPECT_GT(loadedCount, 60);
 }
 
+// Numbers of a document beyond what the library can draw or compute with are bounded on reading, and what
+// was bounded is written back bounded: a second save equals the first.
+TEST(YXObjectFiles, HostileNumbersAreBoundedAndSaveAsTheyLoad)
+{
+    struct Row
+    {
+        const char* label;
+        const char* fixture;
+        std::function<void(IBLJsonValue* diagram, IBLJsonValue* object)> damage; // the two records
+        std::function<double(YXDiagram*)> probe;
+        double expected;
+    };
+    auto block = [](IBLJsonValue* record) { return record->findMember("17.0.0000"); };
+    auto first = [](YXDiagram* diagram) { return diagram->getRawChildren().at(0); };
+    const Row rows[] = {
+        {"x at the int maximum", "rectangle.json",
+         [](IBLJsonValue* diagram, IBLJsonValue*)
+         {
+             diagram->findMember("17.0.0000")
+                 ->findMember("DiagramObjects")
+                 ->getElement(0)
+                 ->findMember("Rect")
+                 ->setInt64("X", 2147483647);
+         },
+         // Brought inside the widest diagram: 100 pages of A4 landscape.
+         [first](YXDiagram* diagram) { return double(rjMaxX(first(diagram)->getGlobalRect(true))); },
+         100.0 * 842},
+        {"font size beyond the int range", "label.json",
+         [block](IBLJsonValue*, IBLJsonValue* object) { block(object)->setInt64("FontSize", 5000000000); },
+         [first](YXDiagram* diagram) { return double(first(diagram)->getTextProperty().font.fontSize); },
+         1000},
+        {"font alpha", "label.json",
+         [block](IBLJsonValue*, IBLJsonValue* object)
+         {
+             IBLJsonValue* color = block(object)->findMember("FontColor");
+             color->setDouble("A", 1e308);
+             color->setBool("UsingThemeColor", false);
+         },
+         [first](YXDiagram* diagram) { return first(diagram)->getTextProperty().textColor.a; }, 1.0},
+        {"negative fill alpha", "rectangle.json",
+         [block](IBLJsonValue*, IBLJsonValue* object)
+         { block(object)->findMember("ShapeCommon")->findMember("Color")->setDouble("A", -7.5); },
+         [first](YXDiagram* diagram) { return first(diagram)->getColor().a; }, 0.0},
+        {"border width", "rectangle.json",
+         [block](IBLJsonValue*, IBLJsonValue* object)
+         { block(object)->findMember("ShapeCommon")->setInt64("LineWidth", 2147483647); },
+         [first](YXDiagram* diagram) { return double(first(diagram)->getBorderWidth()); }, 1000},
+        {"line width", "line.json",
+         [block](IBLJsonValue*, IBLJsonValue* object)
+         { block(object)->findMember("LineCommon")->setInt("LineWidth", 2000000000); },
+         [first](YXDiagram* diagram) { return dynamic_cast<YXDiagramLine&>(*first(diagram)).getLineWidth(); },
+         1000},
+        {"database object font size", "label.json",
+         [block](IBLJsonValue* diagram, IBLJsonValue*)
+         { block(diagram)->setInt("DatabaseObjectFontSize", 2147483647); },
+         [](YXDiagram* diagram) { return double(diagram->obtainDiagramSetting()->m_databaseObjectFontSize); },
+         1000},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        BLJson document(yxTestReadFixture(row.fixture));
+        IBLJsonValue* diagramRecord = yxTestRoot(document, 1);
+        row.damage(diagramRecord, diagramRecord->findMember("Children")->getElement(0));
+        YXPersistenceHost host(false);
+        const std::vector<YXDiagram*> loaded = host.loadAsAHostDoes(document.toString());
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(row.probe(loaded[0]), row.expected);
+        const std::string saved = host.save(loaded);
+
+        const std::vector<YXDiagram*> again = host.loadAsAHostDoes(saved);
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(row.probe(again[0]), row.expected);
+        EXPECT_EQ(host.save(again), saved);
+    }
+}

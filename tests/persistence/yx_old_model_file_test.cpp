@@ -7,15 +7,19 @@
 
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/geometry/libyx_tools.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/shapes/yx_diagram_shape_user.h>
 #include <libyx/yx_c_interface.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 TEST(YXOldModelFile, WorkspacePaperByNameAndOrientation)
@@ -171,4 +175,95 @@ TEST(YXOldModelFile, ARelationMissingAnEndLeavesNoTraceOfItsForeignKey)
     std::function<void()> redo;
     diagram->manageRelationsFromDiagramObjects(diagram->getRawChildren(), undo, redo, subjects);
     EXPECT_TRUE(yx_diagramIsUsingModelObject(diagram, fk1));
+}
+
+namespace
+{
+// The one object of a diagram read from the older file with the given lists.
+YXDiagramObject* onlyObject(YXDiagram* diagram)
+{
+    return diagram->getRawChildren().size() == 1 ? diagram->getRawChildren()[0] : nullptr;
+}
+} // namespace
+
+// Numbers of an older file beyond what the library can draw or compute with are bounded on reading, and
+// what was bounded is written back bounded: a second save equals the first, and the diagram's own
+// member-wise text loads again.
+TEST(YXOldModelFile, HostileNumbersAreBoundedAndSaveAsTheyLoad)
+{
+    struct Row
+    {
+        const char* label;
+        const char* json;
+        std::function<double(YXDiagram*)> probe;
+        double expected;
+    };
+    // A reading of the diagram's one object; not a number when there is none.
+    auto of = [](std::function<double(YXDiagramObject*)> read)
+    {
+        return [read](YXDiagram* diagram)
+        {
+            YXDiagramObject* object = onlyObject(diagram);
+            return object ? read(object) : std::nan("");
+        };
+    };
+    auto x = of([](YXDiagramObject* object) { return double(object->getGlobalRect(true).x); });
+    auto y = of([](YXDiagramObject* object) { return double(object->getGlobalRect(true).y); });
+    auto fontSize =
+        of([](YXDiagramObject* object) { return double(object->getTextProperty().font.fontSize); });
+    // The widest diagram: 100 pages of A4 landscape, its content starting at 0 without the padding.
+    const double rightmost = 100.0 * 842 - 40;
+    const Row rows[] = {
+        {"x at the int maximum",
+         R"({"shapes": [{"type": "rectangle", "x": 2147483647, "y": 5, "width": 40, "height": 40}]})", x,
+         rightmost},
+        {"x beyond the coordinate bound",
+         R"({"shapes": [{"type": "rectangle", "x": 2000000000, "y": 5, "width": 40, "height": 40}]})", x,
+         rightmost},
+        {"x beyond the int range",
+         R"({"shapes": [{"type": "rectangle", "x": 5000000000, "y": 5, "width": 40, "height": 40}]})", x,
+         rightmost},
+        {"y at the int minimum",
+         R"({"shapes": [{"type": "rectangle", "x": 5, "y": -2147483648, "width": 40, "height": 40}]})", y,
+         -10},
+        {"fill alpha times opacity", R"({"shapes": [{"type": "rectangle", "x": 5, "y": 5,
+                                                     "color": {"r": 1, "g": 2, "b": 3, "a": 1e308}, "opacity": 1e308}]})",
+         of([](YXDiagramObject* object) { return object->getColor().a; }), 1.0},
+        {"border alpha from the opacity",
+         R"({"shapes": [{"type": "rectangle", "x": 5, "y": 5, "opacity": 1e308}]})",
+         of([](YXDiagramObject* object) { return object->getBorderColor().a; }), 1.0},
+        {"label font size at the int maximum",
+         R"({"shapes": [{"type": "label", "x": 5, "y": 5, "text": "t", "fontSize": 2147483647}]})", fontSize,
+         1000},
+        {"label font size below one",
+         R"({"shapes": [{"type": "label", "x": 5, "y": 5, "text": "t", "fontSize": -4}]})", fontSize, 1},
+        {"label fits a laid out text",
+         R"({"shapes": [{"type": "label", "x": 5, "y": 5, "text": "t", "fontSize": 2147483647}]})",
+         of([](YXDiagramObject* object) { return double(object->obtainFitSize().width > 0); }), 1},
+        {"table font size at the int minimum", R"({"tableFontSize": -2147483648})",
+         [](YXDiagram* diagram) { return double(diagram->obtainDiagramSetting()->m_databaseObjectFontSize); },
+         1},
+        {"line width", R"({"shapes": [{"type": "line", "x": 5, "y": 5, "lineWidth": 2000000000,
+                                        "vertices": [{"x": 0, "y": 0}, {"x": 50, "y": 0}]}]})",
+         of([](YXDiagramObject* object) { return dynamic_cast<YXDiagramLine&>(*object).getLineWidth(); }),
+         1000},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXPersistenceHost host(false);
+        YXDiagram* diagram = host.createDiagram("d1");
+        BLJson json(row.json);
+        ASSERT_TRUE(diagram->loadOldModelFileFromJson(&json));
+        EXPECT_EQ(row.probe(diagram), row.expected);
+
+        const std::string first = host.save({diagram});
+        const std::vector<YXDiagram*> loaded = host.loadAsAHostDoes(first);
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(row.probe(loaded[0]), row.expected);
+        EXPECT_EQ(host.save(loaded), first);
+        YXDiagram* copy = host.createDiagram("d2");
+        YXJsonObjectFactory factory;
+        EXPECT_TRUE(copy->loadJsonString(diagram->obtainJsonString(), &factory));
+    }
 }

@@ -1,5 +1,9 @@
 #include "yx_persistence_test_support.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <bh/bh_json_forward_compatible_handler.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -150,6 +154,19 @@ void YXPersistenceHost::registerLoadedDiagram(YXDiagram* diagram)
     m_workspace->initDiagram(diagram);
 }
 
+std::vector<YXDiagram*> YXPersistenceHost::loadAsAHostDoes(const std::string& text)
+{
+    std::vector<YXDiagram*> diagrams;
+    std::string error;
+    EXPECT_TRUE(load(text, diagrams, &error)) << error;
+    for (YXDiagram* diagram : diagrams)
+    {
+        registerLoadedDiagram(diagram);
+        diagram->onLoadCompleted(false);
+    }
+    return diagrams;
+}
+
 YXDiagram* YXPersistenceHost::createDiagram(const std::string& uuid)
 {
     YXDiagram* diagram = YXTestHost::createDiagram();
@@ -184,4 +201,12 @@ std::vector<YXDiagramObject*> yxTestObjectsBottomUp(YXDiagram* diagram)
 IBLJsonValue* yxTestRoot(BLJson& document, size_t index)
 {
     return document.findMember("Roots")->getElement(index);
+}
+
+std::string yxTestReadFixture(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(YX_DOCUMENT_FIXTURE_DIR) / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

@@ -43,6 +43,9 @@ public:
     /// What a host does with a loaded diagram (see yx_workspace_document.h): adds it to the workspace's
     /// context with a diagram delegate and the data provider, then initialises it. The workspace frees it.
     void registerLoadedDiagram(YXDiagram* diagram);
+    /// Loads as a host does: each diagram loaded is registered, then completed (onLoadCompleted(false)).
+    /// Fails the test on a refusal.
+    std::vector<YXDiagram*> loadAsAHostDoes(const std::string& text);
 
 private:
     std::vector<std::unique_ptr<YXDiagram>> m_loaded;
@@ -54,3 +57,5 @@ private:
 std::vector<YXDiagramObject*> yxTestObjectsBottomUp(YXDiagram* diagram);
 /// The record of root index of a document.
 IBLJsonValue* yxTestRoot(BLJson& document, size_t index);
+/// The text of a committed document under tests/fixtures/documents ("layer.json").
+std::string yxTestReadFixture(const std::string& name);

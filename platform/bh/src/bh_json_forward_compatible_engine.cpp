@@ -1101,7 +1101,12 @@ private:
         std::unique_ptr<BLJson>& keptDocument = kept.document;
         State state = BH::JsonForwardCompatible::Compatible;
         if (parts.meta)
+        {
             readMeta(*parts.meta, *schema, kept, state);
+            const IBLJsonValue* name = static_cast<const IBLJsonValue*>(parts.meta)->findMember("ObjectName");
+            if (name && name->isString())
+                handler.loadObjectName(object, name->asStringView());
+        }
         const auto& node = static_cast<const BLJsonNode&>(record);
         // Members are unique: when the engine's and the schema's account for all, none is left to keep.
         uint32_t known = (parts.typeID != nullptr) + (parts.uuid != nullptr) + (parts.meta != nullptr) +

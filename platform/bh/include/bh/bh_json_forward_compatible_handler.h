@@ -175,6 +175,13 @@ public:
     virtual IBKJsonForwardCompatible* createObject() = 0;
     /// For a version the schema lists but the record lacks.
     virtual void setupDefaultValues(IBKJsonForwardCompatible* object, const std::string& version) = 0;
+    /// The record's meta "ObjectName" (when it is a text), before its blocks are read. Most objects carry
+    /// their name in a block or in their parent's reference and ignore it.
+    virtual void loadObjectName(IBKJsonForwardCompatible* object, std::string_view name)
+    {
+        (void)object;
+        (void)name;
+    }
     /// A new collection of the readers of one version, writing into object.
     virtual BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
                                                                              const std::string& version) = 0;
