@@ -73,7 +73,8 @@ public:
 
     /// The model part, then comment and modelling data, then the rows.
     void modelObjectInit(IYXDataProvider* provider) override;
-    /// Comment, modelling data and rows again; the layout is marked for verification.
+    /// Name and schema where they differ, comment, modelling data and rows again; the layout is marked
+    /// for verification.
     void modelObjectReplaced(IYXDataProvider* provider) override;
     /// Role and component (and the two modelling flags) again.
     void modelObjectModelingMethodChanged(IYXDataProvider* provider) override;

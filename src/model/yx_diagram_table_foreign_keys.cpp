@@ -307,7 +307,9 @@ void YXDiagramTable::connectorPointAdjust(YXDiagramObject* connector, int index,
         point.x = point.x - b.x > b.x + b.width - point.x ? b.x + b.width : b.x;
         const int last = relation->obtainConnectorLastIndex();
         YXDiagramObject* lastObject = relation->obtainConnectedObject(last);
-        if (!lastObject || (relation->obtainConnectedObject(0) == this && lastObject != this))
+        // Only the start end keeps to its row: the free end follows the pointer, also over the start's
+        // own table (a self reference would otherwise always end on its start row).
+        if (index == 0 && (!lastObject || (relation->obtainConnectedObject(0) == this && lastObject != this)))
         {
             const std::string name = relation->getFieldCreatingForeignKey(0);
             for (YXDiagramTableField* row : m_layoutFields)
