@@ -91,7 +91,9 @@ YX_EXPORT int yx_diagramObtainObjectListCount(YXDiagram* diagram, YXDiagramObjec
 /// The object at a row of the host's object list; null outside the list.
 YX_EXPORT YXDiagramObject* yx_diagramObtainObjectListObject(YXDiagram* diagram, YXDiagramObject* parent,
                                                             int index);
-/// Renames the object as one undoable step; a null name renames to "". Nothing for a locked object.
+/// Renames the object as one undoable step; a null name renames to "". Nothing for an object that is not
+/// renamable: a locked object, an unknown object (a placeholder of a newer or unknown kind, a box whose
+/// model object is unknown), a relation without its model object and a view relation.
 YX_EXPORT void yx_diagramObjectSetName(YXDiagram* diagram, YXDiagramObject* object, const char* name);
 /// Selects (*selected true) or deselects the object, not exclusively; *selected receives its actual
 /// state. `selected` is required.
@@ -302,7 +304,7 @@ YX_EXPORT void yx_diagramPasteDiagramObjectsToDiagram(YXDiagram* diagram, void* 
 /// Pastes the text as one new label; nothing for null or an empty text.
 YX_EXPORT void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* text, bool atClickedPoint);
 /// *out = a new C string (free it with yx_freeString) with the path where the host is to write a pasted
-/// picture "Image." + extension; nothing for a null argument.
+/// picture "Image." + extension (a null extension counts as ""); nothing for a null diagram or `out`.
 YX_EXPORT void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out);
 /// Pastes one picture object per path (`count` entries; `paths` may be null only when `count` is 0) at the
 /// clicked point, or in the first control showing the diagram; nothing without either.

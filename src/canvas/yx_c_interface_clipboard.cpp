@@ -25,8 +25,8 @@ extern "C" void yx_diagramPasteTextToDiagram(YXDiagram* diagram, const char* tex
 
 extern "C" void yx_diagramObtainPasteImagePath(YXDiagram* diagram, const char* extension, char** out)
 {
-    if (diagram && extension && out)
-        *out = yxCreateCString(diagram->obtainPasteImagePath(extension));
+    if (diagram && out)
+        *out = yxCreateCString(diagram->obtainPasteImagePath(extension ? extension : ""));
 }
 
 extern "C" void yx_diagramPasteImagesToDiagram(YXDiagram* diagram, const char* const* paths, size_t count,

@@ -25,12 +25,8 @@ extern "C" void yx_diagramRemoveSelectedObjects(YXDiagram* diagram, bool fromMod
 
 extern "C" void yx_diagramCopySelectedObjects(YXDiagram* diagram, bool cut)
 {
-    if (!diagram)
-        return;
-    if (cut)
-        diagram->cutSelectedObjects();
-    else
-        diagram->copyDiagramObject();
+    if (diagram)
+        diagram->copySelectedObjects(cut);
 }
 
 extern "C" void yx_diagramRefreshFilteredObjects(YXDiagram* diagram, const char* filter)

@@ -272,4 +272,5 @@ void YXDiagram::batchRefreshDiagramView(bool updateSize)
         m_navigator->setRequireToVerifyLayout(true);
         m_navigator->repaint();
     }
+    refreshModelAssistants();
 }

@@ -647,6 +647,8 @@ public:
     void cutSelectedObjects();
     /// Copies the selection for the host's clipboard (see the clipboard block below).
     virtual void copyDiagramObject();
+    /// The host's copy and cut: `cutSelectedObjects` with `cut`, else `copyDiagramObject`.
+    void copySelectedObjects(bool cut);
     /// Shows the lock highlight on the objects and hides it after `milliseconds` on the default control's
     /// clock (at once without a default control). The diagram owns the timer: freeing the diagram stops it.
     void showHighlightLock(const std::set<YXDiagramObject*>& objects, long long milliseconds);

@@ -180,8 +180,26 @@ void YXDiagram::autoAddNewObjectToLayer(YXDiagramObject* object, std::function<v
     { return rjContainsRect(container->getGlobalRect(false), rect); };
 
     YXDiagramObject* target = nullptr;
+    // What the object is connected to are its lines, and a relation line stands on the diagram's top level
+    // whatever holds its boxes: a line with a box at its far end stands for that box.
+    std::set<YXDiagramObject*> lines;
+    object->obtainAllObjectsInConnection(lines);
     std::set<YXDiagramObject*> connected;
-    object->obtainAllObjectsInConnection(connected);
+    for (YXDiagramObject* line : lines)
+    {
+        bool farEnd = false;
+        for (YXDiagramObject* end : {line->obtainConnectedObject(0),
+                                     line->obtainConnectedObject(line->obtainConnectorLastIndex())})
+        {
+            if (end && end != object)
+            {
+                connected.insert(end);
+                farEnd = true;
+            }
+        }
+        if (!farEnd)
+            connected.insert(line);
+    }
     if (!connected.empty())
     {
         // The containers of what the object is connected to decide, when they agree.

@@ -53,7 +53,7 @@ bool YXDiagram::applyRelationRules(YXDiagramRelation* relation, const RJEvent& e
         if (within(p0.x) && within(p1.x) && p0.x == p1.x)
         {
             p0.x = p0.x == rjMaxX(r) ? p0.x - r.width : p0.x + r.width;
-            verts.front() = relation->translatePointToChild(a->translatePointToParent(p0, this), relation);
+            verts.front() = translatePointToChild(a->translatePointToParent(p0, this), relation);
             moveFirst = true;
         }
     }

@@ -197,6 +197,14 @@ void YXDiagram::cutSelectedObjects()
     removeSelectedObjectsFromDiagramOnly();
 }
 
+void YXDiagram::copySelectedObjects(bool cut)
+{
+    if (cut)
+        cutSelectedObjects();
+    else
+        copyDiagramObject();
+}
+
 
 // ---- Lock highlight ----
 

@@ -126,6 +126,17 @@ void YXDiagramModelObject::modelObjectRenamed(IYXDataProvider* provider)
         updateModelObjectName(provider->obtainModelObjectName(m_modelObject));
 }
 
+void YXDiagramModelObject::rereadNameAndSchema(IYXDataProvider* provider)
+{
+    if (!provider)
+        return;
+    const std::string name = provider->obtainModelObjectName(m_modelObject);
+    if (name != getName())
+        updateModelObjectName(name);
+    if (obtainModelObjectSchemaName(provider) != m_schemaName)
+        modelObjectSchemaChanged(provider);
+}
+
 void YXDiagramModelObject::modelObjectSchemaChanged(IYXDataProvider* provider)
 {
     invalidate();

@@ -99,6 +99,9 @@ public:
     virtual void modelObjectModelingMethodChanged(IYXDataProvider* provider);
     /// Reads the new name from the provider and shows it.
     void modelObjectRenamed(IYXDataProvider* provider) override;
+    /// Re-reads the name and the schema name that the box shows, changing only what differs (a box
+    /// bound to a replacing model object shows that object's names).
+    void rereadNameAndSchema(IYXDataProvider* provider);
 
     // ---- Overrides of the bases ----
 

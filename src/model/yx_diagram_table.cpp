@@ -129,6 +129,7 @@ void YXDiagramTable::modelObjectReplaced(IYXDataProvider* provider)
 {
     if (!provider)
         return;
+    rereadNameAndSchema(provider);
     readModelData(provider, true);
     refreshFields(provider);
     setRequireToVerifyLayout(true);
@@ -685,6 +686,8 @@ RJRect YXDiagramTable::customDirtyRect()
 void YXDiagramTable::setName(const std::string& name)
 {
     YXDiagramModelObject::setName(name);
+    // Both sets, as the view box does: a view relation whose reading end is this table is named after it too.
+    YXDiagramViewRelation::generateNames(m_referencingViewRelations);
     YXDiagramViewRelation::generateNames(m_referencedViewRelations);
 }
 

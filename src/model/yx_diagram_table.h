@@ -73,7 +73,8 @@ public:
 
     /// The model part, then comment and modelling data, then the rows.
     void modelObjectInit(IYXDataProvider* provider) override;
-    /// Comment, modelling data and rows again; the layout is marked for verification.
+    /// Name and schema where they differ, comment, modelling data and rows again; the layout is marked
+    /// for verification.
     void modelObjectReplaced(IYXDataProvider* provider) override;
     /// Role and component (and the two modelling flags) again.
     void modelObjectModelingMethodChanged(IYXDataProvider* provider) override;
@@ -307,6 +308,11 @@ public:
     const std::string& getMoreText() const { return m_moreText; }
     const RJRect& getMoreTextRect() const { return m_moreTextRect; }
     const std::vector<YXDiagramTableField*>& getLayoutFields() const { return m_layoutFields; }
+    /// Whether the last layout left the row to the "more" line (a row the diagram hides is not).
+    bool isRowUnderMoreLine(const YXDiagramTableField* row) const;
+    /// Where a relation to the row meets the box, in the table's coordinates: the row's rectangle, or
+    /// the "more" line's for a row left to it.
+    RJRect obtainRowRectForRelation(const YXDiagramTableField* row) const;
 
     // ---- Painting ----
 
@@ -379,6 +385,8 @@ protected:
     std::vector<YXDiagramTableField*> m_fields;
     /// The rows in display order as the last layout arranged them.
     std::vector<YXDiagramTableField*> m_layoutFields;
+    /// The rows the last layout left to the "more" line, in display order.
+    std::vector<YXDiagramTableField*> m_rowsUnderMoreLine;
     YXDiagramTableField* m_draggingField = nullptr;
     int32_t m_draggingFieldIndex = -1;
     RJRect m_draggingFieldRect;

@@ -50,6 +50,9 @@ YXDiagramTable::ParsedFieldText YXDiagramTable::parseFieldText(const std::string
 
 void YXDiagramTable::initEdit(RJControl* control)
 {
+    // The title editor edits the name: no row of an earlier field edit may take its text.
+    m_editingFieldIndex = -1;
+    m_editingFieldHandle = nullptr;
     if (m_isCompact)
     {
         YXDiagramModelObject::initEdit(control);
@@ -72,8 +75,6 @@ void YXDiagramTable::initEdit(RJControl* control)
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
-    m_editingFieldIndex = -1;
-    m_editingFieldHandle = nullptr;
     showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
 }
 

@@ -5,6 +5,8 @@
 
 #include <libyx/model/yx_diagram_table.h>
 
+#include <algorithm>
+
 #include <bh/bh_string.h>
 
 #include <libyx/lines/yx_diagram_relation.h>
@@ -93,17 +95,14 @@ RJRect YXDiagramTable::tableFieldRectForForeignKey(YXDiagramRelation* relation, 
         referenced ? relation->m_referencedFieldNames : relation->m_referencingFieldNames;
     const RJRect own = global ? getGlobalRect(false) : RJRect();
     auto moved = [&own](RJRect r) { return RJRect(r.x + own.x, r.y + own.y, r.width, r.height); };
-    const RJRect more = m_moreColumnsObject ? m_moreColumnsObject->getRect() : RJRect();
     for (YXDiagramTableField* row : m_layoutFields)
     {
         for (const std::string& name : names)
         {
             if (!bhEqualStringsCI(name, linkNameOf(row)))
                 continue;
-            if (row->isVisible())
-                result = moved(row->getRect());
-            else if (more.width >= 1 && row->getRect().y >= more.y)
-                result = moved(more);
+            if (row->isVisible() || isRowUnderMoreLine(row))
+                result = moved(obtainRowRectForRelation(row));
         }
     }
     return result;
@@ -149,25 +148,15 @@ RJPoint YXDiagramTable::relationConnectPtForTable(YXDiagramRelation* relation, b
     else
         x = otherRect.x + otherRect.width / 2 < own.x + own.width / 2 ? 0 : bounds.x + bounds.width;
     int y = 0;
-    const RJRect more = m_moreColumnsObject ? m_moreColumnsObject->getRect() : RJRect();
-    bool done = false;
     for (YXDiagramTableField* row : m_layoutFields)
     {
-        for (size_t i = 0; names && i < names->size() && !done; ++i)
+        const bool named = names && std::any_of(names->begin(), names->end(), [row](const std::string& name)
+                                                { return bhEqualStringsCI(name, row->getFieldInfo().name); });
+        if (named)
         {
-            if (bhEqualStringsCI((*names)[i], row->getFieldInfo().name))
-            {
-                y = midY(row->getRect());
-                done = true;
-            }
-            else if (more.width >= 1 && row->getRect().y >= more.y)
-            {
-                y = midY(more);
-                done = true;
-            }
-        }
-        if (done)
+            y = midY(obtainRowRectForRelation(row));
             break;
+        }
     }
     RJPoint point(x, y);
     if (global)
@@ -318,7 +307,9 @@ void YXDiagramTable::connectorPointAdjust(YXDiagramObject* connector, int index,
         point.x = point.x - b.x > b.x + b.width - point.x ? b.x + b.width : b.x;
         const int last = relation->obtainConnectorLastIndex();
         YXDiagramObject* lastObject = relation->obtainConnectedObject(last);
-        if (!lastObject || (relation->obtainConnectedObject(0) == this && lastObject != this))
+        // Only the start end keeps to its row: the free end follows the pointer, also over the start's
+        // own table (a self reference would otherwise always end on its start row).
+        if (index == 0 && (!lastObject || (relation->obtainConnectedObject(0) == this && lastObject != this)))
         {
             const std::string name = relation->getFieldCreatingForeignKey(0);
             for (YXDiagramTableField* row : m_layoutFields)
@@ -384,14 +375,9 @@ void YXDiagramTable::connectorHighlightChanged(YXDiagramObject* connector)
         }
         return;
     }
-    // A row hidden below the more line is represented by it.
-    RJObject* more = m_moreColumnsObject;
+    // A row left to the more line is represented by it.
     auto target = [&](YXDiagramTableField* row) -> RJObject*
-    {
-        if (more && more->getRect().y + more->getRect().height != 0 && row->getRect().y >= more->getRect().y)
-            return more;
-        return row;
-    };
+    { return m_moreColumnsObject && isRowUnderMoreLine(row) ? m_moreColumnsObject : row; };
     auto count = [&](const std::vector<std::string>& names)
     {
         for (const std::string& name : names)

@@ -141,6 +141,7 @@ void YXDiagramTable::customLayout()
         row->setRect(RJRect());
     }
     m_layoutFields.clear();
+    m_rowsUnderMoreLine.clear();
     m_moreText.clear();
     m_moreTextRect = RJRect();
     RJRect moreRect;
@@ -226,6 +227,9 @@ void YXDiagramTable::customLayout()
             m_moreTextRect = RJRect(fieldArea.x + padding, top, fieldArea.width - padding, rowHeight);
             moreRect = RJRect(fieldArea.x, top, fieldArea.width, rowHeight);
             moreVisible = true;
+            for (YXDiagramTableField* row : m_layoutFields)
+                if (std::find(leftOut.begin(), leftOut.end(), row) != leftOut.end())
+                    m_rowsUnderMoreLine.push_back(row);
         }
         if (count > others.size())
             m_keyAreaHeight += rowHeight;
@@ -252,6 +256,19 @@ void YXDiagramTable::customLayout()
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (settingsChanged || m_fields[i]->getRect() != rowRects[i])
             m_fields[i]->setRequireToVerifyLayout(true);
+}
+
+bool YXDiagramTable::isRowUnderMoreLine(const YXDiagramTableField* row) const
+{
+    return std::find(m_rowsUnderMoreLine.begin(), m_rowsUnderMoreLine.end(), row) !=
+           m_rowsUnderMoreLine.end();
+}
+
+RJRect YXDiagramTable::obtainRowRectForRelation(const YXDiagramTableField* row) const
+{
+    if (m_moreColumnsObject && isRowUnderMoreLine(row))
+        return m_moreColumnsObject->getRect();
+    return row->getRect();
 }
 
 // ---- Sizes ----------------------------------------------------------------------------------------------
@@ -292,6 +309,11 @@ RJSize YXDiagramTable::obtainFitSize()
             widest = std::max(widest, rowWidth);
             rowsHeight += m_rowHeight;
         }
+        // IDEF1X spends one row on an empty key area, as the layout does.
+        const bool keyless = std::none_of(m_fields.begin(), m_fields.end(), [](const YXDiagramTableField* row)
+                                          { return row->getFieldInfo().isPrimaryKey(); });
+        if (getNotation() == Notation::IDEF1X && keyless)
+            rowsHeight += m_rowHeight;
         width = std::max(width, widest);
         height += rowsHeight;
     }

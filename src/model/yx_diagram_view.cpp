@@ -121,6 +121,7 @@ void YXDiagramView::modelObjectReplaced(IYXDataProvider* provider)
 {
     if (!provider)
         return;
+    rereadNameAndSchema(provider);
     readModelData(provider);
     setRequireToVerifyLayout(true);
     invalidate();

@@ -38,7 +38,8 @@ public:
 
     /// The model part, then comment, columns and the column marker flag.
     void modelObjectInit(IYXDataProvider* provider) override;
-    /// Comment, columns and flag again; the layout is marked for verification.
+    /// Name and schema where they differ, comment, columns and flag again; the layout is marked for
+    /// verification.
     void modelObjectReplaced(IYXDataProvider* provider) override;
 
     // ---- Names ----

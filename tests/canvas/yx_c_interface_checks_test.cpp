@@ -497,14 +497,22 @@ const std::vector<Refusal>& refusals()
              yx_diagramPasteTextToDiagram(s.a, "", false);
              EXPECT_EQ(s.a->getRawChildren().size(), 2u);
          }},
-        {"yx_diagramObtainPasteImagePath", "null diagram, extension or output",
+        {"yx_diagramObtainPasteImagePath", "null diagram or output; a null extension counts as \"\"",
          [](Scene& s)
          {
              char* out = nullptr;
              yx_diagramObtainPasteImagePath(nullptr, "png", &out);
-             yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
              yx_diagramObtainPasteImagePath(s.a, "png", nullptr);
              EXPECT_EQ(out, nullptr);
+             char* empty = nullptr;
+             yx_diagramObtainPasteImagePath(s.a, nullptr, &out);
+             yx_diagramObtainPasteImagePath(s.a, "", &empty);
+             ASSERT_NE(out, nullptr);
+             ASSERT_NE(empty, nullptr);
+             EXPECT_STREQ(out, empty);
+             EXPECT_STRNE(out, "");
+             yx_freeString(out);
+             yx_freeString(empty);
          }},
         {"yx_diagramPasteImagesToDiagram", "null diagram, or null paths with a count",
          [](Scene& s)

@@ -78,10 +78,19 @@ TEST(CommandsCInterface, EachFunctionReachesItsCommand)
     yx_diagramCopySelectedObjects(diagram, true);
     EXPECT_TRUE(diagram->getRawChildren().empty());
     ASSERT_TRUE(delegate->undo());
+    // The member a host calls on the exported class does the same.
+    diagram->selectDiagramObjects({object}, true, true);
+    delegate->m_clipboardPayload.clear();
+    diagram->copySelectedObjects(false);
+    EXPECT_NE(delegate->m_clipboardPayload, "");
+    EXPECT_EQ(diagram->getRawChildren().size(), 1u);
+    diagram->copySelectedObjects(true);
+    EXPECT_TRUE(diagram->getRawChildren().empty());
+    ASSERT_TRUE(delegate->undo());
     diagram->selectDiagramObjects({object}, true, true);
     yx_diagramRemoveSelectedObjects(diagram, true);
-    EXPECT_EQ(delegate->stepNames(),
-              (std::vector<std::string>{"Remove Selected Objects", "Remove selected objects from diagram and model"}));
+    EXPECT_EQ(delegate->stepNames(), (std::vector<std::string>{"Remove Selected Objects", "Remove Selected Objects",
+                                                                "Remove selected objects from diagram and model"}));
 
     int32_t columns = 0;
     int32_t rows = 0;

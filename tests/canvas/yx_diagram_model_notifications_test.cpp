@@ -127,6 +127,24 @@ TEST(ModelNotifications, EachNotificationReReadsWhatItConcernsAndAnswersTheHost)
              EXPECT_TRUE(yx_diagramIsUsingModelObject(s.diagram, s.unshown));
              EXPECT_EQ(s.tableBox->m_modelObject, static_cast<void*>(s.unshown));
          }},
+        {"table and view replaced by objects of other names and schemas", [](Scene& s)
+         {
+             s.diagram->modelObjectReplaced(
+                 {{s.table, s.model.addTable("s2", "t_v2")}, {s.view, s.model.addView("s3", "v_v2")}});
+         },
+         changed,
+         [](Scene& s)
+         {
+             EXPECT_EQ(s.tableBox->getName(), "t_v2");
+             EXPECT_EQ(s.tableBox->m_schemaName, "s2");
+             YXDiagramView* view = nullptr;
+             for (YXDiagramObject* object : s.diagram->getRawChildren())
+                 if (auto* box = dynamic_cast<YXDiagramView*>(object))
+                     view = box;
+             ASSERT_TRUE(view);
+             EXPECT_EQ(view->getName(), "v_v2");
+             EXPECT_EQ(view->m_schemaName, "s3");
+         }},
         {"table replaced by one modelled as Data Vault", [](Scene& s)
          {
              s.unshown->dataVault = true;

@@ -116,6 +116,37 @@ TEST_F(ModelObjectsTest, ABoxFromACreationModeJoinsTheLayerUnderItOnlyWithADeleg
     EXPECT_TRUE(m_host.delegateOf(quiet)->m_steps.empty());
 }
 
+TEST_F(ModelObjectsTest, ABoxRelatedOnlyToBoxesOfOneLayerJoinsThatLayer)
+{
+    YXTestModelObject* customers = m_model.addTable("s", "customers");
+    YXTestModelObject* orders = m_model.addTable("s", "orders");
+    m_model.addForeignKey("fk_orders_customers", orders, customers, {"customer_id"}, {"id"});
+    auto* customersBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, customers, RJRect(100, 100, 200, 200));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(50, 50, 1000, 800), {customersBox});
+
+    auto* box = new YXDiagramTable();
+    addFromMode(box, orders, RJPoint(500, 300));
+    ASSERT_EQ(relations().size(), 1u);
+    EXPECT_EQ(box->getParent(), layer);
+    EXPECT_EQ(yxTestMemberNames(layer), (Names{"customers", "orders"}));
+    ASSERT_EQ(delegate()->stepNames(), Names{"Add Diagram Model Object"});
+    ASSERT_TRUE(delegate()->undo());
+    EXPECT_EQ(yxTestMemberNames(layer), Names{"customers"});
+    ASSERT_TRUE(delegate()->redo());
+    EXPECT_EQ(box->getParent(), layer);
+
+    // Related to boxes of two layers, a box stays on the diagram.
+    YXTestModelObject* items = m_model.addTable("s", "items");
+    YXTestModelObject* products = m_model.addTable("s", "products");
+    m_model.addForeignKey("fk_items_orders", items, orders, {"order_id"}, {"id"});
+    m_model.addForeignKey("fk_items_products", items, products, {"product_id"}, {"id"});
+    auto* productsBox = yxTestAddModelBox<YXDiagramTable>(m_diagram, products, RJRect(1200, 100, 200, 200));
+    yxTestAddContainer<YXDiagramLayer>(m_diagram, "other", RJRect(1150, 50, 400, 400), {productsBox});
+    auto* itemsBox = new YXDiagramTable();
+    addFromMode(itemsBox, items, RJPoint(600, 500));
+    EXPECT_EQ(itemsBox->getParent(), m_diagram);
+}
+
 // ---- Binding a loaded box ----
 
 TEST_F(ModelObjectsTest, ALoadedBoxIsBoundThroughItsStoredReference)

@@ -577,3 +577,34 @@ TEST_F(DiagramMouseTest, AnArrowDrawnFromAnEllipseRedoesWithItsStartWhereItWasDr
         EXPECT_EQ(arrow->obtainConnectedObject(0), ellipse);
     }
 }
+
+TEST_F(DiagramMouseTest, RegressionASelfReferenceDrawnOutAndBackOntoItsTableMakesOneKey)
+{
+    YXTestDataProvider& provider = m_host.m_dataProvider;
+    m_model1 = provider.addTable("s", "T1");
+    provider.addField(m_model1, "id", "int", true);
+    provider.addField(m_model1, "parent_id", "int");
+    m_t1 = yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model1, RJRect(40, 40, 200, 160));
+    m_diagram->flushDirtyRect();
+    takeModeMessages();
+
+    // Both ends 10 units inside the right edge: the start moves to the opposite edge.
+    const RJPoint from(230, rowCentre(m_t1, 1).y);
+    const RJPoint to(230, rowCentre(m_t1, 0).y);
+    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeRelation));
+    moveTo(from);
+    m_control->dragAlong(from, {offsetBy(from, 5, 0), RJPoint(330, from.y), RJPoint(330, to.y), to, to});
+
+    ASSERT_EQ(provider.m_foreignKeys.size(), 1u);
+    const YXTestForeignKey* key = provider.m_foreignKeys.front().get();
+    EXPECT_EQ(provider.callCount("createModelField"), 0);
+    EXPECT_EQ(key->referencingTable, m_model1);
+    EXPECT_EQ(key->referencedTable, m_model1);
+    EXPECT_EQ(key->referencingFields, std::vector<std::string>{"parent_id"});
+    EXPECT_EQ(key->referencedFields, std::vector<std::string>{"id"});
+    ASSERT_EQ(relations().size(), 1u);
+    EXPECT_EQ(relations().front()->m_referencingModelObject, m_t1);
+    EXPECT_EQ(relations().front()->m_referencedModelObject, m_t1);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Add Diagram Object"});
+    EXPECT_EQ(takeModeMessages(), (Messages{{kEnter, 35}, {kExit, 35}}));
+}

@@ -119,6 +119,13 @@ TEST_F(ViewRelationTest, TheNameFollowsARenamedBoxAndClaimsItsRoom)
     orders->updateModelObjectName("orders_2024");
     EXPECT_EQ(relation->getName(), "VR_late_orders_orders_2024");
 
+    // A view relation whose reading end is a table follows that table's renames too.
+    YXDiagramViewRelation* fromTable = addViewRelation(orders, view);
+    ASSERT_EQ(fromTable->getName(), "VR_orders_2024_late_orders");
+    orders->updateModelObjectName("orders_b");
+    EXPECT_EQ(fromTable->getName(), "VR_orders_b_late_orders");
+    EXPECT_EQ(relation->getName(), "VR_late_orders_orders_b");
+
     // On a diagram its shown name takes room in the diagram's book of names; off a diagram it claims none.
     relation->m_showName = true;
     relation->setRequireToVerifyLayout(true);

@@ -306,3 +306,17 @@ TEST_F(ModelAssistantTest, WithoutADataProviderNoPanelIsShown)
     m_control.keyUp(kPanKey);
     EXPECT_EQ(overlay(), nullptr);
 }
+
+TEST_F(ModelAssistantTest, AZoomWhileThePanKeyIsHeldShowsPanelsOnTheBoxesNowVisible)
+{
+    YXTestModelObject* far = m_provider.addTable("sales", "far");
+    yxTestAddModelBox<YXDiagramTable>(m_diagram, far, RJRect(1500, 1200, 200, 150));
+    m_control.keyDown(kPanKey);
+    ASSERT_EQ(panels().size(), 1u);
+
+    m_control.setZoomRatio(0.25);
+    const std::vector<YXDiagramModelAssistant*> shown = panels();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1]->getName(), "far");
+    m_control.keyUp(kPanKey);
+}

@@ -380,3 +380,21 @@ TEST_F(TableEditTest, ClickOnTheTitleOpensTheNameEditor)
     table->onClick(onTitle);
     EXPECT_EQ(m_editorTexts, std::vector<std::string>{"orders"});
 }
+
+TEST_F(TableEditTest, RegressionCompactTitleRenameAfterAFieldEditReachesTheHost)
+{
+    YXDiagramTable* table = addTable({"id", "name"});
+    table->m_displayMode = YXModelObjectDisplayMode::Auto;
+    table->editField(table->getLayoutFields().at(0));
+    table->inplaceEditUpdateText("id2", kApply, true);
+    ASSERT_EQ(delegate()->m_fieldUpdates.size(), 1u);
+
+    table->setRect(RJRect(20, 20, 60, 60));
+    table->layout();
+    ASSERT_TRUE(table->isCompact());
+    table->initEdit(nullptr);
+    table->inplaceEditUpdateText("renamed", kApply, true);
+    ASSERT_EQ(delegate()->m_renames.size(), 1u);
+    EXPECT_EQ(delegate()->m_renames[0].name, "renamed");
+    EXPECT_EQ(delegate()->m_fieldUpdates.size(), 1u) << "the name goes to no row";
+}

@@ -7,7 +7,9 @@
 #include <rj/rj_timer.h>
 
 #include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table_field.h>
+#include <libyx/model/yx_diagram_view.h>
 
 #include <gtest/gtest.h>
 
@@ -304,4 +306,68 @@ TEST_F(TableLayoutTest, InAnERViewTheTableTracksTheMoreLineItself)
     EXPECT_FALSE(table->customMouseUpResponder(at(RJEventTypeLeftMouseUp, onMore, RJEventKeyLeftMouse)));
     rjAdvanceTime(0);
     EXPECT_EQ(table->getRect().height, before.height + 4 * kRow);
+}
+
+namespace
+{
+// Boxes of the three kinds at their fit size, in every notation.
+class FitSizeTest : public YXModelHostTest
+{
+protected:
+    YXTestModelObject* m_view = m_provider.addView("sales", "summary", {m_model});
+    YXTestModelObject* m_function = m_provider.addFunction("sales", "total_of", 1);
+
+    template <class Box> Box* addAtFitSize(YXTestModelObject* model)
+    {
+        auto* box = yxTestAddModelBox<Box>(m_diagram, model, RJRect(20, 20, 200, 200));
+        box->m_displayMode = YXModelObjectDisplayMode::Standard;
+        box->layout();
+        box->setRect(RJRect(20, 20, box->obtainFitSize().width, box->obtainFitSize().height));
+        box->layout();
+        return box;
+    }
+};
+} // namespace
+
+TEST_F(FitSizeTest, ABoxAtItsFitSizeShowsEveryRow)
+{
+    const Notation notations[] = {Notation::Default, Notation::Simple,   Notation::CrowsFoot,
+                                  Notation::IDEF1X,  Notation::UML,      Notation::Classic};
+    for (Notation notation : notations)
+    {
+        m_diagram->obtainDiagramSetting()->m_notation = notation;
+        for (int fields = 0; fields <= 12; ++fields)
+        {
+            for (int keys = 0; keys <= fields; keys += (fields > 4 ? 3 : 1))
+            {
+                SCOPED_TRACE("table, notation " + std::to_string(static_cast<int>(notation)) + ", " +
+                             std::to_string(fields) + " fields, " + std::to_string(keys) + " keys");
+                m_model->fields.clear();
+                for (int i = 0; i < fields; ++i)
+                    m_provider.addField(m_model, "f" + std::to_string(i), "int", i < keys);
+                auto* table = addAtFitSize<YXDiagramTable>(m_model);
+                EXPECT_EQ(table->getMoreText(), "");
+                if (notation != Notation::Simple)
+                {
+                    for (YXDiagramTableField* row : table->getLayoutFields())
+                        EXPECT_TRUE(row->isVisible()) << row->getFieldInfo().name;
+                }
+            }
+            if (notation == Notation::Simple)
+                continue; // views and functions paint no rows in Simple, whatever their layout counts
+            SCOPED_TRACE("view and function, notation " + std::to_string(static_cast<int>(notation)) + ", " +
+                         std::to_string(fields) + " rows");
+            m_view->columns.clear();
+            m_function->parameters.clear();
+            for (int i = 0; i < fields; ++i)
+            {
+                m_view->columns.emplace_back("c" + std::to_string(i), "int");
+                m_function->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
+            }
+            auto* view = addAtFitSize<YXDiagramView>(m_view);
+            EXPECT_EQ(view->getMoreColumnsText(), "");
+            auto* function = addAtFitSize<YXDiagramFunction>(m_function);
+            EXPECT_EQ(function->getMoreParamsText(), "");
+        }
+    }
 }
