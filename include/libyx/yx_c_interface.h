@@ -101,7 +101,8 @@ YX_EXPORT void yx_diagramObjectSetSelected(YXDiagram* diagram, YXDiagramObject* 
                                            bool notify);
 /// Locks or unlocks the object as one undoable step.
 YX_EXPORT void yx_diagramObjectSetIsLocked(YXDiagram* diagram, YXDiagramObject* object, bool locked);
-/// Whether the selection may be dropped on a row of `target`'s rows (null: the top level).
+/// Whether the selection may be dropped on a row of `target`'s rows (null: the top level); false for a
+/// target that has no rows (neither a group nor a layer).
 YX_EXPORT bool yx_diagramSelectedObjectsObtainIsReorderable(YXDiagram* diagram, YXDiagramObject* target,
                                                             int index);
 /// Drops the selection on a row of `target`'s rows (-1: after the last row) as one undoable step.
@@ -265,8 +266,9 @@ YX_C_BEGIN
 YX_EXPORT YXMenuContext* yx_diagramObtainMenuContext(YXDiagram* diagram, YXDiagramObject* object);
 /// For a drop of the selection on `target` at `index` of the object list: when the layer that is or holds
 /// `target` is too small, the menu to keep or enlarge it ("Add to Layer", "Keep Layer Size", "Enlarge
-/// Layer Size", "Cancel"); null when the layer is large enough, when `target` lies in no layer, and for a
-/// null diagram or a target that is not an object of the diagram.
+/// Layer Size", "Cancel"); null when the layer is large enough, when `target` lies in no layer, when
+/// yx_diagramSelectedObjectsObtainIsReorderable refuses the drop, and for a null diagram or a target that
+/// is not an object of the diagram.
 YX_EXPORT YXMenuContext* yx_diagramObtainReorderMenuContext(YXDiagram* diagram, YXDiagramObject* target,
                                                             int32_t index);
 

@@ -347,7 +347,8 @@ public:
     void reorderSelectedObjectsByIndex(const std::function<int(RJObject*)>& indexForParent);
     void bringSelectedObjectsToFront();
     void sendSelectedObjectsToBack();
-    /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level).
+    /// Whether the host may drop the selection on row `index` of `target`'s rows (null: top level); never
+    /// for a target without rows of its own (neither a group nor a layer).
     bool selectedObjectsObtainIsReorderable(YXDiagramObject* target, int index);
     /// Drops the selection on row `index` of `target`'s rows (-1, or any row outside the rows: after the
     /// last row, i.e. back-most); one step "Reorder Diagram Objects". A drop that
@@ -805,7 +806,9 @@ public:
     RJSize obtainSuggestedLayerSize(YXDiagramLayer* layer, const std::set<YXDiagramObject*>& objects);
     /// The menu for a drop of the selection on `target` at `index` in the host's object list when the
     /// layer that is or holds the target is too small: keep or enlarge the layer, or cancel. Null for a
-    /// null target, a target outside any layer, or a layer large enough (the host goes on without a menu).
+    /// null target, a target outside any layer, a drop selectedObjectsObtainIsReorderable refuses, or a
+    /// layer large enough (the host goes on without a menu). `index` is the host's row, as for
+    /// updateSelectedObjectsZOrder.
     YXMenuContext* obtainReorderMenuContext(YXDiagramObject* target, int index);
     /// Asks the host for a path (message 5) and writes the selection there as a picture in the format of
     /// the path's extension (see yxSnapshotFormatForPath); nothing when the host gives no path.
@@ -1236,6 +1239,9 @@ private:
                              const RJRect& rect);
     // Painting helpers: one object in the pass when it meets the dirty rectangle.
     void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
+    // Reordering: the place in `target`'s object list (back first; the top level for null) that the
+    // host's row names (front first; -1 or a row outside the rows: after the last row, the back).
+    int listPositionOfHostRow(YXDiagramObject* target, int row);
     // Model objects and relation management.
     // A new unbound box of the kind the data provider reports for the handle; null for none of the three.
     YXDiagramModelObject* createModelBoxOfHandle(void* handle);

@@ -25,7 +25,8 @@ RJSize YXDiagram::obtainSuggestedLayerSize(YXDiagramLayer* layer, const std::set
 
 YXMenuContext* YXDiagram::obtainReorderMenuContext(YXDiagramObject* target, int index)
 {
-    if (!target)
+    // A drop the host may not make (onto an object without rows of its own, ...) gets no menu either.
+    if (!target || !selectedObjectsObtainIsReorderable(target, index))
         return nullptr;
     YXDiagramLayer* layer = nullptr;
     for (RJObject* object = target; object && object != this && !layer; object = object->getParent())
@@ -41,8 +42,13 @@ YXMenuContext* YXDiagram::obtainReorderMenuContext(YXDiagramObject* target, int 
         return nullptr;
     auto add = [this, target, index](RJSize size)
     {
-        addObjectsToLayer(getOrderedDiagramObjects(m_selectedObjects, true), target, index, size, nullptr,
-                          nullptr);
+        // The selection is read now: it may have changed since the menu was built.
+        if (!selectedObjectsObtainIsReorderable(target, index))
+            return;
+        // The host's row counts from the front, the list from the back: the same drop on a layer large
+        // enough (no menu) lands at the same row.
+        addObjectsToLayer(getOrderedDiagramObjects(m_selectedObjects, true), target,
+                          listPositionOfHostRow(target, index), size, nullptr, nullptr);
     };
     constructAddSelectedObjectsToLayerMenu(layer, suggested, nullptr, add, nullptr, []() {});
     return m_menuContext.get();

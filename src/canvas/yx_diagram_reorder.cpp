@@ -57,6 +57,12 @@ struct UndoRedoLists
     }
 };
 
+// Only the diagram (null), a group and a layer hold rows of their own to drop into.
+bool holdsRows(YXDiagramObject* target)
+{
+    return !target || dynamic_cast<YXDiagramGroup*>(target) || dynamic_cast<YXDiagramLayer*>(target);
+}
+
 YXDiagramLayer* enclosingLayer(RJObject* object)
 {
     for (RJObject* current = object ? object->getParent() : nullptr; current; current = current->getParent())
@@ -552,6 +558,10 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
 {
     if (target && target->isLocked())
         return false;
+    // Dropped onto any other object, the selection would become drawn children that no object list
+    // holds: lost to the host's list, the checks, select-all and saving.
+    if (!holdsRows(target))
+        return false;
     if (m_selectedObjects.empty())
         return true;
     const bool groupRule = dynamic_cast<YXDiagramGroup*>(target) != nullptr;
@@ -585,6 +595,15 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
     return true;
 }
 
+int YXDiagram::listPositionOfHostRow(YXDiagramObject* target, int row)
+{
+    // Rows count from the front; the host's last row (-1), and any row outside the rows, is the back of
+    // the list.
+    const int count = target ? static_cast<int>(target->obtainObjectListChildrenCount())
+                             : static_cast<int>(m_rawChildren.size());
+    return row < 0 || row > count ? 0 : count - row;
+}
+
 void YXDiagram::updateSelectedObjectsZOrder(YXDiagramObject* target, int index)
 {
     // A drop the host may not offer (a layer into itself, a container into one of its members, ...)
@@ -592,11 +611,7 @@ void YXDiagram::updateSelectedObjectsZOrder(YXDiagramObject* target, int index)
     if (!selectedObjectsObtainIsReorderable(target, index))
         return;
     const std::vector<YXDiagramObject*> selection = getOrderedSelectedDiagramObjects(true);
-    // Rows count from the front; the host's last row (-1), and any row outside the rows, is the back of
-    // the list.
-    const int count = target ? static_cast<int>(target->obtainObjectListChildrenCount())
-                             : static_cast<int>(m_rawChildren.size());
-    const int position = index < 0 || index > count ? 0 : count - index;
+    const int position = listPositionOfHostRow(target, index);
     std::function<void()> u;
     std::function<void()> r;
     std::unordered_set<void*> subjects;

@@ -346,6 +346,18 @@ inline bool presentEventToMembers(const std::vector<YXDiagramObject*>& members, 
     return false;
 }
 
+/// A member's default highlight raises the container's Child highlight source for that member; a member
+/// no longer highlighted takes its source away again.
+inline void followMemberHighlight(YXDiagramObject& container, YXDiagramObject* member)
+{
+    if (!member)
+        return;
+    if (member->isDefaultHighlighted())
+        container.addHighlightSrc(YXDiagramObjectHighlightMode::Child, member);
+    else
+        container.removeHighlightSrc(YXDiagramObjectHighlightMode::Child, member);
+}
+
 /// Adopts the object as a framework child of the container and, when the framework took it, appends it
 /// to the member list.
 inline void adoptMember(YXDiagramObject& container, YXDiagramObject* object)

@@ -138,12 +138,7 @@ void YXDiagramGroup::resetHintWithTimer(RJEvent event)
 
 void YXDiagramGroup::childHighlightChanged(YXDiagramObject* child)
 {
-    if (!child)
-        return;
-    if (child->isDefaultHighlighted())
-        addHighlightSrc(YXDiagramObjectHighlightMode::Child, child);
-    else
-        removeHighlightSrc(YXDiagramObjectHighlightMode::Child, child);
+    yx_container::followMemberHighlight(*this, child);
 }
 
 // ---- Hit tests ----

@@ -175,6 +175,7 @@ int YXDiagramLayer::removeObjectFromChildren(YXDiagramObject* object)
     if (index == -1)
         return -1;
     setRequireToVerifyLayout(true);
+    removeHighlightSrc(YXDiagramObjectHighlightMode::Child, object);
     object->resetSelectionColor();
     return index;
 }
@@ -701,6 +702,11 @@ YXDiagramObject* YXDiagramLayer::connectorObtainConnectedObjectByPoint(YXDiagram
 bool YXDiagramLayer::connectorObtainFullyConnectable(YXDiagramObject*)
 {
     return false;
+}
+
+void YXDiagramLayer::childHighlightChanged(YXDiagramObject* child)
+{
+    yx_container::followMemberHighlight(*this, child);
 }
 
 bool YXDiagramLayer::isDefaultHighlighted()

@@ -66,7 +66,7 @@ public:
     /// selection colour.
     void insertObjectToChildren(YXDiagramObject* object, int index) override;
     /// Erases the object from the member list; its former index, -1 when it was not a member. The
-    /// member's selection colour is reset.
+    /// member's Child highlight source goes and its selection colour is reset.
     int removeObjectFromChildren(YXDiagramObject* object) override;
     size_t obtainObjectListChildrenCount() override;
     YXDiagramObject* obtainObjectListChild(size_t index) override;
@@ -179,6 +179,8 @@ public:
                                                            int index) override;
     /// False: no end attaches anywhere over a layer.
     bool connectorObtainFullyConnectable(YXDiagramObject* connector) override;
+    /// A member's default highlight raises the layer's Child source for it; otherwise the source goes.
+    void childHighlightChanged(YXDiagramObject* child) override;
     /// False while a member raised the Child highlight source; otherwise the base answer.
     bool isDefaultHighlighted() override;
     /// The base and, for a locked layer, the lock highlight too.

@@ -1,8 +1,12 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
+#include "yx_test_menu.h"
 
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
+#include <libyx/yx_c_interface.h>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +329,10 @@ TEST_F(ReorderTest, HostDropsThatAreRefused)
     locked->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
     auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "L", RJRect(0, 0, 400, 300), {});
     auto* otherLayer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "K", RJRect(0, 0, 400, 300), {});
+    YXDiagramObject* shape = add("shape");
+    YXDiagramTable* box = yxTestAddTable(m_diagram, "table", RJRect(10, 10, 80, 60), nullptr);
+    YXDiagramObject* inLayer = add("inLayer");
+    yxTestAddContainer<YXDiagramLayer>(m_diagram, "M", RJRect(0, 0, 400, 300), {inLayer});
 
     struct Row
     {
@@ -344,6 +352,10 @@ TEST_F(ReorderTest, HostDropsThatAreRefused)
         {"a layer into a layer", {otherLayer}, layer, false},
         {"a loose object into a layer", {loose}, layer, true},
         {"a locked object stays put", {locked}, nullptr, false},
+        {"a loose object onto a plain shape", {loose}, shape, false},
+        {"a loose object onto a table box", {loose}, box, false},
+        {"a loose object onto a plain member of a layer", {loose}, inLayer, false},
+        {"nothing selected, onto a plain shape", {}, shape, false},
     };
     for (const Row& row : table)
     {
@@ -373,4 +385,115 @@ TEST_F(ReorderTest, AnEmptyListChangesNothing)
     // Nothing selected: no step.
     m_diagram->bringSelectedObjectsToFront();
     EXPECT_TRUE(delegate()->stepNames().empty());
+}
+
+// Only the diagram, a group or a layer holds rows: a drop onto any other object would make the dropped
+// object a drawn child that no object list, C check, select-all or save knows.
+TEST_F(ReorderTest, ADropOntoAnObjectWithoutRowsIsRefusedAndLosesNothing)
+{
+    YXDiagramObject* dropped = add("dropped", RJRect(500, 400, 300, 100));
+    YXDiagramObject* shape = add("shape", RJRect(20, 20, 40, 30));
+    YXDiagramTable* box = yxTestAddTable(m_diagram, "table", RJRect(100, 20, 80, 60), nullptr);
+    YXDiagramObject* member = add("member", RJRect(620, 70, 40, 40));
+    // Too small for the dropped object: the reorder menu would be offered for its member.
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(600, 50, 200, 200), {member});
+    m_host.m_workspace->setObjectUUID("workspace"); // a document needs both
+    m_diagram->setObjectUUID("diagram");
+    const Names before = topLevel();
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* target;
+        const char* menuEntry; // null: dropped without a menu
+    };
+    const Row table[] = {
+        {"a plain shape", shape, nullptr},
+        {"a table box", box, nullptr},
+        {"a plain member of a layer", member, nullptr},
+        {"a plain member of a small layer, kept size", member, "Keep Layer Size"},
+        {"a plain member of a small layer, enlarged", member, "Enlarge Layer Size"},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        select({dropped});
+        const size_t steps = delegate()->m_steps.size();
+        EXPECT_FALSE(yx_diagramSelectedObjectsObtainIsReorderable(m_diagram, row.target, 0));
+        if (row.menuEntry)
+        {
+            YXMenuContext* menu = yx_diagramObtainReorderMenuContext(m_diagram, row.target, 0);
+            EXPECT_EQ(menu, nullptr);
+            yxTestRunMenuEntry(menu, row.menuEntry);
+        }
+        else
+        {
+            yx_diagramUpdateSelectedObjectsZOrder(m_diagram, row.target, 0);
+        }
+        EXPECT_EQ(dropped->getParent(), static_cast<RJObject*>(m_diagram));
+        EXPECT_EQ(topLevel(), before);
+        EXPECT_EQ(yxTestMemberNames(layer), (Names{"member"}));
+        EXPECT_EQ(layer->getRect(), RJRect(600, 50, 200, 200));
+        EXPECT_EQ(delegate()->m_steps.size(), steps);
+        // The host still reaches it: through the C checks, select-all and the saved document.
+        EXPECT_EQ(yx_diagramObtainObjectListObject(m_diagram, nullptr, static_cast<int>(before.size()) - 1),
+                  dropped);
+        yx_diagramUnselectAllObjects(m_diagram);
+        bool selected = true;
+        yx_diagramObjectSetSelected(m_diagram, dropped, &selected, false);
+        EXPECT_TRUE(selected && dropped->getSelected());
+        yx_diagramUnselectAllObjects(m_diagram);
+        yx_diagramSelectAllObjects(m_diagram);
+        EXPECT_TRUE(dropped->getSelected());
+        std::string text;
+        std::string error;
+        ASSERT_TRUE(yxSaveWorkspaceDocument(m_host.m_workspace.get(), {m_diagram}, text, &error)) << error;
+        EXPECT_NE(text.find(dropped->getObjectUUID()), std::string::npos);
+    }
+}
+
+// The host counts a layer's rows from the front: a drop at a row lands there whether the layer is large
+// enough (no menu) or the reorder menu first keeps or enlarges it.
+TEST_F(ReorderTest, AHostDropOnALayerLandsAtItsRowWhateverTheLayerSize)
+{
+    YXDiagramObject* m1 = add("m1", RJRect(620, 70, 40, 40));
+    YXDiagramObject* m2 = add("m2", RJRect(680, 70, 40, 40));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(m_diagram, "layer", RJRect(600, 50, 200, 200), {m1, m2});
+    YXDiagramObject* small = add("small", RJRect(20, 300, 40, 30));
+    YXDiagramObject* wide = add("wide", RJRect(20, 400, 300, 100));
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* dropped;
+        const char* menuEntry; // null: the layer is large enough, no menu
+        int row;
+        Names members;
+    };
+    const Row table[] = {
+        {"large enough, row 0", small, nullptr, 0, {"m1", "m2", "small"}},
+        {"too small, kept, row 0", wide, "Keep Layer Size", 0, {"m1", "m2", "wide"}},
+        {"too small, enlarged, row 0", wide, "Enlarge Layer Size", 0, {"m1", "m2", "wide"}},
+        {"large enough, row 1", small, nullptr, 1, {"m1", "small", "m2"}},
+        {"too small, kept, row 1", wide, "Keep Layer Size", 1, {"m1", "wide", "m2"}},
+        {"large enough, after the last row", small, nullptr, -1, {"small", "m1", "m2"}},
+        {"too small, enlarged, after the last row", wide, "Enlarge Layer Size", -1, {"wide", "m1", "m2"}},
+    };
+    for (const Row& row : table)
+    {
+        SCOPED_TRACE(row.label);
+        select({row.dropped});
+        ASSERT_TRUE(yx_diagramSelectedObjectsObtainIsReorderable(m_diagram, layer, row.row));
+        YXMenuContext* menu = yx_diagramObtainReorderMenuContext(m_diagram, layer, row.row);
+        if (row.menuEntry)
+            ASSERT_TRUE(yxTestRunMenuEntry(menu, row.menuEntry));
+        else
+        {
+            ASSERT_EQ(menu, nullptr);
+            yx_diagramUpdateSelectedObjectsZOrder(m_diagram, layer, row.row);
+        }
+        EXPECT_EQ(yxTestMemberNames(layer), row.members);
+        EXPECT_EQ(yx_diagramObtainObjectListObject(m_diagram, layer, row.row < 0 ? 2 : row.row), row.dropped);
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_EQ(yxTestMemberNames(layer), (Names{"m1", "m2"}));
+        EXPECT_EQ(layer->getRect(), RJRect(600, 50, 200, 200));
+    }
 }

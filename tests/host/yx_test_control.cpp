@@ -35,6 +35,11 @@ void YXTestControl::dragAlong(RJPoint from, const std::vector<RJPoint>& points, 
     release(points.empty() ? from : points.back(), keys);
 }
 
+void YXTestControl::hover(RJPoint point, unsigned keys)
+{
+    sendMouseEvent(RJEventTypeMouseMoved, at(point), keys);
+}
+
 void YXTestControl::rightPress(RJPoint point, unsigned keys)
 {
     sendMouseEvent(RJEventTypeRightMouseDown, at(point), keys);

@@ -26,6 +26,8 @@ public:
     void release(RJPoint point, unsigned keys = RJEventKeyNone);
     /// A press, drags through each point, and the release at the last one.
     void dragAlong(RJPoint from, const std::vector<RJPoint>& points, unsigned keys = RJEventKeyNone);
+    /// The mouse moved to a diagram point with no button held (hovering).
+    void hover(RJPoint point, unsigned keys = RJEventKeyNone);
     /// A right-button press at a diagram point (extra event keys added).
     void rightPress(RJPoint point, unsigned keys = RJEventKeyNone);
     void keyDown(int keyCode, unsigned keys = RJEventKeyNone);

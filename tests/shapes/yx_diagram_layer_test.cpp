@@ -1,3 +1,4 @@
+#include "yx_test_control.h"
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 #include "yx_test_text_service.h"
@@ -234,4 +235,40 @@ TEST_F(LayerTest, TheEditedTitleRenamesTheLayerAsOneStep)
     }
     ASSERT_TRUE(m_host.delegateOf(m_diagram)->undo());
     EXPECT_EQ(layer->getName(), "L");
+}
+
+// Hovering a member raises the layer's Child highlight source, which takes the layer's own hover
+// highlight away; leaving the member, or the member leaving the layer, drops it.
+TEST(LayerChildHighlight, HoveringAMemberRaisesTheLayersChildSource)
+{
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXDiagramObject* a = yxTestAddObject(diagram, "A", RJRect(100, 100, 60, 40));
+    YXDiagramObject* b = yxTestAddObject(diagram, "B", RJRect(240, 180, 60, 40));
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "L", RJRect(50, 50, 400, 300), {a, b});
+    YXDiagramObject* outside = yxTestAddObject(diagram, "outside", RJRect(600, 500, 60, 40));
+    YXTestControl control(host.m_workspace.get(), diagram, RJSize(800, 600));
+    diagram->flushDirtyRect();
+
+    control.hover(RJPoint(400, 300)); // the layer's body, no member
+    EXPECT_TRUE(layer->isDefaultHighlighted());
+    EXPECT_FALSE(layer->containHighlightMode(YXDiagramObjectHighlightMode::Child));
+
+    control.hover(RJPoint(120, 120));
+    EXPECT_TRUE(a->isDefaultHighlighted());
+    EXPECT_TRUE(layer->containHighlightSrc(YXDiagramObjectHighlightMode::Child, a));
+    EXPECT_FALSE(layer->containHighlightSrc(YXDiagramObjectHighlightMode::Child, b));
+    EXPECT_FALSE(layer->isDefaultHighlighted());
+
+    control.hover(RJPoint(620, 520));
+    EXPECT_TRUE(outside->isDefaultHighlighted());
+    EXPECT_FALSE(layer->containHighlightMode(YXDiagramObjectHighlightMode::Child));
+
+    control.hover(RJPoint(260, 200));
+    ASSERT_TRUE(layer->containHighlightSrc(YXDiagramObjectHighlightMode::Child, b));
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    diagram->reorderDiagramObjects({b}, diagram, -1, false, undo, redo, subjects);
+    EXPECT_FALSE(layer->containHighlightMode(YXDiagramObjectHighlightMode::Child));
 }
