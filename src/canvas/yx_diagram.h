@@ -781,10 +781,14 @@ public:
     YXMenuContext* prepareMenuContext();
     /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
     void dismissPendingMenu();
-    /// Called before every edit that registers a step: the menu still waiting is dismissed and every open
-    /// merged property step closes, so the edit begins on what the user sees and its step reaches the host
-    /// after theirs. (A replay of a step only dismisses the menu: see handOnUndoAction.)
+    /// Called before every edit that registers a step: the menu still waiting is dismissed, a drawing under
+    /// way is abandoned and every open merged property step closes, so the edit begins on what the user
+    /// sees and its step reaches the host after theirs. (A replay of a step only dismisses the menu and
+    /// abandons the drawing: see handOnUndoAction.)
     void settleBeforeStep();
+    /// Abandons an object still being drawn (pressed and dragged in a creation mode, not yet released), as
+    /// the Escape key does: no step may name it, since it is freed without one.
+    void cancelDrawingUnderWay();
 
     // ---- The right-click menu and the reorder menu ----
     /// Builds the right-click menu for `target` (an object, or the diagram itself for the canvas) into the
@@ -838,6 +842,9 @@ public:
     /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
     /// ends (what the responder still does with it comes first), at the latest with the diagram.
     void cleanCreatingObject();
+    /// Escape's end of a drawing: the object being drawn is abandoned (cleanCreatingObject), the connect-over
+    /// highlight goes and every mode ends, the cursor following.
+    void abandonDrawing(RJControl* control);
     /// The model-assistant overlay while the pan key is held.
     void showModelAssistantDiagram();
     void hideModelAssistantDiagram();

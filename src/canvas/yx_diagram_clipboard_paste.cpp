@@ -108,6 +108,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     // 1, 2.
     if (!m_dataProvider)
         return;
+    settleBeforeStep();
     std::vector<Closure> undoList;
     std::vector<Closure> redoList;
     std::unordered_set<void*> subjects;
@@ -310,7 +311,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
             if (pageRedo)
                 pageRedo();
         };
-        m_delegate->registerUndoAction(undo, redo, "Paste Diagram Objects", subjects);
+        handOnUndoAction(undo, redo, "Paste Diagram Objects", subjects);
     }
 
     // 19.

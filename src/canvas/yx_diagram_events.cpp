@@ -640,6 +640,23 @@ void YXDiagram::cleanCreatingObject()
     m_abandonedDrawings.emplace_back(object);
 }
 
+void YXDiagram::abandonDrawing(RJControl* control)
+{
+    if (m_isCreating)
+    {
+        m_isCreating = false;
+        m_isDragFinishedEarly = true;
+        cleanCreatingObject();
+    }
+    if (m_connectOverObject)
+    {
+        m_connectOverObject->hideHighlightConnectOver();
+        m_connectOverObject = nullptr;
+    }
+    leaveAllModes(control);
+    refreshCursorByCurrentMode(control);
+}
+
 void YXDiagram::releaseAbandonedDrawings()
 {
     m_abandonedDrawings.clear();

@@ -328,5 +328,5 @@ void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, 
         deselectContainersOfSelectedObjects();
         notify();
     };
-    m_delegate->registerUndoAction(undoStep, redoStep, "Add Objects To Layer", subjects);
+    handOnUndoAction(undoStep, redoStep, "Add Objects To Layer", subjects);
 }

@@ -324,20 +324,8 @@ bool YXDiagram::handleOtherModeKey(const RJEvent& event)
     RJControl* control = event.getControl();
     if (code == kEscape)
     {
-        if (m_isCreating)
-        {
-            m_isCreating = false;
-            m_isDragFinishedEarly = true;
-            cleanCreatingObject();
-            releaseAbandonedDrawings();
-        }
-        if (m_connectOverObject)
-        {
-            m_connectOverObject->hideHighlightConnectOver();
-            m_connectOverObject = nullptr;
-        }
-        leaveAllModes(control);
-        refreshCursorByCurrentMode(control);
+        abandonDrawing(control);
+        releaseAbandonedDrawings();
         return true;
     }
     const bool panning =

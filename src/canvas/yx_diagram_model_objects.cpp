@@ -146,6 +146,7 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
                                    std::function<void()>& undo, std::function<void()>& redo,
                                    std::unordered_set<void*>& subjects)
 {
+    settleBeforeStep();
     if (!m_dataProvider)
         return;
     // 1. One box per handle not shown before the batch; a handle the host lists twice gets one box, as

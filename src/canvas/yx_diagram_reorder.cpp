@@ -530,7 +530,7 @@ void YXDiagram::reorderSelectedObjectsByIndex(const std::function<int(RJObject*)
         if (getObjectListSortBy() == YXDiagramObjectListSortBy::ZOrder)
             objectListChanged();
     };
-    m_delegate->registerUndoAction(
+    handOnUndoAction(
         [undoList, finish]()
         {
             runForward(undoList);
@@ -633,7 +633,7 @@ void YXDiagram::updateSelectedObjectsZOrder(YXDiagramObject* target, int index)
             objectListChanged();
         }
     };
-    m_delegate->registerUndoAction(
+    handOnUndoAction(
         [u, finish]()
         {
             u();

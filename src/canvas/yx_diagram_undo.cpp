@@ -38,7 +38,14 @@ YXUndoObject::UndoCustomUseCaseAction YXDiagram::obtainUndoCustomUseCaseAction()
 void YXDiagram::settleBeforeStep()
 {
     dismissPendingMenu();
+    cancelDrawingUnderWay();
     YXPropertyUndoObject::closeAllOpenMergedSteps();
+}
+
+void YXDiagram::cancelDrawingUnderWay()
+{
+    if (m_isCreating && m_creatingObject)
+        abandonDrawing(obtainDefaultControl());
 }
 
 void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
@@ -62,7 +69,10 @@ bool YXDiagram::handOnUndoAction(std::function<void()> undo, std::function<void(
         return [alive, this, replay = std::move(replay)]()
         {
             if (const auto token = alive.lock(); token && *token)
+            {
                 dismissPendingMenu();
+                cancelDrawingUnderWay();
+            }
             replay();
         };
     };

@@ -3,6 +3,7 @@
 
 #include "yx_diagram_gesture_fixture.h"
 
+#include <libyx/yx_c_interface.h>
 #include <rj/rj_context.h>
 #include <rj/rj_timer.h>
 
@@ -607,4 +608,60 @@ TEST_F(DiagramMouseTest, RegressionASelfReferenceDrawnOutAndBackOntoItsTableMake
     EXPECT_EQ(relations().front()->m_referencedModelObject, m_t1);
     EXPECT_EQ(steps(), std::vector<std::string>{"Add Diagram Object"});
     EXPECT_EQ(takeModeMessages(), (Messages{{kEnter, 35}, {kExit, 35}}));
+}
+
+TEST_F(DiagramMouseTest, RegressionAHostEditDuringADrawingAbandonsTheDrawingFirst)
+{
+    // A rectangle pressed and dragged, not released, while the host edits: no step may name it, since
+    // the drawing is freed without one.
+    YXTestDataProvider& provider = m_host.m_dataProvider;
+    YXTestModelObject* table = provider.addTable("s", "placed");
+    struct Row
+    {
+        const char* label;
+        std::function<void()> edit;
+    };
+    const Row rows[] = {
+        {"removal of the selection", [this] { yx_diagramRemoveSelectedObjects(m_diagram, false); }},
+        {"placing model objects",
+         [this, table]
+         {
+             std::function<void()> undo;
+             std::function<void()> redo;
+             std::unordered_set<void*> subjects;
+             m_diagram->addNewModelObjects({table}, RJPoint(400, 300), false, true, undo, redo, subjects);
+             if (undo && redo)
+                 m_diagram->handOnUndoAction(undo, redo, "Add model objects", subjects);
+         }},
+        {"host undo", [this] { delegate()->undo(); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXDiagramObject* kept = yxTestAddObject(m_diagram, "kept", RJRect(600, 400, 40, 40));
+        m_diagram->selectDiagramObject(kept, true, true, false);
+        const std::string before = m_diagram->obtainJsonString();
+        const size_t stepsBefore = steps().size();
+        ASSERT_TRUE(m_diagram->switchMode(YXNewObjectTypeRectangle));
+        m_control->press(RJPoint(100, 100));
+        m_control->drag(RJPoint(200, 160));
+        ASSERT_NE(m_diagram->getCreatingObject(), nullptr);
+
+        row.edit();
+        EXPECT_EQ(m_diagram->getCreatingObject(), nullptr);
+        m_control->release(RJPoint(220, 180));
+        m_control->sendMouseEvent(RJEventTypeDoubleClick, m_control->at(RJPoint(220, 180)));
+        EXPECT_EQ(m_diagram->getCreatingObject(), nullptr);
+        // Every step the edit made undoes and redoes on objects still alive.
+        const size_t made = steps().size() - stepsBefore;
+        for (size_t i = 0; i < made; ++i)
+            ASSERT_TRUE(delegate()->undo());
+        if (made > 0)
+        {
+            EXPECT_EQ(m_diagram->obtainJsonString(), before);
+        }
+        for (size_t i = 0; i < made; ++i)
+            ASSERT_TRUE(delegate()->redo());
+        EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
+    }
 }
