@@ -30,6 +30,8 @@ class YXDiagramObject;
 /// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
+/// The seed of OGDF's random choices for every call.
+inline constexpr unsigned kPlanarizationRandomSeed = 1;
 /// Seconds the edge inserter may take (its result stays a valid planarization when it stops early).
 inline constexpr double kPlanarizationInserterTimeLimit = 0.2;
 

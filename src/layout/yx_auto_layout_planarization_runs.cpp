@@ -155,6 +155,7 @@ void YXAutoLayoutPlanarization::applyLayerLayout(YXDiagramLayer* layer)
         if (rjMaxY(bounds) < rjMaxY(content))
             bounds.height = rjMaxY(content) - bounds.y;
         writeObjectRect(layer, bounds);
+        growEnclosingLayersAround(layer, m_separation / 2);
     }
     setObjectsLayout(false, false, layer);
 }
