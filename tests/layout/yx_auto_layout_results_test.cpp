@@ -153,3 +153,32 @@ TEST(LayoutResults, ANestedLayerStaysInsideItsLayerWithItsMembersAndOnThePage)
         EXPECT_EQ(s.scene.m_diagram->obtainJsonString(), before);
     }
 }
+
+TEST(LayoutResults, ADenseSchemaBeyondThePlanarizationsBudgetIsLaidOutByTheSimpleLayout)
+{
+    using Kinds = std::vector<YXAutoLayoutKind>;
+    const Kinds planarization{YXAutoLayoutKind::Planarization};
+    const Kinds simple{YXAutoLayoutKind::Planarization, YXAutoLayoutKind::Simple};
+    struct Row
+    {
+        const char* label;
+        int tables;
+        int relations;
+        Kinds expected;
+    };
+    // One component each; the planarization of the dense ones would block the host for many seconds.
+    const Row rows[] = {
+        {"100 tables, 450 relations", 100, 450, simple},
+        {"150 tables, 450 relations", 150, 450, simple},
+        {"300 tables, 450 relations", 300, 450, simple},
+        {"100 tables, 150 relations", 100, 150, planarization},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        SchemaRow schemaRow{row.label, schema(row.tables, 7, false, false), 3};
+        schemaRow.options.components = 1;
+        schemaRow.options.relationsPerTable = static_cast<double>(row.relations) / row.tables;
+        EXPECT_EQ(layOut(schemaRow).kinds, row.expected);
+    }
+}
