@@ -30,6 +30,14 @@ class YXDiagramObject;
 /// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
+/// The planarity work and the orthogonal compaction grow steeply with the cycles of one connected
+/// component (its edges less its nodes plus one), which the counts above do not see. Measured with
+/// bench/yx_layout_dense_bench.cpp (release, level 3, one component unless said): 100 tables / 200
+/// relations (rank 101) 1.2 s, 200 / 300 (101) 2.0 s, 100 / 450 in 4 components (about 88) 2.9 s,
+/// 300 / 450 (151) 9.6 s, 100 / 300 (201) 7.2 s, 150 / 450 (301) 18.6 s, 100 / 450 (351) 25 s.
+inline constexpr int kPlanarizationMaxCycleRank = 80;
+/// The seed of OGDF's random choices for every call.
+inline constexpr unsigned kPlanarizationRandomSeed = 1;
 /// Seconds the edge inserter may take (its result stays a valid planarization when it stops early).
 inline constexpr double kPlanarizationInserterTimeLimit = 0.2;
 
@@ -279,11 +287,15 @@ public:
 
     // ---- Runs ----
     /// Whether the chosen objects are few enough for the planarization's time budget: at most
-    /// kPlanarizationMaxBoxes boxes and kPlanarizationMaxLines lines (see countLayoutSize).
+    /// kPlanarizationMaxBoxes boxes and kPlanarizationMaxLines lines (see countLayoutSize), and the largest
+    /// component within kPlanarizationMaxCycleRank.
     bool isWithinPlanarizationLimits();
     /// The boxes (objects other than lines, a group counting as one, the members of layers entered)
     /// and the lines that the runs of the current choice would lay out.
     void countLayoutSize(int& boxes, int& lines);
+    /// The cycle rank (edges less nodes plus one) of the largest connected component of the units and
+    /// lines the whole-diagram run would lay out.
+    int largestComponentCycleRank();
     /// One layer's run: its input, the OGDF call, the reading. False after a reported failure.
     bool runLayerLayout(bool resizeDiagram, YXDiagramLayer* layer);
     /// Grows the layer right and down (never shrinks it) around the result of its run, then writes the

@@ -40,4 +40,6 @@ void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double sepa
     ortho->setOptions(ogdf::umlOpScale | ogdf::umlOpProg);
     layout.setPlanarLayouter(ortho);
     layout.call(attributes);
+    // The plain layout leaves repeated and collinear bend points.
+    attributes.removeUnnecessaryBendsHV();
 }

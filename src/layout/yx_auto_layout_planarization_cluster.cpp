@@ -168,7 +168,13 @@ YXOGDFCluster* YXAutoLayoutPlanarization::constructCluster(YXDiagramLayer* layer
             }
             if (connectorLine && (beginOf(line) || endOf(line)))
                 continue;
-            if (objectLayer)
+            if (objectLayer && layer)
+            {
+                // A layer inside a cluster moves as one box of it, its members with it: left out, it
+                // would stay where it was while the cluster shrinks around the rest.
+                m_wholeLayers.insert(objectLayer);
+            }
+            else if (objectLayer)
             {
                 auto found = whole.find(object);
                 if (found == whole.end() || !found->second)

@@ -13,6 +13,7 @@
 #include <ogdf/cluster/ClusterGraphAttributes.h>
 
 #include <cmath>
+#include <cstdlib>
 
 // The layout calls, in files of their own: the UML planarization headers cannot share a translation
 // unit with the newer planarity headers the cluster layout pulls in.
@@ -340,6 +341,15 @@ void YXAutoLayoutPlanarization::checkLoopFree() const
 void YXAutoLayoutPlanarization::callOGDFLayout()
 {
     YXPlanarizationGraphs& g = *m_ogdf;
+    // OGDF draws its random choices from the C library's generator: a fixed seed makes the result depend
+    // on the diagram only. The host's sequence goes on from a number of its own afterwards.
+    const unsigned hostSeed = static_cast<unsigned>(std::rand());
+    std::srand(kPlanarizationRandomSeed);
+    struct RestoreSeed
+    {
+        unsigned seed;
+        ~RestoreSeed() { std::srand(seed); }
+    } restore{hostSeed};
     if (m_hasClusters && g.clusterGraphAttributes)
         yxCallClusterPlanarizationLayout(*g.graph, *g.clusterGraphAttributes, *g.clusterGraph, m_separation);
     else

@@ -99,6 +99,27 @@ YXAxis moveOntoSide(RJPoint& p, YXSide side, RJRect box)
         return YXAxis::Unknown;
     }
 }
+
+bool collinear(RJPoint a, RJPoint b, RJPoint c)
+{
+    return (a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y);
+}
+
+/// The bend list without repeated points and without points inside a straight run (also one that turns
+/// back on itself): the alignment passes below take every point for a turn.
+std::vector<RJPoint> withoutUnnecessaryBends(const std::vector<RJPoint>& points)
+{
+    std::vector<RJPoint> kept;
+    for (const RJPoint& p : points)
+    {
+        if (!kept.empty() && kept.back() == p)
+            continue;
+        while (kept.size() >= 2 && collinear(kept[kept.size() - 2], kept.back(), p))
+            kept.pop_back();
+        kept.push_back(p);
+    }
+    return kept.size() >= 2 ? kept : points;
+}
 } // namespace
 
 std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector<RJPoint> points,
@@ -110,6 +131,7 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainEdgeLinePoints(std::vector
     // segments from, so it joins the box centres instead.
     if (points.size() < 2)
         points = {RJPoint(rjMidX(source), rjMidY(source)), RJPoint(rjMidX(target), rjMidY(target))};
+    points = withoutUnnecessaryBends(points);
     const size_t n = points.size();
     const RJPoint p = points.front();
     const RJPoint q = points.back();

@@ -10,6 +10,8 @@
 
 #include "yx_auto_layout_simple_support.h"
 
+#include <algorithm>
+
 using namespace yx_simple_layout;
 
 namespace
@@ -84,7 +86,59 @@ bool YXAutoLayoutPlanarization::isWithinPlanarizationLimits()
     int boxes = 0;
     int lines = 0;
     countLayoutSize(boxes, lines);
-    return boxes <= kPlanarizationMaxBoxes && lines <= kPlanarizationMaxLines;
+    return boxes <= kPlanarizationMaxBoxes && lines <= kPlanarizationMaxLines &&
+           largestComponentCycleRank() <= kPlanarizationMaxCycleRank;
+}
+
+int YXAutoLayoutPlanarization::largestComponentCycleRank()
+{
+    // The units that become nodes: a group or a layer moved whole stands for its members.
+    std::unordered_map<YXDiagramObject*, int> unitOf;
+    std::vector<int> parent;
+    auto addUnit = [&](YXDiagramObject* object)
+    {
+        const int index = static_cast<int>(parent.size());
+        parent.push_back(index);
+        unitOf.emplace(object, index);
+        object->forEachRawChildren([&](YXDiagramObject* member) { unitOf.emplace(member, index); }, true);
+    };
+    for (YXDiagramObject* object : m_layoutObjects)
+    {
+        if (object && !asLine(object))
+            addUnit(object);
+    }
+    auto find = [&](int i)
+    {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::vector<std::pair<int, int>> edges;
+    for (YXDiagramObject* object : m_objectsSelected ? m_allLines : m_layoutObjects)
+    {
+        YXDiagramLine* line = asLine(object);
+        if (!line || !beginOf(line) || !endOf(line))
+            continue;
+        const auto begin = unitOf.find(beginOf(line));
+        const auto end = unitOf.find(endOf(line));
+        if (begin == unitOf.end() || end == unitOf.end() || begin->second == end->second)
+            continue;
+        // The lines between one pair of units become one edge.
+        edges.emplace_back(std::min(begin->second, end->second), std::max(begin->second, end->second));
+        parent[find(begin->second)] = find(end->second);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::unordered_map<int, int> nodes;
+    std::unordered_map<int, int> edgeCount;
+    for (int i = 0; i < static_cast<int>(parent.size()); ++i)
+        ++nodes[find(i)];
+    for (const auto& edge : edges)
+        ++edgeCount[find(edge.first)];
+    int largest = 0;
+    for (const auto& [root, count] : edgeCount)
+        largest = std::max(largest, count - nodes[root] + 1);
+    return largest;
 }
 
 bool YXAutoLayoutPlanarization::callOGDFLayoutReportingFailure()
@@ -155,6 +209,7 @@ void YXAutoLayoutPlanarization::applyLayerLayout(YXDiagramLayer* layer)
         if (rjMaxY(bounds) < rjMaxY(content))
             bounds.height = rjMaxY(content) - bounds.y;
         writeObjectRect(layer, bounds);
+        growEnclosingLayersAround(layer, m_separation / 2);
     }
     setObjectsLayout(false, false, layer);
 }

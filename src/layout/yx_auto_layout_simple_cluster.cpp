@@ -137,7 +137,12 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
         {
             if (connectorLine && (beginOf(line) || endOf(line)))
                 continue;
-            if (o->getObjectType() == YXDiagramObjectType::Layer)
+            if (o->getObjectType() == YXDiagramObjectType::Layer && layer)
+            {
+                // A layer inside a repacked one moves as one box of it, its members with it.
+                m_wholeLayers.insert(static_cast<YXDiagramLayer*>(o));
+            }
+            else if (o->getObjectType() == YXDiagramObjectType::Layer)
             {
                 auto found = whole.find(o);
                 if (found == whole.end() || !found->second)

@@ -286,6 +286,9 @@ void YXAutoLayoutSimple::placeNodeObjects(bool, YXDiagramLayer* layer)
             object->invalidate();
             object->setRect(rect);
             object->invalidate();
+            // A unit inside a layer (a layer of the selection nested in another) keeps its layer around it.
+            if (!layer && layerOf(object))
+                growEnclosingLayersAround(object, d);
         }
     }
     if (layer)
@@ -295,5 +298,6 @@ void YXAutoLayoutSimple::placeNodeObjects(bool, YXDiagramLayer* layer)
         layer->invalidate();
         layer->setRect(fitted);
         layer->invalidate();
+        growEnclosingLayersAround(layer, d);
     }
 }

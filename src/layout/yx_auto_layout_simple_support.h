@@ -3,6 +3,7 @@
 // Private to the simple layout's source files: the terms its stages share (enclosing layer and group,
 // a line's begin and end objects, an object's connection).
 
+#include <algorithm>
 #include <deque>
 #include <set>
 #include <unordered_set>
@@ -64,6 +65,25 @@ inline bool isEmptyConnection(YXDiagramObject* object)
     object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
     return connection.empty();
 }
+/// Grows every layer that encloses the object right and down (never moving or shrinking it) until it holds
+/// the object with `margin` to spare: a layer run may grow its layer past the one around it.
+inline void growEnclosingLayersAround(YXDiagramObject* object, int margin)
+{
+    for (YXDiagramLayer* parent = layerOf(object); parent; object = parent, parent = layerOf(parent))
+    {
+        const RJRect outer = parent->getGlobalRect(false);
+        const RJRect inner = object->getGlobalRect(false);
+        const int width = std::max(outer.width, rjMaxX(inner) + margin - outer.x);
+        const int height = std::max(outer.height, rjMaxY(inner) + margin - outer.y);
+        if (width == outer.width && height == outer.height)
+            continue;
+        const RJRect own = parent->getRect();
+        parent->invalidate();
+        parent->setRect(RJRect(own.x, own.y, width, height));
+        parent->invalidate();
+    }
+}
+
 /// The walk over the connections of a layer's members that decides whether the layer is tied to its
 /// outside: objects are followed, and each line met for the first time is judged. `loose(line, end)` is
 /// called for a line attached at one end only that does not lie with that end in one group and layer;

@@ -32,6 +32,28 @@ YXAxis workingAxis(YXAxis axis)
     return axis == YXAxis::Vertical ? YXAxis::Vertical : YXAxis::Horizontal;
 }
 
+// One control vertex stands for one segment, so a path handed in must turn at every inner point: repeated
+// points and points inside a straight run (or where it turns back on itself) are merged away.
+std::vector<RJPoint> mergedStraightRuns(const std::vector<RJPoint>& path)
+{
+    std::vector<RJPoint> merged;
+    for (const RJPoint& p : path)
+    {
+        if (!merged.empty() && merged.back() == p)
+            continue;
+        while (merged.size() >= 2)
+        {
+            const RJPoint a = merged[merged.size() - 2];
+            const RJPoint b = merged.back();
+            if (!((a.x == b.x && b.x == p.x) || (a.y == b.y && b.y == p.y)))
+                break;
+            merged.pop_back();
+        }
+        merged.push_back(p);
+    }
+    return merged.size() >= 2 ? merged : path;
+}
+
 template <typename E> bool readEnumName(YXDiagramConnector* connector, const char* key, E& value)
 {
     if (!connector->deserializeHasKey(key))
@@ -424,7 +446,7 @@ void YXDiagramConnector::assignVertices(const std::vector<RJPoint>& points, bool
 {
     // An old-version polyline takes the points as they are.
     const std::vector<RJPoint> vertices =
-        isPath && points.size() >= 2 && !m_oldVersion ? orthogonalToVertices(points) : points;
+        isPath && points.size() >= 2 && !m_oldVersion ? orthogonalToVertices(mergedStraightRuns(points)) : points;
     disableRecalculatePathEvent();
     YXDiagramArrow::assignVertices(vertices, isPath);
     enableRecalculatePathEvent();

@@ -4,6 +4,7 @@
 
 #include <libyx/lines/yx_diagram_connector.h>
 
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -260,4 +261,97 @@ int yxTestCornerLoopSize(YXDiagramLine* line, YXDiagramObject* box)
     const std::vector<RJPoint> loop = {RJPoint(x, y - d), RJPoint(x + d, y - d), RJPoint(x + d, y + d),
                                        RJPoint(x - d, y + d), RJPoint(x - d, y)};
     return v == loop ? d : -1;
+}
+
+namespace
+{
+void collectObjects(YXDiagramObject* container, std::vector<YXDiagramObject*>& out)
+{
+    for (size_t i = 0; i < container->obtainObjectListChildrenCount(); ++i)
+    {
+        YXDiagramObject* child = container->obtainObjectListChild(i);
+        out.push_back(child);
+        collectObjects(child, out);
+    }
+}
+
+std::vector<YXDiagramObject*> allObjects(YXDiagram* diagram)
+{
+    std::vector<YXDiagramObject*> out;
+    for (YXDiagramObject* object : diagram->getRawChildren())
+    {
+        out.push_back(object);
+        collectObjects(object, out);
+    }
+    return out;
+}
+
+std::string text(RJPoint p)
+{
+    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+}
+
+/// Whether the segment from a to b (horizontal or vertical) meets the open interior of r.
+bool entersInterior(RJPoint a, RJPoint b, RJRect r)
+{
+    if (a.y == b.y)
+        return r.y < a.y && a.y < rjMaxY(r) && std::max(std::min(a.x, b.x), r.x) < std::min(std::max(a.x, b.x), rjMaxX(r));
+    return r.x < a.x && a.x < rjMaxX(r) && std::max(std::min(a.y, b.y), r.y) < std::min(std::max(a.y, b.y), rjMaxY(r));
+}
+} // namespace
+
+std::vector<std::string> yxTestPathFaults(YXDiagram* diagram)
+{
+    const std::vector<YXDiagramObject*> objects = allObjects(diagram);
+    std::vector<YXDiagramObject*> boxes;
+    for (YXDiagramObject* object : objects)
+    {
+        if (!dynamic_cast<YXDiagramLine*>(object) && !dynamic_cast<YXDiagramLayer*>(object) &&
+            !dynamic_cast<YXDiagramGroup*>(object))
+            boxes.push_back(object);
+    }
+    std::vector<std::string> faults;
+    for (YXDiagramObject* object : objects)
+    {
+        auto* connector = dynamic_cast<YXDiagramConnector*>(object);
+        if (!connector || connector->m_oldVersion || connector->m_connectorType == YXConnectorType::Curved ||
+            !connector->obtainConnectedObject(0) ||
+            !connector->obtainConnectedObject(connector->obtainConnectorLastIndex()))
+            continue;
+        const std::vector<RJPoint> path = connector->obtainGlobalVertices(connector->m_orthogonalVertices);
+        const std::string name = connector->getName() + ": ";
+        if (path.size() < 2)
+            faults.push_back(name + "no drawn path");
+        for (size_t i = 0; i + 1 < path.size(); ++i)
+        {
+            const RJPoint a = path[i];
+            const RJPoint b = path[i + 1];
+            const std::string segment = text(a) + "-" + text(b);
+            if (a == b)
+            {
+                faults.push_back(name + "zero-length segment at " + text(a));
+                continue;
+            }
+            if (a.x != b.x && a.y != b.y)
+            {
+                faults.push_back(name + "slanted segment " + segment);
+                continue;
+            }
+            if (i > 0)
+            {
+                const RJPoint o = path[i - 1];
+                const bool sameAxis = (o.x == a.x && a.x == b.x) || (o.y == a.y && a.y == b.y);
+                const long long along = static_cast<long long>(a.x - o.x) * (b.x - a.x) +
+                                        static_cast<long long>(a.y - o.y) * (b.y - a.y);
+                if (sameAxis && along < 0)
+                    faults.push_back(name + "segment " + segment + " turns back");
+            }
+            for (YXDiagramObject* box : boxes)
+            {
+                if (entersInterior(a, b, yxTestGlobalRect(box)))
+                    faults.push_back(name + "segment " + segment + " enters " + box->getName());
+            }
+        }
+    }
+    return faults;
 }

@@ -77,6 +77,13 @@ RJRect yxTestGlobalRect(YXDiagramObject* object);
 std::vector<RJPoint> yxTestGlobalVertices(YXDiagramLine* line);
 bool yxTestTouches(RJPoint point, YXDiagramObject* box);
 
+/// What is wrong with the drawn paths of the diagram's connectors attached at both ends (inside layers
+/// and groups too), one text per fault: a segment neither horizontal nor vertical, of zero length or
+/// turning straight back on the one before, or entering the interior of a box (tables and other shapes
+/// that are not containers, the line's own ends included: a path leaves and enters its ends on their
+/// sides). Empty when every path is clean.
+std::vector<std::string> yxTestPathFaults(YXDiagram* diagram);
+
 /// A layout scene whose objects are known by name: tables, relations, connectors, groups and layers
 /// made from named members, locks and selection by name.
 struct YXTestNamedLayoutScene

@@ -97,6 +97,36 @@ TEST(PlanarizationTables, EdgeVertexListsEndOnTheirBoxesAndRunOrthogonally)
     }
 }
 
+TEST(PlanarizationTables, RepeatedAndStraightBendsDoNotBreakTheTurnsOfAnEdge)
+{
+    // The plain planarization's lists, read as they come: a point inside a straight run, a repeated one, a
+    // run that passes its turn and comes back; the boxes as OGDF placed them and snapped to the grid.
+    const RJRect source(2646, 3460, 120, 80);
+    const RJRect target(486, 986, 120, 80);
+    const RJRect snappedSource(2640, 3460, 120, 80);
+    const RJRect snappedTarget(480, 980, 120, 80);
+    const Points expected{RJPoint(2700, 3540), RJPoint(2700, 3600), RJPoint(540, 3600), RJPoint(540, 1060)};
+    const struct
+    {
+        const char* label;
+        Points bends;
+    } rows[] = {
+        {"a point inside the last run",
+         {RJPoint(2706, 3540), RJPoint(2706, 3600), RJPoint(546, 3600), RJPoint(546, 2540), RJPoint(546, 1066)}},
+        {"a repeated turn",
+         {RJPoint(2706, 3540), RJPoint(2706, 3600), RJPoint(2706, 3600), RJPoint(546, 3600), RJPoint(546, 1066)}},
+        {"a run past its turn and back",
+         {RJPoint(2706, 3540), RJPoint(2706, 3600), RJPoint(300, 3600), RJPoint(546, 3600), RJPoint(546, 1066)}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(YXAutoLayoutPlanarization::obtainEdgeLinePoints(row.bends, source, target, snappedSource,
+                                                                  snappedTarget),
+                  expected);
+    }
+}
+
 TEST(PlanarizationTables, SelfLoopsAreRelativeToTheirObject)
 {
     // An object at (100, 100, 80, 40): the loop around its bottom-right corner, relative to its top-left.
