@@ -2,28 +2,15 @@
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
-#include <libyx/foundation/yx_diagram_object.h>
 #include <rj/rj_control.h>
 
 namespace yx_c_checks
 {
 bool isObjectOfDiagram(YXDiagram* diagram, const YXDiagramObject* object)
 {
-    if (!diagram || !object)
-        return false;
-    // The diagram's own objects are walked and compared by address: the host's pointer may belong to
-    // another diagram or be freed already.
-    bool found = false;
-    for (YXDiagramObject* top : diagram->getRawChildren())
-    {
-        if (top == object)
-            return true;
-        top->forEachRawChildren([object, &found](YXDiagramObject* member) { found = found || member == object; },
-                                true);
-        if (found)
-            return true;
-    }
-    return false;
+    // By address among the diagram's own objects: the host's pointer may belong to another diagram or
+    // be freed already.
+    return diagram && diagram->isListedObject(object);
 }
 
 bool isDiagramOfWorkspace(YXWorkspace* workspace, const RJDiagram* diagram)

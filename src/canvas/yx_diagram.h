@@ -20,6 +20,7 @@
 
 #include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
+#include <libyx/canvas/yx_object_list_addresses.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
@@ -127,6 +128,9 @@ public:
     YXNavigatorDiagram* getNavigator() const { return m_navigator; }
     void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
     const std::vector<YXDiagramObject*>& getRawChildren() const { return m_rawChildren; }
+    /// Whether `object` is in the object list at any depth (top level, group and layer members), found by
+    /// its address alone: `object` is never read, so it may be freed or another diagram's. False for null.
+    bool isListedObject(const YXDiagramObject* object) { return m_listedAddresses.contains(m_rawChildren, object); }
 
     // ---- Paper and pages ----
     /// Size = (columns × paper width + left and right padding, rows × paper height + top and bottom
@@ -1438,6 +1442,8 @@ private:
 
     // The object list (top-level objects, back to front; owned).
     std::vector<YXDiagramObject*> m_rawChildren;
+    // The addresses of everything the object list holds, for isListedObject.
+    YXObjectListAddresses m_listedAddresses;
     std::vector<YXDiagramObject*> m_sortedDiagramObjects;
     bool m_isSortedListStale = true;
     std::map<void*, YXModelObject*> m_usingModelObjects;

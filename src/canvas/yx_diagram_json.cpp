@@ -7,6 +7,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_selection_frame.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/foundation/yx_object_list_generation.h>
 #include <libyx/model/yx_model_object.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
@@ -211,6 +212,7 @@ bool YXDiagram::deserializeRawChildren()
     // has succeeded, so that a failed load can put the old list back and free what it made.
     const std::vector<YXDiagramObject*> previous = m_rawChildren;
     m_rawChildren = objects;
+    YXObjectListGeneration::advance();
     // The objects read may carry other names and members: the host's sorted rows are rebuilt.
     m_isSortedListStale = true;
     for (YXDiagramObject* object : m_rawChildren)
@@ -233,6 +235,7 @@ bool YXDiagram::deserializeRawChildren()
                     delete object;
                 }
             m_rawChildren = previous;
+            YXObjectListGeneration::advance();
             m_isSortedListStale = true;
         });
     addLoadCommit(

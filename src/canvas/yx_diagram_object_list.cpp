@@ -115,17 +115,23 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
 
 void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
+    const bool addressesInStep = m_listedAddresses.isCurrent();
     m_isSortedListStale = true;
     yx_container::insertMember(m_rawChildren, object, index);
+    if (addressesInStep)
+        m_listedAddresses.joined(object);
     // The framework child order follows at the next layout (customLayout).
     setRequireToVerifyLayout(true);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
+    const bool addressesInStep = m_listedAddresses.isCurrent();
     const int index = yx_container::removeMember(m_rawChildren, object);
     if (index != -1)
     {
+        if (addressesInStep)
+            m_listedAddresses.left(object, m_rawChildren);
         m_isSortedListStale = true;
         setRequireToVerifyLayout(true);
     }

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include <libyx/foundation/yx_diagram_selection_handle.h>
@@ -192,6 +194,9 @@ std::vector<RJPoint> YXDiagramConnector::verticesToOrthogonal(const std::vector<
 
 namespace
 {
+// Samples of one curved stretch: t from 0 to 1 in steps of 0.025.
+constexpr size_t kSamplesPerStretch = 41;
+
 // Halfway between two coordinates, rounded down: the same point whichever origin the coordinates are
 // counted from (a division rounding toward zero moves it by one when a local coordinate is negative, as
 // while a line's rectangle still bounds its old vertices).
@@ -257,8 +262,17 @@ YXDiagramConnector::calculateEvaluatedPoints(const std::vector<RJPoint>& path,
     std::vector<RJDoublePoint> result;
     if (path.size() < 3)
         return std::vector<RJDoublePoint>(path.begin(), path.end());
+    // Looked up once per stretch: sorted, so that a long line costs n log n rather than n squared.
+    std::vector<RJPoint> sortedVertices = vertices;
+    std::sort(sortedVertices.begin(), sortedVertices.end());
     auto isVertex = [&](const RJPoint& p)
-    { return std::find(vertices.begin(), vertices.end(), p) != vertices.end(); };
+    { return std::binary_search(sortedVertices.begin(), sortedVertices.end(), p); };
+    // Room for every sample at once: grown step by step, a long line's samples were copied and their
+    // pages faulted in again at every doubling.
+    size_t stretches = 0;
+    for (size_t k = 0; k + 2 < path.size(); k += isVertex(path[k + 1]) ? 1 : 2)
+        ++stretches;
+    result.reserve(stretches * kSamplesPerStretch + 1);
     size_t i = 0;
     while (i + 2 < path.size())
     {
@@ -291,6 +305,55 @@ YXDiagramConnector::calculateEvaluatedPoints(const std::vector<RJPoint>& path,
     return result;
 }
 
+namespace
+{
+// The corner path with the control vertices between its corners: front, corner 1, vertex 1, corner 2,
+// vertex 2, ..., the last corner, back (a path of two or three points takes none).
+std::vector<RJPoint> withControlVertices(const std::vector<RJPoint>& path, const std::vector<RJPoint>& V)
+{
+    if (V.size() < 3 || path.size() != V.size() + 1)
+        return path;
+    std::vector<RJPoint> result;
+    result.reserve(path.size() + V.size() - 2);
+    result.push_back(path[0]);
+    for (size_t k = 1; k + 1 < V.size(); ++k)
+    {
+        result.push_back(path[k]);
+        result.push_back(V[k]);
+    }
+    result.push_back(path[V.size() - 1]);
+    result.push_back(path[V.size()]);
+    return result;
+}
+
+// Repeated neighbours go, from the back, except as many copies of a point as the vertices hold.
+std::vector<RJPoint> withoutRepeatedPoints(const std::vector<RJPoint>& O, const std::vector<RJPoint>& V)
+{
+    if (O.size() < 2)
+        return O;
+    std::map<RJPoint, int> counts;
+    for (const RJPoint& p : V)
+        ++counts[p];
+    // What is kept after the point being looked at, nearest last: its last entry is the point's neighbour.
+    std::vector<RJPoint> kept{O.back()};
+    kept.reserve(O.size());
+    for (size_t i = O.size() - 1; i-- > 0;)
+    {
+        if (O[i] == kept.back())
+        {
+            auto it = counts.find(O[i]);
+            const bool inVertices = it != counts.end();
+            const int remaining = inVertices ? --it->second : -1;
+            if (!(inVertices && remaining >= 1))
+                kept.pop_back();
+        }
+        kept.push_back(O[i]);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+} // namespace
+
 void YXDiagramConnector::handleRectUpdate(std::vector<RJPoint> V)
 {
     if (V.empty())
@@ -299,58 +362,36 @@ void YXDiagramConnector::handleRectUpdate(std::vector<RJPoint> V)
     RJPoint hi;
     shiftToBoundingBox(V, lo, hi);
 
-    std::vector<RJPoint> O = verticesToOrthogonal(V);
-    // The control vertices are points of the path, between the corners.
-    if (V.size() >= 3)
-    {
-        for (size_t i = 1; i + 1 < V.size(); ++i)
-            O.insert(O.begin() + static_cast<long>(2 * i), V[i]);
-    }
-    // Repeated points go, except as many copies of a vertex as the vertices hold.
-    std::map<RJPoint, int> counts;
-    for (const RJPoint& p : V)
-        ++counts[p];
-    for (size_t i = O.size() - 1; i-- > 0;)
-    {
-        if (!(O[i] == O[i + 1]))
-            continue;
-        auto it = counts.find(O[i]);
-        const bool inVertices = it != counts.end();
-        int remaining = -1;
-        if (inVertices)
-            remaining = --it->second;
-        if (!(inVertices && remaining >= 1))
-            O.erase(O.begin() + static_cast<long>(i + 1));
-    }
+    // Each pass below is linear (or n log n) in the vertex count: a loaded line may hold thousands.
+    std::vector<RJPoint> O = withControlVertices(verticesToOrthogonal(V), V);
+    O = withoutRepeatedPoints(O, V);
     // A control point straight between its neighbours is left out, and its handle hidden.
     m_hiddenControls.assign(V.size(), false);
     if (O.size() > 2)
     {
+        // The first control vertex j that has each (previous, own, next) neighbourhood.
+        std::map<std::tuple<RJPoint, RJPoint, RJPoint>, size_t> controlByNeighbourhood;
+        for (size_t j = 1; V.size() >= 3 && j + 1 < V.size(); ++j)
+            controlByNeighbourhood.emplace(std::make_tuple(V[j - 1], V[j], V[j + 1]), j);
         std::vector<RJPoint> refined{O.front()};
-        std::vector<RJPoint> dropped;
+        std::set<RJPoint> dropped;
         for (size_t i = 0; i + 2 < O.size(); ++i)
         {
             const RJPoint& a = O[i];
             const RJPoint& b = O[i + 1];
             const RJPoint& c = O[i + 2];
             const bool collinear = (a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y);
-            if (std::find(dropped.begin(), dropped.end(), b) != dropped.end() || !collinear)
+            if (dropped.count(b) != 0 || !collinear)
             {
                 refined.push_back(b);
                 continue;
             }
-            bool drop = false;
-            for (size_t j = 1; V.size() >= 3 && j + 1 < V.size(); ++j)
+            auto control = controlByNeighbourhood.find(std::make_tuple(a, b, c));
+            if (control != controlByNeighbourhood.end())
             {
-                if (V[j] == b && V[j - 1] == a && V[j + 1] == c)
-                {
-                    drop = true;
-                    m_hiddenControls[j] = true;
-                    break;
-                }
+                m_hiddenControls[control->second] = true;
+                dropped.insert(b);
             }
-            if (drop)
-                dropped.push_back(b);
             else
                 refined.push_back(b);
         }
@@ -358,7 +399,12 @@ void YXDiagramConnector::handleRectUpdate(std::vector<RJPoint> V)
         O = std::move(refined);
     }
     m_orthogonalVertices = O;
-    m_evaluatedPoints = calculateEvaluatedPoints(O, V);
+    // Only the curved form draws and bounds itself by the samples (41 a stretch); an elbow keeps its path
+    // there, as a new connector does. A load that reads the type after the vertices lays the path out again.
+    if (m_connectorType == YXConnectorType::Curved)
+        m_evaluatedPoints = calculateEvaluatedPoints(O, V);
+    else
+        m_evaluatedPoints.assign(O.begin(), O.end());
     // The connection of the old last vertex follows the end when the route changed the vertex count.
     const int oldLast = obtainConnectorLastIndex();
     m_vertices = V;

@@ -16,6 +16,7 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
+#include <libyx/foundation/yx_object_list_generation.h>
 #include <libyx/foundation/yx_property.h>
 
 namespace yx_container
@@ -25,6 +26,7 @@ inline void insertMember(std::vector<YXDiagramObject*>& members, YXDiagramObject
     // A container holds a handful of members: one block for the first four rather than growing 1, 2, 4.
     if (members.capacity() < 4)
         members.reserve(4);
+    YXObjectListGeneration::advance();
     if (index < 0 || static_cast<size_t>(index) >= members.size())
         members.push_back(object);
     else
@@ -38,6 +40,7 @@ inline int removeMember(std::vector<YXDiagramObject*>& members, YXDiagramObject*
         return -1;
     const int index = static_cast<int>(it - members.begin());
     members.erase(it);
+    YXObjectListGeneration::advance();
     return index;
 }
 
@@ -389,6 +392,7 @@ inline bool deserializeMemberRefs(RJJsonObject& container, std::vector<YXDiagram
                                   const std::function<void()>& changed)
 {
     members.clear();
+    YXObjectListGeneration::advance();
     const size_t count = container.deserializeArraySize("m_rawChildren");
     if (!container.deserializeArrayBegin("m_rawChildren"))
         return false;
@@ -415,6 +419,7 @@ inline bool deserializeMemberRefs(RJJsonObject& container, std::vector<YXDiagram
             for (YXDiagramObject* resolved : *slots)
                 if (resolved)
                     list->push_back(resolved);
+            YXObjectListGeneration::advance();
             if (changed)
                 changed();
         };

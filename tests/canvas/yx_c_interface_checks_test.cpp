@@ -6,6 +6,9 @@
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
+#include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_layer.h>
 #include <libyx/yx_c_interface.h>
 
 #include <rj/rj_color.h>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <set>
@@ -647,6 +651,266 @@ TEST(CInterfaceChecks, TheSameCallsWithValidArgumentsAct)
     yx_diagramOpenERDiagram(s.a, &screen);
     EXPECT_TRUE(screen.containUseCase(YXUseCaseERView));
     EXPECT_NE(screen.getActiveDiagram(), nullptr);
+}
+
+namespace
+{
+// A diagram of one workspace whose objects the C interface has been asked about already, so that its
+// record of the diagram's objects exists before a row's edit and must follow it.
+struct Listing
+{
+    YXTestHost host;
+    YXTestHost otherHost;
+    YXDiagram* d = host.createDiagram();
+    YXDiagram* other = otherHost.createDiagram();
+    YXDiagramObject* a = yxTestAddObject(d, "a", RJRect(10, 10, 40, 30));
+    YXDiagramObject* b = yxTestAddObject(d, "b", RJRect(100, 10, 40, 30));
+    YXDiagramObject* c = yxTestAddObject(d, "c", RJRect(400, 300, 40, 30));
+    YXDiagramObject* foreign = yxTestAddObject(other, "foreign", RJRect(10, 10, 40, 30));
+    std::vector<YXDiagramObject*> before;
+
+    Listing()
+    {
+        host.m_workspace->setObjectUUID("listing-workspace");
+        host.m_dataProvider.m_clipboardWorkspace = host.m_workspace.get();
+        d->setObjectUUID("listing-diagram");
+    }
+    // Every object of the diagram's object list, at every depth.
+    std::vector<YXDiagramObject*> listed() const
+    {
+        std::vector<YXDiagramObject*> all;
+        for (YXDiagramObject* object : d->getRawChildren())
+        {
+            all.push_back(object);
+            object->forEachRawChildren([&all](YXDiagramObject* member) { all.push_back(member); }, true);
+        }
+        return all;
+    }
+    // What the row's edit added to the object list.
+    std::vector<YXDiagramObject*> added() const
+    {
+        std::vector<YXDiagramObject*> result;
+        for (YXDiagramObject* object : listed())
+            if (std::find(before.begin(), before.end(), object) == before.end())
+                result.push_back(object);
+        return result;
+    }
+    // Asks the C interface about the diagram's objects, then remembers what the list holds.
+    void askedAbout()
+    {
+        EXPECT_EQ(yx_diagramObtainObjectListCount(d, a), 0);
+        before = listed();
+    }
+    void select(const std::vector<YXDiagramObject*>& objects)
+    {
+        d->selectDiagramObjects(objects, true, true);
+        d->handleSelectionChanged();
+    }
+    void removeSelected() { yx_diagramRemoveSelectedObjects(d, false); }
+    void undo() { host.delegateOf(d)->undo(); }
+    void redo() { host.delegateOf(d)->redo(); }
+    template <class Container> Container* contain(const std::vector<YXDiagramObject*>& members)
+    {
+        return yxTestAddContainer<Container>(d, "container", RJRect(0, 0, 600, 400), members);
+    }
+};
+
+// Objects the C interface must take as the diagram's (a rename through it lands), objects it must refuse
+// that are still alive (their name stays), and addresses it must refuse without reading them (freed).
+struct Expected
+{
+    std::vector<YXDiagramObject*> accepted;
+    std::vector<YXDiagramObject*> refused;
+    std::vector<YXDiagramObject*> unreadable;
+};
+
+struct JoinOrLeave
+{
+    const char* label;
+    std::function<void(Listing&)> setUp; // before the C interface is asked about the diagram
+    std::function<Expected(Listing&)> edit;
+};
+
+// The member-wise text of another diagram with three plain objects, the first two grouped when asked.
+std::string textOfOtherObjects(YXTestHost& host, bool grouped)
+{
+    YXDiagram* source = host.createDiagram();
+    YXDiagramObject* first = yxTestAddObject(source, "first", RJRect(10, 100, 40, 30));
+    YXDiagramObject* second = yxTestAddObject(source, "second", RJRect(100, 100, 40, 30));
+    if (grouped)
+        yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(0, 90, 200, 60), {first, second});
+    yxTestAddObject(source, "third", RJRect(300, 100, 40, 30));
+    return source->obtainJsonString();
+}
+
+// Loads that text in place of the diagram's objects: those it made are answered, the ones it dropped
+// (freed) are not.
+Expected loadOtherObjects(Listing& l, bool grouped)
+{
+    // Written once, the diagram's objects carry identifiers the text does not hold: none is reused.
+    l.d->obtainJsonString();
+    YXJsonObjectFactory factory;
+    EXPECT_TRUE(l.d->loadJsonString(textOfOtherObjects(l.host, grouped), &factory));
+    const std::vector<YXDiagramObject*> loaded = l.added();
+    EXPECT_EQ(loaded.size(), grouped ? 4u : 3u);
+    return Expected{loaded, {}, {l.a, l.b, l.c}};
+}
+
+const std::vector<JoinOrLeave>& joinsAndLeaves()
+{
+    static const std::vector<JoinOrLeave> rows = {
+        {"another diagram's object", {},
+         [](Listing& l) { return Expected{{l.a, l.b}, {l.foreign}, {}}; }},
+        {"removed into the garbage bin", {},
+         [](Listing& l)
+         {
+             l.select({l.a});
+             l.removeSelected();
+             return Expected{{l.b, l.c}, {l.a}, {}};
+         }},
+        {"removal undone", {},
+         [](Listing& l)
+         {
+             l.select({l.a});
+             l.removeSelected();
+             l.undo();
+             return Expected{{l.a, l.b, l.c}, {}, {}};
+         }},
+        {"removal redone", {},
+         [](Listing& l)
+         {
+             l.select({l.a});
+             l.removeSelected();
+             l.undo();
+             l.redo();
+             return Expected{{l.b, l.c}, {l.a}, {}};
+         }},
+        {"taken out and freed", {},
+         [](Listing& l)
+         {
+             l.d->removeDiagramObject(l.c, true, false);
+             delete l.c;
+             return Expected{{l.a, l.b}, {}, {l.c}};
+         }},
+        {"grouped", {},
+         [](Listing& l)
+         {
+             l.select({l.a, l.b});
+             l.d->groupSelectedObjects();
+             std::vector<YXDiagramObject*> accepted = l.added();
+             EXPECT_EQ(accepted.size(), 1u);
+             accepted.insert(accepted.end(), {l.a, l.b, l.c});
+             return Expected{accepted, {}, {}};
+         }},
+        {"ungrouped", [](Listing& l) { l.contain<YXDiagramGroup>({l.a, l.b}); },
+         [](Listing& l)
+         {
+             YXDiagramObject* group = l.a->getParent() ? dynamic_cast<YXDiagramObject*>(l.a->getParent()) : nullptr;
+             l.select({group});
+             l.d->ungroupSelectedObjects();
+             return Expected{{l.a, l.b, l.c}, {group}, {}};
+         }},
+        {"moved into a layer and grouped there", [](Listing& l) { l.contain<YXDiagramLayer>({l.a, l.b}); },
+         [](Listing& l)
+         {
+             l.select({l.a, l.b});
+             l.d->groupSelectedObjects();
+             std::vector<YXDiagramObject*> accepted = l.added();
+             EXPECT_EQ(accepted.size(), 1u);
+             accepted.insert(accepted.end(), {l.a, l.b, l.c});
+             return Expected{accepted, {}, {}};
+         }},
+        {"a layer's member removed", [](Listing& l) { l.contain<YXDiagramLayer>({l.a, l.b}); },
+         [](Listing& l)
+         {
+             l.select({l.a});
+             l.removeSelected();
+             return Expected{{l.b, l.c}, {l.a}, {}};
+         }},
+        {"a layer's member removal undone", [](Listing& l) { l.contain<YXDiagramLayer>({l.a, l.b}); },
+         [](Listing& l)
+         {
+             l.select({l.a});
+             l.removeSelected();
+             l.undo();
+             return Expected{{l.a, l.b, l.c}, {}, {}};
+         }},
+        {"a layer removed with its members", [](Listing& l) { l.contain<YXDiagramLayer>({l.a, l.b}); },
+         [](Listing& l)
+         {
+             YXDiagramObject* layer = dynamic_cast<YXDiagramObject*>(l.a->getParent());
+             l.select({layer});
+             l.removeSelected();
+             return Expected{{l.c}, {layer, l.a, l.b}, {}};
+         }},
+        {"pasted", {},
+         [](Listing& l)
+         {
+             l.select({l.a, l.b});
+             yx_diagramCopySelectedObjects(l.d, false);
+             std::string payload = l.host.delegateOf(l.d)->m_clipboardPayload;
+             yx_diagramPasteDiagramObjectsToDiagram(l.d, payload.data(), static_cast<int>(payload.size()), false);
+             std::vector<YXDiagramObject*> accepted = l.added();
+             EXPECT_EQ(accepted.size(), 2u);
+             accepted.push_back(l.a);
+             return Expected{accepted, {}, {}};
+         }},
+        {"paste undone", {},
+         [](Listing& l)
+         {
+             l.select({l.a, l.b});
+             yx_diagramCopySelectedObjects(l.d, false);
+             std::string payload = l.host.delegateOf(l.d)->m_clipboardPayload;
+             yx_diagramPasteDiagramObjectsToDiagram(l.d, payload.data(), static_cast<int>(payload.size()), false);
+             const std::vector<YXDiagramObject*> pasted = l.added();
+             EXPECT_EQ(pasted.size(), 2u);
+             l.undo();
+             return Expected{{l.a, l.b}, {}, pasted};
+         }},
+        {"loaded in place of the diagram's objects", {}, [](Listing& l) { return loadOtherObjects(l, false); }},
+        {"loaded with a group in place of the diagram's objects", {},
+         [](Listing& l) { return loadOtherObjects(l, true); }},
+    };
+    return rows;
+}
+} // namespace
+
+// The C interface knows a diagram's objects by their addresses, recorded as objects join and leave the
+// object list: a join or a leave that the record missed lets a call act on a stale object or refuses a
+// live one.
+TEST(CInterfaceChecks, TheOwnershipCheckFollowsEveryWayObjectsJoinAndLeaveTheObjectList)
+{
+    for (const JoinOrLeave& row : joinsAndLeaves())
+    {
+        SCOPED_TRACE(row.label);
+        Listing l;
+        if (row.setUp)
+            row.setUp(l);
+        l.askedAbout();
+        const Expected expected = row.edit(l);
+        int probe = 0;
+        for (YXDiagramObject* object : expected.accepted)
+        {
+            ASSERT_NE(object, nullptr);
+            const std::string name = "probe " + std::to_string(++probe);
+            yx_diagramObjectSetName(l.d, object, name.c_str());
+            EXPECT_EQ(object->getName(), name) << "refused a listed object";
+        }
+        for (YXDiagramObject* object : expected.refused)
+        {
+            ASSERT_NE(object, nullptr);
+            const std::string name = object->getName();
+            yx_diagramObjectSetName(l.d, object, "probe");
+            EXPECT_EQ(object->getName(), name) << "took an object that is not listed";
+        }
+        // Taken, these would be read after they were freed (the sanitizer stops the run).
+        for (YXDiagramObject* object : expected.unreadable)
+        {
+            yx_diagramObjectSetName(l.d, object, "probe");
+            EXPECT_EQ(yx_diagramObtainObjectListCount(l.d, object), 0);
+        }
+        EXPECT_EQ(yx_diagramObtainObjectListCount(l.other, l.a), 0);
+    }
 }
 
 TEST(CInterfaceFromC, ACHostSeesTheSameValuesAndDrivesTheLibrary)

@@ -464,3 +464,67 @@ TEST_F(ConnectorTest, APlainConnectorClaimsNoNameRoom)
     connector->layoutInfoRects();
     EXPECT_FALSE(connector->obtainIsObjectNameRectOccupied());
 }
+
+TEST_F(ConnectorTest, ALongLineIsLaidOutAndReadBackAsAShortOneIs)
+{
+    // A staircase of 2,001 vertices: each odd vertex is a vertical run between its neighbours' heights,
+    // each even one a corner of the path. 2,000 vertices on one horizontal: every control is straight
+    // between its neighbours, hidden, and the path is the two ends.
+    Points stairs;
+    for (int k = 0; k <= 2000; ++k)
+        stairs.emplace_back(50 * k, 30 * k);
+    Points stairsPath{stairs.front()};
+    for (int k = 1; k < 2000; k += 2)
+        stairsPath.insert(stairsPath.end(), {RJPoint(50 * k, 30 * (k - 1)), stairs[k],
+                                             RJPoint(50 * k, 30 * (k + 1)), stairs[k + 1]});
+    Points flat;
+    for (int k = 0; k < 2000; ++k)
+        flat.emplace_back(50 * k, 0);
+    std::vector<bool> flatHidden(flat.size(), true);
+    flatHidden.front() = flatHidden.back() = false;
+    struct Row
+    {
+        const char* label;
+        int code;
+        const Points& vertices;
+        Points path;
+        std::vector<bool> hidden;
+    };
+    const Row rows[] = {
+        {"elbow staircase", YXDiagramConnector::kElbowCode, stairs, stairsPath,
+         std::vector<bool>(stairs.size(), false)},
+        {"elbow on one line", YXDiagramConnector::kElbowCode, flat, {flat.front(), flat.back()}, flatHidden},
+        {"curved staircase", YXDiagramConnector::kCurvedCode, stairs, stairsPath,
+         std::vector<bool>(stairs.size(), false)},
+    };
+    YXJsonObjectFactory factory;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXDiagramConnector* connector = addConnector(row.vertices, YXAxis::Horizontal, row.code);
+        m_diagram->selectDiagramObject(connector, true, true, true);
+        EXPECT_EQ(globalVertices(connector), row.vertices);
+        EXPECT_EQ(path(connector), row.path);
+        ASSERT_EQ(connector->getSelectionHandles().size(), row.hidden.size());
+        std::vector<bool> hidden;
+        for (YXDiagramSelectionHandle* handle : connector->getSelectionHandles())
+            hidden.push_back(handle->isHiding());
+        EXPECT_EQ(hidden, row.hidden);
+        if (row.code == YXDiagramConnector::kCurvedCode)
+        {
+            // Up to 41 samples a stretch of two path segments.
+            EXPECT_GT(connector->m_evaluatedPoints.size(), 10 * row.path.size())
+                << "sampled along every stretch";
+        }
+
+        // Read back from its member-wise text, it is the same line and writes the same text.
+        const std::string text = connector->obtainJsonString();
+        YXDiagramConnector read(YXDiagramObjectType::Connector, YXDiagramConnector::kElbowCode);
+        ASSERT_TRUE(read.loadJsonString(text, &factory));
+        EXPECT_EQ(read.m_vertices, connector->m_vertices);
+        EXPECT_EQ(read.m_orthogonalVertices, connector->m_orthogonalVertices);
+        EXPECT_EQ(read.m_evaluatedPoints, connector->m_evaluatedPoints);
+        EXPECT_EQ(read.getRect(), connector->getRect());
+        EXPECT_EQ(read.obtainJsonString(), text);
+    }
+}
