@@ -197,11 +197,18 @@ IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjects(const std::strin
     return m_pasteResult;
 }
 
-IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjectsForConvert(const std::string&,
+IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjectsForConvert(const std::string& payload,
                                                                           std::map<std::string, void*>&,
-                                                                          UndoClosure&, UndoClosure&, Subjects&)
+                                                                          UndoClosure& undo, UndoClosure& redo,
+                                                                          Subjects& subjects)
 {
     m_calls.push_back("pasteModelObjectsForConvert");
+    if (m_clipboardWorkspace && m_convertFromClipboard)
+    {
+        std::map<std::string, YXModelObjectCopyPasteInfo> infos;
+        std::vector<std::string> identifiers;
+        return yxTestReadCopyData(*this, payload, infos, identifiers, undo, redo, subjects);
+    }
     return m_pasteResult;
 }
 

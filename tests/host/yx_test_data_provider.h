@@ -242,6 +242,9 @@ public:
     /// pasteModelObjects loads such a payload into a temporary diagram of that workspace (null for a
     /// payload it cannot read). Without one the two answer m_copyData and m_pasteResult.
     YXWorkspace* m_clipboardWorkspace = nullptr;
+    /// With the clipboard workspace set, pasteModelObjectsForConvert also reads the round trip's payload
+    /// (the diagram it answers is one of that workspace's, which the conversion frees).
+    bool m_convertFromClipboard = false;
     /// The paste duplicates the copied model objects (new names) instead of re-using them.
     bool m_duplicateOnPaste = false;
     /// Filled by the round trip's obtainCopyData: what the library handed over.
