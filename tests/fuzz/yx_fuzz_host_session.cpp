@@ -136,6 +136,8 @@ public:
     Session()
     {
         m_host.m_dataProvider.m_clipboardWorkspace = m_host.m_workspace.get();
+        // The session's new UUIDs stay clear of those the small document was saved with.
+        m_host.m_workspaceDelegate.m_madeUUIDs = 100000;
         m_model = addSessionModel(m_host.m_dataProvider);
         m_host.m_workspace->setObserver(&m_observer);
         createDiagram();
@@ -235,12 +237,13 @@ private:
     }
     void loadDocument()
     {
-        if (m_diagrams.size() >= kMaxDiagrams)
+        // A host opens a document once: a second copy beside it would repeat every UUID it holds.
+        if (m_diagrams.size() >= kMaxDiagrams || m_loadedDocument)
             return;
+        m_loadedDocument = true;
         std::vector<YXDiagram*> loaded;
         if (!yxLoadWorkspaceDocument(workspace(), smallDocument(), loaded) || loaded.size() != 1)
             yxFuzzFail("the small document does not load");
-        // Opened again beside itself, it is another diagram.
         loaded.front()->setObjectUUID("fuzz-diagram-" + std::to_string(m_madeDiagrams++));
         m_host.adoptDiagram(loaded.front());
         m_diagrams.push_back(loaded.front());
@@ -703,6 +706,7 @@ private:
     YXMenuContext* m_menu = nullptr;
     std::string m_clipboard;
     int m_madeDiagrams = 0;
+    bool m_loadedDocument = false;
     const bool m_trace = std::getenv("YX_FUZZ_TRACE") != nullptr;
 };
 } // namespace
