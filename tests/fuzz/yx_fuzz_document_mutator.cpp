@@ -15,14 +15,17 @@ namespace
 {
 // Kinds every document target knows, besides those the input names: roots, containers, a line, boxes,
 // and one no factory makes.
-const char* const kKinds[] = {"YXWorkspace",   "YXDiagram",          "YXDiagramLayer",          "YXDiagramGroup",
-                              "YXDiagramLine", "YXDiagramRelation",  "YXDiagramShapeRectangle", "YXDiagramTable",
-                              "YXDiagramView", "YXDiagramConnector", "YXDiagramNote",           "YXNoSuchKind"};
-const char* const kVersions[] = {"", "0.0.0000", "16.9.9999", "17.0.0000", "17.0.0001", "17.1.0000", "99.0.0000"};
+const char* const kKinds[] = {
+    "YXWorkspace",   "YXDiagram",          "YXDiagramLayer",          "YXDiagramGroup",
+    "YXDiagramLine", "YXDiagramRelation",  "YXDiagramShapeRectangle", "YXDiagramTable",
+    "YXDiagramView", "YXDiagramConnector", "YXDiagramNote",           "YXNoSuchKind"};
+const char* const kVersions[] = {"",          "0.0.0000",  "16.9.9999", "17.0.0000",
+                                 "17.0.0001", "17.1.0000", "99.0.0000"};
 // Members whose absence readers must survive.
-const char* const kRelied[] = {"Vertices", "Width",   "Height", "Rect",       "UUID",     "TypeID", "typeID",
-                               "Children", "Meta",    "Name",   "RefUUID",    "X",        "Y",      "m_rect",
-                               "objectID", "_VERSION_", "DiagramObjects", "ObjectVersion", "m_rawChildren"};
+const char* const kRelied[] = {
+    "Vertices",       "Width",         "Height",       "Rect", "UUID", "TypeID", "typeID",   "Children",
+    "Meta",           "Name",          "RefUUID",      "X",    "Y",    "m_rect", "objectID", "_VERSION_",
+    "DiagramObjects", "ObjectVersion", "m_rawChildren"};
 
 class Tree
 {
@@ -182,7 +185,8 @@ private:
         if (typed.empty())
             return false;
         IBLJsonValue* record = any(typed);
-        IBLJsonValue* kind = record->findMember("TypeID") ? record->findMember("TypeID") : record->findMember("typeID");
+        IBLJsonValue* kind =
+            record->findMember("TypeID") ? record->findMember("TypeID") : record->findMember("typeID");
         if (!m_tree.kinds.empty() && below(2) == 0)
             kind->setString(any(m_tree.kinds));
         else

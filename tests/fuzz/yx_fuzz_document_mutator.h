@@ -23,11 +23,11 @@ size_t yxFuzzMutateDocument(uint8_t* data, size_t size, size_t maxSize, unsigned
 // The entry libFuzzer takes a custom mutation from, for a target that reads documents; nothing in the
 // replay test.
 #ifdef YX_FUZZ_LIBFUZZER
-#define YX_FUZZ_DOCUMENT_MUTATOR()                                                                               \
-    extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);                              \
-    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed)     \
-    {                                                                                                            \
-        return yxFuzzMutateDocument(data, size, maxSize, seed, LLVMFuzzerMutate);                                \
+#define YX_FUZZ_DOCUMENT_MUTATOR()                                                                           \
+    extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);                          \
+    extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) \
+    {                                                                                                        \
+        return yxFuzzMutateDocument(data, size, maxSize, seed, LLVMFuzzerMutate);                            \
     }
 #else
 #define YX_FUZZ_DOCUMENT_MUTATOR()

@@ -67,7 +67,8 @@ SessionModel addSessionModel(YXTestDataProvider& provider)
     model.orders->uuid = "orders-uuid";
     provider.addField(model.orders, "id", "int", true);
     provider.addField(model.orders, "customer_id", "int");
-    model.placedBy = provider.addForeignKey("placed_by", model.orders, model.customers, {"customer_id"}, {"id"});
+    model.placedBy =
+        provider.addForeignKey("placed_by", model.orders, model.customers, {"customer_id"}, {"id"});
     YXTestModelObject* report = provider.addView("public", "report", {model.orders});
     report->uuid = "report-uuid";
     YXTestModelObject* total = provider.addFunction("public", "total", 1);
@@ -92,7 +93,8 @@ const std::string& smallDocument()
         yxTestAddContainer<YXDiagramGroup>(diagram, "pair", RJRect(220, 40, 140, 40), {a, b});
         YXDiagramObject* inside = yxTestAddObject(diagram, "inside", RJRect(60, 260, 80, 40));
         yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(40, 240, 200, 120), {inside});
-        auto* customers = yxTestAddModelBox<YXDiagramTable>(diagram, model.customers, RJRect(400, 200, 160, 100));
+        auto* customers =
+            yxTestAddModelBox<YXDiagramTable>(diagram, model.customers, RJRect(400, 200, 160, 100));
         auto* orders = yxTestAddModelBox<YXDiagramTable>(diagram, model.orders, RJRect(400, 400, 160, 100));
         yxTestAddRelation(diagram, "placed_by", orders, customers, model.placedBy);
         return host.save({diagram});
@@ -118,16 +120,23 @@ constexpr size_t kMaxDiagrams = 3;
 constexpr size_t kMaxControls = 6;
 constexpr size_t kMaxActions = 96;
 
-const int kModes[] = {YXDiagramModeHand,          YXDiagramModeRelation,       YXDiagramModeLabel,
-                      YXDiagramModeNote,          YXDiagramModeLayer,          YXDiagramModeTable,
-                      YXDiagramModeView,          YXDiagramModeFunctionA,      YXDiagramModeDimensionTable,
-                      YXDiagramModeHubTable,      YXNewObjectTypeLine,         YXNewObjectTypeArrow,
-                      YXNewObjectTypeCurve,       YXNewObjectTypeElbowConnector, YXNewObjectTypeRectangle,
-                      YXNewObjectTypeEllipse,     YXNewObjectTypeUser,         YXNewObjectTypeServer};
-const int kKeys[] = {RJKeyCodeDelete, RJKeyCodeForwardDelete, RJKeyCodeEscape, RJKeyCodeReturn,
-                     RJKeyCodeTab,    RJKeyCodeSpace,         RJKeyCodeLeft,   RJKeyCodeRight,
-                     RJKeyCodeUp,     RJKeyCodeDown,          RJKeyCodeRename, RJKeyCodePageUp,
-                     RJKeyCodeHome,   RJKeyCodeA,             RJKeyCodeA + 2,  RJKeyCodeA + 21,
+const int kModes[] = {YXDiagramModeHand,           YXDiagramModeRelation,
+                      YXDiagramModeLabel,          YXDiagramModeNote,
+                      YXDiagramModeLayer,          YXDiagramModeTable,
+                      YXDiagramModeView,           YXDiagramModeFunctionA,
+                      YXDiagramModeDimensionTable, YXDiagramModeHubTable,
+                      YXNewObjectTypeLine,         YXNewObjectTypeArrow,
+                      YXNewObjectTypeCurve,        YXNewObjectTypeElbowConnector,
+                      YXNewObjectTypeRectangle,    YXNewObjectTypeEllipse,
+                      YXNewObjectTypeUser,         YXNewObjectTypeServer};
+const int kKeys[] = {RJKeyCodeDelete, RJKeyCodeForwardDelete,
+                     RJKeyCodeEscape, RJKeyCodeReturn,
+                     RJKeyCodeTab,    RJKeyCodeSpace,
+                     RJKeyCodeLeft,   RJKeyCodeRight,
+                     RJKeyCodeUp,     RJKeyCodeDown,
+                     RJKeyCodeRename, RJKeyCodePageUp,
+                     RJKeyCodeHome,   RJKeyCodeA,
+                     RJKeyCodeA + 2,  RJKeyCodeA + 21,
                      RJKeyCodeZ};
 
 class Session
@@ -153,7 +162,8 @@ public:
     {
         for (size_t n = 0; n < kMaxActions && !input.atEnd(); ++n)
         {
-            const auto action = static_cast<YXFuzzHostAction>(input.byte() % static_cast<unsigned>(YXFuzzHostAction::Count));
+            const auto action =
+                static_cast<YXFuzzHostAction>(input.byte() % static_cast<unsigned>(YXFuzzHostAction::Count));
             act(action, input);
             answerHostRequests();
             check();
@@ -185,7 +195,8 @@ private:
         return found.empty() ? nullptr : found[input.pick(found.size())];
     }
     // The diagram's listed objects at every depth, front rows first.
-    static void collect(YXDiagram* diagram, YXDiagramObject* parent, std::vector<YXDiagramObject*>& out, int depth)
+    static void collect(YXDiagram* diagram, YXDiagramObject* parent, std::vector<YXDiagramObject*>& out,
+                        int depth)
     {
         const int count = yx_diagramObtainObjectListCount(diagram, parent);
         for (int i = 0; i < count; ++i)
@@ -216,9 +227,11 @@ private:
                     const int dx = static_cast<int>(input.byte() % 5) - 2;
                     const int dy = static_cast<int>(input.byte() % 5) - 2;
                     return control->diagramSpaceToControlSpace(
-                        RJPoint(rect.x + rect.width / 2 + dx * rect.width / 4, rect.y + rect.height / 2 + dy * rect.height / 4));
+                        RJPoint(rect.x + rect.width / 2 + dx * rect.width / 4,
+                                rect.y + rect.height / 2 + dy * rect.height / 4));
                 }
-        return RJControlPoint(static_cast<int>(input.byte() * 4 % 900), static_cast<int>(input.byte() * 3 % 700));
+        return RJControlPoint(static_cast<int>(input.byte() * 4 % 900),
+                              static_cast<int>(input.byte() * 3 % 700));
     }
     static unsigned pickEventKeys(Input& input)
     {
@@ -306,7 +319,8 @@ private:
             yx_diagramEndPresentation(diagram);
             break;
         case A::OpenERView:
-            if (RJControl* control = (input.byte() & 1) ? pickControlOf(ControlKind::ER, input) : pickControl(input))
+            if (RJControl* control =
+                    (input.byte() & 1) ? pickControlOf(ControlKind::ER, input) : pickControl(input))
                 yx_diagramOpenERDiagram(diagram, control);
             break;
         case A::CloseERView:
@@ -325,7 +339,8 @@ private:
             {
                 YXMenuContext* menu = m_menu;
                 m_menu = nullptr;
-                yx_runMenuItemAction(yx_obtainMenuItemAtIndex(menu, input.pick(yx_obtainMenuItemsCount(menu))));
+                yx_runMenuItemAction(
+                    yx_obtainMenuItemAtIndex(menu, input.pick(yx_obtainMenuItemsCount(menu))));
             }
             break;
         case A::DismissMenu:
@@ -390,8 +405,8 @@ private:
             break;
         case A::Paste:
             if (!m_clipboard.empty())
-                yx_diagramPasteDiagramObjectsToDiagram(diagram, m_clipboard.data(), static_cast<int>(m_clipboard.size()),
-                                                       input.byte() & 1);
+                yx_diagramPasteDiagramObjectsToDiagram(
+                    diagram, m_clipboard.data(), static_cast<int>(m_clipboard.size()), input.byte() & 1);
             break;
         case A::ConvertPaste:
             if (!m_clipboard.empty())
@@ -403,7 +418,8 @@ private:
             }
             break;
         case A::PasteText:
-            yx_diagramPasteTextToDiagram(diagram, (input.byte() & 1) ? "pasted\ntext" : "x", input.byte() & 1);
+            yx_diagramPasteTextToDiagram(diagram, (input.byte() & 1) ? "pasted\ntext" : "x",
+                                         input.byte() & 1);
             break;
         case A::Undo:
             delegateOf(diagram)->undo();
@@ -529,7 +545,8 @@ private:
         case 1:
         {
             YXDiagramObject* target = pickObject(diagram, input);
-            menu = yx_diagramObtainReorderMenuContext(diagram, target, static_cast<int32_t>(input.byte() % 6) - 1);
+            menu = yx_diagramObtainReorderMenuContext(diagram, target,
+                                                      static_cast<int32_t>(input.byte() % 6) - 1);
             break;
         }
         case 2:
@@ -579,7 +596,8 @@ private:
         case 2:
         {
             int x = 10, y = 10, width = 80, height = 20;
-            yx_diagramInplaceEditObtainControlRect(diagram, "a longer text\nover two lines", &x, &y, &width, &height);
+            yx_diagramInplaceEditObtainControlRect(diagram, "a longer text\nover two lines", &x, &y, &width,
+                                                   &height);
             break;
         }
         default:
@@ -616,8 +634,8 @@ private:
                 const bool atClickedPoint = delegate->m_pastesAtClickedPoint.back();
                 delegate->m_pastesAtClickedPoint.clear();
                 if (!m_clipboard.empty())
-                    yx_diagramPasteDiagramObjectsToDiagram(diagram, m_clipboard.data(),
-                                                           static_cast<int>(m_clipboard.size()), atClickedPoint);
+                    yx_diagramPasteDiagramObjectsToDiagram(
+                        diagram, m_clipboard.data(), static_cast<int>(m_clipboard.size()), atClickedPoint);
             }
         }
     }
@@ -633,7 +651,8 @@ private:
             if (diagram->getMenuContext() == menu)
                 return true;
             for (RJUseCaseDiagram* view : workspace()->getUseCaseDiagrams(diagram))
-                if (auto* content = dynamic_cast<YXContentViewDiagram*>(view); content && content->getMenuContext() == menu)
+                if (auto* content = dynamic_cast<YXContentViewDiagram*>(view);
+                    content && content->getMenuContext() == menu)
                     return true;
         }
         return false;
@@ -649,7 +668,8 @@ private:
                 yxFuzzFail("a row of the object list has no object");
             RJObject* container = parent ? static_cast<RJObject*>(parent) : static_cast<RJObject*>(diagram);
             if (object->getParent() != container)
-                yxFuzzFail("a listed object \"" + object->getName() + "\" hangs elsewhere in the framework tree");
+                yxFuzzFail("a listed object \"" + object->getName() +
+                           "\" hangs elsewhere in the framework tree");
             if (workspace()->isInGarbageBin(object))
                 yxFuzzFail("a listed object \"" + object->getName() + "\" is also in the garbage bin");
             if (depth < 16)
@@ -666,7 +686,12 @@ private:
         {
             std::vector<YXDiagramObject*> objects;
             collect(diagram, nullptr, objects, 0);
-            line += " " + std::to_string(objects.size()) + "/" + std::to_string(delegateOf(diagram)->m_steps.size());
+            line += " " + std::to_string(objects.size()) + "/" +
+                    std::to_string(delegateOf(diagram)->m_steps.size());
+            if (!delegateOf(diagram)->m_steps.empty())
+                line += "(" + delegateOf(diagram)->m_steps.back().name + ")";
+            for (YXDiagramObject* object : objects)
+                line += " [" + object->getName() + "]";
         }
         line += " controls " + std::to_string(m_controls.size()) + (isLiveMenu(m_menu) ? " menu" : "") +
                 " views " + std::to_string(workspace()->getDiagrams().size()) + " editors " +

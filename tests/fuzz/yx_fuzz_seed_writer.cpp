@@ -277,6 +277,11 @@ void writeSessionSeeds(const fs::path& corpus)
          SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::SelectAll, {1})(A::BuildMenu, {1, 0, 0})(A::AnswerMenu, {1, 3})
              (A::BuildMenu, {1, 3, 0, 1, 0, 2, 2})(A::DismissMenu, {1})(A::BuildMenu, {1, 2, 0})(A::AnswerMenu, {1, 4})
              (A::BuildMenu, {1, 1, 3, 1})(A::Remove, {1, 0})(A::AnswerMenu, {1, 0})(A::BuildMenu, {1, 0, 2})},
+        {"layer-drop",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::Press, {0, 1, 8, 2, 2, 0})(A::Drag, {0, 0, 45, 100, 0})
+             (A::Drag, {0, 0, 50, 110, 0})(A::Release, {0, 0, 50, 110, 0})(A::AdvanceTime, {1})(A::AnswerMenu, {1, 0})
+             (A::Press, {0, 1, 6, 2, 2, 0})(A::Drag, {0, 0, 50, 110, 0})(A::Release, {0, 0, 50, 110, 0})(A::DismissMenu, {1})
+             (A::Undo, {1})(A::Undo, {1})(A::Redo, {1})},
         {"gestures",
          SessionSeed()(A::CreateControl, {0, 0})(A::SwitchMode, {0, 14})(A::Press, {0, 0, 20, 20, 0})(A::Drag, {0, 0, 40, 50, 0})
              (A::Release, {0, 0, 40, 50, 0})(A::Key, {0, 7, 0, 1})(A::Key, {0, 8, 2, 1})(A::Press, {0, 1, 0, 2, 2, 0})
