@@ -7,6 +7,8 @@
 
 #include <bh/bh_json.h>
 
+#include <algorithm>
+
 namespace
 {
 // The object-colour keys in rising precedence: the last one present is used, the others are ignored.
@@ -28,12 +30,21 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
         return true;
     setName(value->getString("name", std::string()));
 
-    RJRect rect(value->getInt("x", 0), value->getInt("y", 0), value->getInt("width", kOldDefaultExtent),
-                value->getInt("height", kOldDefaultExtent));
+    // Within the bound a stored rectangle keeps, before the shift to the content origin (which must not
+    // overflow) and after it (as a document would read it back).
+    const auto bounded = [](RJRect r)
+    {
+        const auto clamp = [](int v)
+        { return std::clamp(v, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate); };
+        return RJRect(clamp(r.x), clamp(r.y), clamp(r.width), clamp(r.height));
+    };
+    RJRect rect = bounded(RJRect(value->getInt("x", 0), value->getInt("y", 0),
+                                 value->getInt("width", kOldDefaultExtent),
+                                 value->getInt("height", kOldDefaultExtent)));
     // The numbers count from the diagram's content origin. No constraint applies to a loaded rectangle.
     rect = yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectRectByGlobalRectCallback, rect,
                                rect, true);
-    setRect(rect);
+    setRect(bounded(rect));
 
     const std::map<YXProperty, YXThemeColorType>& themed = obtainThemeMutableProperties();
 

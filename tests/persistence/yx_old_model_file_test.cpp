@@ -138,3 +138,34 @@ TEST(YXOldModelFile, ShapeTypesMakeTheirObjects)
     for (const char* name : {"Rectangle", "layer", "relation", ""})
         EXPECT_EQ(std::unique_ptr<YXDiagramObject>(diagram->fetchObjectByOldModelObjectString(name)), nullptr) << name;
 }
+
+TEST(YXOldModelFile, HugeNumbersOfARectangleAreReadWithinTheStoredBound)
+{
+    // Numbers at the ends of the int range: read as they are, the shift to the content origin overflowed.
+    const int limit = kRJMaxStoredCoordinate;
+    struct Row
+    {
+        const char* label;
+        const char* shape;
+        RJRect expected;
+    };
+    YXTestHost host;
+    const RJPoint origin(host.createDiagram()->getPadding().left, host.createDiagram()->getPadding().top);
+    const Row rows[] = {
+        {"x at INT_MAX", R"({"type": "rectangle", "x": 2147483647, "y": 0, "width": 40, "height": 40})",
+         RJRect(limit, origin.y, 40, 40)},
+        {"y at -INT_MAX-1", R"({"type": "rectangle", "x": 0, "y": -2147483648, "width": 40, "height": 40})",
+         RJRect(origin.x, -limit + origin.y, 40, 40)},
+        {"sides at INT_MAX", R"({"type": "ellipse", "x": 0, "y": 0, "width": 2147483647, "height": 2147483647})",
+         RJRect(origin.x, origin.y, limit, limit)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXDiagram* diagram = host.createDiagram();
+        BLJson json(std::string(R"({"shapes": [)") + row.shape + "]}");
+        ASSERT_TRUE(diagram->loadOldModelFileFromJson(&json));
+        ASSERT_EQ(diagram->getRawChildren().size(), 1u);
+        EXPECT_EQ(diagram->getRawChildren().front()->getRect(), row.expected);
+    }
+}
