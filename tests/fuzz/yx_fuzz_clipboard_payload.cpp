@@ -66,12 +66,7 @@ YX_FUZZ_TARGET(clipboard_payload)
     std::vector<YXDiagram*> diagrams;
     if (!host.load(first, diagrams))
         yxFuzzFail("a diagram that took a paste saves a document that does not load:\n" + first);
-    // Opened as a host opens a document: the workspace shows the diagrams while they save.
-    for (YXDiagram* diagram : diagrams)
-        host.m_workspace->addDiagram(diagram);
-    const std::string again = host.save(diagrams);
-    for (YXDiagram* diagram : diagrams)
-        host.m_workspace->removeDiagram(diagram);
+    const std::string again = host.saveOpened(diagrams);
     yxFuzzCheckEqual("a pasted diagram's document changed over a load", first, again);
     return 0;
 }

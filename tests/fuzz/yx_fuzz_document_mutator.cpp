@@ -229,36 +229,15 @@ private:
             return false;
         auto& [object, key] = any(m_tree.numbers);
         IBLJsonValue* member = object->findMember(key);
-        switch (below(9))
-        {
-        case 0:
-            member->setInt(INT_MAX);
-            break;
-        case 1:
-            member->setInt(-INT_MAX - 1);
-            break;
-        case 2:
-            member->setDouble(1e308);
-            break;
-        case 3:
-            member->setDouble(-1e308);
-            break;
-        case 4:
-            member->setInt(0);
-            break;
-        case 5:
-            member->setDouble(-0.0);
-            break;
-        case 6:
+        const int ints[] = {INT_MAX, -INT_MAX - 1, 0, -1};
+        const double doubles[] = {1e308, -1e308, -0.0, DBL_MIN};
+        const size_t pick = below(std::size(ints) + std::size(doubles) + 1);
+        if (pick < std::size(ints))
+            member->setInt(ints[pick]);
+        else if (pick < std::size(ints) + std::size(doubles))
+            member->setDouble(doubles[pick - std::size(ints)]);
+        else
             member->setInt64(INT64_MAX);
-            break;
-        case 7:
-            member->setDouble(DBL_MIN);
-            break;
-        default:
-            member->setInt(-1);
-            break;
-        }
         return true;
     }
     bool shareUUID()

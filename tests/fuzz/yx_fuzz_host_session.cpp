@@ -714,12 +714,7 @@ private:
         std::vector<YXDiagram*> loaded;
         if (!fresh.load(document, loaded))
             yxFuzzFail("the document of a session does not load:\n" + document);
-        for (YXDiagram* diagram : loaded)
-            fresh.m_workspace->addDiagram(diagram);
-        const std::string again = fresh.save(loaded);
-        for (YXDiagram* diagram : loaded)
-            fresh.m_workspace->removeDiagram(diagram);
-        return again;
+        return fresh.saveOpened(loaded);
     }
 
     void checkDocumentRoundTrip()
