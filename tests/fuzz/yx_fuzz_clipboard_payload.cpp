@@ -1,6 +1,7 @@
 // The clipboard payload a paste reads: any bytes either change nothing or paste as one step "Paste
 // Diagram Objects"; a diagram that took a paste saves, and its document loads back and saves to the same
 // bytes; undo of the paste restores the diagram's member-wise JSON and redo the pasted one.
+#include "yx_fuzz_document_mutator.h"
 #include "yx_fuzz_support.h"
 
 #include <libyx/yx_c_interface.h>
@@ -65,12 +66,9 @@ YX_FUZZ_TARGET(clipboard_payload)
     std::vector<YXDiagram*> diagrams;
     if (!host.load(first, diagrams))
         yxFuzzFail("a diagram that took a paste saves a document that does not load:\n" + first);
-    // Opened as a host opens a document: the workspace shows the diagrams while they save.
-    for (YXDiagram* diagram : diagrams)
-        host.m_workspace->addDiagram(diagram);
-    const std::string again = host.save(diagrams);
-    for (YXDiagram* diagram : diagrams)
-        host.m_workspace->removeDiagram(diagram);
+    const std::string again = host.saveOpened(diagrams);
     yxFuzzCheckEqual("a pasted diagram's document changed over a load", first, again);
     return 0;
 }
+
+YX_FUZZ_DOCUMENT_MUTATOR()

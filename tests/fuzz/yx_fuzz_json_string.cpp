@@ -1,5 +1,6 @@
 // Member-wise JSON of a diagram (undo snapshots and restores): any text either is refused or loads into
 // the diagram; what loaded writes JSON that a fresh diagram loads back and writes again unchanged.
+#include "yx_fuzz_document_mutator.h"
 #include "yx_fuzz_support.h"
 
 #include <bh/bh_json.h>
@@ -65,3 +66,5 @@ YX_FUZZ_TARGET(json_string)
                      canonicalJson(diagram->obtainJsonString()));
     return 0;
 }
+
+YX_FUZZ_DOCUMENT_MUTATOR()

@@ -1,5 +1,6 @@
 // An object of an older model file, given to the workspace (its paper) and to a diagram (everything
 // else): whatever it holds, the rebuilt diagram saves, and its record loads back and saves unchanged.
+#include "yx_fuzz_document_mutator.h"
 #include "yx_fuzz_support.h"
 
 #include <bh/bh_json.h>
@@ -44,3 +45,5 @@ YX_FUZZ_TARGET(old_model_file)
                      diagramRecord(host.save(diagrams)));
     return 0;
 }
+
+YX_FUZZ_DOCUMENT_MUTATOR()

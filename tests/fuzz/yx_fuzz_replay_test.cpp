@@ -17,6 +17,7 @@ int yxFuzz_workspace_document(const uint8_t* data, size_t size);
 int yxFuzz_old_model_file(const uint8_t* data, size_t size);
 int yxFuzz_clipboard_payload(const uint8_t* data, size_t size);
 int yxFuzz_image_bytes(const uint8_t* data, size_t size);
+int yxFuzz_host_session(const uint8_t* data, size_t size);
 
 void yxFuzzFail(const std::string& what)
 {
@@ -73,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, YXFuzzReplay,
                                          Target{"workspace_document", yxFuzz_workspace_document},
                                          Target{"old_model_file", yxFuzz_old_model_file},
                                          Target{"clipboard_payload", yxFuzz_clipboard_payload},
-                                         Target{"image_bytes", yxFuzz_image_bytes}),
+                                         Target{"image_bytes", yxFuzz_image_bytes},
+                                         Target{"host_session", yxFuzz_host_session}),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 } // namespace

@@ -2,6 +2,7 @@
 // encodes: one document per object kind and one with all of them, their member-wise JSON, older model
 // files naming every kind they know, and small PNG and JPEG pictures.
 //   fuzz_seed_writer CORPUS_DIR
+#include "yx_fuzz_host_action.h"
 #include "yx_fuzz_support.h"
 #include "yx_test_diagram_objects.h"
 
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 
 void yxFuzzFail(const std::string& what)
@@ -234,6 +236,71 @@ void writePictureSeeds(const fs::path& corpus)
         writeSeed(corpus, "image_bytes", std::string(p.name) + ".jpg", std::string(jpeg.begin(), jpeg.end()));
     }
 }
+
+// The host_session seeds: each a short session of one action family, spelled as actions with their
+// argument bytes (see yx_fuzz_host_session.cpp for what each argument picks). The session starts with one
+// empty diagram (0); a loaded document becomes the next diagram.
+class SessionSeed
+{
+public:
+    SessionSeed& operator()(YXFuzzHostAction action, std::initializer_list<int> arguments = {})
+    {
+        m_bytes.push_back(static_cast<char>(action));
+        for (int argument : arguments)
+            m_bytes.push_back(static_cast<char>(argument));
+        return *this;
+    }
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+void writeSessionSeeds(const fs::path& corpus)
+{
+    using A = YXFuzzHostAction;
+    const std::vector<std::pair<std::string, SessionSeed>> seeds = {
+        {"navigator",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::AttachNavigator, {1, 0, 0})(A::Move, {0, 0, 25, 23, 0})
+             (A::Press, {1, 0, 20, 20, 0})(A::Drag, {1, 0, 30, 25, 0})(A::Wheel, {1, 0, 30, 25, 0, 5, 6})
+             (A::Release, {1, 0, 30, 25, 0})(A::DetachNavigator, {0})(A::AttachNavigator, {1, 0, 0})(A::DetachNavigator, {1})},
+        {"presentations",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::CreateControl, {1})(A::CreateControl, {1})
+             (A::BeginPresentation, {1, 1})(A::BeginPresentation, {1, 2})(A::Key, {1, 5, 0, 0})(A::Wheel, {2, 0, 100, 100, 1, 8, 8})
+             (A::Move, {1, 0, 110, 120, 0})(A::Press, {1, 0, 110, 120, 0})(A::Drag, {1, 0, 130, 140, 0})
+             (A::Release, {1, 0, 130, 140, 0})(A::Key, {1, 5, 0, 1})(A::Key, {2, 2, 0, 0})(A::EndPresentation, {1})},
+        {"er-view",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {2})(A::OpenERView, {1, 1, 0})(A::AttachNavigator, {1, 0, 0})
+             (A::Press, {0, 0, 100, 100, 0})(A::Release, {0, 0, 100, 100, 0})(A::CloseERView, {1})(A::CreateControl, {0, 1})
+             (A::OpenERView, {1, 0, 2})(A::DeleteControl, {0})},
+        {"menus",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::SelectAll, {1})(A::BuildMenu, {1, 0, 0})(A::AnswerMenu, {1, 3})
+             (A::BuildMenu, {1, 3, 0, 1, 0, 2, 2})(A::DismissMenu, {1})(A::BuildMenu, {1, 2, 0})(A::AnswerMenu, {1, 4})
+             (A::BuildMenu, {1, 1, 3, 1})(A::Remove, {1, 0})(A::AnswerMenu, {1, 0})(A::BuildMenu, {1, 0, 2})},
+        {"layer-drop",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::Press, {0, 1, 8, 2, 2, 0})(A::Drag, {0, 0, 45, 100, 0})
+             (A::Drag, {0, 0, 50, 110, 0})(A::Release, {0, 0, 50, 110, 0})(A::AdvanceTime, {1})(A::AnswerMenu, {1, 0})
+             (A::Press, {0, 1, 6, 2, 2, 0})(A::Drag, {0, 0, 50, 110, 0})(A::Release, {0, 0, 50, 110, 0})(A::DismissMenu, {1})
+             (A::Undo, {1})(A::Undo, {1})(A::Redo, {1})},
+        {"gestures",
+         SessionSeed()(A::CreateControl, {0, 0})(A::SwitchMode, {0, 14})(A::Press, {0, 0, 20, 20, 0})(A::Drag, {0, 0, 40, 50, 0})
+             (A::Release, {0, 0, 40, 50, 0})(A::Key, {0, 7, 0, 1})(A::Key, {0, 8, 2, 1})(A::Press, {0, 1, 0, 2, 2, 0})
+             (A::Drag, {0, 0, 90, 90, 0})(A::Release, {0, 0, 90, 90, 0})(A::Undo, {0})(A::Redo, {0})(A::DoubleClick, {0, 1, 0, 2, 2, 0})
+             (A::RightPress, {0, 1, 0, 2, 2, 0})(A::AnswerMenu, {0, 1})(A::Key, {0, 0, 0, 1})},
+        {"inplace-edit",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::BeginEdit, {1, 0})(A::CommitEdit, {1, 2})
+             (A::CommitEdit, {1, 3, 0, 0})(A::BeginEdit, {1, 2})(A::Remove, {1, 0})(A::CommitEdit, {1, 3, 3, 1})
+             (A::Undo, {1})(A::BeginEdit, {1, 5})(A::CommitEdit, {1, 0})(A::CommitEdit, {1, 3, 2, 2})},
+        {"edits",
+         SessionSeed()(A::LoadDocument)(A::CreateControl, {0, 1})(A::Select, {1, 0, 0})(A::Select, {1, 2, 0})(A::Group, {1})
+             (A::Ungroup, {1})(A::Reorder, {1, 3, 0})(A::SelectAll, {1})(A::Copy, {1, 0})(A::Paste, {0, 0})(A::Paste, {1, 1})
+             (A::ConvertPaste, {0})(A::PasteText, {1, 1, 0})(A::Remove, {1, 1})(A::Undo, {1})(A::Redo, {1})(A::Undo, {1})
+             (A::PlaceModelObjects, {1, 0, 1, 1, 0, 1})(A::Copy, {1, 1})(A::Undo, {1})(A::FreeDiagram, {0})(A::CreateDiagram)
+             (A::AdvanceTime, {10})},
+    };
+    for (const auto& [name, seed] : seeds)
+        writeSeed(corpus, "host_session", name, seed.bytes());
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -259,5 +326,6 @@ int main(int argc, char** argv)
         writeSeed(corpus, "bl_json", name, text);
     writeOldModelSeeds(corpus);
     writePictureSeeds(corpus);
+    writeSessionSeeds(corpus);
     return 0;
 }

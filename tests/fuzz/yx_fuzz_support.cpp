@@ -29,6 +29,16 @@ std::string YXFuzzHost::save(const std::vector<YXDiagram*>& diagrams)
     return text;
 }
 
+std::string YXFuzzHost::saveOpened(const std::vector<YXDiagram*>& diagrams)
+{
+    for (YXDiagram* diagram : diagrams)
+        m_workspace->addDiagram(diagram);
+    std::string text = save(diagrams);
+    for (YXDiagram* diagram : diagrams)
+        m_workspace->removeDiagram(diagram);
+    return text;
+}
+
 void yxFuzzCheckEqual(const std::string& what, const std::string& expected, const std::string& actual)
 {
     if (expected != actual)

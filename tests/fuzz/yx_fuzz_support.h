@@ -42,6 +42,8 @@ struct YXFuzzHost : YXTestHost
     bool load(std::string_view text, std::vector<YXDiagram*>& diagrams);
     /// Saves the diagrams; fails the input when the save is refused.
     std::string save(const std::vector<YXDiagram*>& diagrams);
+    /// Saves loaded diagrams as a host saves the document it opened: the workspace shows them meanwhile.
+    std::string saveOpened(const std::vector<YXDiagram*>& diagrams);
 
     std::vector<YXDiagram*> m_loaded;
 };

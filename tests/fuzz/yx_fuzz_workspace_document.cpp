@@ -1,5 +1,6 @@
 // A document file: any bytes either are refused or load into diagrams; what loaded saves, and the saved
 // document loads into a fresh workspace and saves again to the same bytes.
+#include "yx_fuzz_document_mutator.h"
 #include "yx_fuzz_support.h"
 
 YX_FUZZ_TARGET(workspace_document)
@@ -23,3 +24,5 @@ YX_FUZZ_TARGET(workspace_document)
     yxFuzzCheckEqual("a document changed over a save and a load", first, host.save(diagrams));
     return 0;
 }
+
+YX_FUZZ_DOCUMENT_MUTATOR()

@@ -24,6 +24,15 @@ YXDiagram* YXTestHost::createDiagram()
     return diagram;
 }
 
+void YXTestHost::adoptDiagram(YXDiagram* diagram)
+{
+    m_workspace->addDiagram(diagram);
+    auto delegate = std::make_unique<YXTestDiagramDelegate>();
+    diagram->setDelegate(delegate.get());
+    diagram->setDataProvider(&m_dataProvider);
+    m_diagrams.push_back({diagram, std::move(delegate)});
+}
+
 YXTestDiagramDelegate* YXTestHost::delegateOf(YXDiagram* diagram)
 {
     for (Entry& entry : m_diagrams)

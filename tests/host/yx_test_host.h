@@ -27,7 +27,10 @@ public:
     YXDiagram* createDiagram();
     /// The delegate given to a diagram made by createDiagram.
     YXTestDiagramDelegate* delegateOf(YXDiagram* diagram);
-    /// Frees a diagram made by createDiagram (and its delegate).
+    /// Takes a diagram made elsewhere (a loaded document's) as createDiagram's own: it is shown in the
+    /// workspace, gets a recording delegate and the data provider, and is freed with the host.
+    void adoptDiagram(YXDiagram* diagram);
+    /// Frees a diagram made by createDiagram or adopted (and its delegate).
     void freeDiagram(YXDiagram* diagram);
 
     YXTestWorkspaceDelegate m_workspaceDelegate;
