@@ -8,8 +8,6 @@
 #include <bh/bh_json.h>
 #include <libyx/geometry/yx_number_bounds.h>
 
-#include <algorithm>
-
 namespace
 {
 // The object-colour keys in rising precedence: the last one present is used, the others are ignored.
@@ -44,7 +42,7 @@ bool YXDiagramObject::loadOldModelFileFromJson(IBLJsonValue* value)
     // The numbers count from the diagram's content origin. No constraint applies to a loaded rectangle.
     rect = yxAskObjectCallback(this, &YXDiagramObjectCallbacks::m_getObjectRectByGlobalRectCallback, rect,
                                rect, true);
-    setRect(bounded(rect));
+    setRect(rect);
 
     const std::map<YXProperty, YXThemeColorType>& themed = obtainThemeMutableProperties();
 

@@ -276,6 +276,28 @@ YXDiagramJsonForwardCompatibleLoadHandler::createChildObjectLoadHandler(const st
     return yxCreateChildObjectLoadHandler(m_workspace, m_context, typeID, kAcceptedChildTypeIDs);
 }
 
+void YXDiagramJsonForwardCompatibleLoadHandler::giveNewUUIDIfTakenInWorkspace(YXWorkspace* workspace,
+                                                                              YXDiagram* diagram)
+{
+    // A diagram record may carry the UUID of the workspace it loads into, or of a diagram the workspace
+    // holds already (a damaged or doubly loaded document): kept, the next save of the workspace would be
+    // refused for a UUID occurring twice.
+    const auto takenInWorkspace = [workspace, diagram](const std::string& uuid)
+    {
+        if (uuid == workspace->getObjectUUID())
+            return true;
+        for (RJDiagram* shown : workspace->getDiagrams())
+            if (auto* other = dynamic_cast<YXDiagram*>(shown); other && other != diagram && other->getObjectUUID() == uuid)
+                return true;
+        return false;
+    };
+    if (!takenInWorkspace(diagram->getObjectUUID()))
+        return;
+    diagram->setObjectUUID(workspace->obtainNewUUID(
+        [this, &takenInWorkspace](const std::string& uuid)
+        { return takenInWorkspace(uuid) || BH::JsonForwardCompatible::isUUIDOfLoadedDocument(m_context, uuid); }));
+}
+
 void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible* object,
                                                        const BHJsonForwardCompatibleChildren& children)
 {
@@ -285,6 +307,8 @@ void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible*
     // document, since a record kept for a kind without a handler (children included) or an object of
     // another diagram goes out under its own on the next save, and the save refuses a UUID twice.
     YXWorkspace* workspace = diagram->getWorkspace();
+    if (workspace && !m_object)
+        giveNewUUIDIfTakenInWorkspace(workspace, diagram);
     if (workspace)
         workspace->setReservedUUIDs(
             [context = m_context](const std::string& uuid)

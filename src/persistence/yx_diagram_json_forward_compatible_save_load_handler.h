@@ -78,6 +78,9 @@ public:
     void onRootDone(IBKJsonForwardCompatible*, const BHJsonForwardCompatibleChildren&) override {}
 
 private:
+    /// A diagram this load made gets a new UUID when its record's is the workspace's or another diagram's.
+    void giveNewUUIDIfTakenInWorkspace(YXWorkspace* workspace, YXDiagram* diagram);
+
     YXWorkspace* m_workspace;
     STJsonForwardCompatibleContext* m_context;
     IBKJsonForwardCompatible* m_object;

@@ -18,7 +18,6 @@
 
 namespace
 {
-constexpr int kBillion = kRJMaxStoredCoordinate;
 
 struct Extreme
 {
@@ -65,11 +64,12 @@ void exercise(const Extreme& row)
 
 TEST(GeometryOverflow, ExtremeRectanglesPaddingsOriginsAndPointersStayInRange)
 {
+    // What a copy reads lies inside the diagram: left of it moves in, beyond the 100 pages' room moves back.
     const Extreme rows[] = {
         {"note at x = INT_MIN", RJRect(INT_MIN, 10, 100, 50), RJPadding(), RJPoint(), RJControlPoint(10, 10),
-         RJRect(-kBillion, 10, 100, 50)},
+         RJRect(0, 10, 100, 50)},
         {"note near INT_MAX with width 1000", RJRect(2147483600, 10, 1000, 50), RJPadding(), RJPoint(),
-         RJControlPoint(10, 10), RJRect(kBillion, 10, 1000, 50)},
+         RJControlPoint(10, 10), RJRect(83210, 10, 1000, 50)},
         // The press and drag on the note let the canvas correct it into the content area.
         {"note of INT_MAX by INT_MAX", RJRect(10, 10, INT_MAX, INT_MAX), RJPadding(), RJPoint(),
          RJControlPoint(10, 10), RJRect(10, 10, 842, 595)},

@@ -598,6 +598,34 @@ TEST(YXWorkspaceDocument, AnObjectGivenAnotherUUIDAtLoadTakesNoneTheDocumentHold
     }
 }
 
+TEST(YXWorkspaceDocument, ADiagramRecordCarryingTheWorkspacesUUIDIsGivenItsOwn)
+{
+    YXPersistenceHost host;
+    YXDiagram* diagram = host.createDiagram("d1");
+    yxTestAddObject(diagram, "box", RJRect(20, 20, 50, 40));
+    BLJson document(host.save({diagram}));
+    IBLJsonValue* workspaceRecord = yxTestRoot(document, 0);
+    ASSERT_EQ(workspaceRecord->getString("TypeID", ""), "YXWorkspace");
+    const std::string workspaceUUID = workspaceRecord->getString("UUID", "");
+    ASSERT_EQ(workspaceUUID, host.m_workspace->getObjectUUID());
+    workspaceRecord->setString("TypeID", "YXDiagram");
+
+    std::vector<YXDiagram*> loaded;
+    std::string error;
+    ASSERT_TRUE(host.load(document.toString(), loaded, &error)) << error;
+    ASSERT_EQ(loaded.size(), 2u);
+    std::set<std::string> uuids = {host.m_workspace->getObjectUUID()};
+    for (RJDiagram* shown : host.m_workspace->getDiagrams())
+    {
+        if (auto* d = dynamic_cast<YXDiagram*>(shown))
+        {
+            EXPECT_TRUE(uuids.insert(d->getObjectUUID()).second) << d->getObjectUUID();
+        }
+    }
+    std::string saved;
+    EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), loaded, saved, &error)) << error;
+}
+
 // Hundreds of entries, the first ones in the records' order, the others not: each entry finds its own
 // object, a repeat finds none, and an entry whose UUID no record has becomes an "Unknown item".
 TEST(YXWorkspaceDocument, ManyReferencesInAnotherOrderEachFindTheirOwnObject)
