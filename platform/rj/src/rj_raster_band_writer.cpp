@@ -65,6 +65,9 @@ struct RJRasterBandWriter::Encoder
         png_set_IHDR(png, pngInfo, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                      PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
+        // Two cheap row filters instead of libpng's trial of all five: diagrams are large flat areas, and
+        // four bytes a pixel make the full trial the slowest part of a large export.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB | PNG_FILTER_UP);
         png_write_info(png, pngInfo);
         return true;
     }
