@@ -106,25 +106,17 @@ private:
         std::filesystem::temp_directory_path() / ("yx_export_banded_bench_" + std::to_string(::getpid()));
 };
 
-// The process's peak resident memory in kB ("VmHWM"), and a reset of it to the current resident size.
-long peakResidentKB()
+// A memory figure of the process in kB from /proc/self/status: "VmHWM" (peak resident) or "VmRSS".
+long statusKB(const std::string& key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
     return 0;
 }
-long residentKB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
-}
+// Resets the peak resident figure to the current resident size.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 template <bool (BandScene::*Export)(const std::string&)> void exportBench(benchmark::State& state, const char* file)
@@ -135,13 +127,13 @@ template <bool (BandScene::*Export)(const std::string&)> void exportBench(benchm
     for (auto _ : state)
     {
         resetPeak();
-        const long before = residentKB();
+        const long before = statusKB("VmRSS");
         if (!(scene.*Export)(path))
         {
             state.SkipWithError("the file was not written");
             break;
         }
-        growth = std::max(growth, peakResidentKB() - before);
+        growth = std::max(growth, statusKB("VmHWM") - before);
     }
     state.counters["peak_MB"] = double(growth) / 1024.0;
     state.counters["bytes"] = double(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
