@@ -1,56 +1,28 @@
-// yx-export DOCUMENT OUTPUT [--diagram NAME]: turns one diagram of a saved document into a PNG, JPEG,
-// SVG or PDF file (chosen by OUTPUT's extension) through the library's C interface.
+// yx-export DOCUMENT OUTPUT [--model MODEL] [--diagram NAME]: turns one diagram of a saved document into a
+// PNG, JPEG, SVG or PDF file (chosen by OUTPUT's extension) through the library's C interface. With a model
+// (see yx_example_model.h) the table, view and function boxes bind to it and draw their fields; without
+// one they show the unknown-object marker.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
-#include <libyx/iyx_workspace_delegate.h>
 #include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/yx_c_interface.h>
 
 #include <bh/bh_json.h>
 
+#include "yx_example_model.h"
+#include "yx_example_workspace_delegate.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The least a host provides: pictures come from the document's folder, identifiers are random.
-class ExportWorkspaceDelegate : public IYXWorkspaceDelegate
-{
-public:
-    explicit ExportWorkspaceDelegate(std::string folder) : m_folder(std::move(folder)) {}
-
-    std::string obtainImageFolder() override { return m_folder; }
-    std::string obtainNewUUID() override
-    {
-        std::uniform_int_distribution<int> digit(0, 15);
-        std::string uuid = "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx";
-        for (char& c : uuid)
-            if (c == 'x')
-                c = "0123456789abcdef"[digit(m_random)];
-        return uuid;
-    }
-    void loadImage(const std::string& source, std::string& path, std::string& hashName) override
-    {
-        path = source;
-        hashName = std::filesystem::path(source).filename().string();
-    }
-    bool isObjectModified(IBKJsonForwardCompatible*, const std::string&) override { return false; }
-    std::string mapImagePath(std::string record) override { return m_folder + record; }
-    bool shouldSaveObject(STJsonForwardCompatibleContext*, IBKJsonForwardCompatible*) override { return true; }
-    bool isContextOfThisWorkspace(STJsonForwardCompatibleContext*) override { return true; }
-
-private:
-    std::string m_folder;
-    std::mt19937 m_random{std::random_device{}()};
-};
-
 int fail(const std::string& message)
 {
     std::cerr << "yx-export: " << message << "\n";
@@ -88,11 +60,23 @@ std::string lowerExtension(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && !(argc == 5 && std::string(argv[3]) == "--diagram"))
-        return fail("usage: yx-export DOCUMENT OUTPUT [--diagram NAME]");
+    const char* const usage = "usage: yx-export DOCUMENT OUTPUT [--model MODEL] [--diagram NAME]";
+    if (argc < 3 || argc % 2 == 0)
+        return fail(usage);
     const std::string document = argv[1];
     const std::string output = argv[2];
-    const std::string wanted = argc == 5 ? argv[4] : std::string();
+    std::string wanted;
+    std::string modelPath;
+    for (int i = 3; i + 1 < argc; i += 2)
+    {
+        const std::string option = argv[i];
+        if (option == "--diagram" && wanted.empty())
+            wanted = argv[i + 1];
+        else if (option == "--model" && modelPath.empty())
+            modelPath = argv[i + 1];
+        else
+            return fail(usage);
+    }
 
     using Export = bool (*)(YXDiagram*, const char*);
     const std::string extension = lowerExtension(output);
@@ -113,7 +97,12 @@ int main(int argc, char** argv)
     text << file.rdbuf();
 
     std::string folder = std::filesystem::absolute(document).parent_path().string() + "/";
-    ExportWorkspaceDelegate delegate(folder);
+    YXExampleModel model;
+    model.setImageFolder(folder);
+    std::string modelError;
+    if (!modelPath.empty() && !model.load(modelPath, modelError))
+        return fail(modelError);
+    YXExampleWorkspaceDelegate delegate(folder);
     YXWorkspace workspace;
     workspace.setWorkspaceDelegate(&delegate);
     std::vector<YXDiagram*> loaded;
@@ -121,14 +110,18 @@ int main(int argc, char** argv)
     if (!yxLoadWorkspaceDocument(&workspace, text.str(), loaded, &error))
         return fail("cannot load " + document + ": " + error);
 
-    // The host sequence after a load: each diagram joins the workspace and is initialised with its paper
-    // and pages, then its objects complete themselves.
+    // The host sequence after a load: each diagram joins the workspace with its data provider and is
+    // initialised with its paper and pages, then its objects complete themselves (model boxes bind to the
+    // model objects named by their saved identifiers, lines attach to their boxes). A read-only export
+    // needs no diagram delegate: nothing registers undo steps or edits the model.
     const std::vector<std::string> names = diagramNames(text.str());
     YXDiagram* chosen = nullptr;
     for (size_t i = 0; i < loaded.size(); ++i)
     {
         YXDiagram* diagram = loaded[i];
         workspace.addDiagram(diagram);
+        if (!modelPath.empty())
+            diagram->setDataProvider(&model);
         workspace.initDiagram(diagram);
         diagram->onLoadCompleted(false);
         const std::string name = i < names.size() ? names[i] : diagram->getName();

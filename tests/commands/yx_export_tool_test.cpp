@@ -57,7 +57,7 @@ TEST_F(ExportToolTest, TheSampleBecomesEveryFormat)
         EXPECT_EQ(readFile(output).substr(0, row.magic.size()), row.magic) << row.file;
         EXPECT_EQ(errors(), "");
     }
-    EXPECT_EQ(run(std::string(YX_EXPORT_SAMPLE) + " " + (folder / "named.png").string() + " --diagram Sample"), 0);
+    EXPECT_EQ(run(std::string(YX_EXPORT_SAMPLE) + " " + (folder / "named.png").string() + " --diagram IDEF1X"), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "named.png"));
 }
 

@@ -136,22 +136,97 @@ if(NOT png_magic STREQUAL "89504e47")
   message(FATAL_ERROR "the installed yx-export wrote no PNG: ${png_magic}")
 endif()
 
+# With the example's model the sample is an ER diagram, in every format and for both of its diagrams.
+set(model "${EXAMPLES_DIR}/export/sample-model.json")
+function(export_sample output)
+  run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+      "${prefix}/bin/yx-export" "${EXAMPLES_DIR}/export/sample.yxdoc" "${WORK_DIR}/${output}" ${ARGN})
+endfunction()
+foreach(case IN ITEMS "png;89504e47" "jpg;ffd8ff" "svg;3c3f786d6c|3c737667" "pdf;25504446")
+  list(GET case 0 extension)
+  list(GET case 1 magic)
+  foreach(diagram IN ITEMS CrowsFoot IDEF1X)
+    export_sample("er-${diagram}.${extension}" --model "${model}" --diagram "${diagram}")
+    file(READ "${WORK_DIR}/er-${diagram}.${extension}" head LIMIT 5 HEX)
+    if(NOT head MATCHES "^(${magic})")
+      message(FATAL_ERROR "yx-export wrote no ${extension} for ${diagram}: ${head}")
+    endif()
+  endforeach()
+endforeach()
+# The PNG read back (by cairo): the sample's page grid at one unit per pixel, the blue title band of the
+# "orders" table, a relation's line beside it, and the table's first field row, which the model fills in
+# and which stays empty without it. (The points follow the saved layout of sample.yxdoc.)
+set(points 680,956 1000,1100 608,978)
+foreach(case IN ITEMS "er-CrowsFoot.png;1684 2380;55 131 192 255;127 127 127 255;31 31 31 255"
+                      "sample.png;1684 2380;55 131 192 255;127 127 127 255;255 255 255 255")
+  list(GET case 0 picture)
+  run("${PNG_PROBE}" "${WORK_DIR}/${picture}" ${points})
+  string(STRIP "${last_output}" probed)
+  string(REPLACE "\n" ";" probed "${probed}")
+  list(SUBLIST case 1 -1 expected)
+  if(NOT probed STREQUAL expected)
+    message(FATAL_ERROR "${picture}: expected size and pixels ${expected}, read ${probed}")
+  endif()
+endforeach()
+run("${PNG_PROBE}" "${WORK_DIR}/er-IDEF1X.png")
+if(NOT last_output MATCHES "^1684 2380")
+  message(FATAL_ERROR "er-IDEF1X.png has the wrong size: ${last_output}")
+endif()
+
+# A picture above the raster cap (64 megapixels) is written whole: the sample on 10 x 14 pages is
+# 8,420 x 8,330 pixels. Its size comes from the PNG header (a decoder keeps the cap).
+file(READ "${EXAMPLES_DIR}/export/sample.yxdoc" document)
+string(REPLACE "\"PagesSize\":{\"Width\":2,\"Height\":4}" "\"PagesSize\":{\"Width\":10,\"Height\":14}" big "${document}")
+if(big STREQUAL document)
+  message(FATAL_ERROR "the sample's page grid was not found; adjust this test to the remade sample")
+endif()
+file(WRITE "${WORK_DIR}/big.yxdoc" "${big}")
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
+    "${prefix}/bin/yx-export" "${WORK_DIR}/big.yxdoc" "${WORK_DIR}/big.png" --model "${model}")
+file(READ "${WORK_DIR}/big.png" header OFFSET 12 LIMIT 12 HEX)
+if(NOT header STREQUAL "49484452000020e40000208a")
+  message(FATAL_ERROR "big.png should be an 8420 x 8330 PNG, its header reads ${header}")
+endif()
+
 # ... and refuses what it cannot do, with a message and a non-zero exit, writing nothing: a damaged
 # document, a folder given as the document, a folder or a pipe given as the output.
 file(READ "${EXAMPLES_DIR}/export/sample.yxdoc" sample LIMIT 200)
 file(WRITE "${WORK_DIR}/damaged.yxdoc" "${sample}")
 file(MAKE_DIRECTORY "${WORK_DIR}/folder.png")
 execute_process(COMMAND mkfifo "${WORK_DIR}/pipe.svg")
+# A model that cannot be read (missing, a folder) or is damaged (not JSON, not a model, a foreign key
+# between unknown tables) is refused the same way, with one line.
+file(READ "${model}" model_text)
+string(SUBSTRING "${model_text}" 0 300 truncated)
+file(WRITE "${WORK_DIR}/truncated-model.json" "${truncated}")
+file(WRITE "${WORK_DIR}/not-a-model.json" "[1, 2, 3]")
+string(REPLACE "\"references\": \"sales.customer\"" "\"references\": \"sales.nobody\"" broken "${model_text}")
+file(WRITE "${WORK_DIR}/broken-model.json" "${broken}")
+set(sample "${EXAMPLES_DIR}/export/sample.yxdoc")
 foreach(case IN ITEMS "damaged.yxdoc;out.png;cannot load" "folder.png;out.png;cannot read"
-                      "${EXAMPLES_DIR}/export/sample.yxdoc;folder.png;cannot write"
-                      "${EXAMPLES_DIR}/export/sample.yxdoc;pipe.svg;cannot write")
+                      "${sample};folder.png;cannot write"
+                      "${sample};pipe.svg;cannot write"
+                      "${sample};out.png;cannot read model;--model;missing.json"
+                      "${sample};out.png;cannot read model;--model;folder.png"
+                      "${sample};out.png;cannot load model;--model;truncated-model.json"
+                      "${sample};out.png;cannot load model;--model;not-a-model.json"
+                      "${sample};out.png;cannot load model;--model;broken-model.json"
+                      "${sample};out.png;usage;--model")
   list(GET case 0 input)
   list(GET case 1 output)
   list(GET case 2 message)
+  list(LENGTH case fields)
+  set(options "")
+  if(fields GREATER 3)
+    list(SUBLIST case 3 -1 options)
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH= "LSAN_OPTIONS=suppressions=${EXAMPLES_DIR}/../tests/lsan.supp"
-      "${prefix}/bin/yx-export" "${input}" "${output}"
+      "${prefix}/bin/yx-export" "${input}" "${output}" ${options}
     WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
-  if(rc EQUAL 0 OR NOT err MATCHES "${message}" OR EXISTS "${WORK_DIR}/out.png")
+  # One line of its own (a sanitized build may add its report below it).
+  string(REGEX MATCHALL "yx-export: " said "${err}")
+  list(LENGTH said lines)
+  if(rc EQUAL 0 OR NOT err MATCHES "${message}" OR NOT lines EQUAL 1 OR EXISTS "${WORK_DIR}/out.png")
     message(FATAL_ERROR "yx-export ${input} ${output} should fail with \"${message}\": ${rc}\n${err}")
   endif()
 endforeach()

@@ -1,5 +1,8 @@
 #include "rj_paint_test_support.h"
 
+#include "rj_context_print.h"
+#include "rj_image_codec.h"
+
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 #include <rj/rj_diagram.h>
@@ -513,13 +516,11 @@ TEST(RJRender, FailedExportsReturnFalseAndLeaveNoFile)
     EXPECT_EQ(folder.fileNames(), before);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path("sub")));
 
-    // A raster above the pixel limit is refused; an existing file of that name stays as it was.
+    // A snapshot above the raster limits is refused; an existing file of that name stays as it was.
     std::string kept = folder.path("kept.png").string();
     writeFile(kept, {'o', 'l', 'd'});
     TestDiagram huge;
     huge.setRect(RJRect(0, 0, 10000, 10000));
-    EXPECT_FALSE(tree.context.printPNG(&huge, kept));
-    EXPECT_FALSE(tree.context.printJPG(&huge, kept));
     EXPECT_FALSE(tree.context.printSnapshot(tree.diagram, 40000, 10, kept));
     EXPECT_EQ(asText(readFile(kept)), "old");
     // The same area as vectors is fine.
@@ -730,5 +731,154 @@ TEST(RJRender, ExportOfAViewAtTheSourceContentRectShowsThatRect)
         Pixel pa = a.at(p.x, p.y);
         Pixel pb = b.at(p.x, p.y);
         EXPECT_TRUE(near(pb, pa.r, pa.g, pa.b, pa.a, 0));
+    }
+}
+
+namespace
+{
+/// Width and height from a PNG's header (the file's own claim, read without decoding the picture).
+std::pair<long, long> pngHeaderSize(const std::vector<unsigned char>& bytes)
+{
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return {-1, -1};
+    auto be32 = [&](std::size_t at)
+    { return long(bytes[at]) << 24 | long(bytes[at + 1]) << 16 | long(bytes[at + 2]) << 8 | long(bytes[at + 3]); };
+    return {be32(16), be32(20)};
+}
+
+/// The tree with content that crosses band edges at odd places: an antialiased diagonal and a label.
+struct BandTree : Tree
+{
+    BandTree()
+    {
+        auto* slanted = new TestBox("slanted", RJRect(130, 13, 37, 149), RJColor(30, 120, 200, 0.55));
+        diagram->addChild(slanted);
+        auto* label = new RJLabel();
+        label->setRect(RJRect(140, 60, 140, 40));
+        label->setText("Band edges");
+        diagram->addChild(label);
+    }
+};
+
+/// What exports did before bands: the whole content area on one surface, painted through a control that
+/// carries the printed page's use case.
+cairo_surface_t* paintWholeSurface(RJDiagram* diagram)
+{
+    RJRect area = diagram->getContentRect();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+    RJControl control(nullptr);
+    control.setUseCases({1});
+    control.setControlSize(area.getSize());
+    control.setActiveDiagramInternal(diagram);
+    cairo_t* cr = cairo_create(surface);
+    RJPaintConfig config(cr);
+    config.setControl(&control);
+    config.setTransform(RJPainterTransform().translated(-area.x, -area.y));
+    rjPaintObject(&config, diagram, area);
+    cairo_destroy(cr);
+    control.setActiveDiagramInternal(nullptr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+} // namespace
+
+TEST(RJRender, BandedExportEqualsTheWholeSurfacePixelForPixel)
+{
+    ScopedFixedMetricText text;
+    BandTree tree;
+    TempFolder folder;
+    cairo_surface_t* whole = paintWholeSurface(tree.diagram);
+    std::vector<unsigned char> wholePng;
+    std::vector<unsigned char> wholeJpeg;
+    ASSERT_TRUE(rjEncodePNG(whole, wholePng));
+    ASSERT_TRUE(rjEncodeJPEG(whole, tree.context.getJPEGQuality(), wholeJpeg));
+    cairo_surface_destroy(whole);
+    std::string reference = folder.path("whole.png").string();
+    ASSERT_TRUE(rjWriteFileAtomically(reference, wholePng));
+    PngReadBack expected(reference);
+    ASSERT_TRUE(expected.ok());
+
+    struct Row
+    {
+        const char* label;
+        long long bandPixels;
+    } rows[] = {
+        {"one row a band", 1},
+        {"seven rows a band", 7 * 280},
+        {"a band that does not divide the height", 64 * 280},
+        {"one band for everything", 1LL << 40},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        std::string png = folder.path("banded.png").string();
+        std::string jpeg = folder.path("banded.jpg").string();
+        ASSERT_TRUE(rjExportRasterInBands(&tree.context, tree.diagram, RJRenderFormat::PNG, png, row.bandPixels));
+        ASSERT_TRUE(rjExportRasterInBands(&tree.context, tree.diagram, RJRenderFormat::JPEG, jpeg, row.bandPixels));
+        PngReadBack actual(png);
+        ASSERT_TRUE(actual.ok());
+        ASSERT_EQ(actual.width(), expected.width());
+        ASSERT_EQ(actual.height(), expected.height());
+        int differing = 0;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+            {
+                Pixel a = actual.at(x, y);
+                Pixel e = expected.at(x, y);
+                differing += a.r != e.r || a.g != e.g || a.b != e.b || a.a != e.a;
+            }
+        EXPECT_EQ(differing, 0);
+        // JPEG is lossy, yet the same rows give the same file.
+        EXPECT_TRUE(readFile(jpeg) == wholeJpeg);
+    }
+}
+
+TEST(RJRender, RasterExportsAboveTheLimitsAreWrittenScaledToFitASide)
+{
+    Tree tree;
+    TempFolder folder;
+    struct Row
+    {
+        const char* label;
+        int width, height;
+        long expectedWidth, expectedHeight;
+        bool jpeg;
+    } rows[] = {
+        {"above the pixel limit, within a side", 8200, 8200, 8200, 8200, false},
+        {"wider than a side", 40000, 60, 32767, 49, true},
+        {"taller than a side", 30, 70000, 14, 32767, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        TestDiagram diagram;
+        diagram.setRect(RJRect(0, 0, row.width, row.height));
+        // A box at the far end shows where the scaled picture puts it.
+        auto* far = new TestBox("far", RJRect(row.width - 30, row.height - 30, 28, 28), RJColor(255, 0, 0));
+        diagram.addChild(far);
+        std::string png = folder.path("big.png").string();
+        ASSERT_TRUE(tree.context.printPNG(&diagram, png));
+        std::vector<unsigned char> bytes = readFile(png);
+        EXPECT_EQ(pngHeaderSize(bytes), std::make_pair(row.expectedWidth, row.expectedHeight));
+        if (row.expectedWidth * row.expectedHeight <= kRJMaxRasterPixels)
+        {
+            PngReadBack back(png);
+            ASSERT_TRUE(back.ok());
+            const double scale = std::min(1.0, double(kRJMaxRasterSide) / std::max(row.width, row.height));
+            const int x = int((row.width - 16) * scale);
+            const int y = int((row.height - 16) * scale);
+            EXPECT_TRUE(near(back.at(x, y), 255, 0, 0)) << x << "," << y;
+            EXPECT_TRUE(near(back.at(0, 0), 250, 250, 240));
+        }
+        if (row.jpeg)
+        {
+            std::string jpeg = folder.path("big.jpg").string();
+            ASSERT_TRUE(tree.context.printJPG(&diagram, jpeg));
+            int width = 0, height = 0;
+            Pixel p;
+            ASSERT_TRUE(decodeJpeg(readFile(jpeg), width, height, 0, 0, p));
+            EXPECT_EQ(width, row.expectedWidth);
+            EXPECT_EQ(height, row.expectedHeight);
+        }
     }
 }

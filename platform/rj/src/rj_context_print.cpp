@@ -7,20 +7,28 @@
 #include <rj/rj_render.h>
 #include <rj/rj_use_case_diagram.h>
 
+#include "rj_context_print.h"
 #include "rj_image_codec.h"
+#include "rj_raster_band_writer.h"
 #include "rj_render_target.h"
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 // Print and export of the framework's context. Every output covers one diagram's content area (its
 // rectangle less its padding, in its own space) and is painted through a private headless control that
 // carries use case 1 (the printed page), so diagrams take their print form. One diagram unit is one pixel
-// (PNG, JPEG), one SVG user unit or one PDF point. The whole output is built in memory and written with
-// rjWriteFileAtomically, so a failed call leaves no file and never a partial one.
+// (PNG, JPEG), one SVG user unit or one PDF point. PNG and JPEG exports are painted in bands of rows that
+// go straight into the encoder, so no more than one band of pixels is held. The encoded output is kept in
+// memory and written with rjWriteFileAtomically, so a failed call leaves no file and never a partial one.
 
 namespace
 {
 constexpr int kPrintUseCase = 1;
+/// How far (diagram units) a band's pass reaches beyond its rows.
+constexpr int kBandMargin = 64;
 
 /// The headless control a print run paints through; it shows nothing to the host (no context).
 class PrintControl
@@ -40,7 +48,7 @@ private:
 };
 
 /// Paints diagram's content area into target's current page: device = map(diagram space).
-void paintArea(RJRenderTarget& target, RJDiagram* diagram, RJControl* control, const RJRect& area,
+void paintArea(cairo_t* cr, RJDiagram* diagram, RJControl* control, const RJRect& area,
                const RJPainterTransform& map)
 {
     if (auto* useCase = dynamic_cast<RJUseCaseDiagram*>(diagram))
@@ -49,7 +57,7 @@ void paintArea(RJRenderTarget& target, RJDiagram* diagram, RJControl* control, c
             source->verifyLayout();
     }
     diagram->verifyLayout();
-    RJPaintConfig config(target.getContext());
+    RJPaintConfig config(cr);
     config.setControl(control);
     config.setTransform(map);
     rjPaintObject(&config, diagram, area);
@@ -64,18 +72,18 @@ bool writeOutput(RJRenderTarget& target, int jpegQuality, const std::string& pat
 /// One file of diagram's content area at one unit per pixel or SVG unit.
 bool exportDiagram(RJContext* context, RJDiagram* diagram, RJRenderFormat format, const std::string& path)
 {
+    if (format != RJRenderFormat::SVG)
+        return rjExportRasterInBands(context, diagram, format, path, kRJExportBandPixels);
     if (!diagram || path.empty())
         return false;
     RJRect area = diagram->getContentRect();
     if (rjIsEmptyRect(area))
         return false;
-    std::unique_ptr<RJRenderTarget> target =
-        format == RJRenderFormat::SVG ? RJRenderTarget::createSVG(area.width, area.height)
-                                      : RJRenderTarget::createRaster(format, area.width, area.height);
+    std::unique_ptr<RJRenderTarget> target = RJRenderTarget::createSVG(area.width, area.height);
     if (!target)
         return false;
     PrintControl control(area.getSize(), diagram);
-    paintArea(*target, diagram, control.get(), area, RJPainterTransform().translated(-area.x, -area.y));
+    paintArea(target->getContext(), diagram, control.get(), area, RJPainterTransform().translated(-area.x, -area.y));
     return writeOutput(*target, context->getJPEGQuality(), path);
 }
 
@@ -113,7 +121,7 @@ bool printPages(RJContext* context, const std::vector<RJDiagram*>& diagrams,
         }
         RJRect area = page->getContentRect();
         if (!rjIsEmptyRect(area))
-            paintArea(*target, page, control.get(), area, RJPainterTransform().translated(-area.x, -area.y));
+            paintArea(target->getContext(), page, control.get(), area, RJPainterTransform().translated(-area.x, -area.y));
         control.get()->setActiveDiagramInternal(nullptr);
         context->releaseUseCaseDiagram(page);
         ++pages;
@@ -124,6 +132,55 @@ bool printPages(RJContext* context, const std::vector<RJDiagram*>& diagrams,
     return writeOutput(*target, context->getJPEGQuality(), path);
 }
 } // namespace
+
+bool rjExportRasterInBands(RJContext* context, RJDiagram* diagram, RJRenderFormat format, const std::string& path,
+                           long long bandPixels)
+{
+    if (!context || !diagram || path.empty())
+        return false;
+    const RJRect area = diagram->getContentRect();
+    if (rjIsEmptyRect(area))
+        return false;
+    // Cairo draws no surface wider than its side limit: a larger picture is scaled down evenly to fit.
+    const double scale = std::min({1.0, double(kRJMaxRasterSide) / area.width, double(kRJMaxRasterSide) / area.height});
+    const int width = std::clamp(int(std::lround(area.width * scale)), 1, kRJMaxRasterSide);
+    const int height = std::clamp(int(std::lround(area.height * scale)), 1, kRJMaxRasterSide);
+    const int bandRows = int(std::clamp<long long>(bandPixels / width, 1, height));
+    cairo_surface_t* band = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, bandRows);
+    if (cairo_surface_status(band) != CAIRO_STATUS_SUCCESS)
+    {
+        cairo_surface_destroy(band);
+        return false;
+    }
+    RJRasterBandWriter writer(format, width, height, context->getJPEGQuality());
+    PrintControl control(area.getSize(), diagram);
+    bool ok = true;
+    for (int top = 0; ok && top < height; top += bandRows)
+    {
+        const int rows = std::min(bandRows, height - top);
+        cairo_t* cr = cairo_create(band);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // The band's rows in diagram space and a margin each way: an object's stroke or shadow may reach
+        // past its rectangle into the band, and the pass skips objects whose rectangle misses the dirty one.
+        // The surface itself clips to the band.
+        const int first = int(std::floor(top / scale)) - kBandMargin;
+        const int last = int(std::ceil((top + rows) / scale)) + kBandMargin;
+        const RJRect dirty = rjIntersectionRect(area, RJRect(area.x, area.y + first, area.width, last - first));
+        const RJPainterTransform map =
+            RJPainterTransform().translated(0, -top).scaled(scale, scale).translated(-area.x, -area.y);
+        if (!rjIsEmptyRect(dirty))
+            paintArea(cr, diagram, control.get(), dirty, map);
+        ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cr);
+        cairo_surface_flush(band);
+        ok = ok && writer.writeRows(cairo_image_surface_get_data(band), cairo_image_surface_get_stride(band), rows);
+    }
+    cairo_surface_destroy(band);
+    std::vector<unsigned char> bytes;
+    return ok && writer.finish(bytes) && rjWriteFileAtomically(path, bytes);
+}
 
 bool RJContext::print(std::vector<RJDiagram*> diagrams, std::vector<std::any> arguments, RJPaper paper)
 {
@@ -173,7 +230,7 @@ bool RJContext::printSnapshot(RJDiagram* diagram, int width, int height, const s
                                  .scaled(double(width) / area.width, double(height) / area.height)
                                  .translated(-area.x, -area.y);
     PrintControl control(RJSize(width, height), diagram);
-    paintArea(*target, diagram, control.get(), area, map);
+    paintArea(target->getContext(), diagram, control.get(), area, map);
     target->endPage();
     return writeOutput(*target, getJPEGQuality(), path);
 }

@@ -1,5 +1,7 @@
 #include "rj_image_codec.h"
 
+#include "rj_raster_band_writer.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -21,6 +23,20 @@ bool rjRasterSizeAllowed(int width, int height)
     if (width <= 0 || height <= 0 || width > kRJMaxRasterSide || height > kRJMaxRasterSide)
         return false;
     return static_cast<long long>(width) * height <= kRJMaxRasterPixels;
+}
+
+void rjJpegErrorExit(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<RJJpegError*>(info->err);
+    std::longjmp(error->jump, 1);
+}
+
+// Data ending before the picture does (at the end of the bytes or at a marker) makes the file damaged:
+// libjpeg would fill the rest with grey, so a few hundred bytes could claim a raster of hundreds of megabytes.
+void rjJpegSilentMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
+        info->err->error_exit(info);
 }
 
 namespace
@@ -95,39 +111,16 @@ cairo_surface_t* decodePng(const unsigned char* data, std::size_t size)
     return argb;
 }
 
-// libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the decoder or
-// encoder, whose frames hold only trivially destructible values between setjmp and the jump.
-struct JpegError
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-void jpegErrorExit(j_common_ptr info)
-{
-    auto* error = reinterpret_cast<JpegError*>(info->err);
-    std::longjmp(error->jump, 1);
-}
-
-// Warnings stay silent, except that data ending before the picture does (at the end of the bytes or at a
-// marker) makes the file damaged: libjpeg would fill the rest with grey, so a few hundred bytes could
-// claim a raster of hundreds of megabytes.
-void jpegSilentMessage(j_common_ptr info, int level)
-{
-    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER))
-        info->err->error_exit(info);
-}
-
 cairo_surface_t* decodeJpeg(const unsigned char* data, std::size_t size)
 {
     jpeg_decompress_struct info;
-    JpegError error;
+    RJJpegError error;
     // Changed after setjmp and read after the jump: volatile keeps them out of registers.
     unsigned char* volatile row = nullptr;
     cairo_surface_t* volatile surface = nullptr;
     info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegErrorExit;
-    error.manager.emit_message = jpegSilentMessage;
+    error.manager.error_exit = rjJpegErrorExit;
+    error.manager.emit_message = rjJpegSilentMessage;
     if (setjmp(error.jump))
     {
         jpeg_destroy_decompress(&info);
@@ -183,64 +176,6 @@ cairo_surface_t* decodeJpeg(const unsigned char* data, std::size_t size)
     return surface;
 }
 
-// Converts one premultiplied ARGB32 row into RGB composed over white.
-void argbRowOverWhite(const uint32_t* in, unsigned char* out, int width)
-{
-    for (int x = 0; x < width; ++x)
-    {
-        uint32_t p = in[x];
-        unsigned a = p >> 24;
-        unsigned channels[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
-        for (int c = 0; c < 3; ++c)
-            out[3 * x + c] = static_cast<unsigned char>(std::min(255u, channels[c] + (255u - a)));
-    }
-}
-
-bool encodeJpeg(const unsigned char* pixels, int width, int height, int stride, int quality,
-                std::vector<unsigned char>& bytes)
-{
-    jpeg_compress_struct info;
-    JpegError error;
-    unsigned char* buffer = nullptr;
-    unsigned long length = 0;
-    unsigned char* volatile row = nullptr;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpegErrorExit;
-    error.manager.emit_message = jpegSilentMessage;
-    if (setjmp(error.jump))
-    {
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        std::free(row);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &length);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
-    row = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * 3));
-    if (!row)
-        std::longjmp(error.jump, 1);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height)
-    {
-        auto* in = reinterpret_cast<const uint32_t*>(
-            pixels + static_cast<std::ptrdiff_t>(info.next_scanline) * stride);
-        argbRowOverWhite(in, row, width);
-        JSAMPROW rows[1] = {row};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    bytes.assign(buffer, buffer + length);
-    std::free(buffer);
-    std::free(row);
-    return true;
-}
 } // namespace
 
 cairo_surface_t* rjDecodeImageBytes(const unsigned char* data, std::size_t size)
@@ -282,8 +217,9 @@ bool rjEncodeJPEG(cairo_surface_t* image, int quality, std::vector<unsigned char
     int height = cairo_image_surface_get_height(image);
     if (width <= 0 || height <= 0)
         return false;
-    return encodeJpeg(cairo_image_surface_get_data(image), width, height,
-                      cairo_image_surface_get_stride(image), quality, bytes);
+    RJRasterBandWriter writer(RJRenderFormat::JPEG, width, height, quality);
+    return writer.writeRows(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image), height) &&
+           writer.finish(bytes);
 }
 
 bool rjReadFileBytes(const std::string& path, std::vector<unsigned char>& bytes)

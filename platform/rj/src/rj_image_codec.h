@@ -4,12 +4,27 @@
 
 #include <cairo.h>
 
+#include <csetjmp>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include <jpeglib.h>
+
 /// True when a width x height raster is not empty and within both limits.
 bool rjRasterSizeAllowed(int width, int height);
+
+/// libjpeg reports fatal errors through error_exit, which must not return: it jumps back to the decoder or
+/// encoder call that set `jump`, whose frame holds only trivially destructible values.
+struct RJJpegError
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+void rjJpegErrorExit(j_common_ptr info);
+/// Warnings stay silent, except those that mean the data ended before the picture (an error then).
+void rjJpegSilentMessage(j_common_ptr info, int level);
 
 /// A new ARGB32 image surface for PNG or JPEG bytes (the format is taken from the signature), or null when
 /// the bytes are neither, are damaged, or exceed the raster limits. The caller destroys the surface.

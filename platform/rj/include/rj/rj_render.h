@@ -4,9 +4,11 @@
 
 #include <string>
 
-/// Raster limits of decoding and of every raster output (PNG, JPEG, raster snapshots): at most 64
-/// megapixels (about 256 MB at 4 bytes a pixel) and at most 32767 pixels a side (cairo's limit). A picture
-/// above them decodes as an empty image; an export above them returns false and writes nothing.
+/// Raster limits: at most 64 megapixels (about 256 MB at 4 bytes a pixel) and at most 32767 pixels a side
+/// (cairo's limit). A picture above them decodes as an empty image, and a snapshot or control rendering above
+/// them returns false and writes nothing. The PNG and JPEG exports of a diagram are painted in bands, so they
+/// hold no more than one band of pixels: any size is written, one wider or taller than the side limit
+/// scaled down evenly to fit it.
 inline constexpr long long kRJMaxRasterPixels = 64LL * 1024 * 1024;
 inline constexpr int kRJMaxRasterSide = 32767;
 
