@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/yx_object_list_addresses.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_context.h>
@@ -25,7 +27,8 @@
 
 YXDiagram::YXDiagram(RJContext* context)
     : RJDiagram(context), m_setting(std::make_unique<YXDiagramSetting>()),
-      m_menuContext(std::make_unique<YXMenuContext>())
+      m_menuContext(std::make_unique<YXMenuContext>()),
+      m_listedAddresses(std::make_unique<YXObjectListAddresses>())
 {
     applyFrameworkDefaults();
     yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);

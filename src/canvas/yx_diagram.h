@@ -20,7 +20,6 @@
 
 #include <libyx/canvas/yx_diagram_auto_layout_info.h>
 #include <libyx/canvas/yx_diagram_zoom_mode.h>
-#include <libyx/canvas/yx_object_list_addresses.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
@@ -28,6 +27,7 @@
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
 
+class YXObjectListAddresses;
 class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
@@ -130,7 +130,7 @@ public:
     const std::vector<YXDiagramObject*>& getRawChildren() const { return m_rawChildren; }
     /// Whether `object` is in the object list at any depth (top level, group and layer members), found by
     /// its address alone: `object` is never read, so it may be freed or another diagram's. False for null.
-    bool isListedObject(const YXDiagramObject* object) { return m_listedAddresses.contains(m_rawChildren, object); }
+    bool isListedObject(const YXDiagramObject* object);
 
     // ---- Paper and pages ----
     /// Size = (columns × paper width + left and right padding, rows × paper height + top and bottom
@@ -1442,8 +1442,8 @@ private:
 
     // The object list (top-level objects, back to front; owned).
     std::vector<YXDiagramObject*> m_rawChildren;
-    // The addresses of everything the object list holds, for isListedObject.
-    YXObjectListAddresses m_listedAddresses;
+    // The addresses of everything the object list holds, for isListedObject (owned).
+    std::unique_ptr<YXObjectListAddresses> m_listedAddresses;
     std::vector<YXDiagramObject*> m_sortedDiagramObjects;
     bool m_isSortedListStale = true;
     std::map<void*, YXModelObject*> m_usingModelObjects;

@@ -8,6 +8,7 @@
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
+#include <libyx/canvas/yx_object_list_addresses.h>
 #include <libyx/canvas/yx_random_uuid.h>
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/commands/yx_menu_context.h>
@@ -115,23 +116,23 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
 
 void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
-    const bool addressesInStep = m_listedAddresses.isCurrent();
+    const bool addressesInStep = m_listedAddresses->isCurrent();
     m_isSortedListStale = true;
     yx_container::insertMember(m_rawChildren, object, index);
     if (addressesInStep)
-        m_listedAddresses.joined(object);
+        m_listedAddresses->joined(object);
     // The framework child order follows at the next layout (customLayout).
     setRequireToVerifyLayout(true);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
-    const bool addressesInStep = m_listedAddresses.isCurrent();
+    const bool addressesInStep = m_listedAddresses->isCurrent();
     const int index = yx_container::removeMember(m_rawChildren, object);
     if (index != -1)
     {
         if (addressesInStep)
-            m_listedAddresses.left(object, m_rawChildren);
+            m_listedAddresses->left(object, m_rawChildren);
         m_isSortedListStale = true;
         setRequireToVerifyLayout(true);
     }
@@ -552,4 +553,9 @@ YXPropertyUndoObject* YXDiagram::obtainPropertyUndoObjectByIndex(int index)
 int YXDiagram::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)
 {
     return yx_container::indexOfPropertyUndoObject(m_rawChildren, object);
+}
+
+bool YXDiagram::isListedObject(const YXDiagramObject* object)
+{
+    return m_listedAddresses->contains(m_rawChildren, object);
 }

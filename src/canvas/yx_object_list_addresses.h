@@ -1,6 +1,6 @@
 #pragma once
 
-// The addresses of a diagram's objects at every depth of its object list (the top level, the members of
+// Private to the canvas and the C interface checks. The addresses of a diagram's objects at every depth of its object list (the top level, the members of
 // its groups and layers, nested ones included), for the C interface's ownership check: a host's pointer
 // is looked up by its value and never read, so a freed, foreign or removed one is refused safely.
 

@@ -279,23 +279,15 @@ YXDiagramJsonForwardCompatibleLoadHandler::createChildObjectLoadHandler(const st
 void YXDiagramJsonForwardCompatibleLoadHandler::giveNewUUIDIfTakenInWorkspace(YXWorkspace* workspace,
                                                                               YXDiagram* diagram)
 {
-    // A diagram record may carry the UUID of the workspace it loads into, or of a diagram the workspace
-    // holds already (a damaged or doubly loaded document): kept, the next save of the workspace would be
-    // refused for a UUID occurring twice.
-    const auto takenInWorkspace = [workspace, diagram](const std::string& uuid)
-    {
-        if (uuid == workspace->getObjectUUID())
-            return true;
-        for (RJDiagram* shown : workspace->getDiagrams())
-            if (auto* other = dynamic_cast<YXDiagram*>(shown); other && other != diagram && other->getObjectUUID() == uuid)
-                return true;
-        return false;
-    };
-    if (!takenInWorkspace(diagram->getObjectUUID()))
+    // A damaged document's diagram record may carry the UUID of the workspace it loads into: kept, the next
+    // save of the two would be refused for a UUID occurring twice. (A diagram of a document loaded again
+    // beside its first copy keeps its UUID, as its objects keep theirs: the host frees one of the two.)
+    const std::string& taken = workspace->getObjectUUID();
+    if (diagram->getObjectUUID() != taken)
         return;
     diagram->setObjectUUID(workspace->obtainNewUUID(
-        [this, &takenInWorkspace](const std::string& uuid)
-        { return takenInWorkspace(uuid) || BH::JsonForwardCompatible::isUUIDOfLoadedDocument(m_context, uuid); }));
+        [this, &taken](const std::string& uuid)
+        { return uuid == taken || BH::JsonForwardCompatible::isUUIDOfLoadedDocument(m_context, uuid); }));
 }
 
 void YXDiagramJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible* object,

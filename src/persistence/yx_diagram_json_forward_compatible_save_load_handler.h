@@ -78,7 +78,7 @@ public:
     void onRootDone(IBKJsonForwardCompatible*, const BHJsonForwardCompatibleChildren&) override {}
 
 private:
-    /// A diagram this load made gets a new UUID when its record's is the workspace's or another diagram's.
+    /// A diagram this load made gets a new UUID when its record's is the workspace's.
     void giveNewUUIDIfTakenInWorkspace(YXWorkspace* workspace, YXDiagram* diagram);
 
     YXWorkspace* m_workspace;
