@@ -432,11 +432,14 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
     if (lines)
         lines->takeAfter();
     // The carried lines take their own state last: following the objects anew, a line need not take the
-    // route it had.
+    // route it had. They take it before the objects are followed too: a line still in its other state
+    // may fail to follow an object and pull it back where the step did not leave it.
     auto replay = [this, objects, lines](const std::vector<std::function<void()>>& list, bool before)
     {
         for (const auto& function : list)
             function();
+        if (lines)
+            before ? lines->restoreBefore() : lines->restoreAfter();
         afterObjectsMoved(objects, true);
         if (lines)
             before ? lines->restoreBefore() : lines->restoreAfter();

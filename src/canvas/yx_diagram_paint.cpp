@@ -205,7 +205,7 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
             continue;
         if (object == m_inplaceEditedObject)
             continue;
-        if (m_isFilterActive && isObjectInFilter(object))
+        if (!presentation && m_isFilterActive && isObjectInFilter(object))
             continue;
         // The navigator shows only the matches while the filter is active.
         if (navigator && !presentation && m_isFilterActive)
@@ -213,7 +213,8 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
         paintChildInPass(config, object, dirtyRect);
     }
 
-    if (m_inplaceEditedObject || m_isFilterActive)
+    // A presentation shows neither: it paints its objects in their order, the edited one left out.
+    if (!presentation && (m_inplaceEditedObject || m_isFilterActive))
     {
         if (editingCanvas)
         {

@@ -158,8 +158,8 @@ YX_EXPORT RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRe
 //
 // A route is a polyline of horizontal and vertical segments from a start point to an end point that
 // leaves each connected object through the side its point lies on, keeps kRouteMargin clear of every
-// obstacle rectangle, prefers few bends, then a short path, and moves inner segments off the lines of
-// other connectors. The result is always at least [start, end], and the same on every run.
+// obstacle rectangle (between two obstacles closer than two margins, half the gap, never entering either),
+// prefers few bends, then a short path, and moves inner segments off the lines of other connectors. The result is always at least [start, end], and the same on every run.
 // ---------------------------------------------------------------------------------------------------
 
 #include <set>
@@ -181,7 +181,8 @@ YX_EXPORT std::vector<RJPoint> yxObtainOrthogonalRoutePoints(PointGraph* graph, 
                                                              std::set<RJLine> lineObstacles,
                                                              RJRect unused = RJRect());
 /// The grid coordinates (xs, ys) of a route and its obstacle records, thinned so that each free gap keeps
-/// one line in its middle.
+/// one line in its middle. Where two obstacles lie closer than two margins, the facing sides share the gap
+/// between them instead of a margin each.
 YX_EXPORT void yxBuildOrthogonalVisibilityGraph(YXConnectingPointInfo start, YXConnectingPointInfo end,
                                                 std::set<RJRect> obstacles, std::set<int>& xs,
                                                 std::set<int>& ys,
@@ -191,9 +192,11 @@ YX_EXPORT void yxBuildOrthogonalVisibilityGraph(YXConnectingPointInfo start, YXC
 YX_EXPORT void yxFillGraphWithGridPoints(PointGraph* graph, std::set<int> xs, std::set<int> ys,
                                          std::set<YXDiagramConnectorObstacleInfo> obstacleInfos);
 /// Links the two end points into the grid: a spur from each along its exit line to the first grid node,
-/// or one direct edge when the end lies straight ahead and nearer than those nodes.
+/// or one direct edge when the end lies straight ahead and nearer than those nodes. An end that is itself
+/// a grid node gets no spur that would enter one of the obstacles.
 YX_EXPORT void yxFollowUpConnectSpotsToGraph(PointGraph* graph, YXConnectingPointInfo start,
-                                             YXConnectingPointInfo end, std::set<int> xs, std::set<int> ys);
+                                             YXConnectingPointInfo end, std::set<int> xs, std::set<int> ys,
+                                             const std::set<YXDiagramConnectorObstacleInfo>& obstacleInfos = {});
 /// Searches the graph from the node at start to the node at end; the corner points of the best path, or
 /// an empty list when the end cannot be reached.
 YX_EXPORT std::vector<RJPoint> yxConstructPointsByShortestPath(PointGraph* graph, RJPoint start, RJPoint end);

@@ -137,6 +137,71 @@ std::set<int> thinAxis(const AxisCoordinates& axis, const std::vector<YXDiagramC
     return result;
 }
 
+// The obstacles inflated by the margin, in the set's order. Where the margins of two boxes would overlap,
+// the gap between them is split between their two facing sides (along the axis of the wider gap when they
+// lie corner to corner), so that the grid keeps a line in the gap and no route is pushed through a box.
+// Boxes that overlap each other keep their margins.
+std::vector<RJRect> inflateObstacles(const std::set<RJRect>& obstacles)
+{
+    struct Margins
+    {
+        int left = kRouteMargin;
+        int right = kRouteMargin;
+        int top = kRouteMargin;
+        int bottom = kRouteMargin;
+    };
+    const std::vector<RJRect> boxes(obstacles.begin(), obstacles.end());
+    std::vector<Margins> margins(boxes.size());
+    std::vector<size_t> byLeft(boxes.size());
+    for (size_t i = 0; i < byLeft.size(); ++i)
+        byLeft[i] = i;
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+                     [&](size_t a, size_t b) { return rjMinX(boxes[a]) < rjMinX(boxes[b]); });
+    for (size_t k = 0; k < byLeft.size(); ++k)
+    {
+        const size_t i = byLeft[k];
+        for (size_t l = k + 1; l < byLeft.size(); ++l)
+        {
+            const size_t j = byLeft[l];
+            // Sorted by left edge: every later box lies at least as far to the right.
+            if (int64_t(rjMinX(boxes[j])) - rjMaxX(boxes[i]) >= 2 * kRouteMargin)
+                break;
+            const int64_t gapX = std::max(int64_t(rjMinX(boxes[j])) - rjMaxX(boxes[i]),
+                                          int64_t(rjMinX(boxes[i])) - rjMaxX(boxes[j]));
+            const int64_t gapY = std::max(int64_t(rjMinY(boxes[j])) - rjMaxY(boxes[i]),
+                                          int64_t(rjMinY(boxes[i])) - rjMaxY(boxes[j]));
+            if (gapX >= 2 * kRouteMargin || gapY >= 2 * kRouteMargin || (gapX < 0 && gapY < 0))
+                continue;
+            const bool alongX = gapX >= 0 && (gapY < 0 || gapX >= gapY);
+            const int gap = static_cast<int>(alongX ? gapX : gapY);
+            const bool iFirst = alongX ? rjMaxX(boxes[i]) <= rjMinX(boxes[j]) : rjMaxY(boxes[i]) <= rjMinY(boxes[j]);
+            Margins& low = margins[iFirst ? i : j];
+            Margins& high = margins[iFirst ? j : i];
+            int& lowSide = alongX ? low.right : low.bottom;
+            int& highSide = alongX ? high.left : high.top;
+            lowSide = std::min(lowSide, gap / 2);
+            highSide = std::min(highSide, gap - gap / 2);
+        }
+    }
+    std::vector<RJRect> inflated;
+    inflated.reserve(boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        const Margins& m = margins[i];
+        inflated.emplace_back(boxes[i].x - m.left, boxes[i].y - m.top, boxes[i].width + m.left + m.right,
+                              boxes[i].height + m.top + m.bottom);
+    }
+    return inflated;
+}
+
+// Whether the segment enters the interior of an obstacle (not only its margin).
+bool entersObstacle(RJPoint a, RJPoint b, const std::set<YXDiagramConnectorObstacleInfo>& obstacleInfos)
+{
+    return std::any_of(obstacleInfos.begin(), obstacleInfos.end(),
+                       [&](const YXDiagramConnectorObstacleInfo& info)
+                       { return yxIsSegmentCrossingRect(a, b, info.rect); });
+}
+
 // The first grid point from q in direction d that has a node; the farthest point tried when none has one;
 // q when there is no grid value in that direction.
 RJPoint nearestNodePoint(const PointGraph& graph, RJPoint q, YXDirection d, const std::set<int>& xs,
@@ -293,9 +358,11 @@ void yxBuildOrthogonalVisibilityGraph(YXConnectingPointInfo start, YXConnectingP
     AxisCoordinates yAxis;
     const RJRect ends = rjUnionRect(start.rect, end.rect);
     RJRect bounds = ends;
+    const std::vector<RJRect> inflatedObstacles = inflateObstacles(obstacles);
+    auto inflatedIt = inflatedObstacles.begin();
     for (const RJRect& obstacle : obstacles)
     {
-        const RJRect inflated = rjInflateRect(obstacle, kRouteMargin, kRouteMargin);
+        const RJRect inflated = *inflatedIt++;
         bounds = rjUnionRect(bounds, inflated);
         xAxis.add(rjMinX(inflated));
         xAxis.add(rjMaxX(inflated));
@@ -402,8 +469,13 @@ void yxFillGraphWithGridPoints(PointGraph* graph, std::set<int> xs, std::set<int
 }
 
 void yxFollowUpConnectSpotsToGraph(PointGraph* graph, YXConnectingPointInfo start, YXConnectingPointInfo end,
-                                   std::set<int> xs, std::set<int> ys)
+                                   std::set<int> xs, std::set<int> ys,
+                                   const std::set<YXDiagramConnectorObstacleInfo>& obstacleInfos)
 {
+    // An end on the grid already lies on the edge of a margin split to nothing (a box touching its own, or
+    // one unit away): a spur out of it would cross that box, so it leaves along the grid instead.
+    const bool startOnGrid = graph->has(start.point);
+    const bool endOnGrid = graph->has(end.point);
     graph->add(start.point);
     graph->add(end.point);
     const RJPoint s1 = nearestNodePoint(*graph, start.point, start.direction, xs, ys);
@@ -428,9 +500,9 @@ void yxFollowUpConnectSpotsToGraph(PointGraph* graph, YXConnectingPointInfo star
         return;
     }
     // A spur onto the end point itself would be a loop without a direction.
-    if (s1 != s)
+    if (s1 != s && !(startOnGrid && entersObstacle(s, s1, obstacleInfos)))
         graph->connect(s, s1);
-    if (e1 != e)
+    if (e1 != e && !(endOnGrid && entersObstacle(e1, e, obstacleInfos)))
         graph->connect(e1, e);
 }
 
@@ -610,7 +682,7 @@ std::vector<RJPoint> yxObtainOrthogonalRoutePoints(PointGraph* graph, RJPoint st
     std::set<YXDiagramConnectorObstacleInfo> obstacleInfos;
     yxBuildOrthogonalVisibilityGraph(startInfo, endInfo, obstacles, xs, ys, obstacleInfos);
     yxFillGraphWithGridPoints(graph, xs, ys, obstacleInfos);
-    yxFollowUpConnectSpotsToGraph(graph, startInfo, endInfo, xs, ys);
+    yxFollowUpConnectSpotsToGraph(graph, startInfo, endInfo, xs, ys, obstacleInfos);
     std::vector<RJPoint> points = yxConstructPointsByShortestPath(graph, start, end);
     points = yxSeparateFromLineObstacles(points, obstacleInfos, lineObstacles);
     if (points.size() < 2)

@@ -36,7 +36,8 @@ struct YXConnectingPointInfo
 struct YXDiagramConnectorObstacleInfo
 {
     RJRect rect;
-    /// `rect` inflated by the margin on every side.
+    /// `rect` inflated by the margin on every side; a side facing another obstacle closer than two margins
+    /// gets its share of the gap instead.
     RJRect inflatedRect;
 
     /// Ordered by the left edge, then the top edge, and nothing else: two obstacles that share both are one

@@ -116,22 +116,26 @@ void YXDiagramLine::handleConnectorPointMove(int index, RJPoint point)
         return;
     YXDiagramObject* current = obtainConnectedObject(index);
     YXDiagramObject* attached = connectorPointMove(index, current, point);
+    // The map takes the attachment before the line routes again: a route that changes the vertex count
+    // moves the end's entry to the new last index, so an entry made afterwards would name an index the
+    // line no longer has and leave the end with the object it let go of.
+    if (attached != current)
+    {
+        if (attached)
+        {
+            addConnectedObjectToMap(attached, index);
+            connectedObjectHighlightChanged(attached);
+        }
+        else
+        {
+            removeConnectedObjectFromMap(index);
+            removeHighlightSrc(YXDiagramObjectHighlightMode::Connection, current);
+        }
+    }
     if (m_vertices[static_cast<size_t>(index)] != point)
     {
         m_vertices[static_cast<size_t>(index)] = point;
         handleVerticesOrLineWidthChanged();
-    }
-    if (attached == current)
-        return;
-    if (attached)
-    {
-        addConnectedObjectToMap(attached, index);
-        connectedObjectHighlightChanged(attached);
-    }
-    else
-    {
-        removeConnectedObjectFromMap(index);
-        removeHighlightSrc(YXDiagramObjectHighlightMode::Connection, current);
     }
 }
 

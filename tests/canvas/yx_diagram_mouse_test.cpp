@@ -8,6 +8,7 @@
 #include <rj/rj_timer.h>
 
 #include <libyx/canvas/yx_diagram_mode.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_model_object.h>
@@ -664,4 +665,65 @@ TEST_F(DiagramMouseTest, RegressionAHostEditDuringADrawingAbandonsTheDrawingFirs
             ASSERT_TRUE(delegate()->redo());
         EXPECT_TRUE(m_diagram->isDefaultDiagramMode());
     }
+}
+
+// A curved connector whose end passes over one table onto another routes anew as its end changes hands,
+// with fewer vertices: the end belongs to the table it was let go on, and redo attaches it there again.
+TEST_F(DiagramMouseTest, ACurvedConnectorDrawnOverOneTableOntoAnotherRedoesAttachedToTheSecond)
+{
+    YXTestDataProvider& provider = m_host.m_dataProvider;
+    YXTestModelObject* orders = provider.addTable("s", "orders");
+    provider.addField(orders, "id", "int", true);
+    YXTestModelObject* item = provider.addTable("s", "item");
+    provider.addField(item, "id", "int", true);
+    provider.addField(item, "order_id", "int");
+    provider.addForeignKey("fk", item, orders, {"order_id"}, {"id"});
+    m_host.m_workspace->setObjectUUID("workspace");
+    m_diagram->setObjectUUID("diagram");
+    auto document = [this]
+    {
+        std::string text;
+        std::string error;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(m_host.m_workspace.get(), {m_diagram}, text, &error)) << error;
+        return text;
+    };
+    const std::string start = document();
+
+    provider.queueNewModelObject(orders);
+    provider.queueNewModelObject(item);
+    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModePlaceModelObjects));
+    m_control->press(RJPoint(398, 183));
+    m_control->release(RJPoint(398, 183));
+    ASSERT_TRUE(m_diagram->switchMode(YXDiagramModeLayer));
+    m_control->dragAlong(RJPoint(213, 281), {RJPoint(412, 469)});
+    YXDiagramObject* first = nullptr;
+    YXDiagramObject* second = nullptr;
+    for (YXDiagramObject* object : m_diagram->getRawChildren())
+    {
+        if (object->getName() == "item")
+            first = object;
+        if (object->getName() == "orders")
+            second = object;
+    }
+    ASSERT_TRUE(first && second);
+    // From the layer's centre over the first table's bottom onto the second table.
+    const RJRect over = first->getGlobalRect(false);
+    const RJPoint onto = centre(second);
+    ASSERT_TRUE(m_diagram->switchMode(YXNewObjectTypeCurvedConnector));
+    m_control->dragAlong(RJPoint(311, 375), {RJPoint(over.x + over.width / 2, rjMaxY(over)), onto});
+    auto* connector = dynamic_cast<YXDiagramLine*>(m_diagram->getRawChildren().back());
+    ASSERT_NE(connector, nullptr);
+    EXPECT_EQ(connector->obtainConnectedObject(connector->obtainConnectorLastIndex()), second);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Add model objects", "Add Diagram Object", "Add Diagram Object"}));
+    const std::string drawn = document();
+
+    while (delegate()->undo())
+    {
+    }
+    EXPECT_EQ(document(), start);
+    while (delegate()->redo())
+    {
+    }
+    EXPECT_EQ(document(), drawn);
+    EXPECT_EQ(connector->obtainConnectedObject(connector->obtainConnectorLastIndex()), second);
 }

@@ -7,10 +7,12 @@
 
 #include <rj/rj_context.h>
 #include <rj/rj_render.h>
+#include <rj/rj_use_case_diagram.h>
 
 #include <libyx/yx_show_inplace_edit_info.h>
 
 #include <libyx/commands/yx_navigator_diagram.h>
+#include <libyx/model/yx_diagram_table.h>
 #include <libyx/shapes/yx_diagram_note.h>
 #include <libyx/shapes/yx_diagram_shape_rectangle.h>
 #include <libyx/yx_c_interface.h>
@@ -94,6 +96,60 @@ TEST_F(DiagramPaintTest, EverythingButTheEditedObjectLiesUnderTheOverlay)
     m_diagram->hideInplaceEdit(false);
     auto after = renderCanvas("after.png");
     EXPECT_TRUE(isColour(after->at(15, 15), 255, 255, 255));
+}
+
+TEST_F(DiagramPaintTest, APresentationPaintsNeitherTheEditedObjectNorAFilterMatchItDoesNotPresent)
+{
+    m_host.m_workspace->setIsShowGridLine(false);
+    YXDiagramObject* edited = yxTestAdopt(m_diagram, new YXDiagramNote(), "edited", RJRect(700, 250, 100, 60));
+    YXTestControl screen(m_host.m_workspace.get(), nullptr, RJSize(800, 600));
+    screen.deactivateUseCase(YXUseCaseDefault);
+    yx_diagramBeginPresentation(m_diagram, &screen);
+    // A table added while presenting is not one of the presented objects.
+    YXDiagramTable* late = yxTestAddTable(m_diagram, "orders", RJRect(900, 250, 100, 60), nullptr);
+    ASSERT_FALSE(m_diagram->includeInPresent(late));
+    RJControl erControl(m_host.m_workspace.get());
+    erControl.activateUseCase(YXUseCaseERView);
+    m_host.m_workspace->setActiveDiagram(&erControl, m_diagram);
+
+    auto* view = dynamic_cast<RJUseCaseDiagram*>(screen.getActiveDiagram());
+    ASSERT_NE(view, nullptr);
+    // The screen's pixel at a diagram point (the presentation opens on the middle of the editing canvas).
+    auto pixelOf = [&](RJPoint p) { return screen.diagramSpaceToControlSpace(view->diagramSpaceToUseCaseDiagramSpace(&screen, p)); };
+    const RJControlPoint onEdited = pixelOf(RJPoint(750, 280));
+    const RJControlPoint onLate = pixelOf(RJPoint(950, 280));
+    const RJControlPoint empty = pixelOf(RJPoint(850, 450));
+    auto render = [&](const std::string& name)
+    {
+        const std::string path = m_folder.path(name).string();
+        EXPECT_TRUE(rjRenderControlToPNG(&screen, path));
+        return std::make_unique<PngReadBack>(path);
+    };
+    const auto plain = render("presented.png");
+    ASSERT_TRUE(plain->ok());
+    const Pixel background = plain->at(int(empty.x), int(empty.y));
+    const Pixel note = plain->at(int(onEdited.x), int(onEdited.y));
+    ASSERT_FALSE(isColour(note, background.r, background.g, background.b));
+    EXPECT_TRUE(isColour(plain->at(int(onLate.x), int(onLate.y)), background.r, background.g, background.b));
+    // The table does paint where it is presented: the editing canvas shows it.
+    ASSERT_FALSE(isColour(renderCanvas("canvas.png")->at(950, 280), 255, 255, 255));
+
+    m_diagram->refreshFilteredObjects("ord");
+    ASSERT_TRUE(m_diagram->isFilterActive());
+    ASSERT_TRUE(m_diagram->isObjectInFilter(late));
+    const auto filtered = render("filtered.png");
+    EXPECT_TRUE(isColour(filtered->at(int(onLate.x), int(onLate.y)), background.r, background.g, background.b));
+    EXPECT_TRUE(isColour(filtered->at(int(onEdited.x), int(onEdited.y)), note.r, note.g, note.b));
+    m_diagram->refreshFilteredObjects("");
+
+    YXShowInplaceEditInfo info;
+    m_diagram->showInplaceEdit(info, edited);
+    const auto editing = render("editing.png");
+    EXPECT_TRUE(isColour(editing->at(int(onEdited.x), int(onEdited.y)), background.r, background.g, background.b));
+    m_diagram->hideInplaceEdit(false);
+    EXPECT_TRUE(isColour(render("after.png")->at(int(onEdited.x), int(onEdited.y)), note.r, note.g, note.b));
+    m_host.m_workspace->setActiveDiagram(&erControl, nullptr);
+    yx_diagramEndPresentation(m_diagram);
 }
 
 TEST_F(DiagramPaintTest, TheBandIsDrawnWhileItIsAtLeastOneUnitWide)

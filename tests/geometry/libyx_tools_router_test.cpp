@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <set>
@@ -132,6 +133,9 @@ TEST(RouterRoute, CasesWithKnownRoutes)
         {"end box above: leaves right, arrives from above", {100, 50}, {350, -200}, left,
          RJRect(300, -300, 100, 100), {left, RJRect(300, -300, 100, 100)}, {},
          {{100, 50}, {350, 50}, {350, -200}}},
+        {"boxes 30 apart: into the gap between them, not through the end box", {100, 50}, {180, 0}, left,
+         RJRect(130, 0, 100, 100), {left, RJRect(130, 0, 100, 100)}, {},
+         {{100, 50}, {115, 50}, {115, -20}, {180, -20}, {180, 0}}},
     };
     for (const Case& c : cases)
     {
@@ -217,61 +221,106 @@ RJPoint pointOnSide(std::mt19937& random, RJRect box, YXDirection& side)
         return {rjMaxX(box), box.y + along};
     }
 }
+
+// Boxes closer than two margins: three columns in two rows, each box `gap` right of its neighbour in the
+// row (their heights and tops differ, so they face each other over part of their sides), the second row
+// `gap` below the lowest box of the first.
+Scene makeCloseScene(std::mt19937& random, int gap)
+{
+    Scene scene;
+    std::uniform_int_distribution<int> jitter(0, 30);
+    std::uniform_int_distribution<int> extent(40, 100);
+    int top = 0;
+    for (int r = 0; r < 2; ++r)
+    {
+        int x = 0;
+        int bottom = top;
+        for (int c = 0; c < 3; ++c)
+        {
+            const RJRect box(x, top + jitter(random), extent(random), extent(random));
+            scene.boxes.push_back(box);
+            x = rjMaxX(box) + gap;
+            bottom = std::max(bottom, rjMaxY(box));
+        }
+        top = bottom + gap;
+    }
+    return scene;
+}
+
+// A route that starts and ends at its points, has only horizontal and vertical segments and enters no box;
+// with `margins`, it also keeps out of every margin but its own ends'; with `sides`, it leaves and arrives
+// through the sides its points lie on.
+void expectSoundRoute(const Scene& scene, RJPoint start, RJPoint end, RJRect startRect, RJRect endRect,
+                      YXDirection startSide, YXDirection endSide, bool margins, bool sides)
+{
+    const std::set<RJRect> obstacles(scene.boxes.begin(), scene.boxes.end());
+    const std::vector<RJPoint> points = route(start, end, startRect, endRect, obstacles);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_EQ(points.front(), start);
+    EXPECT_EQ(points.back(), end);
+    for (size_t k = 0; k + 1 < points.size(); ++k)
+    {
+        ASSERT_NE(directionOf(points[k], points[k + 1]), YXDirection::None) << "segment " << k << " is not orthogonal";
+        for (const RJRect& box : scene.boxes)
+        {
+            // Only the spurs run inside the margin of their own end box.
+            const bool ownEnd = (k == 0 && box == startRect) || (k + 2 == points.size() && box == endRect);
+            const RJRect zone = ownEnd || !margins ? box : rjInflateRect(box, kRouteMargin, kRouteMargin);
+            EXPECT_FALSE(yxIsSegmentCrossingRect(points[k], points[k + 1], zone))
+                << "segment " << k << " crosses the box at " << box.x << "," << box.y;
+        }
+    }
+    if (sides)
+    {
+        EXPECT_EQ(directionOf(points[0], points[1]), startSide);
+        EXPECT_EQ(directionOf(points[points.size() - 2], points.back()), yxObtainReverseDirection(endSide));
+    }
+
+    // The same route on another run: a fresh graph allocated among other allocations.
+    std::vector<std::unique_ptr<int>> noise;
+    for (size_t n = 0; n < points.size() * 7 + 3; ++n)
+        noise.push_back(std::make_unique<int>(int(n)));
+    EXPECT_EQ(route(start, end, startRect, endRect, obstacles, std::set<RJLine>{}), points);
+}
 } // namespace
 
 TEST(RouterRoute, InvariantsOverGeneratedScenes)
 {
     std::mt19937 random(20261229);
     int routed = 0;
-    for (int sceneIndex = 0; sceneIndex < 8; ++sceneIndex)
+    auto routeBetween = [&](const Scene& scene, int routes, bool margins, bool sides, const std::string& label)
     {
-        const Scene scene = makeScene(random, 6, 5);
-        if (scene.boxes.size() < 2)
-            continue;
-        const std::set<RJRect> obstacles(scene.boxes.begin(), scene.boxes.end());
         std::uniform_int_distribution<size_t> pick(0, scene.boxes.size() - 1);
-        for (int routeIndex = 0; routeIndex < 8; ++routeIndex)
+        for (int routeIndex = 0; routeIndex < routes; ++routeIndex)
         {
             const size_t i = pick(random);
             size_t j = pick(random);
             if (j == i)
                 j = (i + 1) % scene.boxes.size();
-            const RJRect startRect = scene.boxes[i];
-            const RJRect endRect = scene.boxes[j];
             YXDirection startSide;
             YXDirection endSide;
-            const RJPoint start = pointOnSide(random, startRect, startSide);
-            const RJPoint end = pointOnSide(random, endRect, endSide);
-            SCOPED_TRACE("scene " + std::to_string(sceneIndex) + " route " + std::to_string(routeIndex));
-
-            const std::vector<RJPoint> points = route(start, end, startRect, endRect, obstacles);
-            ASSERT_GE(points.size(), 2u);
-            EXPECT_EQ(points.front(), start);
-            EXPECT_EQ(points.back(), end);
-            for (size_t k = 0; k + 1 < points.size(); ++k)
-            {
-                ASSERT_NE(directionOf(points[k], points[k + 1]), YXDirection::None)
-                    << "segment " << k << " is not orthogonal";
-                for (const RJRect& box : scene.boxes)
-                {
-                    // Only the spurs run inside the margin of their own end box.
-                    const bool ownEnd = (k == 0 && box == startRect) || (k + 2 == points.size() && box == endRect);
-                    const RJRect zone = ownEnd ? box : rjInflateRect(box, kRouteMargin, kRouteMargin);
-                    EXPECT_FALSE(yxIsSegmentCrossingRect(points[k], points[k + 1], zone))
-                        << "segment " << k << " crosses the box at " << box.x << "," << box.y;
-                }
-            }
-            EXPECT_EQ(directionOf(points[0], points[1]), startSide);
-            EXPECT_EQ(directionOf(points[points.size() - 2], points.back()), yxObtainReverseDirection(endSide));
-
-            // The same route on another run: a fresh graph allocated among other allocations.
-            std::vector<std::unique_ptr<int>> noise;
-            for (int n = 0; n < routeIndex * 7 + 3; ++n)
-                noise.push_back(std::make_unique<int>(n));
-            std::set<RJLine> lines;
-            EXPECT_EQ(route(start, end, startRect, endRect, obstacles, lines), points);
+            const RJPoint start = pointOnSide(random, scene.boxes[i], startSide);
+            const RJPoint end = pointOnSide(random, scene.boxes[j], endSide);
+            SCOPED_TRACE(label + " route " + std::to_string(routeIndex));
+            expectSoundRoute(scene, start, end, scene.boxes[i], scene.boxes[j], startSide, endSide, margins, sides);
             ++routed;
         }
+    };
+    // Boxes with room for a margin each: routes keep out of every margin.
+    for (int sceneIndex = 0; sceneIndex < 8; ++sceneIndex)
+    {
+        const Scene scene = makeScene(random, 6, 5);
+        if (scene.boxes.size() >= 2)
+            routeBetween(scene, 8, true, true, "scene " + std::to_string(sceneIndex));
     }
     EXPECT_GT(routed, 40);
+    // Boxes whose margins overlap, down to touching boxes: routes pass between them, never through one. A
+    // side that touches its neighbour, or lies one unit from it, leaves no room to leave through it: such a
+    // route runs along the side instead.
+    for (int gap = 2 * kRouteMargin - 1; gap >= 0; --gap)
+    {
+        for (int sceneIndex = 0; sceneIndex < 3; ++sceneIndex)
+            routeBetween(makeCloseScene(random, gap), 10, false, gap >= 2,
+                         "gap " + std::to_string(gap) + " scene " + std::to_string(sceneIndex));
+    }
 }

@@ -66,8 +66,10 @@ enum Kind : int
     Image,
     Undo,
     Redo,
-    // Appended, so that the numbers of the kinds before it (pinned sequences name them) stay.
+    // Appended, so that the numbers of the kinds before them (pinned sequences name them) stay.
     ConnectorHandle,
+    PlaceModel,
+    DrawInLayer,
     KindCount
 };
 
@@ -75,10 +77,10 @@ const char* const kKindNames[KindCount] = {
     "Select", "SelectAll", "Draw", "DrawRelation", "Move", "Resize", "ArrowKeys", "WriteProperty",
     "WriteDiagramProperty", "Group", "Ungroup", "AddToLayer", "Reorder", "Align", "Distribute", "Remove",
     "Cut", "CopyPaste", "PasteAgain", "PasteText", "Rename", "Lock", "Color", "Vertices", "ModelBox", "Image",
-    "Undo", "Redo", "ConnectorHandle"};
+    "Undo", "Redo", "ConnectorHandle", "PlaceModel", "DrawInLayer"};
 
 // How often each edit comes, out of the sum: selections and the common edits often.
-const int kWeights[KindCount] = {8, 2, 8, 2, 6, 4, 3, 8, 3, 3, 2, 3, 3, 2, 2, 3, 2, 3, 1, 1, 2, 2, 2, 3, 2, 1, 3, 2, 4};
+const int kWeights[KindCount] = {8, 2, 8, 2, 6, 4, 3, 8, 3, 3, 2, 3, 3, 2, 2, 3, 2, 3, 1, 1, 2, 2, 2, 3, 2, 1, 3, 2, 4, 3, 4};
 
 // Every creation mode the canvas offers a host, drawn or placed by the mouse.
 const int kModes[] = {YXDiagramModeLabel,
@@ -154,6 +156,7 @@ public:
         YXTestModelObject* total = provider.addFunction("s", "total", 1);
         for (int i = 0; i < 6; ++i)
             total->parameters.push_back({"IN", "p" + std::to_string(i), "int"});
+        m_orders = orders;
         yxTestAddModelBox<YXDiagramTable>(m_diagram, orders, RJRect(40, 300, 200, 90))->setName("orders");
         yxTestAddModelBox<YXDiagramFunction>(m_diagram, total, RJRect(700, 300, 200, 90))->setName("total");
         yxTestAdopt(m_diagram, new YXDiagramNote(), "note", RJRect(300, 60, 150, 100))->assignText("n");
@@ -572,6 +575,49 @@ private:
         }
         case ConnectorHandle:
             return dragConnectorHandle(e);
+        case PlaceModel:
+        {
+            // Tables new to the diagram, as a host's model tree hands them over: one related to orders, at
+            // times with a second one related to it, placed by a press in the placing mode.
+            YXTestDataProvider& provider = m_host.m_dataProvider;
+            YXTestModelObject* first = newModelTable();
+            if (e.b & 1)
+                provider.addForeignKey("fk_" + first->name, first, m_orders, {"ref"}, {"f0"});
+            else
+                provider.addForeignKey("fk_" + first->name, m_orders, first, {"f2"}, {"id"});
+            provider.queueNewModelObject(first);
+            if (e.b & 2)
+            {
+                YXTestModelObject* second = newModelTable();
+                provider.addForeignKey("fk_" + second->name, second, first, {"ref"}, {"id"});
+                provider.queueNewModelObject(second);
+            }
+            if (!m_diagram->switchMode(YXDiagramModePlaceModelObjects))
+                return {};
+            const RJPoint at = pointOf(e.a);
+            m_control->press(at);
+            m_control->release(at);
+            return {"Add model objects"};
+        }
+        case DrawInLayer:
+        {
+            // Drawn from inside a layer, its centre or another point of it, to a point inside it or onto
+            // another object.
+            auto* layer = ofKind<YXDiagramLayer>(e.a);
+            if (!layer || !m_diagram->switchMode(kModes[e.b % std::size(kModes)]))
+                return {};
+            const RJRect r = layer->getGlobalRect(false);
+            const RJPoint from = (e.c & 1) ? centre(layer)
+                                           : RJPoint(r.x + 1 + int((e.c >> 1) % uint32_t(std::max(1, r.width - 2))),
+                                                     r.y + 1 + int((e.c >> 12) % uint32_t(std::max(1, r.height - 2))));
+            RJPoint to(from.x + 5 + int((e.b >> 8) % uint32_t(std::max(1, r.width / 2))),
+                       from.y + 5 + int((e.b >> 16) % uint32_t(std::max(1, r.height / 2))));
+            if (e.c & 2)
+                if (YXDiagramObject* target = objectOf(e.c >> 3))
+                    to = centre(target);
+            m_control->dragAlong(from, {to});
+            return {"Add Diagram Object", "Add model objects", "Add Diagram Model Object"};
+        }
         case Undo:
             for (uint32_t i = 0; i <= e.a % 3; ++i)
                 m_delegate->undo();
@@ -691,6 +737,15 @@ private:
         return {"Object Action"};
     }
 
+    // A table of the host's model not shown yet, with a key and a field that references.
+    YXTestModelObject* newModelTable()
+    {
+        YXTestModelObject* table = m_host.m_dataProvider.addTable("s", "item" + std::to_string(++m_modelTables));
+        m_host.m_dataProvider.addField(table, "id", "int", true);
+        m_host.m_dataProvider.addField(table, "ref", "int");
+        return table;
+    }
+
     YXTestHost m_host;
     YXDiagram* m_diagram = m_host.createDiagram();
     YXTestDiagramDelegate* m_delegate = m_host.delegateOf(m_diagram);
@@ -700,6 +755,8 @@ private:
     std::string m_picture;
     std::string m_payload;
     std::ostream* m_trace = nullptr;
+    YXTestModelObject* m_orders = nullptr;
+    int m_modelTables = 0;
 };
 } // namespace
 

@@ -408,6 +408,17 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {24, 2436279536u, 1162615810u, 1229582689u}, // ModelBox
              {26, 3851011551u, 724186045u, 546608442u}, // Undo
          }},
+        {"arrow-key moves of a note holding both ends of a connector without its vertices redo to where they left it",
+         {
+             {0, 1180320992u, 3522550573u, 48795282u}, // Select
+             {16, 1991372042u, 2564227783u, 2925327337u}, // Cut
+             {2, 3042238978u, 784322289u, 4114099692u}, // Draw
+             {2, 3410815078u, 3253599918u, 2579079418u}, // Draw
+             {2, 121064903u, 920877237u, 1639570431u}, // Draw
+             {23, 3026720726u, 956201966u, 1858212176u}, // Vertices
+             {0, 1412584887u, 3114568332u, 1718091231u}, // Select
+             {6, 1920635701u, 3017640355u, 574590788u}, // ArrowKeys
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
@@ -464,3 +475,4 @@ TEST(SoakIsolation, AChildThatDoesNotReturnFailsAtTheEditItBeganWithItsReport)
         EXPECT_EQ(failure->what, row.what);
     }
 }
+
