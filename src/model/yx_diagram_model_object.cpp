@@ -54,7 +54,8 @@ RJRect YXDiagramModelObject::layoutNameRect(std::string name)
     const RJRect content = getContentRect();
     m_nameDrawTextResult.reset();
     // Integer division: the title is centred on the box and may overhang it on both sides.
-    return RJRect(content.x + (content.width - width) / 2, rjMaxY(content) + kTitleGap, width, height);
+    return RJRect(rjAddSaturated(content.x, (content.width - width) / 2), rjAddSaturated(rjMaxY(content), kTitleGap),
+                  width, height);
 }
 
 RJTextProperty YXDiagramModelObject::getCompactModeTitleTextProperty()
