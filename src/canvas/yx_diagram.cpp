@@ -1,6 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/canvas/yx_object_list_addresses.h>
+#include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
@@ -76,6 +77,12 @@ YXDiagram::~YXDiagram()
         delete object;
     m_selectedObjects.clear();
     m_orderedSelectedObjects.clear();
+    // Removed objects stay in the workspace's garbage bin after their diagram went, sharing its callback
+    // tables: emptied, they fall back to their fixed answers instead of calling into the freed diagram
+    // (a selection handle's hint timer, say).
+    for (const std::shared_ptr<YXDiagramObjectCallbacks>& table : {m_objectCallbacks, m_groupObjectCallbacks})
+        if (table)
+            *table = YXDiagramObjectCallbacks();
 
     m_setting.reset();
     m_menuContext.reset();

@@ -1,3 +1,4 @@
+#include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"
 
 #include <libyx/commands/yx_er_diagram.h>
@@ -241,6 +242,22 @@ TEST(WorkspaceGarbageBin, ABinnedObjectStillShownByAFreedDiagramIsDeletedOnlyByT
     workspace->freeDiagram(diagram);
     EXPECT_FALSE(workspace->isInGarbageBin(object));
     workspace.reset(); // the sanitizer reports a second deletion
+}
+
+TEST(WorkspaceGarbageBin, ARemovedObjectOutlivingItsDiagramCallsIntoItNoMore)
+{
+    // A removed group stays in the bin after its diagram is freed; whatever asks a member for a converted
+    // rectangle afterwards (a selection handle's hint timer, say) must not reach the freed diagram.
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXDiagramObject* member = yxTestAddObject(diagram, "member", RJRect(40, 30, 50, 20));
+    auto* group = yxTestAddContainer<YXDiagramGroup>(diagram, "group", RJRect(40, 30, 50, 20), {member});
+    diagram->selectDiagramObject(group, true, true, false);
+    diagram->removeSelectedObjectsFromDiagramOnly();
+    ASSERT_TRUE(host.m_workspace->isInGarbageBin(group));
+    host.freeDiagram(diagram);
+    ASSERT_TRUE(host.m_workspace->isInGarbageBin(group));
+    EXPECT_EQ(member->getGlobalRect(false).getSize(), RJSize(50, 20));
 }
 
 TEST_F(WorkspaceTest, SettingsReachTheDiagramsThatExist)
