@@ -147,6 +147,14 @@ struct TableScene
         return diagram;
     }
 
+    // One load of this scene before timing: the process-wide text caches then hold this scene's texts (as
+    // far as they hold them at all) rather than those of the size run before.
+    void warmUp()
+    {
+        host.m_workspace->freeDiagram(load());
+        forgetCalls();
+    }
+
     // What the test host records of the calls it gets, emptied between runs outside the timing: a host
     // keeps no such log.
     void forgetCalls()
@@ -179,6 +187,7 @@ TableScene& scene(int objects)
 void BM_TableLoad(benchmark::State& state)
 {
     TableScene& s = scene(int(state.range(0)));
+    s.warmUp();
     double bytes = 0;
     for (auto _ : state)
     {
@@ -196,6 +205,7 @@ void BM_TableLoad(benchmark::State& state)
 void BM_TableFirstLayout(benchmark::State& state)
 {
     TableScene& s = scene(int(state.range(0)));
+    s.warmUp();
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -212,6 +222,7 @@ void BM_TableFirstLayout(benchmark::State& state)
 void BM_TableAdd(benchmark::State& state)
 {
     TableScene& s = scene(int(state.range(0)));
+    s.warmUp();
     for (auto _ : state)
     {
         state.PauseTiming();
