@@ -45,7 +45,32 @@ public:
         auto found = m_byUUID.find(identifier);
         return found == m_byUUID.end() ? nullptr : found->second;
     }
+    // A table's foreign keys, in the order they were made (the test model's order), as a host's model
+    // keeps them with the table.
+    std::vector<void*> obtainRelationsOfTable(void* table) override
+    {
+        auto found = m_keysOf.find(table);
+        return found == m_keysOf.end() ? std::vector<void*>() : found->second;
+    }
+    std::vector<void*> obtainRelationsByName(void* table, const std::string& name) override
+    {
+        std::vector<void*> keys;
+        auto found = m_keysOf.find(table);
+        if (found != m_keysOf.end())
+            for (void* key : found->second)
+                if (static_cast<YXTestForeignKey*>(key)->name == name)
+                    keys.push_back(key);
+        return keys;
+    }
+    YXTestForeignKey* addKey(const std::string& name, YXTestModelObject* from, YXTestModelObject* to)
+    {
+        YXTestForeignKey* key = addForeignKey(name, from, to, {"column_1"}, {"id"});
+        m_keysOf[from].push_back(key);
+        return key;
+    }
+
     std::unordered_map<std::string, void*> m_byUUID;
+    std::unordered_map<void*, std::vector<void*>> m_keysOf;
 };
 
 struct Key
@@ -88,8 +113,8 @@ struct TableScene
             {
                 // A neighbour a few tables back: relations stay short, as in a drawn model.
                 YXTestModelObject* to = tables[size_t(std::max(0, t - 1 - int(random() % 8)))];
-                YXTestForeignKey* key = provider.addForeignKey("fk_" + std::to_string(t) + "_" + std::to_string(k),
-                                                               tables[size_t(t)], to, {"column_1"}, {"id"});
+                YXTestForeignKey* key =
+                    provider.addKey("fk_" + std::to_string(t) + "_" + std::to_string(k), tables[size_t(t)], to);
                 keys.push_back({tables[size_t(t)], to, key});
             }
         }
@@ -175,13 +200,18 @@ struct TableScene
     YXTestDiagramDelegate m_delegate;
 };
 
+// One size at a time: a smaller scene is not timed on the heap and text caches of a larger one.
 TableScene& scene(int objects)
 {
-    static std::map<int, std::unique_ptr<TableScene>> scenes;
-    std::unique_ptr<TableScene>& found = scenes[objects];
-    if (!found)
-        found = std::make_unique<TableScene>(objects);
-    return *found;
+    static std::unique_ptr<TableScene> current;
+    static int currentObjects = 0;
+    if (!current || currentObjects != objects)
+    {
+        current.reset();
+        current = std::make_unique<TableScene>(objects);
+        currentObjects = objects;
+    }
+    return *current;
 }
 
 void BM_TableLoad(benchmark::State& state)
@@ -191,10 +221,13 @@ void BM_TableLoad(benchmark::State& state)
     double bytes = 0;
     for (auto _ : state)
     {
-        const size_t before = mallinfo2().uordblks;
-        YXDiagram* diagram = s.load();
-        bytes = double(mallinfo2().uordblks - before);
+        // Outside the timing: mallinfo2 walks the whole heap, all sizes' scenes included.
         state.PauseTiming();
+        const size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+        YXDiagram* diagram = s.load();
+        state.PauseTiming();
+        bytes = double(mallinfo2().uordblks - before);
         s.host.m_workspace->freeDiagram(diagram);
         s.forgetCalls();
         state.ResumeTiming();
