@@ -1,13 +1,16 @@
 #pragma once
 
 // The plain Cairo and Pango drawing the benchmarks compare the canvas against: what a careful program
-// with no diagram engine draws for the same picture (one Pango layout for the pass).
+// with no diagram engine draws for the same picture. A one-shot job (an export) sets its texts into one
+// Pango layout for the pass; a program that draws again and again (a repaint) keeps its laid-out texts
+// between passes (YXBenchReferenceLayouts), so that a pass only draws them.
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include <rj/rj_geometry.h>
 
@@ -54,10 +57,40 @@ inline void yxBenchReferenceRoundedBox(cairo_t* cr, RJRect r, double radius = 4.
     cairo_close_path(cr);
 }
 
+/// Texts laid out once and kept, one Pango layout per distinct text, for as long as the program runs.
+class YXBenchReferenceLayouts
+{
+public:
+    YXBenchReferenceLayouts() = default;
+    YXBenchReferenceLayouts(const YXBenchReferenceLayouts&) = delete;
+    YXBenchReferenceLayouts& operator=(const YXBenchReferenceLayouts&) = delete;
+    ~YXBenchReferenceLayouts()
+    {
+        for (auto& entry : m_layouts)
+            g_object_unref(entry.second);
+    }
+    /// The kept layout of `text`, made on first use for `cr`'s font options.
+    PangoLayout* obtain(cairo_t* cr, const std::string& text)
+    {
+        PangoLayout*& layout = m_layouts[text];
+        if (!layout)
+        {
+            layout = yxBenchReferenceLayout(cr);
+            pango_layout_set_text(layout, text.c_str(), -1);
+        }
+        return layout;
+    }
+
+private:
+    std::unordered_map<std::string, PangoLayout*> m_layouts;
+};
+
 /// A table box: a rounded rectangle, filled, its inside clipped for the title band and the rows of
-/// `fields` fields named column_<n> (the first one keyed), then its border.
-inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, const std::string& name, int fields,
-                                  int rowHeight)
+/// `fields` fields named column_<n> (the first one keyed), then its border. `layoutOf(text)` gives the
+/// layout that shows a text.
+template <typename LayoutOf>
+void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, int fields, int rowHeight,
+                               LayoutOf layoutOf)
 {
     cairo_save(cr);
     yxBenchReferenceRoundedBox(cr, r);
@@ -72,9 +105,8 @@ inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, co
     cairo_fill(cr);
     cairo_pattern_destroy(title);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    pango_layout_set_text(layout, name.c_str(), -1);
     cairo_move_to(cr, r.x + 8, r.y + 4);
-    pango_cairo_show_layout(cr, layout);
+    pango_cairo_show_layout(cr, layoutOf(name));
     for (int f = 0; f < fields; ++f)
     {
         const double y = r.y + 30 + f * rowHeight;
@@ -88,16 +120,34 @@ inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, co
             cairo_stroke(cr);
         }
         const std::string column = "column_" + std::to_string(f);
-        pango_layout_set_text(layout, column.c_str(), -1);
         cairo_move_to(cr, r.x + 24, y);
-        pango_cairo_show_layout(cr, layout);
-        pango_layout_set_text(layout, f % 2 ? "varchar(40)" : "integer", -1);
+        pango_cairo_show_layout(cr, layoutOf(column));
         cairo_move_to(cr, r.x + 100, y);
-        pango_cairo_show_layout(cr, layout);
+        pango_cairo_show_layout(cr, layoutOf(f % 2 ? "varchar(40)" : "integer"));
     }
     cairo_restore(cr);
     yxBenchReferenceRoundedBox(cr, r);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
+}
+
+/// The table box with its texts set into one layout for the pass.
+inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, const std::string& name, int fields,
+                                  int rowHeight)
+{
+    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight,
+                              [layout](const std::string& text)
+                              {
+                                  pango_layout_set_text(layout, text.c_str(), -1);
+                                  return layout;
+                              });
+}
+
+/// The table box with its texts' kept layouts.
+inline void yxBenchReferenceTable(cairo_t* cr, YXBenchReferenceLayouts& layouts, RJRect r, const std::string& name,
+                                  int fields, int rowHeight)
+{
+    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight,
+                              [cr, &layouts](const std::string& text) { return layouts.obtain(cr, text); });
 }

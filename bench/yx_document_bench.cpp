@@ -3,7 +3,9 @@
 // parse of the same bytes. A load is what a host pays before it can show the diagram: made, placed and
 // completed (lines attached), then freed as the reference frees its document. Prints "document save:
 // ratio" and "document load: ratio"; the same load with text measured at a fixed cost shows the share of
-// measuring text.
+// measuring text. The references are the floor: a save has at least to write those bytes and a load to
+// read them, and RapidJSON's DOM is about the cheapest general way to do either. This scene holds no
+// model tables; yx_table_document_bench loads one that does, at three sizes.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>

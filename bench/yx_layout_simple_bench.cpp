@@ -1,7 +1,10 @@
 // Cost of the simple packing layout on a generated schema of 2,000 tables (about 3,000 relations, in 40
 // components, with a layer, groups, locked tables and self references), run as the host's automatic
-// layout does it with automatic layout off: state before, layout, state after, undo closures. The
-// reference packs the same number of boxes with OGDF's row packer alone.
+// layout does it with automatic layout off: state before, layout, state after, undo closures.
+//
+// No other program does this job, so there is no floor to compare with: scripts/bench prints the time
+// against the goal of 0.5 s (below 1 meets it). BM_RowPackerOnly2000Boxes, OGDF's row packer alone on the
+// same number of boxes, shows only what the packing step itself costs.
 
 #include "yx_test_layout_scene.h"
 

@@ -4,8 +4,11 @@
 // what it dirtied.
 //
 // Read BM_RepaintFull / BM_ReferenceFull and BM_RepaintViewport / BM_ReferenceViewport as ratios (goal at
-// most 1.3). The canvas also draws its background, grid and page borders; the reference draws the same
-// background and grid so that both programs put the same picture on the raster.
+// most 1.3). The reference is a plain Cairo and Pango program that draws the same picture with the same
+// calls and keeps its laid-out texts between passes: no engine can draw that picture with less work, so
+// it is the floor. The canvas also draws its background, grid and page borders; the reference draws the
+// same background and grid so that both programs put the same picture on the raster. Both have one pass
+// behind them before timing starts (texts laid out, caches warm).
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +82,8 @@ public:
     void repaintArea() { repaint(m_area); }
 
     // The same picture from a plain program: background, grid, and for each box that meets the area its
-    // fill, border, title rule and texts (one Pango layout for the pass, as a careful program would).
+    // fill, border, title rule and texts (laid out once and kept between passes, as a careful program
+    // keeps them).
     void referenceArea()
     {
         cairo_t* cr = m_cairo;
@@ -90,14 +94,12 @@ public:
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         yxBenchReferenceGrid(cr, m_area);
-        PangoLayout* layout = yxBenchReferenceLayout(cr);
         for (YXDiagramTable* table : m_tables)
         {
             const RJRect r = table->getGlobalRect(false);
             if (rjIntersectsRect(r, m_area))
-                yxBenchReferenceTable(cr, layout, r, table->getName(), kFields, kRowHeight);
+                yxBenchReferenceTable(cr, m_layouts, r, table->getName(), kFields, kRowHeight);
         }
-        g_object_unref(layout);
         cairo_restore(cr);
         cairo_surface_flush(m_surface);
     }
@@ -114,6 +116,7 @@ private:
     RJRect m_area;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
+    YXBenchReferenceLayouts m_layouts;
 };
 
 // 500 tables, 25 columns of 20 rows: the whole page grid is repainted.
@@ -140,6 +143,7 @@ void BM_RepaintFull(benchmark::State& state)
 void BM_ReferenceFull(benchmark::State& state)
 {
     auto scene = fullScene();
+    scene->referenceArea();
     for (auto _ : state)
         scene->referenceArea();
 }
@@ -155,6 +159,7 @@ void BM_RepaintViewport(benchmark::State& state)
 void BM_ReferenceViewport(benchmark::State& state)
 {
     auto scene = viewportScene();
+    scene->referenceArea();
     for (auto _ : state)
         scene->referenceArea();
 }

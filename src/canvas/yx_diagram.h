@@ -23,6 +23,7 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
+#include <libyx/canvas/yx_space_index.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
@@ -508,7 +509,8 @@ public:
     bool occupySpace(RJRect rect, RJRect& result, bool force);
     /// Gives a recorded rectangle back (an exact match only); anything else changes nothing.
     void releaseSpace(RJRect rect);
-    const std::vector<RJRect>& getOccupiedSpaces() const { return m_occupiedSpaces; }
+    /// The recorded rectangles ordered by x, then y.
+    std::vector<RJRect> getOccupiedSpaces() const { return m_occupiedSpaces.getAll(); }
 
     // ---- Callbacks for users of the exported class (never set by the library) ----
     void setNameChangedCallback(std::function<void()> callback)
@@ -1475,7 +1477,7 @@ private:
     AutoLayoutFactory m_autoLayoutFactory;
 
     // Name labels.
-    std::vector<RJRect> m_occupiedSpaces;
+    YXSpaceIndex m_occupiedSpaces;
     std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
 
     // The callable members every adopted object shares (made on first use): the base table and the

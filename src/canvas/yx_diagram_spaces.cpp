@@ -1,16 +1,5 @@
 #include <libyx/canvas/yx_diagram.h>
 
-#include <algorithm>
-
-namespace
-{
-// The registry's order: x first, then y.
-bool isOrderedBefore(const RJRect& a, const RJRect& b)
-{
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-}
-} // namespace
-
 bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
 {
     result = rect;
@@ -25,11 +14,9 @@ bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
         result.width -= rjMaxX(result) - rjMaxX(content);
 
     bool isFree = true;
-    for (const RJRect& occupied : m_occupiedSpaces)
+    // The label only shrinks, so what it can meet is what overlaps it now, met in the registry's order.
+    for (const RJRect& occupied : m_occupiedSpaces.findOverlapping(result))
     {
-        // Sorted by x: nothing further along can reach the proposal.
-        if (rjMaxX(result) <= occupied.x)
-            break;
         RJRect overlap = rjIntersectionRect(occupied, result);
         if (rjIsEmptyRect(overlap))
             continue;
@@ -56,17 +43,11 @@ bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
     }
 
     if (isFree || force)
-    {
-        auto position =
-            std::lower_bound(m_occupiedSpaces.begin(), m_occupiedSpaces.end(), result, isOrderedBefore);
-        m_occupiedSpaces.insert(position, result);
-    }
+        m_occupiedSpaces.insert(result);
     return isFree;
 }
 
 void YXDiagram::releaseSpace(RJRect rect)
 {
-    auto position = std::lower_bound(m_occupiedSpaces.begin(), m_occupiedSpaces.end(), rect, isOrderedBefore);
-    if (position != m_occupiedSpaces.end() && *position == rect)
-        m_occupiedSpaces.erase(position);
+    m_occupiedSpaces.release(rect);
 }

@@ -96,9 +96,21 @@ YXTestField* YXTestDataProvider::addSubfield(YXTestField* container, const std::
 
 YXTestModelObject* YXTestDataProvider::ownerOf(const YXTestField* field) const
 {
+    auto holds = [field](const YXTestModelObject* object)
+    { return std::find(object->fields.begin(), object->fields.end(), field) != object->fields.end(); };
+    // A remembered owner is checked on every hit: tests move fields between tables directly.
+    auto remembered = m_fieldOwners.find(field);
+    if (remembered != m_fieldOwners.end() && asObject(remembered->second) && holds(remembered->second))
+        return remembered->second;
     for (const auto& object : m_objects)
-        if (std::find(object->fields.begin(), object->fields.end(), field) != object->fields.end())
+        if (holds(object.get()))
+        {
+            m_fieldOwners.clear();
+            for (const auto& owner : m_objects)
+                for (const YXTestField* owned : owner->fields)
+                    m_fieldOwners.emplace(owned, owner.get());
             return object.get();
+        }
     return nullptr;
 }
 
@@ -128,15 +140,24 @@ T* findOwned(const std::vector<std::unique_ptr<T>>& owned, std::unordered_map<co
     };
     if (T* hit = verified())
         return hit;
-    // Not indexed: a handle of another kind (no worse than a scan), or a record added since.
+    // Nothing added or erased since the index was made (the count it was made for, the same last record):
+    // the handle is of another kind, and a scan would find nothing either. The count sits under the null
+    // key, which no handle uses.
+    auto count = index.find(nullptr);
+    if (count != index.end() && count->second == owned.size() && !owned.empty())
+    {
+        auto last = index.find(owned.back().get());
+        if (last != index.end() && last->second == owned.size() - 1)
+            return nullptr;
+    }
+    // Not indexed: a handle of another kind, or a record added since.
     auto found =
         std::find_if(owned.begin(), owned.end(), [handle](const auto& record) { return record.get() == handle; });
-    if (found == owned.end())
-        return nullptr;
     index.clear();
     for (size_t i = 0; i < owned.size(); ++i)
         index[owned[i].get()] = i;
-    return found->get();
+    index[nullptr] = owned.size();
+    return found == owned.end() ? nullptr : found->get();
 }
 } // namespace
 
@@ -152,10 +173,7 @@ YXTestForeignKey* YXTestDataProvider::asForeignKey(void* handle) const
 
 YXTestField* YXTestDataProvider::asField(void* handle) const
 {
-    for (const auto& field : m_fields)
-        if (field.get() == handle)
-            return field.get();
-    return nullptr;
+    return findOwned(m_fields, m_fieldIndex, handle);
 }
 
 void YXTestDataProvider::chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo)

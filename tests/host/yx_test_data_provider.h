@@ -267,4 +267,6 @@ private:
     // Positions of the records by handle, for large models (checked on use; see asObject).
     mutable std::unordered_map<const void*, size_t> m_objectIndex;
     mutable std::unordered_map<const void*, size_t> m_foreignKeyIndex;
+    mutable std::unordered_map<const void*, size_t> m_fieldIndex;
+    mutable std::unordered_map<const YXTestField*, YXTestModelObject*> m_fieldOwners;
 };
