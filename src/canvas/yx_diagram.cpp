@@ -1,6 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/canvas/yx_object_list_addresses.h>
+#include <libyx/canvas/yx_space_index.h>
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <bh/bh_assert.h>
@@ -29,7 +30,8 @@
 YXDiagram::YXDiagram(RJContext* context)
     : RJDiagram(context), m_setting(std::make_unique<YXDiagramSetting>()),
       m_menuContext(std::make_unique<YXMenuContext>()),
-      m_listedAddresses(std::make_unique<YXObjectListAddresses>())
+      m_listedAddresses(std::make_unique<YXObjectListAddresses>()),
+      m_occupiedSpaces(std::make_unique<YXSpaceIndex>())
 {
     applyFrameworkDefaults();
     yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);

@@ -23,12 +23,12 @@
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_object_type.h>
 #include <libyx/canvas/yx_size_expand_direction.h>
-#include <libyx/canvas/yx_space_index.h>
 #include <libyx/foundation/yx_property_undo_object.h>
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
 
 class YXObjectListAddresses;
+class YXSpaceIndex;
 class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
@@ -510,7 +510,7 @@ public:
     /// Gives a recorded rectangle back (an exact match only); anything else changes nothing.
     void releaseSpace(RJRect rect);
     /// The recorded rectangles ordered by x, then y.
-    std::vector<RJRect> getOccupiedSpaces() const { return m_occupiedSpaces.getAll(); }
+    std::vector<RJRect> getOccupiedSpaces() const;
 
     // ---- Callbacks for users of the exported class (never set by the library) ----
     void setNameChangedCallback(std::function<void()> callback)
@@ -1476,8 +1476,8 @@ private:
     // Automatic layout: how layout objects are made (empty: the library's own layouts).
     AutoLayoutFactory m_autoLayoutFactory;
 
-    // Name labels.
-    YXSpaceIndex m_occupiedSpaces;
+    // Name labels (owned).
+    std::unique_ptr<YXSpaceIndex> m_occupiedSpaces;
     std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
 
     // The callable members every adopted object shares (made on first use): the base table and the

@@ -1,4 +1,4 @@
-// The diagram's name-label registry: occupied rectangles in a uniform grid, so that proposing a label
+// Private to the canvas. The diagram's name-label registry: occupied rectangles in a uniform grid, so that proposing a label
 // costs what lies near it rather than what the whole diagram holds.
 #pragma once
 
