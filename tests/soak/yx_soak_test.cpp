@@ -419,6 +419,12 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {0, 1412584887u, 3114568332u, 1718091231u}, // Select
              {6, 1920635701u, 3017640355u, 574590788u}, // ArrowKeys
          }},
+        {"a connector clicked on a box keeps no connection at the end its default shape moved off, so placing a "
+         "model table undoes exactly",
+         {
+             {28, 4101270203u, 1174093967u, 4169880827u}, // ConnectorHandle
+             {29, 2351292477u, 211094638u, 3088739882u}, // PlaceModel
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
