@@ -1332,6 +1332,9 @@ private:
     // members), the pages grow to hold what lies beyond the right or bottom edge, and what the largest
     // page grid cannot hold moves in from there. Nothing is recorded for undo.
     void bringObjectsInside();
+    // The same for the given top-level objects only: a paste moves what it brought, never an object the
+    // diagram held before, whose move no step would record.
+    void bringObjectsInside(const std::vector<YXDiagramObject*>& objects);
     // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
     // has changes nothing.
     void setPageMeasure(int& measure, int value);

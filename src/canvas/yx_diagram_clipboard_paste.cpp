@@ -261,7 +261,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     manageRelationsFromDiagramObjects(newObjects, boxUndo, boxRedo, subjects);
     adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, subjects);
     // Members a payload placed outside their pasted container come inside too.
-    bringObjectsInside();
+    bringObjectsInside(newObjects);
 
     // 18.
     if (m_delegate)

@@ -16,6 +16,7 @@
 #include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/lines/yx_diagram_relation.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
@@ -463,7 +464,19 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
 {
     YXDiagramObject* object = m_creatingObject;
     RJControl* control = event.getControl();
+    auto* line = dynamic_cast<YXDiagramLine*>(object);
+    const RJPoint endBefore =
+        line && !line->m_vertices.empty() ? line->getGlobalPointByObjectPoint(line->m_vertices.back(), false) : RJPoint();
     object->finalizeCreateByMouse(false);
+    // A click gives a line its default shape, so its end no longer lies where the drag attached it: it
+    // attaches to what lies under it now, as a dragged end would, else the map would name an object the
+    // end is away from and the next move of that object would pull the end onto it.
+    if (line && !line->m_vertices.empty() &&
+        line->getGlobalPointByObjectPoint(line->m_vertices.back(), false) != endBefore)
+    {
+        RJPoint end = line->m_vertices.back();
+        line->connect(line->obtainConnectorLastIndex(), end, m_endConnectionUndo, m_endConnectionRedo);
+    }
     // An end that let go of what it touched during the drag keeps no connection: its closures would
     // connect it again on redo.
     if (!object->obtainConnectedObject(object->obtainConnectorLastIndex()))

@@ -204,6 +204,12 @@ RJRect movedInside(RJRect rect, RJPoint low, RJPoint high, bool originOnly)
 
 void YXDiagram::bringObjectsInside()
 {
+    const std::vector<YXDiagramObject*> objects = m_rawChildren;
+    bringObjectsInside(objects);
+}
+
+void YXDiagram::bringObjectsInside(const std::vector<YXDiagramObject*>& objects)
+{
     // Top-level objects may use the padding (the library itself places objects at the diagram's corner);
     // members lie inside the content, where the constraints of a container's edits look for them.
     auto moveInto = [this](bool originOnly)
@@ -222,7 +228,6 @@ void YXDiagram::bringObjectsInside()
                 object->setGlobalRect(placed, false);
         };
     };
-    const std::vector<YXDiagramObject*> objects = m_rawChildren;
     for (YXDiagramObject* object : objects)
         forEachTopDown(object, 0, moveInto(true));
 

@@ -727,3 +727,50 @@ TEST_F(DiagramMouseTest, ACurvedConnectorDrawnOverOneTableOntoAnotherRedoesAttac
     EXPECT_EQ(document(), drawn);
     EXPECT_EQ(connector->obtainConnectedObject(connector->obtainConnectorLastIndex()), second);
 }
+
+// A click on a box in a connector mode gives the connector its default shape, whose end lies off the box:
+// the end keeps no connection to the box, else the next step that sets the box's rectangle (the layout
+// of placed model tables records and restores every object) pulls the end back and undo differs.
+TEST_F(DiagramMouseTest, AConnectorClickedOnABoxKeepsNoConnectionAtTheEndItsDefaultShapeMovedOff)
+{
+    YXDiagramObject* box = yxTestAddObject(m_diagram, "box", RJRect(500, 60, 80, 60));
+    YXTestModelObject* orders = m_host.m_dataProvider.addTable("s", "orders");
+    m_host.m_dataProvider.addField(orders, "id", "int", true);
+    auto json = [this]
+    {
+        m_diagram->verifyLayout();
+        return m_diagram->obtainJsonString();
+    };
+    const struct
+    {
+        const char* label;
+        int mode;
+    } rows[] = {{"curved", YXNewObjectTypeCurvedConnector}, {"elbow", YXNewObjectTypeElbowConnector}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        while (delegate()->undo())
+        {
+        }
+        ASSERT_TRUE(m_diagram->switchMode(row.mode));
+        m_control->dragAlong(centre(box), {centre(box)});
+        auto* connector = dynamic_cast<YXDiagramLine*>(m_diagram->getRawChildren().back());
+        ASSERT_NE(connector, nullptr);
+        EXPECT_EQ(connector->obtainConnectedObject(0), box);
+        EXPECT_EQ(connector->obtainConnectedObject(connector->obtainConnectorLastIndex()), nullptr);
+        const std::string drawn = json();
+
+        m_host.m_dataProvider.queueNewModelObject(orders);
+        ASSERT_TRUE(m_diagram->switchMode(YXDiagramModePlaceModelObjects));
+        m_control->press(RJPoint(635, 132));
+        m_control->release(RJPoint(635, 132));
+        const std::string placed = json();
+        ASSERT_TRUE(delegate()->undo());
+        EXPECT_EQ(json(), drawn);
+        ASSERT_TRUE(delegate()->undo());
+        ASSERT_TRUE(delegate()->redo());
+        EXPECT_EQ(json(), drawn);
+        ASSERT_TRUE(delegate()->redo());
+        EXPECT_EQ(json(), placed);
+    }
+}

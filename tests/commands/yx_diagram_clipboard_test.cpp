@@ -308,6 +308,25 @@ TEST_F(ClipboardTest, APasteFitsThePageGridToAllObjects)
     EXPECT_EQ(diagram->getPagesSize(), RJSize(3, 2));
 }
 
+// An object already beyond the content's corner (a route around a box can leave a relation there) stays
+// where it lies: a paste moves in only what it brought, as no step records a move of anything else.
+TEST_F(ClipboardTest, APasteLeavesAnObjectItDidNotBringWhereItLies)
+{
+    const RJRect content = diagram->getContentRect();
+    const RJPoint corner(content.x - diagram->getPadding().left, content.y - diagram->getPadding().top);
+    YXDiagramObject* outside = addRectangle("outside", RJRect(corner.x - 10, corner.y + 200, 40, 30));
+    const RJRect where = outside->getRect();
+    YXDiagramObject* a = addRectangle("a", RJRect(100, 100, 40, 30));
+    const auto before = snapshot();
+    paste(copy({a}));
+    EXPECT_EQ(outside->getRect(), where);
+    const auto after = snapshot();
+    ASSERT_TRUE(delegate->undo());
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(delegate->redo());
+    EXPECT_EQ(snapshot(), after);
+}
+
 TEST_F(ClipboardTest, UnreadableOrForeignAnswersChangeNothing)
 {
     YXDiagramObject* a = addRectangle("a", RJRect(20, 20, 40, 30));

@@ -419,6 +419,19 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {0, 1412584887u, 3114568332u, 1718091231u}, // Select
              {6, 1920635701u, 3017640355u, 574590788u}, // ArrowKeys
          }},
+        {"a connector clicked on a box keeps no connection at the end its default shape moved off, so placing a "
+         "model table undoes exactly",
+         {
+             {28, 4101270203u, 1174093967u, 4169880827u}, // ConnectorHandle
+             {29, 2351292477u, 211094638u, 3088739882u}, // PlaceModel
+         }},
+        {"a paste leaves a relation the placed tables routed left of the content where it lies",
+         {
+             {4, 1481019864u, 226259427u, 2942301909u}, // Move
+             {29, 4206028270u, 3599402252u, 541581346u}, // PlaceModel
+             {0, 3887224293u, 3661116067u, 3664795334u}, // Select
+             {17, 218087510u, 3312545859u, 948579336u}, // CopyPaste
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
