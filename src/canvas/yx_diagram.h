@@ -1333,8 +1333,9 @@ private:
     // page grid cannot hold moves in from there. Nothing is recorded for undo.
     void bringObjectsInside();
     // The same for the given top-level objects only: a paste moves what it brought, never an object the
-    // diagram held before, whose move no step would record.
-    void bringObjectsInside(const std::vector<YXDiagramObject*>& objects);
+    // diagram held before, whose move no step would record. Without `growPages` only what lies above or
+    // left moves in: a paste's page growth is its own recorded step (adjustDiagramSizeToContainAllDiagramObjects).
+    void bringObjectsInside(const std::vector<YXDiagramObject*>& objects, bool growPages = true);
     // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
     // has changes nothing.
     void setPageMeasure(int& measure, int value);

@@ -259,9 +259,10 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     Closure pageRedo;
     manageModelRelationsAfterDiagramObjectPasted(newObjects, infos, relationUndo, relationRedo, subjects);
     manageRelationsFromDiagramObjects(newObjects, boxUndo, boxRedo, subjects);
+    // Members a payload placed outside their pasted container come inside too; the pages then grow as
+    // one recorded step for what lies beyond.
+    bringObjectsInside(newObjects, false);
     adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, subjects);
-    // Members a payload placed outside their pasted container come inside too.
-    bringObjectsInside(newObjects);
 
     // 18.
     if (m_delegate)

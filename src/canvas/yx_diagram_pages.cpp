@@ -208,7 +208,7 @@ void YXDiagram::bringObjectsInside()
     bringObjectsInside(objects);
 }
 
-void YXDiagram::bringObjectsInside(const std::vector<YXDiagramObject*>& objects)
+void YXDiagram::bringObjectsInside(const std::vector<YXDiagramObject*>& objects, bool growPages)
 {
     // Top-level objects may use the padding (the library itself places objects at the diagram's corner);
     // members lie inside the content, where the constraints of a container's edits look for them.
@@ -230,6 +230,8 @@ void YXDiagram::bringObjectsInside(const std::vector<YXDiagramObject*>& objects)
     };
     for (YXDiagramObject* object : objects)
         forEachTopDown(object, 0, moveInto(true));
+    if (!growPages)
+        return;
 
     // The pages grow as a paper write grows them, for the members too.
     const RJRect content = getContentRect();
