@@ -788,7 +788,7 @@ public:
     /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
     void dismissPendingMenu();
     /// Called before every edit that registers a step: the menu still waiting is dismissed, a drawing under
-    /// way is abandoned and every open merged property step closes, so the edit begins on what the user
+    /// way is abandoned, a key edit under way finishes and every open merged property step closes, so the edit begins on what the user
     /// sees and its step reaches the host after theirs. (A replay of a step only dismisses the menu and
     /// abandons the drawing: see handOnUndoAction.)
     void settleBeforeStep();

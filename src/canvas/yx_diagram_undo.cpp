@@ -39,6 +39,9 @@ void YXDiagram::settleBeforeStep()
 {
     dismissPendingMenu();
     cancelDrawingUnderWay();
+    // A key edit under way is finished as its timer would: the edit about to begin may remove or change
+    // the objects and lines it carries, and its step comes first.
+    stopKeyDownObjectsSetRect(false);
     YXPropertyUndoObject::closeAllOpenMergedSteps();
 }
 

@@ -519,9 +519,10 @@ void YXDiagramFunction::customLayout()
         m_compactScale = std::min(c.width / designWidth, c.height / designHeight);
         const double pw = m_compactScale * designWidth;
         const double ph = m_compactScale * designHeight;
-        m_compactRect = RJRect(static_cast<int>(std::round(c.x + (c.width - pw) * 0.5)),
-                               static_cast<int>(std::round(c.y + c.height - ph)),
-                               static_cast<int>(std::round(pw)), static_cast<int>(std::round(ph)));
+        // Saturated: a rectangle read from outside may lie at the ends of the int range.
+        m_compactRect = RJRect(rjSaturate(std::round(c.x + (c.width - pw) * 0.5)),
+                               rjSaturate(std::round(c.y + c.height - ph)), rjSaturate(std::round(pw)),
+                               rjSaturate(std::round(ph)));
     }
     else
     {
