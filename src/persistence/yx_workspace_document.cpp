@@ -57,8 +57,13 @@ bool yxLoadWorkspaceDocument(YXWorkspace* workspace, std::string_view text, std:
                    : 0;
     };
     std::vector<BH::JsonForwardCompatible::LoadedRoot> roots;
+    // Below the roots no record may carry the workspace's UUID: kept for a kind without a handler, it
+    // would go out again beside the workspace's own record (a diagram root carrying it is given another).
+    const std::string workspaceUUID = workspace->getObjectUUID();
+    const auto takenByTheWorkspace = [&workspaceUUID](std::string_view uuid, bool root)
+    { return !root && uuid == workspaceUUID; };
     if (!BH::JsonForwardCompatible::loadDocument(yxObtainWorkspaceHandlerFactory(workspace), text, rootType,
-                                                 roots, errorMessage, userData))
+                                                 roots, errorMessage, userData, takenByTheWorkspace))
         return false;
     for (const BH::JsonForwardCompatible::LoadedRoot& root : roots)
         if (root.created)

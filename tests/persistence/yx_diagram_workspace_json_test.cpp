@@ -598,6 +598,39 @@ TEST(YXWorkspaceDocument, AnObjectGivenAnotherUUIDAtLoadTakesNoneTheDocumentHold
     }
 }
 
+TEST(YXWorkspaceDocument, ARecordBelowTheRootsCarryingTheWorkspacesUUIDIsRefused)
+{
+    // Kept for a kind its container cannot hold, such a record would go out again beside the workspace's
+    // own record, and the next save would be refused: the load is refused instead, changing nothing.
+    for (bool inLayer : {false, true})
+    {
+        SCOPED_TRACE(inLayer ? "among a layer's members" : "among the diagram's children");
+        YXPersistenceHost host;
+        YXDiagram* diagram = host.createDiagram("d1");
+        YXDiagramObject* member = yxTestAddObject(diagram, "A", RJRect(30, 30, 50, 40));
+        yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(10, 10, 300, 200), {member});
+        BLJson document(host.save({diagram}));
+        IBLJsonValue* holder = yxTestRoot(document, 1);
+        if (inLayer)
+            holder = holder->findMember("Children")->getElement(0);
+        BLJson copy(yxTestRoot(document, 0)->toString());
+        ASSERT_EQ(copy.getString("UUID", ""), host.m_workspace->getObjectUUID());
+        holder->findMember("Children")->appendElement()->copyFrom(copy);
+        // A document of the diagram alone: the workspace's UUID occurs once in it.
+        BLJson diagramRecord(yxTestRoot(document, 1)->toString());
+        IBLJsonValue* roots = document.setArray("Roots");
+        roots->appendElement()->copyFrom(diagramRecord);
+
+        const size_t diagramsBefore = host.m_workspace->getDiagrams().size();
+        std::vector<YXDiagram*> loaded;
+        std::string error;
+        EXPECT_FALSE(host.load(document.toString(), loaded, &error));
+        EXPECT_EQ(error, "The UUID \"" + host.m_workspace->getObjectUUID() + "\" occurs twice.");
+        EXPECT_TRUE(loaded.empty());
+        EXPECT_EQ(host.m_workspace->getDiagrams().size(), diagramsBefore);
+    }
+}
+
 TEST(YXWorkspaceDocument, ADiagramRecordCarryingTheWorkspacesUUIDIsGivenItsOwn)
 {
     YXPersistenceHost host;

@@ -957,6 +957,11 @@ public:
             delete object;
     }
 
+    void setTakenOutside(std::function<bool(std::string_view, bool)> isTakenOutside)
+    {
+        m_isTakenOutside = std::move(isTakenOutside);
+    }
+
     bool run(std::string_view text, const std::function<int(const std::string&)>& handlerTypeOf,
              std::vector<BH::JsonForwardCompatible::LoadedRoot>& roots)
     {
@@ -1025,7 +1030,7 @@ private:
         if (!roots || !roots->isArray())
             return fail("\"Roots\" is not an array.");
         for (size_t i = 0; i < roots->getSize(); ++i)
-            if (!checkRecord(*roots->getElement(i)))
+            if (!checkRecord(*roots->getElement(i), true))
                 return false;
         if (const IBLJsonValue* resources = document.findMember("Resources"))
         {
@@ -1046,7 +1051,7 @@ private:
         return true;
     }
 
-    bool checkRecord(const IBLJsonValue& record)
+    bool checkRecord(const IBLJsonValue& record, bool root = false)
     {
         if (!record.isObject())
             return fail("A record is not an object.");
@@ -1061,7 +1066,7 @@ private:
             return fail("A record of kind \"" + typeID->asString() + "\" has no UUID.");
         // The document outlives the run: its texts can be held as views.
         std::string_view uuid = uuidValue->rawString();
-        if (!m_uuids.insert(uuid))
+        if (!m_uuids.insert(uuid) || (m_isTakenOutside && m_isTakenOutside(uuid, root)))
             return fail("The UUID \"" + std::string(uuid) + "\" occurs twice.");
         if (parts.meta && !parts.meta->isObject())
             return fail("The meta block of \"" + std::string(uuid) + "\" is not an object.");
@@ -1254,6 +1259,8 @@ private:
     std::vector<RecordParts> m_records;
     // What the engine made and no parent adopted yet, in the order made.
     std::vector<IBKJsonForwardCompatible*> m_owned;
+    // UUIDs held outside the document (its caller's): a record carrying one is refused.
+    std::function<bool(std::string_view, bool)> m_isTakenOutside;
     std::string m_uuidText;
     std::string m_typeText;
     std::map<std::string, std::string> m_resourcePaths;
@@ -1277,10 +1284,12 @@ bool saveDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, const
 
 bool loadDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, std::string_view text,
                   const std::function<int(const std::string&)>& handlerTypeOf, std::vector<LoadedRoot>& roots,
-                  std::string* errorMessage, void* userData)
+                  std::string* errorMessage, void* userData,
+                  const std::function<bool(std::string_view uuid, bool root)>& isTakenOutside)
 {
     roots.clear();
     Loader loader(factory, userData);
+    loader.setTakenOutside(isTakenOutside);
     bool loaded = loader.run(text, handlerTypeOf, roots);
     if (errorMessage)
         *errorMessage = loaded ? std::string() : loader.getError();

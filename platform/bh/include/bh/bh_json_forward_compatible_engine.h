@@ -87,10 +87,14 @@ bool saveDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, const
 
 /// Loads every root of the document. handlerTypeOf maps a root's "TypeID" to the factory's handler type
 /// (0: unknown kind). The factory is asked for root handlers without an object (null), so a handler loads
-/// into its own existing object or makes one. On failure roots is left empty.
+/// into its own existing object or makes one. On failure roots is left empty. isTakenOutside, when set,
+/// is asked of every record's UUID (and whether the record stands in "Roots") before anything loads: a
+/// UUID it answers true for is refused as one occurring twice, since the record would go out again beside
+/// the object outside the document that holds it.
 bool loadDocument(IBPJsonForwardCompatibleSaveLoadHandlerFactory* factory, std::string_view text,
                   const std::function<int(const std::string&)>& handlerTypeOf, std::vector<LoadedRoot>& roots,
-                  std::string* errorMessage = nullptr, void* userData = nullptr);
+                  std::string* errorMessage = nullptr, void* userData = nullptr,
+                  const std::function<bool(std::string_view uuid, bool root)>& isTakenOutside = {});
 
 /// The userData of the run the context belongs to (null for a null context).
 void* obtainContextUserData(const STJsonForwardCompatibleContext* context);
