@@ -309,8 +309,8 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 void YXDiagram::addDiagramObjects(const std::vector<YXDiagramObject*>& objects, std::function<void()>& undo,
                                   std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
-    // A structural edit: a waiting menu and an open merged property step are settled first (see
-    // reorderDiagramObjects).
+    // A structural edit: what waits (a menu, a drawing or key edit under way, an open merged property
+    // step) is settled first (see settleBeforeStep).
     settleBeforeStep();
     using ClosureList = std::vector<std::function<void()>>;
     ClosureList removals;
