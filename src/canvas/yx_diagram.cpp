@@ -1,5 +1,6 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
 #include <libyx/canvas/yx_object_list_addresses.h>
 #include <libyx/canvas/yx_space_index.h>
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
@@ -40,8 +41,7 @@ YXDiagram::YXDiagram(RJContext* context)
     // arrow-key handling.
     m_autoScrollTimer.reset(rjCreateTimer());
     m_keyMoveTimer.reset(rjCreateTimer());
-    m_selectionChangedTimer.reset(rjCreateTimer());
-    m_selectionChangedTimer->setTimerFunc([this](RJTimer* timer) { selectionChangedTimerFired(timer); });
+    m_selection = std::make_unique<YXDiagramSelectionState>([this]() { dispatchSelectionChangedEvent(true); });
 
     m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
     m_modelAssistantEventDiagram = std::make_unique<YXGlobalModelAssistantEventDiagram>();
@@ -77,8 +77,8 @@ YXDiagram::~YXDiagram()
     objects.swap(m_rawChildren);
     for (YXDiagramObject* object : objects)
         delete object;
-    m_selectedObjects.clear();
-    m_orderedSelectedObjects.clear();
+    m_selection->clear();
+    m_selection->setOrdered({});
     // Removed objects stay in the workspace's garbage bin after their diagram went, sharing its callback
     // tables: emptied, they fall back to their fixed answers instead of calling into the freed diagram
     // (a selection handle's hint timer, say).
@@ -90,7 +90,7 @@ YXDiagram::~YXDiagram()
     m_menuContext.reset();
     m_autoScrollTimer.reset();
     m_keyMoveTimer.reset();
-    m_selectionChangedTimer.reset();
+    m_selection.reset();
     m_modelAssistantEventDiagram.reset();
     m_pasteInfo.reset();
 }

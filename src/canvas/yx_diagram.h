@@ -27,6 +27,7 @@
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
 
+class YXDiagramSelectionState;
 class YXObjectListAddresses;
 class YXSpaceIndex;
 class IYXDataProvider;
@@ -396,11 +397,8 @@ public:
     /// period at once (when something is selected) and of further changes at most once per 200 ms,
     /// through the selection timer on the default control.
     void handleSelectionChanged();
-    const std::set<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
-    const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const
-    {
-        return m_orderedSelectedObjects;
-    }
+    const std::set<YXDiagramObject*>& getSelectedObjects() const;
+    const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const;
     /// Scrolls the default control to the object when it is focusable.
     void focusOnObject(YXDiagramObject* object, bool onlyWhenHidden);
     /// Brings the object's focus point to the centre of the control (nothing with `onlyWhenHidden` while
@@ -695,8 +693,8 @@ public:
     /// Select the next or previous match, wrapping around; matches that left the diagram are skipped.
     void gotoPreviousFilteredObject();
     void gotoNextFilteredObject();
-    const std::vector<YXDiagramObject*>& getFilteredObjects() const { return m_filteredObjects; }
-    bool isFilterActive() const { return m_isFilterActive; }
+    const std::vector<YXDiagramObject*>& getFilteredObjects() const;
+    bool isFilterActive() const;
     /// Starts the in-place rename of the one selected object; nothing unless exactly one is selected.
     void renameSelectedObject();
     /// visibilityChanged to the delegate, when there is one.
@@ -1297,8 +1295,8 @@ private:
                           const std::function<void()>& cancel);
     // The follow-ups of every geometry change of the moved objects.
     void afterObjectsMoved(const std::vector<YXDiagramObject*>& objects, bool resized);
-    // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
-    void selectionChangedTimerFired(RJTimer* timer);
+    // A created object joins the selection, which is then reported.
+    void takeIntoSelection(YXDiagramObject* object);
     // Writes the show-database-names setting and marks every object for layout.
     void applyShowDatabaseName(bool show);
     // The sorted lists for the host (the diagram's and the containers'), without notifying anyone.
@@ -1435,16 +1433,9 @@ private:
     YXDiagramObject* m_freshInplaceObject = nullptr;
     YXDiagramObject* m_inplaceEditedObject = nullptr;
 
-    // Filter and selection.
-    std::vector<YXDiagramObject*> m_filteredObjects;
-    bool m_isFilterActive = false;
-    std::set<YXDiagramObject*> m_selectedObjects;
-    std::vector<YXDiagramObject*> m_orderedSelectedObjects;
-    // While the diagram writes a property of one object for it (objectSetIsLocked), its only target.
-    YXDiagramObject* m_propertyTargetOverride = nullptr;
-    std::unique_ptr<RJTimer> m_selectionChangedTimer;
-    bool m_isSelectionChangedTimerRunning = false;
-    bool m_isSelectionChangedPending = false;
+    // The selection, its ordered form, the property-target override (while the diagram writes a
+    // property of one object for it, objectSetIsLocked), the notification timer and the filter.
+    std::unique_ptr<YXDiagramSelectionState> m_selection;
 
     // The object list (top-level objects, back to front; owned).
     std::vector<YXDiagramObject*> m_rawChildren;

@@ -174,8 +174,7 @@ void YXDiagram::createTextObjectByMouse(YXDiagramObject* object, int mode, const
     object->setSelected(true);
     setupDiagramObject(object, true);
     addDiagramObject(object, true, true);
-    m_selectedObjects.insert(object);
-    handleSelectionChanged();
+    takeIntoSelection(object);
     registerUndoForAddDiagramObject(object);
     deactivateDiagramMode(mode);
     refreshCursorByCurrentMode(event.getControl());
@@ -507,8 +506,7 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
     if (m_delegate)
         objectListChanged();
     object->setSelected(true);
-    m_selectedObjects.insert(object);
-    handleSelectionChanged();
+    takeIntoSelection(object);
     m_creatingObject = nullptr;
     m_startConnectionUndo = nullptr;
     m_startConnectionRedo = nullptr;

@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/canvas/yx_canvas_enum_names.h>
 #include <libyx/canvas/yx_diagram_page_limits.h>
 #include <libyx/canvas/yx_workspace.h>
@@ -44,9 +46,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         m_keyMoveLineStates.reset();
     for (YXDiagramObject* object : objects)
     {
-        m_selectedObjects.erase(object);
-        std::erase(m_orderedSelectedObjects, object);
-        std::erase(m_filteredObjects, object);
+        m_selection->forget(object);
         for (LockHighlight& highlight : m_lockHighlights)
             highlight.objects.erase(object);
         std::erase(m_sortedDiagramObjects, object);

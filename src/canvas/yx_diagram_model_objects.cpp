@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_control.h>
@@ -92,8 +94,7 @@ void YXDiagram::addDiagramModelObject(YXDiagramModelObject* box, void* modelHand
 
     box->setSelected(true);
     addDiagramObject(box, true, true);
-    m_selectedObjects.insert(box);
-    handleSelectionChanged();
+    takeIntoSelection(box);
     modelObjectListChanged();
 
     std::function<void()> relationUndo;
@@ -417,7 +418,7 @@ void YXDiagram::modelObjectsToAddChanged()
 std::set<void*> YXDiagram::obtainSelectedObjectsModelObject()
 {
     std::set<void*> handles;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         auto* model = dynamic_cast<YXModelObject*>(object);
         handles.insert(model ? model->m_modelObject : nullptr);

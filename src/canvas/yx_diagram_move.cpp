@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -64,7 +66,7 @@ void YXDiagram::prepareMoveObjectsByMouse()
     settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
     m_isDragFinishedEarly = false;
-    m_movingObjects = m_orderedSelectedObjects;
+    m_movingObjects = m_selection->ordered();
     m_isMoveUnderWay = true;
     m_moveLineStates = std::make_shared<YXAttachedLineStates>(m_movingObjects);
     m_moveHeldObjectRects = obtainHeldObjectRects(m_movingObjects);
@@ -346,7 +348,7 @@ void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObje
     const RJSize suggested =
         fits ? target.getSize() : RJSize(rjMaxX(united) - layerRect.x, rjMaxY(united) - layerRect.y);
     const RJPoint offset(target.x - united.x, target.y - united.y);
-    const std::vector<YXDiagramObject*> objects = getOrderedDiagramObjects(m_selectedObjects, true);
+    const std::vector<YXDiagramObject*> objects = getOrderedDiagramObjects(m_selection->objects(), true);
     std::function<void()> shift;
     if (offset != RJPoint())
         shift = [objects, offset]()

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
@@ -509,9 +511,9 @@ void YXDiagram::objectSetIsLocked(YXDiagramObject* object, bool locked)
     {
         // A locked object opens no undo bracket of its own, so its unlock would reach the host as no step
         // at all: the diagram's bracket, with the object as its only target, records it instead.
-        m_propertyTargetOverride = object;
+        m_selection->setPropertyTargetOverride(object);
         setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
-        m_propertyTargetOverride = nullptr;
+        m_selection->setPropertyTargetOverride(nullptr);
     }
     else
         object->setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
@@ -533,12 +535,12 @@ void YXDiagram::notifyLockStatusChanged()
 void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects)
 {
     objects.clear();
-    if (m_propertyTargetOverride)
+    if (m_selection->propertyTargetOverride())
     {
-        objects.push_back(m_propertyTargetOverride);
+        objects.push_back(m_selection->propertyTargetOverride());
         return;
     }
-    for (YXDiagramObject* object : m_orderedSelectedObjects)
+    for (YXDiagramObject* object : m_selection->ordered())
         objects.push_back(object);
     if (objects.empty())
         objects.push_back(this);

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -440,7 +442,7 @@ std::vector<YXDiagramObject*> YXDiagram::getOrderedDiagramObjects(const std::set
 
 std::vector<YXDiagramObject*> YXDiagram::getOrderedSelectedDiagramObjects(bool)
 {
-    return getOrderedDiagramObjects(m_selectedObjects, true);
+    return getOrderedDiagramObjects(m_selection->objects(), true);
 }
 
 // ---- The engine ----
@@ -562,7 +564,7 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
     // holds: lost to the host's list, the checks, select-all and saving.
     if (!holdsRows(target))
         return false;
-    if (m_selectedObjects.empty())
+    if (m_selection->empty())
         return true;
     const bool groupRule = dynamic_cast<YXDiagramGroup*>(target) != nullptr;
     YXDiagramLayer* layer = nullptr;
@@ -578,7 +580,7 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
         forbidden.insert(current);
 
     RJObject* newParent = target ? static_cast<RJObject*>(target) : static_cast<RJObject*>(this);
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         if (groupRule && (dynamic_cast<YXDiagramGroup*>(object) || !object->isGroupable()))
             return false;
