@@ -28,8 +28,7 @@
 #include <libyx/foundation/yx_types.h>
 
 class YXDiagramSelectionState;
-class YXObjectListAddresses;
-class YXSpaceIndex;
+class YXDiagramObjectsState;
 class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
@@ -129,7 +128,7 @@ public:
     int getDebugProperty(int index) const { return m_debugProperties[index]; }
     YXNavigatorDiagram* getNavigator() const { return m_navigator; }
     void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
-    const std::vector<YXDiagramObject*>& getRawChildren() const { return m_rawChildren; }
+    const std::vector<YXDiagramObject*>& getRawChildren() const;
     /// Whether `object` is in the object list at any depth (top level, group and layer members), found by
     /// its address alone: `object` is never read, so it may be freed or another diagram's. False for null.
     bool isListedObject(const YXDiagramObject* object);
@@ -213,7 +212,7 @@ public:
     void updateAddModelObjectEnabled();
     bool isAddModelObjectEnabled() const { return m_isAddModelObjectEnabled; }
     /// Whether the diagram shows the model handle.
-    bool isUsingModelObject(void* handle) const { return m_usingModelObjects.count(handle) != 0; }
+    bool isUsingModelObject(void* handle) const;
     /// Tells the delegate the shown model handles, in ascending order.
     void modelObjectListChanged();
 
@@ -1437,17 +1436,12 @@ private:
     // property of one object for it, objectSetIsLocked), the notification timer and the filter.
     std::unique_ptr<YXDiagramSelectionState> m_selection;
 
-    // The object list (top-level objects, back to front; owned).
-    std::vector<YXDiagramObject*> m_rawChildren;
-    // The addresses of everything the object list holds, for isListedObject (owned).
-    std::unique_ptr<YXObjectListAddresses> m_listedAddresses;
-    std::vector<YXDiagramObject*> m_sortedDiagramObjects;
-    bool m_isSortedListStale = true;
-    std::map<void*, YXModelObject*> m_usingModelObjects;
+    // The object list (top-level objects, back to front; owned) and its sorted form, the addresses it
+    // holds at every depth, the objects by UUID, the model objects shown and the name labels' spaces.
+    std::unique_ptr<YXDiagramObjectsState> m_objects;
     bool m_isAddModelObjectEnabled = false;
     std::map<int, bool> m_newModelObjectEnabled;
     std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
-    YXObjectsByUUID m_objectUUIDMap;
     std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
 
     // Printing.
@@ -1470,10 +1464,6 @@ private:
 
     // Automatic layout: how layout objects are made (empty: the library's own layouts).
     AutoLayoutFactory m_autoLayoutFactory;
-
-    // Name labels (owned).
-    std::unique_ptr<YXSpaceIndex> m_occupiedSpaces;
-    std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
 
     // The callable members every adopted object shares (made on first use): the base table and the
     // groups' copy with their own highlight member.

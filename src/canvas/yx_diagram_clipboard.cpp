@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/canvas/yx_diagram_paste_info.h>
@@ -109,7 +111,7 @@ void YXDiagram::copyDiagramObject()
 
     const std::set<RJObject*> copySet = collectWithParentsAndDescendants(m_selection->objects());
     std::vector<void*> modelHandles;
-    for (const auto& [handle, modelObject] : m_usingModelObjects)
+    for (const auto& [handle, modelObject] : m_objects->shown())
         if (auto* object = dynamic_cast<RJObject*>(modelObject); object && copySet.count(object))
             modelHandles.push_back(handle);
 

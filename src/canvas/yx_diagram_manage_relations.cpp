@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
 
@@ -111,8 +113,8 @@ YXDiagram::RelationPlanning YXDiagram::startRelationPlanning()
 {
     RelationPlanning planning;
     planning.provider = m_dataProvider;
-    planning.shownBoxes.reserve(m_usingModelObjects.size());
-    for (const auto& [handle, model] : m_usingModelObjects)
+    planning.shownBoxes.reserve(m_objects->shown().size());
+    for (const auto& [handle, model] : m_objects->shown())
         if (auto* box = dynamic_cast<YXDiagramModelObject*>(model))
             planning.shownBoxes.push_back({handle, box, asTable(box) != nullptr, &viewRelationsOf(box, true),
                                            &viewRelationsOf(box, false)});
@@ -199,7 +201,7 @@ bool YXDiagram::planCreatingAndRemovingRelations(RelationPlanning& planning, YXD
         return false;
     IYXDataProvider* provider = planning.provider;
     void* boxHandle = box->m_modelObject;
-    const bool boxShown = boxHandle && m_usingModelObjects.count(boxHandle);
+    const bool boxShown = boxHandle && m_objects->isShown(boxHandle);
     std::unordered_set<void*> creatingHandles = handlesOf(creating);
     const std::unordered_set<void*> removingHandles = handlesOf(removing);
     std::unordered_set<void*> replacingHandles;
@@ -226,7 +228,7 @@ bool YXDiagram::planCreatingAndRemovingRelations(RelationPlanning& planning, YXD
     auto planForeignKeys = [&](YXDiagramModelObject* referencing, YXDiagramModelObject* referenced)
     {
         for (void* key :
-             planning.openKeysOf(referencing->m_modelObject, m_usingModelObjects, removingHandles, replacingHandles))
+             planning.openKeysOf(referencing->m_modelObject, m_objects->shown(), removingHandles, replacingHandles))
         {
             if (creatingHandles.count(key))
                 continue;
@@ -352,13 +354,13 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     {
         for (YXDiagramRelation* relation : removedRelations)
             if (relation->m_modelObject)
-                m_usingModelObjects.erase(relation->m_modelObject);
+                m_objects->hide(relation->m_modelObject);
     };
     auto recordRemovedHandles = [this, removedRelations]()
     {
         for (YXDiagramRelation* relation : removedRelations)
             if (relation->m_modelObject)
-                m_usingModelObjects[relation->m_modelObject] = relation;
+                m_objects->show(relation->m_modelObject, relation);
     };
     forgetRemovedHandles();
 
@@ -381,10 +383,8 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
         {
             void* from = toNew ? record.oldHandle : record.newHandle;
             void* to = toNew ? record.newHandle : record.oldHandle;
-            auto found = m_usingModelObjects.find(from);
-            if (found != m_usingModelObjects.end() && found->second == record.relation)
-                m_usingModelObjects.erase(found);
-            m_usingModelObjects[to] = record.relation;
+            m_objects->hideIfShownBy(from, record.relation);
+            m_objects->show(to, record.relation);
             record.relation->m_modelObject = to;
             record.relation->modelObjectReplaced(provider);
         }
@@ -426,8 +426,8 @@ void YXDiagram::manageRelationsAfterObjectsChangedInDiagram(const std::vector<st
     std::vector<YXDiagramObject*> objects;
     for (const auto& change : changes)
     {
-        auto found = m_usingModelObjects.find(change.second);
-        if (found == m_usingModelObjects.end())
+        auto found = m_objects->shown().find(change.second);
+        if (found == m_objects->shown().end())
             continue;
         if (auto* object = dynamic_cast<YXDiagramObject*>(found->second))
             objects.push_back(object);

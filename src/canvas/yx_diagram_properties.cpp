@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -317,7 +319,7 @@ void YXDiagram::requireLayoutOfAllObjects()
 {
     setRequireToVerifyLayout(true);
     auto mark = [](YXDiagramObject* object) { object->setRequireToVerifyLayout(true); };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         mark(object);
         object->forEachRawChildren(mark, true);
@@ -451,7 +453,7 @@ void YXDiagram::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObject
         std::vector<int> path;
         if (!YXUndoObjectJsonReader::readIntVector(document, "path", path))
             continue;
-        YXDiagramObject* object = objectAtIndexPath(m_rawChildren, path);
+        YXDiagramObject* object = objectAtIndexPath(m_objects->list(), path);
         if (!object)
             continue;
         RJRect rect;

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <bh/bh_assert.h>
@@ -458,7 +460,7 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
     YXPropertyUndoObject::closeAllOpenMergedSteps();
     // Container lists change too (here and in undo and redo); the host's sorted rows are rebuilt when
     // next read.
-    m_isSortedListStale = true;
+    m_objects->markSortedStale();
     ReorderRun run(this, objects, target, index, subjects);
     run.takeOutOfOldLists();
     run.keepIndexInRange();
@@ -467,7 +469,7 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
     run.validateSourceContainers(dissolveInvalidContainers);
     run.correctTargetContainers();
     run.dissolveMarkedContainers();
-    const auto markListsChanged = [this]() { m_isSortedListStale = true; };
+    const auto markListsChanged = [this]() { m_objects->markSortedStale(); };
     undo = run.assembleUndo(markListsChanged);
     redo = run.assembleRedo(markListsChanged);
 }
@@ -480,9 +482,9 @@ void YXDiagram::customLayout()
     // Painting and hit testing follow the framework's child order: the objects in list order, then every
     // selection frame above all of them.
     // Frames not made yet have no place to keep.
-    std::vector<RJObject*> order(m_rawChildren.begin(), m_rawChildren.end());
+    std::vector<RJObject*> order(m_objects->list().begin(), m_objects->list().end());
     std::vector<YXDiagramObject*> owners;
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         object->obtainSelectionFrameOwners(owners);
     for (YXDiagramObject* owner : owners)
         if (YXDiagramSelectionFrame* frame = owner->findSelectionFrame())
@@ -602,7 +604,7 @@ int YXDiagram::listPositionOfHostRow(YXDiagramObject* target, int row)
     // Rows count from the front; the host's last row (-1), and any row outside the rows, is the back of
     // the list.
     const int count = target ? static_cast<int>(target->obtainObjectListChildrenCount())
-                             : static_cast<int>(m_rawChildren.size());
+                             : static_cast<int>(m_objects->list().size());
     return row < 0 || row > count ? 0 : count - row;
 }
 

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -46,7 +48,7 @@ void YXDiagram::refreshFilteredObjects(const std::string& text)
     {
         std::vector<YXDiagramObject*> prefixMatches;
         std::vector<YXDiagramObject*> otherMatches;
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
         {
             if (!dynamic_cast<YXDiagramTable*>(object))
                 continue;
@@ -225,7 +227,7 @@ void YXDiagram::autoAddNewObjectToLayer(YXDiagramObject* object, std::function<v
     else if (layerable)
     {
         // The front-most top-level layer under the object's top-left corner takes it, moved inside.
-        for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+        for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
         {
             auto* layer = dynamic_cast<YXDiagramLayer*>(*it);
             if (!layer)

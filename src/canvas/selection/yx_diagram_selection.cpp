@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -115,7 +117,7 @@ void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& object
 void YXDiagram::selectDiagramObjectsBySelectionRect()
 {
     bool changed = false;
-    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_objects->list()))
     {
         const RJRect band = translateRectToChild(m_bandRect, object);
         const bool inside = object->inSelectionRect(band) && (!m_selection->isFilterActive() || isObjectInFilter(object));
@@ -146,7 +148,7 @@ void YXDiagram::selectAllDiagramObjects(const std::function<bool(YXDiagramObject
         accept = [reference](YXDiagramObject* object) { return object->getParent() == reference; };
     }
     std::set<YXDiagramObject*> oldSelection = m_selection->takeObjects();
-    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_objects->list()))
         object->selectAllObjects(accept, m_selection->objectsToRefill());
 
     bool changed = false;
@@ -251,7 +253,7 @@ void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
         else
             ++allObjects;
     };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         count(object);
         object->forEachRawChildren(count, true);
