@@ -29,6 +29,7 @@
 
 class YXDiagramSelectionState;
 class YXDiagramObjectsState;
+class YXRelationPlanning;
 class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
@@ -1258,15 +1259,8 @@ private:
     // Whether the box already is of the kind the data provider reports for its handle (true when the
     // handle is of none of the three kinds: nothing to convert to).
     bool isModelBoxOfReportedKind(YXDiagramModelObject* box);
-    // The planning state of one relation-management run (shown boxes, the foreign keys read so far).
-    struct RelationPlanning;
-    RelationPlanning startRelationPlanning();
-    void planReplacingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
-                                std::vector<YXDiagramLine*>& removing,
-                                std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
-    bool planCreatingAndRemovingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
-                                          std::vector<YXDiagramLine*>& creating, std::vector<YXDiagramLine*>& removing,
-                                          std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    // One relation-management run's planning over the boxes shown now.
+    YXRelationPlanning startRelationPlanning();
     // The layout of placed model boxes and what they connect to (selected first); fills the closures when
     // a layout ran.
     void layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& boxes, std::function<void()>& undo,
