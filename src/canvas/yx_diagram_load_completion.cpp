@@ -25,14 +25,14 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
     // What the file placed outside the diagram comes inside before anything attaches to it.
     bringObjectsInside();
 
-    // 1, 2.
+    // The load's record: the diagram's objects by UUID (lines look their ends up in it) and the kind of load.
     YXDiagramObjectLoadInfo info;
     info.objectByUUID = m_objects->byUUIDForLoad();
     info.setLoadKind(loadKind);
     std::set<YXDiagramObject*> removal;
 
-    // 3. Lines complete after the other objects: a box replaced by a converted box hands its identity to
-    //    the replacement first, so that the lines attach to the object that stays. Otherwise list order.
+    // Lines complete after the other objects: a box replaced by a converted box hands its identity to
+    // the replacement first, so that the lines attach to the object that stays. Otherwise list order.
     const std::vector<YXDiagramObject*> objects = m_objects->list();
     std::vector<YXDiagramObject*> order;
     order.reserve(objects.size());
@@ -61,7 +61,7 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
         }
     }
 
-    // 4. The objects leave the diagram with what depends on them; the closures are not kept.
+    // The objects leave the diagram with what depends on them; the closures are not kept.
     {
         std::function<void()> undo;
         std::function<void()> redo;
@@ -77,9 +77,9 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
             removeDiagramObjects(remaining, undo, redo, subjects);
     }
 
-    // 5. Freed for good, members included (they leave the garbage bin).
+    // Freed for good, members included (they leave the garbage bin).
     discardObjects(std::vector<YXDiagramObject*>(removal.begin(), removal.end()));
 
-    // 6, 7.
+    // The host hears which model objects the diagram shows now.
     modelObjectListChanged();
 }

@@ -62,7 +62,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
 {
     if (!m_dataProvider)
         return;
-    // 1. The boxes of the run: model boxes, and the model boxes inside containers.
+    // The boxes of the run: model boxes, and the model boxes inside containers.
     std::vector<YXDiagramModelObject*> boxes;
     for (YXDiagramObject* object : objects)
     {
@@ -84,7 +84,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     if (boxes.empty())
         return;
 
-    // 2, 3. Planning: every box's replacements first, so that creation sees which keys are taken.
+    // Planning: every box's replacements first, so that creation sees which keys are taken.
     YXRelationPlanning planning = startRelationPlanning();
     Lines creating;
     Lines removing;
@@ -96,7 +96,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     if (creating.empty() && removing.empty() && replacing.empty())
         return;
 
-    // 4, 5. What goes (a line listed twice goes once) and which relations move to a replacing key.
+    // What goes (a line listed twice goes once) and which relations move to a replacing key.
     const std::set<YXDiagramObject*> removal(removing.begin(), removing.end());
     std::vector<YXDiagramRelation*> removedRelations;
     {
@@ -116,7 +116,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     for (const auto& [newHandle, relation] : replacing)
         replacements.push_back({relation->m_modelObject, newHandle, relation});
 
-    // 6. A removed key's handle is free for its new line of the same run.
+    // A removed key's handle is free for its new line of the same run.
     auto forgetRemovedHandles = [this, removedRelations]()
     {
         for (YXDiagramRelation* relation : removedRelations)
@@ -131,7 +131,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     };
     forgetRemovedHandles();
 
-    // 7, 8. The new lines connect themselves to their boxes as they arrive.
+    // The new lines connect themselves to their boxes as they arrive.
     std::function<void()> addUndo;
     std::function<void()> addRedo;
     if (!creating.empty())
@@ -142,7 +142,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     if (!removal.empty())
         removeDiagramObjects(removal, removeUndo, removeRedo, subjects);
 
-    // 9. Relations that now show the replacing key.
+    // Relations that now show the replacing key.
     IYXDataProvider* provider = m_dataProvider;
     auto moveToHandles = [this, provider, replacements](bool toNew)
     {
@@ -161,7 +161,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
     for (const Replacement& record : replacements)
         subjects.insert(static_cast<YXDiagramObject*>(record.relation));
 
-    // 10. Undo puts the handles back before the lines return; redo frees them before the new lines come.
+    // Undo puts the handles back before the lines return; redo frees them before the new lines come.
     const bool anyReplacement = !replacements.empty();
     undo = [recordRemovedHandles, addUndo, removeUndo, moveToHandles, anyReplacement]()
     {

@@ -152,8 +152,8 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
     settleBeforeStep();
     if (!m_dataProvider)
         return;
-    // 1. One box per handle not shown before the batch; a handle the host lists twice gets one box, as
-    //    the map of shown handles holds one object per handle.
+    // One box per handle not shown before the batch; a handle the host lists twice gets one box, as
+    // the map of shown handles holds one object per handle.
     std::vector<YXDiagramObject*> boxes;
     std::unordered_set<void*> batch;
     RJPoint start = origin;
@@ -194,7 +194,7 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
         boxes.push_back(box);
         start = stepped(start);
     }
-    // 2. Nothing made: the caller's closures stay as they were.
+    // Nothing made: the caller's closures stay as they were.
     if (boxes.empty())
         return;
 
@@ -209,7 +209,7 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
     if (layout)
         layoutPlacedModelObjects(boxes, layoutUndo, layoutRedo, subjects);
 
-    // 7, 8.
+    // One step for the whole placement: undo runs the parts back in the reverse order.
     undo = inOrder({layoutUndo, frontUndo, relationUndo, addUndo});
     redo = inOrder({addRedo, relationRedo, frontRedo, layoutRedo});
     modelObjectListChanged();

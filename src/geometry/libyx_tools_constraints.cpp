@@ -104,7 +104,7 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
     const double cx = rect.x + w / 2.0;
     const double cy = rect.y + hh / 2.0;
 
-    // 1. The target size that the handle asks for.
+    // The target size that the handle asks for.
     RJDoubleSize target(w, hh);
     if (isEdgeTopOrBottom(handle))
     {
@@ -127,7 +127,7 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
         }
     }
 
-    // 2. The room that the maximum rectangle leaves beside the anchored edges.
+    // The room that the maximum rectangle leaves beside the anchored edges.
     RJDoubleSize fit;
     bool exceeded = false;
     if (maximum != nullptr)
@@ -140,7 +140,7 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
         target = RJDoubleSize(std::min(target.width, fit.width), std::min(target.height, fit.height));
     }
 
-    // 3. The size that keeps the contain rectangle covered.
+    // The size that keeps the contain rectangle covered.
     RJDoubleSize cover;
     if (contain != nullptr)
     {
@@ -151,7 +151,7 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
         target = RJDoubleSize(std::max(target.width, cover.width), std::max(target.height, cover.height));
     }
 
-    // 4. The minimum size in the ratio.
+    // The minimum size in the ratio.
     RJDoubleSize least;
     if (minimum != nullptr)
     {
@@ -159,19 +159,19 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
         target = RJDoubleSize(std::max(target.width, least.width), std::max(target.height, least.height));
     }
 
-    // 5. The ratio cannot be met inside the maximum rectangle: keep what the earlier steps gave.
+    // The ratio cannot be met inside the maximum rectangle: keep what the earlier steps gave.
     if (exceeded && (cover.width > fit.width || cover.height > fit.height || least.width > fit.width ||
                      least.height > fit.height))
     {
         return rect;
     }
 
-    // 6. Apply the target, anchored opposite the handle.
+    // Apply the target, anchored opposite the handle.
     const RJDoubleRect sized = yxAdjustRectByTargetSize(handle, RJDoubleRect(rect), target);
     RJRect result(static_cast<int>(std::floor(sized.x)), static_cast<int>(std::floor(sized.y)),
                   static_cast<int>(std::ceil(sized.width)), static_cast<int>(std::ceil(sized.height)));
 
-    // 7. Integer sides in the ratio; edge handles stay centred across the dragged direction.
+    // Integer sides in the ratio; edge handles stay centred across the dragged direction.
     if (isEdgeTopOrBottom(handle))
     {
         result.width = roundToInt(r * sized.height);
@@ -359,13 +359,13 @@ RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects
     const YXPosition* snap = findEntry(positions, YXConstraintPosition::Snap);
     const YXPosition handle = handleEntry != nullptr ? *handleEntry : YXPosition::BottomRight;
 
-    // 1. Maximum rectangle.
+    // Maximum rectangle.
     if (maximum != nullptr)
     {
         rect = yxAdjustRectByMaximumRect(rect, *maximum, mode);
     }
 
-    // 2. Contain rectangle: the result grows to cover it.
+    // Contain rectangle: the result grows to cover it.
     if (contain != nullptr)
     {
         bhAssert(maximum == nullptr || rjContainsRect(*maximum, *contain));
@@ -376,7 +376,7 @@ RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects
         rect = RJRect(left, top, right - left, bottom - top);
     }
 
-    // 3. Minimum size, anchored opposite the handle, then the maximum rectangle again.
+    // Minimum size, anchored opposite the handle, then the maximum rectangle again.
     if (minimum != nullptr)
     {
         const RJSize target(std::max(rect.width, minimum->width), std::max(rect.height, minimum->height));
@@ -390,7 +390,7 @@ RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects
         }
     }
 
-    // 4. Proportion: objects that keep their ratio are never snapped to the grid.
+    // Proportion: objects that keep their ratio are never snapped to the grid.
     if (proportion != nullptr)
     {
         if (proportion->width >= 1 && proportion->height >= 1)
@@ -400,7 +400,7 @@ RJRect yxAdjustObjectRect(RJRect rect, std::map<YXConstraintRect, RJRect>& rects
         return rect;
     }
 
-    // 5. Grid.
+    // Grid.
     if (snap != nullptr)
     {
         bhAssert(grid != nullptr);
