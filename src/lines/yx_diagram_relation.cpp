@@ -12,13 +12,13 @@
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/foundation/yx_unknown_object.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_box_bound_follow_ups.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/model/yx_diagram_table.h>
-#include <libyx/model/yx_model_support.h>
 
 namespace
 {

@@ -10,12 +10,12 @@
 #include <bh/bh_json.h>
 
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/lines/yx_box_bound_follow_ups.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
-#include <libyx/model/yx_model_support.h>
 
 namespace
 {

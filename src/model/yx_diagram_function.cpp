@@ -11,6 +11,7 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>

@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/foundation/yx_unknown_object.h>
 #include <libyx/model/yx_model_support.h>
 

@@ -13,6 +13,7 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_model_box_support.h>
