@@ -360,6 +360,35 @@ RJSize YXDiagramModelObject::obtainDefaultSize()
     return kDefaultSize;
 }
 
+RJObject* YXDiagramModelObject::addMoreRowsChild(std::function<bool()> mayExpand,
+                                                 std::function<void(RJObject* row)> expand)
+{
+    RJObject* row = new RJObject();
+    row->setHighlightable(true);
+    row->setVisible(false);
+    const auto highlight = [row](bool on)
+    {
+        return [row, on](RJEvent)
+        {
+            row->setHighlighted(on);
+            row->invalidate();
+            return true;
+        };
+    };
+    row->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
+    row->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
+    const auto release =
+        [this, row, mayExpand = std::move(mayExpand), expand = std::move(expand)](RJEvent event)
+    {
+        if (requestExpand(event) && (!mayExpand || mayExpand()))
+            yxPostWhileAlive(event, this, [row, expand] { expand(row); });
+        return false;
+    };
+    row->registerEventResponder(RJEventResponderTypeMouseUp, release);
+    addChild(row);
+    return row;
+}
+
 bool YXDiagramModelObject::requestExpand(RJEvent event)
 {
     // A press on a row that then dragged the box is a move, not a click on the row; nor is the release of

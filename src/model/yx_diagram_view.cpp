@@ -76,29 +76,7 @@ YXDiagramView::~YXDiagramView()
 
 void YXDiagramView::setMoreColumnsCallback()
 {
-    m_moreColumnsRow = new RJObject();
-    m_moreColumnsRow->setHighlightable(true);
-    m_moreColumnsRow->setVisible(false);
-    RJObject* row = m_moreColumnsRow;
-    const auto highlight = [row](bool on)
-    {
-        return [row, on](RJEvent)
-        {
-            row->setHighlighted(on);
-            row->invalidate();
-            return true;
-        };
-    };
-    row->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
-    row->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
-    row->registerEventResponder(RJEventResponderTypeMouseUp,
-                                [this](RJEvent event)
-                                {
-                                    if (requestExpand(event))
-                                        yxPostWhileAlive(event, this, [this] { expandAllFields(); });
-                                    return false;
-                                });
-    addChild(row);
+    m_moreColumnsRow = addMoreRowsChild(nullptr, [this](RJObject*) { expandAllFields(); });
 }
 
 // ---- Binding --------------------------------------------------------------------------------------------
