@@ -37,7 +37,8 @@ function(yx_ogdf_sources)
 endfunction()
 
 # yx_is_private_header(file out): true when the header says near its top that it is private to
-# the library ("Private to ..."); such headers are neither installed nor checked as public.
+# the library ("Private to ..."); such headers are not installed, and declare what the shared
+# library need not export.
 function(yx_is_private_header file out)
   file(STRINGS "${file}" head LIMIT_COUNT 6)
   if(head MATCHES "Private to")
@@ -47,9 +48,10 @@ function(yx_is_private_header file out)
   endif()
 endfunction()
 
-# yx_add_header_check(name include_dir [prefix]): one translation unit per public header, so that
-# a header that depends on what happens to be included before it fails the build. With a prefix
-# the headers are included as <prefix/...> (the installed exported classes).
+# yx_add_header_check(name include_dir [prefix]): one translation unit per header, so that a header
+# that depends on what happens to be included before it fails the build (the private ones as well:
+# they are included from several files of their area, or of the library). With a prefix
+# the headers are included as <prefix/...> (the exported classes and the private headers beside them).
 function(yx_add_header_check name include_dir)
   if(NOT TARGET ${name})
     return()
@@ -66,10 +68,6 @@ function(yx_add_header_check name include_dir)
   endif()
   set(sources)
   foreach(h IN LISTS headers)
-    yx_is_private_header("${include_dir}/${h}" private)
-    if(private)
-      continue()
-    endif()
     string(MAKE_C_IDENTIFIER "${prefix}${h}" id)
     set(src "${CMAKE_CURRENT_BINARY_DIR}/header_check/${check}/${id}.cpp")
     set(content "#include <${prefix}${h}>\n")

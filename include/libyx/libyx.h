@@ -1,8 +1,8 @@
 #pragma once
 
 // Everything a host needs from libyx in one include: the host interfaces it implements, the C
-// interface, the workspace and diagram classes, the JSON object factory that restores diagrams, and
-// from the framework the controls that show diagrams, the clock that runs their timers and the calls
+// interface, the workspace and diagram classes with the diagram's modes (switchMode), the JSON object
+// factory that restores diagrams, and from the framework the controls that show diagrams, the clock that runs their timers and the calls
 // that print and export them.
 //
 // A host's life in short:
@@ -44,6 +44,7 @@
 
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/canvas/yx_c_string.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/persistence/yx_workspace_document.h>

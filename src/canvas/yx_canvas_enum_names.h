@@ -2,6 +2,7 @@
 
 // Name lists of the canvas's enums that are written and read by name (value i has name i): paper
 // types, notations and zoom modes as member-wise JSON stores them.
+// Private to the library: the diagram and the document handlers read and write these names.
 
 #include <libyx/yx_diagram_setting.h>
 #include <libyx/yx_host_types.h>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The bounds of a diagram's page grid, shared by its setters and its loader. Private to src/canvas.
+// The bounds of a diagram's page grid, shared by its setters, its loaders and the document handlers that
+// read a page size. Private to the library.
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 // Where consecutive pastes into one diagram go: the placement record a diagram keeps between a copy
 // and the pastes that follow it.
+// Private to src/canvas.
 
 #include <rj/rj_geometry.h>
 

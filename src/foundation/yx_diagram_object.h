@@ -90,6 +90,8 @@ class YX_EXPORT YXDiagramObject : public RJObject,
                                   public virtual BKJsonForwardCompatible
 {
 public:
+    // ---- Types and construction ---------------------------------------------------------------------
+
     using ConstraintRects = std::map<YXConstraintRect, RJRect>;
     using ConstraintSizes = std::map<YXConstraintSize, RJSize>;
     using ConstraintPositions = std::map<YXConstraintPosition, YXPosition>;
@@ -100,7 +102,6 @@ public:
     using UndoClosure = std::function<void()>;
     using UndoClosureList = std::vector<std::function<void()>>;
     using Subjects = std::unordered_set<void*>;
-
     /// Builds the object: font "Default" 14, border width 1, highlightable and selectable, the three timers
     /// and the fourteen event responders; every callable member empty.
     explicit YXDiagramObject(YXDiagramObjectType type);
@@ -108,7 +109,8 @@ public:
     /// that is in no tree (never registered, or taken out when the object left its diagram) is deleted.
     ~YXDiagramObject() override;
 
-    // ---- Member access ----------------------------------------------------------------------------
+public:
+    // ---- Accessors of the stored state --------------------------------------------------------------
 
     YXDiagramObjectType getObjectType() const { return m_objectType; }
     const RJTextProperty& getTextProperty() const { return m_textProperty; }
@@ -173,6 +175,7 @@ public:
     double getHighlightLineWidth() const { return m_highlightLineWidth; }
     double getHighlightBorderWidth() const { return m_highlightBorderWidth; }
 
+public:
     // ---- Serialisation (member-wise JSON of the view framework) -------------------------------------
 
     /// "YXDiagramObject"; every subclass answers its own class name (the object factory recreates by it).
@@ -184,7 +187,8 @@ public:
     /// the framework's result (the object's own five reads do not fail the load).
     bool customDeserialize() override;
 
-    // ---- Framework overrides -------------------------------------------------------------------------
+public:
+    // ---- Framework overrides ------------------------------------------------------------------------
 
     /// The framework's `setRect`, then `objectRectChanged()`.
     void setRect(const RJRect& rect) override;
@@ -200,7 +204,42 @@ public:
     /// Shows or hides the selection frame with the selected state, then tells the diagram.
     void selectionChanged() override;
 
-    // ---- 1. Theme ------------------------------------------------------------------------------------
+public:
+    // ---- Identity -----------------------------------------------------------------------------------
+
+    virtual bool isUnknown();
+    virtual bool containsUnknownChildren();
+    virtual BH::JsonForwardCompatible::State obtainContainedObjectCompatibleState();
+    virtual std::string obtainDisplayName();
+    /// Renames the object as one undoable step (none when the name is the same).
+    virtual void setDisplayName(std::string name);
+    virtual std::string obtainDisplayTypeName();
+
+public:
+    // ---- Capabilities: what the object supports -----------------------------------------------------
+
+    virtual bool isSupportSetSize();
+    virtual bool isSupportSizeToFit();
+    virtual bool isSupportSaveAsImage();
+    virtual bool isSupportMoveSnapToGrid();
+
+    /// Adds the actions the object supports; never removes any.
+    virtual void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions);
+    /// Whether `obtainSupportedActions` offers the action.
+    bool isSupportAction(YXDiagramObjectAction action);
+
+    /// Whether the object and what is connected to it may move into a layer.
+    virtual bool supportAddToLayer();
+    /// Whether the object lies in a layer and may move out of it.
+    virtual bool supportRemoveFromLayer();
+    virtual bool isRenamable();
+    virtual bool isModelObjectValid();
+    virtual bool isGroupable();
+    /// Only an object lying directly on its diagram may be locked.
+    virtual bool isLockable();
+
+public:
+    // ---- Theme and colours --------------------------------------------------------------------------
 
     /// Colour properties that follow the theme and the theme colour each follows; empty here. One table
     /// per class, kept for the program's run: every theme change and every load asks each object for it.
@@ -210,7 +249,20 @@ public:
     /// The selection colour and the theme-following colour properties take the new theme's colours.
     void afterApplyTheme() override;
 
-    // ---- 2. Undo -------------------------------------------------------------------------------------
+    virtual void markUsingThemeColor(YXProperty property, bool usingTheme);
+    /// The recorded mark; without one, true unless the property's state is undetermined.
+    virtual bool isUsingThemeColor(YXProperty property);
+    virtual void markUnknownUsingThemeColor(YXProperty property);
+    virtual bool isUsingThemeColorUnknown(YXProperty property);
+
+    virtual RJColor obtainSelectionColor();
+    /// Sets the selection colour and derives the highlight colour from it (saturation x 0.848, lightness x
+    /// 1.5689 up to 0.96, alpha x 0.8).
+    virtual void updateSelectionColor(RJColor color, bool followsTheme);
+    virtual void resetSelectionColor();
+
+public:
+    // ---- Properties and undo ------------------------------------------------------------------------
 
     /// The nearest ancestor that is a diagram; null when none.
     RJDiagram* obtainUndoDiagram() override;
@@ -232,8 +284,6 @@ public:
     void obtainSubjectsToSaveForOtherUseCase(YXUndoCustomUseCase useCase, Subjects& subjects) override;
     /// The parent when it is a property undo object (a diagram, layer or group), else null.
     YXPropertyUndoObject* obtainPropertyUndoObjectParent() override;
-
-    // ---- 3. Property hooks ---------------------------------------------------------------------------
 
     YXPropertyType obtainPropertyType(YXProperty property) override;
     std::string getPropertyValueStringInternal(YXProperty property) override;
@@ -266,7 +316,37 @@ public:
     /// Whether `obtainSupportedProperties` offers the property.
     bool isSupportProperty(YXProperty property);
 
-    // ---- 4. Event responders (the framework calls them through the registered responders) ------------
+    /// A locked object opens no bracket and takes no snapshot.
+    void markUndoBeginPrepare(YXUndoCustomUseCase useCase) override;
+    void markUndoBegin(YXUndoCustomUseCase useCase) override;
+
+    /// Use cases ObjectState and GroupMember: "rectInDiagram" and "inProportions"; others assert.
+    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
+    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
+                                      BLJsonValue* value) override;
+
+private:
+    // Moves (isX) or resizes through a position or size property write.
+    void setPositionByProperty(bool isX, int value);
+    void setSizeByProperty(bool isWidth, int value);
+    void setFitSizeByProperty();
+
+public:
+    // ---- Notifications ------------------------------------------------------------------------------
+
+    /// The name changed; the diagram and the host learn of it.
+    virtual void nameChanged();
+    /// A property changed; the host learns of it.
+    virtual void propertyChanged();
+
+    /// Called after the font name, size, bold or italic changed; empty here.
+    virtual void textPropertyChanged();
+
+    /// Refreshes the frame and tells the enclosing container, unless rectangle changes are disabled.
+    virtual void objectRectChanged();
+
+public:
+    // ---- Events and clicks (the framework calls the responders it registered) -----------------------
 
     virtual bool customMouseMoveResponder(RJEvent event);
     virtual bool customMouseEnterResponder(RJEvent event);
@@ -297,37 +377,21 @@ public:
     virtual bool selectionHandleKeyDownResponder(YXDiagramSelectionHandle* handle, RJEvent event);
     virtual bool selectionHandleKeyUpResponder(YXDiagramSelectionHandle* handle, RJEvent event);
 
-    // ---- 5. Capabilities -----------------------------------------------------------------------------
+    /// A click on an already selected object, 200 ms after the button went up; empty here.
+    virtual void onClick(RJEvent event);
+    /// Calls `onClick`.
+    virtual void onDoubleClick(RJEvent event);
+    virtual void changeCursor(int cursor, RJControl* control);
+    /// Whether the event comes from a presentation control; false without a diagram.
+    virtual bool isDiagramInPresentMode(RJEvent event);
+    virtual void openURL(std::string url);
 
-    virtual bool isSupportSetSize();
-    virtual bool isSupportSizeToFit();
-    virtual bool isSupportSaveAsImage();
-    virtual bool isSupportMoveSnapToGrid();
+private:
+    void registerResponders();
+    RJTimer* obtainClickTimer();
 
-    // ---- 6. Selection handles ------------------------------------------------------------------------
-
-    /// Sets the cursor of the handle at `index` (37, 34, 36, 35, 35, 36, 34, 37; 0 for any other index)
-    /// on the event's control.
-    virtual void refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event);
-    /// Tells the diagram that the handles changed.
-    virtual void selectionHandlesChanged();
-
-    // ---- 7. Highlight sources ------------------------------------------------------------------------
-
-    /// Adds a source to a mode's set and refreshes the highlight state.
-    virtual void addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
-    /// Removes a source from a mode's set and refreshes; a source the set lacks changes nothing.
-    virtual void removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
-    /// Empties a mode's set and refreshes.
-    virtual void clearHighlightSrc(YXDiagramObjectHighlightMode mode);
-    virtual bool containHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
-    /// Whether the mode is in effect (it has a source and highlighting is enabled).
-    virtual bool containHighlightMode(YXDiagramObjectHighlightMode mode);
-    /// The default-highlighted state changed: tells the enclosing container, the frame and the attached
-    /// connectors.
-    virtual void defaultHighlightChanged();
-
-    // ---- 8. Hints ------------------------------------------------------------------------------------
+public:
+    // ---- Hints --------------------------------------------------------------------------------------
 
     /// Whether a mouse move shows the hover hint; false here.
     virtual bool shouldTriggerShowHint(RJEvent event);
@@ -344,356 +408,37 @@ public:
     /// The size hint "w:<width> h:<height>".
     virtual void customShowSelectionHandleHintInfo(const int& index, RJHintInfo& info);
 
-    // ---- 9. Notifications ----------------------------------------------------------------------------
+    /// Hides the hint and re-arms both hint timers with the event.
+    virtual void resetHintWithTimer(RJEvent event);
 
-    /// The name changed; the diagram and the host learn of it.
-    virtual void nameChanged();
-    /// A property changed; the host learns of it.
-    virtual void propertyChanged();
+private:
+    void showObjectHint();
+    void showSelectionHandleHint();
+    // The timers, made on first use.
+    RJTimer* obtainHintTimer();
+    RJTimer* obtainSelectionHandleHintTimer();
+    // A hint record with the fields every hint of the object starts with.
+    RJHintInfo obtainPresetHintInfo();
 
-    // ---- 11. Gesture state ---------------------------------------------------------------------------
+public:
+    // ---- Selection frame and handles ----------------------------------------------------------------
 
-    virtual void updateIsCreating(bool creating);
-    /// True while the object is being drawn (a connector not yet placed).
-    bool getIsCreating() const { return m_isCreating; }
-    virtual void updateIsMoving(bool moving);
-    /// Hook called when the moving state changed; empty here.
-    virtual void isMovingChanged();
-    virtual bool isMoving();
-    /// True while an attached connector is moving.
-    virtual bool isConnectorMoving();
-    virtual bool isResizing();
-    virtual bool isResized();
-    /// When a move (first flag) or resize (second flag) would be refused, every refusing object shows its
-    /// lock highlight and is kept until `hideRequestSetRectEffect`.
-    virtual void showRequestSetRectEffect(bool forMove, bool forResize);
-    virtual void hideRequestSetRectEffect();
+    /// Sets the cursor of the handle at `index` (37, 34, 36, 35, 35, 36, 34, 37; 0 for any other index)
+    /// on the event's control.
+    virtual void refreshCursorBySelectionHandleIndex(const int& index, RJEvent& event);
+    /// Tells the diagram that the handles changed.
+    virtual void selectionHandlesChanged();
 
-    // ---- 12. Adjusting and snapping ------------------------------------------------------------------
-
-    /// The diagram's correction of a rectangle (diagram coordinates) with the object's constraints; the
-    /// rectangle unchanged without a diagram.
-    virtual RJRect adjustRect(RJRect rect, ConstraintCallback constraints);
-    /// The diagram's clamping of a point; unchanged without a diagram.
-    virtual RJPoint adjustPoint(RJPoint point);
-    /// Scales a point inside the object from the old to the new size (halves away from zero; 0 along an
-    /// old extent below 1).
-    virtual RJPoint resizeLocalPointHelper(RJPoint point, RJSize oldSize, RJSize newSize);
-    /// The diagram's default control; null without a diagram.
-    virtual RJControl* obtainDefaultControl();
-    /// The workspace (added to the undo subjects of image steps); null without a diagram.
-    virtual void* obtainSaveLoadResourceSubject();
-    virtual RJPoint snapLocalPointToGrid(RJPoint point);
-    virtual RJPoint snapGlobalPointToGrid(RJPoint point);
-    virtual RJRect snapLocalRectToGrid(RJRect rect);
-    virtual RJRect snapGlobalRectToGrid(RJRect rect);
-    /// True while rectangle-change handling is disabled.
-    virtual bool skipRectChanged();
-
-    // ---- 13. Connection basics -----------------------------------------------------------------------
-
-    virtual bool getIsUpdatingConnection();
-    virtual void setIsUpdatingConnection(bool updating);
-    /// The diagram finds the object under a dragged connector end; null without a diagram.
-    virtual YXDiagramObject* connectorPointMove(int index, YXDiagramObject* connector, RJPoint& point);
-    /// Asks the object attached at `index` (through the diagram) to follow the end.
-    virtual void connectorAdjustConnectedObjectRect(YXDiagramObject* object, int index, RJPoint& point);
-    /// The attached ends follow the object's new position or size (the object may be pulled back by an end
-    /// that cannot follow).
-    virtual void connectedObjectRectChanged();
-    /// Asks a connector (through the diagram) to move its end `index` to the point.
-    virtual void connectedObjectAdjustConnectorPoint(YXDiagramObject* connector, int index, RJPoint& point);
-
-    // ---- 14. Name rectangle, parent boundary, reordering ---------------------------------------------
-
-    virtual bool obtainIsObjectNameRectOccupied();
-    virtual bool obtainOccupySpaceToOccupyForNameRect(RJRect rect, RJRect& found, bool force);
-    virtual void releaseSpaceToOccupyForNameRect();
-    virtual bool supportOccupyNameRect();
-    /// The diagram's content rectangle; empty without a diagram.
-    virtual RJRect obtainParentBoundaryRect();
-    /// Whether the object may be reordered relative to the target, as far as layers are concerned.
-    virtual bool checkReorderTarget(RJObject* target);
-
-    // ---- 15. Clicks, cursor, text, presentation, URL -------------------------------------------------
-
-    /// A click on an already selected object, 200 ms after the button went up; empty here.
-    virtual void onClick(RJEvent event);
-    /// Calls `onClick`.
-    virtual void onDoubleClick(RJEvent event);
-    virtual void changeCursor(int cursor, RJControl* control);
-    /// Called after the font name, size, bold or italic changed; empty here.
-    virtual void textPropertyChanged();
-    /// Whether the event comes from a presentation control; false without a diagram.
-    virtual bool isDiagramInPresentMode(RJEvent event);
-    virtual void openURL(std::string url);
-
-    // ---- 16. Theme colour marks ----------------------------------------------------------------------
-
-    virtual void markUsingThemeColor(YXProperty property, bool usingTheme);
-    /// The recorded mark; without one, true unless the property's state is undetermined.
-    virtual bool isUsingThemeColor(YXProperty property);
-    virtual void markUnknownUsingThemeColor(YXProperty property);
-    virtual bool isUsingThemeColorUnknown(YXProperty property);
-
-    // ---- 17. Undo entry and rectangle change ---------------------------------------------------------
-
-    /// A locked object opens no bracket and takes no snapshot.
-    void markUndoBeginPrepare(YXUndoCustomUseCase useCase) override;
-    void markUndoBegin(YXUndoCustomUseCase useCase) override;
     virtual bool inSelectionRect(RJRect rect);
-    /// Refreshes the frame and tells the enclosing container, unless rectangle changes are disabled.
-    virtual void objectRectChanged();
-
-    // ---- 18. Undo JSON, actions ----------------------------------------------------------------------
-
-    /// Use cases ObjectState and GroupMember: "rectInDiagram" and "inProportions"; others assert.
-    void constructUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer) override;
-    void loadFromUndoObjectJsonHelper(YXUndoCustomUseCase useCase, YXUndoObjectJsonReader& reader,
-                                      BLJsonValue* value) override;
-    /// Adds the actions the object supports; never removes any.
-    virtual void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions);
-    /// Objects whose state a removal of this object must save as well; empty here.
-    virtual std::set<void*> obtainSubjectsToSaveForRemove();
-    virtual RJColor getHighlightColor();
-    /// Whether `obtainSupportedActions` offers the action.
-    bool isSupportAction(YXDiagramObjectAction action);
-
-    // ---- 19. Identity --------------------------------------------------------------------------------
-
-    virtual bool isUnknown();
-    virtual bool containsUnknownChildren();
-    virtual BH::JsonForwardCompatible::State obtainContainedObjectCompatibleState();
-    virtual std::string obtainDisplayName();
-    /// Renames the object as one undoable step (none when the name is the same).
-    virtual void setDisplayName(std::string name);
-    virtual std::string obtainDisplayTypeName();
-
-    // ---- 20. Sizes -----------------------------------------------------------------------------------
-
-    /// Appends the points that stand for the object where a printout looks for dense areas: here the
-    /// top-left corner of its rectangle in diagram coordinates measured from the content origin.
-    virtual void obtainSnapshotPts(std::vector<RJPoint>& points);
-    virtual RJSize obtainMinimumSize();
-    virtual RJSize obtainDefaultSize();
-    virtual RJSize obtainFitSize();
-    virtual RJSize obtainAutoSize();
-
-    // ---- 23. Selection colour ------------------------------------------------------------------------
 
     /// Appends the objects whose frames go with this one: itself (containers add their members').
     virtual void obtainSelectionFrameOwners(std::vector<YXDiagramObject*>& owners);
     /// Places the frame over the object, in the frame's parent's coordinates.
     virtual void refreshSelectionFrameRect();
-    virtual RJColor obtainSelectionColor();
-    /// Sets the selection colour and derives the highlight colour from it (saturation x 0.848, lightness x
-    /// 1.5689 up to 0.96, alpha x 0.8).
-    virtual void updateSelectionColor(RJColor color, bool followsTheme);
-    virtual void resetSelectionColor();
 
-    // ---- 24. Loading ---------------------------------------------------------------------------------
-
-    /// Adds the picture names the object uses (filtered); nothing here.
-    virtual void obtainUsingImageFileNames(std::set<std::string>& names,
-                                           const std::function<bool(IBKJsonForwardCompatible*)>& filter);
-
-    // ---- 25. Children and the object list (containers override these) --------------------------------
-
-    virtual void forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive);
-    virtual bool validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
-    virtual void correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
-    virtual void childObjectRectChanged(YXDiagramObject* child);
-    virtual void childHighlightChanged(YXDiagramObject* child);
-    virtual void childSelectionChanged(YXDiagramObject* child);
-    virtual bool isFocusable();
-    /// The centre of the object's rectangle in the object's own coordinates.
-    virtual RJPoint obtainFocusPoint();
-    virtual size_t obtainObjectListChildrenCount();
-    virtual YXDiagramObject* obtainObjectListChild(size_t index);
-    virtual size_t obtainSortedObjectListChildrenCount();
-    virtual YXDiagramObject* obtainSortedObjectListChild(size_t index);
-    virtual void insertObjectToChildren(YXDiagramObject* object, int index);
-    virtual int removeObjectFromChildren(YXDiagramObject* object);
-    virtual int obtainObjectListChildIndex(YXDiagramObject* object);
-    virtual std::vector<YXDiagramObject*> obtainAllObjectListChildren(bool flatten);
-    virtual void
-    prepareSortedChildrenList(const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less);
-    /// Fills the rectangle the object's children must stay in; false (no limit) here.
-    virtual bool applyMaximumRectToChild(RJRect& rect);
-    virtual void applyConstraintRect(ConstraintRects& rects);
-
-    // ---- 26. Origin updates --------------------------------------------------------------------------
-
-    /// The object starts (begin) or ends (end) moving by a set rectangle (a property write, align,
-    /// distribute); a container passes the call to its members.
-    virtual void beginUpdateObjectOrigin() { updateIsMoving(true); }
-    virtual void endUpdateObjectOrigin() { updateIsMoving(false); }
-    /// While an object (a moving container) is in the skip set, the object does not move itself.
-    virtual void skipUpdateObjectOrigin(YXDiagramObject* object);
-    virtual void resumeUpdateObjectOrigin(YXDiagramObject* object);
-    virtual bool shouldUpdateObjectOrigin();
-    virtual void markUpdatedObjectOrigin();
-    virtual void markUpdatedObjectSize();
-
-    // ---- 27. Highlight states ------------------------------------------------------------------------
-
-    /// Creating, or mode Default or Group in effect.
-    virtual bool isDefaultHighlighted();
-    virtual void resetDefaultHighlight();
-    virtual void enableHighlight();
-    virtual void disableHighlight();
-    virtual void showHighlightConnectOver();
-    virtual void hideHighlightConnectOver();
-    virtual void showHighlightDragOver();
-    virtual void hideHighlightDragOver();
-    /// Shows the frame with every handle in its lock look (the object refuses an edit).
-    virtual void showHighlightLock();
-    virtual void hideHighlightLock();
-    /// Recomputes the modes in effect from the sources and sets the framework's highlighted state.
-    void refreshHighlightState();
-
-    // ---- 28. Recorded rectangle, hint reset, selection by filter -------------------------------------
-
-    /// Lines scale their vertices; nothing here.
-    virtual void scaleRect(RJRect from, RJRect to);
-    /// Records the rectangle in diagram coordinates.
-    virtual void prepareOriginalRectInfo();
-    /// When the rectangle changed since `prepareOriginalRectInfo`, sets closures that restore and reapply
-    /// it; a size change adds the resize subjects.
-    virtual void finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
-    /// Hides the hint and re-arms both hint timers with the event.
-    virtual void resetHintWithTimer(RJEvent event);
     /// Selects the object when the filter accepts it.
     virtual void selectAllObjects(std::function<bool(YXDiagramObject*)> filter,
                                   std::set<YXDiagramObject*>& result);
-
-    // ---- 29. Connection graph ------------------------------------------------------------------------
-
-    /// A member asks its container to move by the offset instead of moving itself.
-    virtual bool adjustRectByChildConnection(RJPoint offset, bool force);
-    /// Connected lines follow the object's position and size.
-    virtual void updatePositionInConnection();
-    /// The objects an undo step of a move (resize) must save besides the object: the parent (and a
-    /// group's parent) and what the attached connectors add.
-    virtual void obtainMoveInConnectionSubjects(Subjects& subjects);
-    virtual void obtainResizeInConnectionSubjects(Subjects& subjects);
-    virtual void obtainAllObjectsInConnection(std::set<YXDiagramObject*>& objects);
-    virtual void obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects);
-    virtual bool isConnectingInConnection();
-    virtual bool isTargetGroupInConnection(YXDiagramGroup* group);
-    virtual void obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
-                                                             std::set<YXDiagramObject*>& objects);
-    /// Whether the object may move (resize, be reordered) with what is connected to it; refusing objects
-    /// are collected in `blockers` when given (then every one is asked), else the first refusal answers.
-    virtual bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers);
-    virtual bool requestResizeInConnection(std::set<YXDiagramObject*>* blockers);
-    virtual bool requestReorderInConnection(RJObject* target, std::set<YXDiagramObject*>* blockers);
-    /// The parent group that answers for the object towards a connector; null when the parent is not a
-    /// group or the connector itself lies in a group.
-    virtual YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector);
-    /// This object as a group; null for every other kind (a group answers itself). Lets the object base
-    /// name groups without depending on their class.
-    virtual YXDiagramGroup* asDiagramGroup() { return nullptr; }
-    virtual void followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo);
-
-    // ---- 30. Connector side (asked by an attached connector) -----------------------------------------
-
-    /// Whether the connector's ends may attach anywhere over objects; false here.
-    virtual bool requireConnectedObjectFullyConnectable();
-    virtual bool connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
-    virtual bool connectorRequestResize(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
-    virtual bool connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
-                                         std::set<YXDiagramObject*>* blockers);
-    virtual void connectorMoveObtainSubjects(YXDiagramObject* connector, Subjects& subjects);
-
-    // ---- 31. Connected side (asked of a connector about an object; connectors override) --------------
-
-    virtual YXDiagramObject* obtainConnectedObject(int index);
-    virtual bool connectedObjectTryConnect(YXDiagramObject* object);
-    virtual void connectedObjectAdjustPoint(YXDiagramObject* object, int index, RJPoint& point);
-    /// Makes the object a Connection highlight source while it is default highlighted.
-    virtual void connectedObjectHighlightChanged(YXDiagramObject* object);
-    virtual void connectedObjectConnect(YXDiagramObject* object, int index);
-    virtual void connectedObjectDisconnect(YXDiagramObject* object, int index);
-    virtual void connectedObjectAdjustPointWhenConnecting(YXDiagramObject* object, RJPoint proposed,
-                                                          RJPoint& result);
-    virtual bool connectedObjectRequestMove(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
-    virtual bool connectedObjectRequestResize(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
-    virtual bool connectedObjectRequestReorder(YXDiagramObject* object, RJObject* target,
-                                               std::set<YXDiagramObject*>* blockers);
-    virtual void connectedObjectMoveObtainSubjects(YXDiagramObject* object, Subjects& subjects);
-    virtual void connectedObjectResizeObtainSubjects(YXDiagramObject* object, Subjects& subjects);
-
-    // ---- 32. Name-rectangle space, parent moves, group highlight, removal ----------------------------
-
-    virtual void occupySpaceForNameRect();
-    virtual void releaseSpaceForNameRect();
-    /// The movability check with the asking parent left out.
-    virtual bool parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers);
-    /// Makes the group a Group highlight source while it is default highlighted.
-    virtual void groupHighlightChanged(YXDiagramObject* group);
-    /// Further objects to remove with this one (removeWith) or to keep (keep); true: the object may go.
-    virtual bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
-                                   std::set<YXDiagramObject*>& keep);
-    /// Adds the model boxes the object stands for; nothing here.
-    virtual void obtainRelatedModelObject(std::set<YXDiagramObject*>& result);
-
-    // ---- 35. Capabilities ----------------------------------------------------------------------------
-
-    /// Whether the object and what is connected to it may move into a layer.
-    virtual bool supportAddToLayer();
-    /// Whether the object lies in a layer and may move out of it.
-    virtual bool supportRemoveFromLayer();
-    virtual bool isRenamable();
-    virtual bool isModelObjectValid();
-    virtual bool isGroupable();
-    /// Only an object lying directly on its diagram may be locked.
-    virtual bool isLockable();
-
-    // ---- Movement and reorder checks -----------------------------------------------------------------
-
-    /// Whether the object may move; `requester` (a connector or parent asking) is not asked back.
-    bool checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
-    /// Whether the object may be reordered relative to `target`.
-    bool checkReorderable(YXDiagramObject* requester, RJObject* target, std::set<YXDiagramObject*>* blockers);
-
-    // ---- Wrappers of the callable members and conversions (not virtual) ------------------------------
-
-    /// Whether the diagram's debug switches include the value; false without a diagram.
-    bool isDiagramDebugPropertyExist(YXDebugProperty property);
-    /// The object's rectangle in diagram coordinates (less the padding when the flag is set).
-    RJRect getGlobalRect(bool withoutPadding);
-    RJRect getGlobalRectByObjectRect(RJRect rect, bool withoutPadding);
-    RJRect getObjectRectByGlobalRect(RJRect rect, bool withoutPadding);
-    /// Sets the object's rectangle from diagram coordinates.
-    void setGlobalRect(RJRect rect, bool withoutPadding);
-    RJPoint getGlobalPointByObjectPoint(RJPoint point, bool withoutPadding);
-    RJPoint getObjectPointByGlobalPoint(RJPoint point, bool withoutPadding);
-    RJDoublePoint getGlobalPointByObjectPoint(RJDoublePoint point, bool withoutPadding);
-    RJDoublePoint getObjectPointByGlobalPoint(RJDoublePoint point, bool withoutPadding);
-    std::vector<RJPoint> getGlobalPointsByObjectPoints(std::vector<RJPoint> points, bool withoutPadding);
-    std::vector<RJPoint> getObjectPointsByGlobalPoints(std::vector<RJPoint> points, bool withoutPadding);
-    std::vector<RJDoublePoint> getGlobalPointsByObjectPoints(std::vector<RJDoublePoint> points,
-                                                             bool withoutPadding);
-    std::vector<RJDoublePoint> getObjectPointsByGlobalPoints(std::vector<RJDoublePoint> points,
-                                                             bool withoutPadding);
-    /// Rectangle-change handling is skipped while disabled more often than enabled.
-    void disableRectChangedEvent() { ++m_rectChangedEventDisableCount; }
-    void enableRectChangedEvent()
-    {
-        if (m_rectChangedEventDisableCount > 0)
-            --m_rectChangedEventDisableCount;
-    }
-
-    /// Ends a drag: the resize of the active handle or the move of the selection, cancelled or not.
-    void finalizeDragging(bool cancel, RJEvent* event);
-    /// The end of a gesture (mouse up, double click): schedules the delayed click when allowed, finalizes a
-    /// prepared drag and hides the blockers' lock highlight.
-    void resetDraggingState(RJEvent& event, bool allowClick);
-
-    // ==== Geometry, connection ends, painting, in-place edit, older files =============================
-
-    // ---- Selection handles and frame ----
 
     /// Initialises a handle for this object: its index, the object's lock state, not round, not a
     /// control handle, and whether the owner is an unknown placeholder.
@@ -734,7 +479,102 @@ public:
     virtual void selectionHandleDragging(const int& index, const RJPoint& offset, bool keepProportions);
     virtual void selectionHandleEndDrag();
 
-    // ---- Interactive edits (the diagram drives prepare / step / finalize for each object) ----
+protected:
+    // A gesture held by the handle `from` goes on with `to`, which took its place in a rebuild of the
+    // handles: the rest of the drag and its release reach the new handle.
+    void handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to);
+
+private:
+    // Takes the frame's handles out and puts new ones in (the active handle of a gesture carried over).
+    void replaceSelectionHandles();
+    // Whether a point (object coordinates) lies on one of the object's own shown selection handles.
+    bool isPointOnOwnSelectionHandle(const RJPoint& point);
+
+public:
+    // ---- Highlight ----------------------------------------------------------------------------------
+
+    /// Adds a source to a mode's set and refreshes the highlight state.
+    virtual void addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Removes a source from a mode's set and refreshes; a source the set lacks changes nothing.
+    virtual void removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Empties a mode's set and refreshes.
+    virtual void clearHighlightSrc(YXDiagramObjectHighlightMode mode);
+    virtual bool containHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source);
+    /// Whether the mode is in effect (it has a source and highlighting is enabled).
+    virtual bool containHighlightMode(YXDiagramObjectHighlightMode mode);
+    /// The default-highlighted state changed: tells the enclosing container, the frame and the attached
+    /// connectors.
+    virtual void defaultHighlightChanged();
+
+    virtual RJColor getHighlightColor();
+
+    /// Creating, or mode Default or Group in effect.
+    virtual bool isDefaultHighlighted();
+    virtual void resetDefaultHighlight();
+    virtual void enableHighlight();
+    virtual void disableHighlight();
+    virtual void showHighlightConnectOver();
+    virtual void hideHighlightConnectOver();
+    virtual void showHighlightDragOver();
+    virtual void hideHighlightDragOver();
+    /// Shows the frame with every handle in its lock look (the object refuses an edit).
+    virtual void showHighlightLock();
+    virtual void hideHighlightLock();
+    /// Recomputes the modes in effect from the sources and sets the framework's highlighted state.
+    void refreshHighlightState();
+
+    /// Makes the group a Group highlight source while it is default highlighted.
+    virtual void groupHighlightChanged(YXDiagramObject* group);
+
+public:
+    // ---- Gestures and the edits the diagram drives (prepare / step / finalize) ----------------------
+
+    virtual void updateIsCreating(bool creating);
+    /// True while the object is being drawn (a connector not yet placed).
+    bool getIsCreating() const { return m_isCreating; }
+    virtual void updateIsMoving(bool moving);
+    /// Hook called when the moving state changed; empty here.
+    virtual void isMovingChanged();
+    virtual bool isMoving();
+    /// True while an attached connector is moving.
+    virtual bool isConnectorMoving();
+    virtual bool isResizing();
+    virtual bool isResized();
+    /// When a move (first flag) or resize (second flag) would be refused, every refusing object shows its
+    /// lock highlight and is kept until `hideRequestSetRectEffect`.
+    virtual void showRequestSetRectEffect(bool forMove, bool forResize);
+    virtual void hideRequestSetRectEffect();
+
+    /// The object starts (begin) or ends (end) moving by a set rectangle (a property write, align,
+    /// distribute); a container passes the call to its members.
+    virtual void beginUpdateObjectOrigin() { updateIsMoving(true); }
+    virtual void endUpdateObjectOrigin() { updateIsMoving(false); }
+    /// While an object (a moving container) is in the skip set, the object does not move itself.
+    virtual void skipUpdateObjectOrigin(YXDiagramObject* object);
+    virtual void resumeUpdateObjectOrigin(YXDiagramObject* object);
+    virtual bool shouldUpdateObjectOrigin();
+    virtual void markUpdatedObjectOrigin();
+    virtual void markUpdatedObjectSize();
+
+    /// Lines scale their vertices; nothing here.
+    virtual void scaleRect(RJRect from, RJRect to);
+    /// Records the rectangle in diagram coordinates.
+    virtual void prepareOriginalRectInfo();
+    /// When the rectangle changed since `prepareOriginalRectInfo`, sets closures that restore and reapply
+    /// it; a size change adds the resize subjects.
+    virtual void finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+
+    /// Whether the object may move; `requester` (a connector or parent asking) is not asked back.
+    bool checkMovable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
+    /// Whether the object may be reordered relative to `target`.
+    bool checkReorderable(YXDiagramObject* requester, RJObject* target, std::set<YXDiagramObject*>* blockers);
+
+    // Conversions through the callable members (not virtual):
+    /// Ends a drag: the resize of the active handle or the move of the selection, cancelled or not.
+    void finalizeDragging(bool cancel, RJEvent* event);
+    /// The end of a gesture (mouse up, double click): schedules the delayed click when allowed, finalizes a
+    /// prepared drag and hides the blockers' lock highlight.
+    void resetDraggingState(RJEvent& event, bool allowClick);
 
     virtual void prepareCreateByMouse();
     /// The rectangle spanned by the two (clamped) points, diagram coordinates; no grid, no minimum.
@@ -767,8 +607,138 @@ public:
     virtual void correctRectHelper(RJRect rect);
     virtual void finalizeCorrectRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
 
-    // ---- Connector ends (called by or about an attached connector) ----
+private:
+    // Shows the lock highlight of the objects that refused the current edit, once per edit (mouse and
+    // key edits share the flag).
+    void showBlockersOnce(const std::set<YXDiagramObject*>& blockers);
+    // Hides it again and forgets the blockers.
+    void releaseSetRectBlockers();
+    // Closures that put the rectangle (diagram coordinates) back and forth.
+    void setGlobalRectClosures(const RJRect& original, const RJRect& current, UndoClosure& undo,
+                               UndoClosure& redo);
+    // The movability and resizability rule of the connection graph with one asker left out.
+    bool checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
 
+public:
+    // ---- Adjusting, snapping and coordinates --------------------------------------------------------
+
+    /// The diagram's correction of a rectangle (diagram coordinates) with the object's constraints; the
+    /// rectangle unchanged without a diagram.
+    virtual RJRect adjustRect(RJRect rect, ConstraintCallback constraints);
+    /// The diagram's clamping of a point; unchanged without a diagram.
+    virtual RJPoint adjustPoint(RJPoint point);
+    /// Scales a point inside the object from the old to the new size (halves away from zero; 0 along an
+    /// old extent below 1).
+    virtual RJPoint resizeLocalPointHelper(RJPoint point, RJSize oldSize, RJSize newSize);
+    /// The diagram's default control; null without a diagram.
+    virtual RJControl* obtainDefaultControl();
+    /// The workspace (added to the undo subjects of image steps); null without a diagram.
+    virtual void* obtainSaveLoadResourceSubject();
+    virtual RJPoint snapLocalPointToGrid(RJPoint point);
+    virtual RJPoint snapGlobalPointToGrid(RJPoint point);
+    virtual RJRect snapLocalRectToGrid(RJRect rect);
+    virtual RJRect snapGlobalRectToGrid(RJRect rect);
+    /// True while rectangle-change handling is disabled.
+    virtual bool skipRectChanged();
+
+    // Conversions through the callable members (not virtual):
+    /// The object's rectangle in diagram coordinates (less the padding when the flag is set).
+    RJRect getGlobalRect(bool withoutPadding);
+    RJRect getGlobalRectByObjectRect(RJRect rect, bool withoutPadding);
+    RJRect getObjectRectByGlobalRect(RJRect rect, bool withoutPadding);
+    /// Sets the object's rectangle from diagram coordinates.
+    void setGlobalRect(RJRect rect, bool withoutPadding);
+    RJPoint getGlobalPointByObjectPoint(RJPoint point, bool withoutPadding);
+    RJPoint getObjectPointByGlobalPoint(RJPoint point, bool withoutPadding);
+    RJDoublePoint getGlobalPointByObjectPoint(RJDoublePoint point, bool withoutPadding);
+    RJDoublePoint getObjectPointByGlobalPoint(RJDoublePoint point, bool withoutPadding);
+    std::vector<RJPoint> getGlobalPointsByObjectPoints(std::vector<RJPoint> points, bool withoutPadding);
+    std::vector<RJPoint> getObjectPointsByGlobalPoints(std::vector<RJPoint> points, bool withoutPadding);
+    std::vector<RJDoublePoint> getGlobalPointsByObjectPoints(std::vector<RJDoublePoint> points,
+                                                             bool withoutPadding);
+    std::vector<RJDoublePoint> getObjectPointsByGlobalPoints(std::vector<RJDoublePoint> points,
+                                                             bool withoutPadding);
+    /// Rectangle-change handling is skipped while disabled more often than enabled.
+    void disableRectChangedEvent() { ++m_rectChangedEventDisableCount; }
+    void enableRectChangedEvent()
+    {
+        if (m_rectChangedEventDisableCount > 0)
+            --m_rectChangedEventDisableCount;
+    }
+
+private:
+    // Sets a rectangle given in diagram coordinates, repainting the old and the new area.
+    void applyGlobalRect(const RJRect& rect);
+
+public:
+    // ---- Connections --------------------------------------------------------------------------------
+
+    virtual bool getIsUpdatingConnection();
+    virtual void setIsUpdatingConnection(bool updating);
+    /// The diagram finds the object under a dragged connector end; null without a diagram.
+    virtual YXDiagramObject* connectorPointMove(int index, YXDiagramObject* connector, RJPoint& point);
+    /// Asks the object attached at `index` (through the diagram) to follow the end.
+    virtual void connectorAdjustConnectedObjectRect(YXDiagramObject* object, int index, RJPoint& point);
+    /// The attached ends follow the object's new position or size (the object may be pulled back by an end
+    /// that cannot follow).
+    virtual void connectedObjectRectChanged();
+    /// Asks a connector (through the diagram) to move its end `index` to the point.
+    virtual void connectedObjectAdjustConnectorPoint(YXDiagramObject* connector, int index, RJPoint& point);
+
+    /// A member asks its container to move by the offset instead of moving itself.
+    virtual bool adjustRectByChildConnection(RJPoint offset, bool force);
+    /// Connected lines follow the object's position and size.
+    virtual void updatePositionInConnection();
+    /// The objects an undo step of a move (resize) must save besides the object: the parent (and a
+    /// group's parent) and what the attached connectors add.
+    virtual void obtainMoveInConnectionSubjects(Subjects& subjects);
+    virtual void obtainResizeInConnectionSubjects(Subjects& subjects);
+    virtual void obtainAllObjectsInConnection(std::set<YXDiagramObject*>& objects);
+    virtual void obtainParentChangingTargetsInConnection(std::set<YXDiagramObject*>& objects);
+    virtual bool isConnectingInConnection();
+    virtual bool isTargetGroupInConnection(YXDiagramGroup* group);
+    virtual void obtainAllObjectsWithTargetGroupInConnection(YXDiagramGroup* group,
+                                                             std::set<YXDiagramObject*>& objects);
+    /// Whether the object may move (resize, be reordered) with what is connected to it; refusing objects
+    /// are collected in `blockers` when given (then every one is asked), else the first refusal answers.
+    virtual bool requestMoveInConnection(std::set<YXDiagramObject*>* blockers);
+    virtual bool requestResizeInConnection(std::set<YXDiagramObject*>* blockers);
+    virtual bool requestReorderInConnection(RJObject* target, std::set<YXDiagramObject*>* blockers);
+    /// The parent group that answers for the object towards a connector; null when the parent is not a
+    /// group or the connector itself lies in a group.
+    virtual YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector);
+    /// This object as a group; null for every other kind (a group answers itself). Lets the object base
+    /// name groups without depending on their class.
+    virtual YXDiagramGroup* asDiagramGroup() { return nullptr; }
+    virtual void followUpAfterAddDiagramObject(UndoClosureList& undo, UndoClosureList& redo);
+
+    // Asked by an attached connector:
+    /// Whether the connector's ends may attach anywhere over objects; false here.
+    virtual bool requireConnectedObjectFullyConnectable();
+    virtual bool connectorRequestMove(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectorRequestResize(YXDiagramObject* connector, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectorRequestReorder(YXDiagramObject* connector, RJObject* target,
+                                         std::set<YXDiagramObject*>* blockers);
+    virtual void connectorMoveObtainSubjects(YXDiagramObject* connector, Subjects& subjects);
+
+    // Asked of a connector about an object (connectors override these):
+    virtual YXDiagramObject* obtainConnectedObject(int index);
+    virtual bool connectedObjectTryConnect(YXDiagramObject* object);
+    virtual void connectedObjectAdjustPoint(YXDiagramObject* object, int index, RJPoint& point);
+    /// Makes the object a Connection highlight source while it is default highlighted.
+    virtual void connectedObjectHighlightChanged(YXDiagramObject* object);
+    virtual void connectedObjectConnect(YXDiagramObject* object, int index);
+    virtual void connectedObjectDisconnect(YXDiagramObject* object, int index);
+    virtual void connectedObjectAdjustPointWhenConnecting(YXDiagramObject* object, RJPoint proposed,
+                                                          RJPoint& result);
+    virtual bool connectedObjectRequestMove(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectedObjectRequestResize(YXDiagramObject* object, std::set<YXDiagramObject*>* blockers);
+    virtual bool connectedObjectRequestReorder(YXDiagramObject* object, RJObject* target,
+                                               std::set<YXDiagramObject*>* blockers);
+    virtual void connectedObjectMoveObtainSubjects(YXDiagramObject* object, Subjects& subjects);
+    virtual void connectedObjectResizeObtainSubjects(YXDiagramObject* object, Subjects& subjects);
+
+    // The ends themselves, called by or about an attached connector:
     virtual std::set<int> obtainConnectableIndexes();
     virtual void connectorRectChanged();
     /// The saved point of that end, unscaled; (0, 0) when the end is not attached (nothing is recorded).
@@ -822,7 +792,76 @@ public:
     virtual RJPoint obtainGlobalPointOnRectFromGlobalConnectingPoint(RJPoint point);
     virtual void connectorIsMovingUpdated(YXDiagramObject* connector);
 
-    // ---- Painting ----
+private:
+    // Adds the parent (and a group's parent) to subjects.
+    void addParentSubjects(Subjects& subjects);
+    // The target group of obtainTargetGroupByConnector as the diagram object it is (its parent).
+    YXDiagramObject* obtainTargetGroupObject(YXDiagramObject* connector);
+
+public:
+    // ---- Name rectangle, parent, reordering and removal ---------------------------------------------
+
+    virtual bool obtainIsObjectNameRectOccupied();
+    virtual bool obtainOccupySpaceToOccupyForNameRect(RJRect rect, RJRect& found, bool force);
+    virtual void releaseSpaceToOccupyForNameRect();
+    virtual bool supportOccupyNameRect();
+    /// The diagram's content rectangle; empty without a diagram.
+    virtual RJRect obtainParentBoundaryRect();
+    /// Whether the object may be reordered relative to the target, as far as layers are concerned.
+    virtual bool checkReorderTarget(RJObject* target);
+
+    /// Objects whose state a removal of this object must save as well; empty here.
+    virtual std::set<void*> obtainSubjectsToSaveForRemove();
+
+    virtual void occupySpaceForNameRect();
+    virtual void releaseSpaceForNameRect();
+    /// The movability check with the asking parent left out.
+    virtual bool parentRequestMove(YXDiagramObject* parent, std::set<YXDiagramObject*>* blockers);
+    /// Further objects to remove with this one (removeWith) or to keep (keep); true: the object may go.
+    virtual bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
+                                   std::set<YXDiagramObject*>& keep);
+    /// Adds the model boxes the object stands for; nothing here.
+    virtual void obtainRelatedModelObject(std::set<YXDiagramObject*>& result);
+
+public:
+    // ---- Children and the object list (containers override these) -----------------------------------
+
+    virtual void forEachRawChildren(const std::function<void(YXDiagramObject*)>& fn, bool recursive);
+    virtual bool validateReorderChildren(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects);
+    virtual void childObjectRectChanged(YXDiagramObject* child);
+    virtual void childHighlightChanged(YXDiagramObject* child);
+    virtual void childSelectionChanged(YXDiagramObject* child);
+    virtual bool isFocusable();
+    /// The centre of the object's rectangle in the object's own coordinates.
+    virtual RJPoint obtainFocusPoint();
+    virtual size_t obtainObjectListChildrenCount();
+    virtual YXDiagramObject* obtainObjectListChild(size_t index);
+    virtual size_t obtainSortedObjectListChildrenCount();
+    virtual YXDiagramObject* obtainSortedObjectListChild(size_t index);
+    virtual void insertObjectToChildren(YXDiagramObject* object, int index);
+    virtual int removeObjectFromChildren(YXDiagramObject* object);
+    virtual int obtainObjectListChildIndex(YXDiagramObject* object);
+    virtual std::vector<YXDiagramObject*> obtainAllObjectListChildren(bool flatten);
+    virtual void
+    prepareSortedChildrenList(const std::function<bool(YXDiagramObject*, YXDiagramObject*)>& less);
+    /// Fills the rectangle the object's children must stay in; false (no limit) here.
+    virtual bool applyMaximumRectToChild(RJRect& rect);
+    virtual void applyConstraintRect(ConstraintRects& rects);
+
+public:
+    // ---- Sizes --------------------------------------------------------------------------------------
+
+    /// Appends the points that stand for the object where a printout looks for dense areas: here the
+    /// top-left corner of its rectangle in diagram coordinates measured from the content origin.
+    virtual void obtainSnapshotPts(std::vector<RJPoint>& points);
+    virtual RJSize obtainMinimumSize();
+    virtual RJSize obtainDefaultSize();
+    virtual RJSize obtainFitSize();
+    virtual RJSize obtainAutoSize();
+
+public:
+    // ---- Painting -----------------------------------------------------------------------------------
 
     /// The canvas paints `paintInDefault`, the navigator `paintInNavigator`.
     void paint(RJPaintConfig* config, RJRect dirtyRect) override;
@@ -854,7 +893,8 @@ public:
     /// hits the object.
     virtual bool shouldTriggerMouseDown(RJEvent event);
 
-    // ---- In-place edit (editable kinds fill a YXShowInplaceEditInfo in initEdit) ----
+public:
+    // ---- In-place edit (editable kinds fill a YXShowInplaceEditInfo in initEdit) --------------------
 
     virtual void initEdit(RJControl* control);
     virtual void inplaceEditRename(RJControl* control);
@@ -867,7 +907,12 @@ public:
     virtual void showInplaceEdit(YXShowInplaceEditInfo& info, RJControl* control, const RJRect& rect);
     virtual void hideInplaceEdit(bool flag);
 
-    // ---- Older model files ----
+public:
+    // ---- Loading and older model files --------------------------------------------------------------
+
+    /// Adds the picture names the object uses (filtered); nothing here.
+    virtual void obtainUsingImageFileNames(std::set<std::string>& names,
+                                           const std::function<bool(IBKJsonForwardCompatible*)>& filter);
 
     /// Name, rectangle (from the content origin), colours, text font and colour, and bold flag of an older
     /// document's object; always true here.
@@ -879,25 +924,26 @@ public:
     /// True (keep the object) here.
     virtual bool onLoadCompleted(YXDiagramObjectLoadInfo* info);
 
-protected:
-    // A gesture held by the handle `from` goes on with `to`, which took its place in a rebuild of the
-    // handles: the rest of the drag and its release reach the new handle.
-    void handOverGesture(YXDiagramSelectionHandle* from, YXDiagramSelectionHandle* to);
-
-private:
-    // Shows the lock highlight of the objects that refused the current edit, once per edit (mouse and
-    // key edits share the flag).
-    void showBlockersOnce(const std::set<YXDiagramObject*>& blockers);
-    // Hides it again and forgets the blockers.
-    void releaseSetRectBlockers();
-    // Closures that put the rectangle (diagram coordinates) back and forth.
-    void setGlobalRectClosures(const RJRect& original, const RJRect& current, UndoClosure& undo,
-                               UndoClosure& redo);
-
 public:
-    // ==== end of geometry block =======================================================================
+    // ---- The callback table -------------------------------------------------------------------------
+
+    // Conversions through the callable members (not virtual):
+    /// Whether the diagram's debug switches include the value; false without a diagram.
+    bool isDiagramDebugPropertyExist(YXDebugProperty property);
+
+    /// The table of callable members this object reaches its diagram through (see
+    /// `YXDiagramObjectCallbacks`); null until a diagram adopts the object or a private table is made.
+    const YXDiagramObjectCallbacks* obtainCallbacks() const { return m_callbacks.get(); }
+    /// Points the object to a table (a diagram's shared one); null leaves every member empty. Replaces the
+    /// table the object had, a private one included.
+    void setCallbacks(std::shared_ptr<YXDiagramObjectCallbacks> callbacks);
+    /// The object's own table, to change members of this object alone: a shared table is copied first
+    /// (the other objects keep theirs), an object without one gets an empty table.
+    YXDiagramObjectCallbacks& obtainOwnCallbacks();
 
 protected:
+    // ---- State --------------------------------------------------------------------------------------
+
     // Data members, in the order of the class's data model.
     RJTextProperty m_textProperty;
     int m_borderWidth = 1;
@@ -986,44 +1032,9 @@ protected:
     bool m_selectionColorFollowsTheme = true;
     RJColor m_selectionColor;
 
-public:
-    /// The table of callable members this object reaches its diagram through (see
-    /// `YXDiagramObjectCallbacks`); null until a diagram adopts the object or a private table is made.
-    const YXDiagramObjectCallbacks* obtainCallbacks() const { return m_callbacks.get(); }
-    /// Points the object to a table (a diagram's shared one); null leaves every member empty. Replaces the
-    /// table the object had, a private one included.
-    void setCallbacks(std::shared_ptr<YXDiagramObjectCallbacks> callbacks);
-    /// The object's own table, to change members of this object alone: a shared table is copied first
-    /// (the other objects keep theirs), an object without one gets an empty table.
-    YXDiagramObjectCallbacks& obtainOwnCallbacks();
-
 private:
-    void registerResponders();
-    // Takes the frame's handles out and puts new ones in (the active handle of a gesture carried over).
-    void replaceSelectionHandles();
-    void showObjectHint();
-    void showSelectionHandleHint();
-    // The timers, made on first use.
-    RJTimer* obtainHintTimer();
-    RJTimer* obtainSelectionHandleHintTimer();
-    RJTimer* obtainClickTimer();
+    // The record of the pending hints (see `HintEvents`), made on first use.
     HintEvents& obtainHintEvents();
-    // A hint record with the fields every hint of the object starts with.
-    RJHintInfo obtainPresetHintInfo();
-    // Moves (isX) or resizes through a position or size property write.
-    void setPositionByProperty(bool isX, int value);
-    void setSizeByProperty(bool isWidth, int value);
-    void setFitSizeByProperty();
-    // Sets a rectangle given in diagram coordinates, repainting the old and the new area.
-    void applyGlobalRect(const RJRect& rect);
-    // The movability and resizability rule of the connection graph with one asker left out.
-    bool checkResizable(YXDiagramObject* requester, std::set<YXDiagramObject*>* blockers);
-    // Adds the parent (and a group's parent) to subjects.
-    void addParentSubjects(Subjects& subjects);
-    // Whether a point (object coordinates) lies on one of the object's own shown selection handles.
-    bool isPointOnOwnSelectionHandle(const RJPoint& point);
-    // The target group of obtainTargetGroupByConnector as the diagram object it is (its parent).
-    YXDiagramObject* obtainTargetGroupObject(YXDiagramObject* connector);
 };
 
 /// The nearest ancestor of `object` (from its parent upward) that is a diagram object of `type`; null when

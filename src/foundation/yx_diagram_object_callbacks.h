@@ -2,6 +2,7 @@
 
 // The callable members through which a diagram object reaches its diagram, kept in one table that the
 // objects of a diagram share.
+// Private to the library: the diagram installs the table; hosts never call it.
 
 #include <libyx/yx_export.h>
 

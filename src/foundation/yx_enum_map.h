@@ -2,6 +2,7 @@
 
 // The name maps of the library's enums: how an enum written or read by name in JSON turns into its
 // value and back.
+// Private to the library.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // A count that moves on at every change of any object list (a diagram's top level, a group's or a layer's
 // members): what is built from the lists' contents keeps the count it was built at and knows it is out of
 // date without walking the lists again.
+// Private to the library.
 
 #include <cstdint>
 

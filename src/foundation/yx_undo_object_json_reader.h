@@ -2,6 +2,7 @@
 
 // The reader of custom undo snapshots: reads back, value by value, the documents that undo objects
 // write with the snapshot writer.
+// Private to the library.
 
 #include <libyx/yx_export.h>
 

@@ -2,6 +2,7 @@
 
 // The writer of custom undo snapshots: the documents an undo object writes for a property or geometry
 // step, with the value encodings the reader reads.
+// Private to the library.
 
 #include <libyx/yx_export.h>
 

@@ -12,13 +12,14 @@
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/foundation/yx_unknown_object.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_box_bound_follow_ups.h>
+#include <libyx/lines/yx_relation_end_properties.h>
 #include <libyx/foundation/yx_undo_object_json_reader.h>
 #include <libyx/foundation/yx_undo_object_json_writer.h>
 #include <libyx/model/yx_diagram_table.h>
-#include <libyx/model/yx_model_support.h>
 
 namespace
 {
@@ -171,27 +172,16 @@ void YXDiagramRelation::addDefaultColors(YXTheme theme)
 
 YXPropertyType YXDiagramRelation::obtainPropertyType(YXProperty property)
 {
-    switch (property)
-    {
-    case YXProperty::RelationReferencingModelObject:
-    case YXProperty::RelationReferencedModelObject:
-        return YXPropertyType::String;
-    case YXProperty::RelationReferencingCardinality:
-    case YXProperty::RelationReferencedCardinality:
-        return YXPropertyType::Int;
-    case YXProperty::RelationVisibility:
-        return YXPropertyType::Bool;
-    default:
-        return YXDiagramConnector::obtainPropertyType(property);
-    }
+    if (const std::optional<YXPropertyType> type = yxRelationEndPropertyType(property))
+        return *type;
+    return YXDiagramConnector::obtainPropertyType(property);
 }
 
 std::string YXDiagramRelation::getPropertyValueStringInternal(YXProperty property)
 {
-    if (property == YXProperty::RelationReferencingModelObject)
-        return m_referencingModelObject ? m_referencingModelObject->getName() : std::string();
-    if (property == YXProperty::RelationReferencedModelObject)
-        return m_referencedModelObject ? m_referencedModelObject->getName() : std::string();
+    if (std::optional<std::string> name =
+            yxRelationEndBoxName(property, m_referencingModelObject, m_referencedModelObject))
+        return std::move(*name);
     return YXDiagramConnector::getPropertyValueStringInternal(property);
 }
 

@@ -11,6 +11,7 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_model_box_support.h>
 #include <libyx/model/yx_model_support.h>
@@ -87,34 +88,12 @@ YXDiagramFunction::~YXDiagramFunction()
 
 void YXDiagramFunction::setMoreParamsCallback()
 {
-    m_moreParamsRow = new RJObject();
-    m_moreParamsRow->setHighlightable(true);
-    m_moreParamsRow->setVisible(false);
-    RJObject* row = m_moreParamsRow;
-    const auto highlight = [row](bool on)
-    {
-        return [row, on](RJEvent)
-        {
-            row->setHighlighted(on);
-            row->invalidate();
-            return true;
-        };
-    };
-    row->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
-    row->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
-    row->registerEventResponder(RJEventResponderTypeMouseUp,
-                                [this, row](RJEvent event)
-                                {
-                                    if (requestExpand(event) && !m_isCompact)
-                                        yxPostWhileAlive(event, this,
-                                                         [this, row]
-                                                         {
-                                                             showAllParams();
-                                                             row->setHighlighted(false);
-                                                         });
-                                    return false;
-                                });
-    addChild(row);
+    m_moreParamsRow = addMoreRowsChild([this] { return !m_isCompact; },
+                                       [this](RJObject* row)
+                                       {
+                                           showAllParams();
+                                           row->setHighlighted(false);
+                                       });
 }
 
 // ---- Binding --------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <libyx/foundation/yx_attached_line_states.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_enum_map.h>
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/foundation/yx_unknown_object.h>
 #include <libyx/model/yx_model_support.h>
 
@@ -357,6 +358,35 @@ RJSize YXDiagramModelObject::obtainMinimumSize()
 RJSize YXDiagramModelObject::obtainDefaultSize()
 {
     return kDefaultSize;
+}
+
+RJObject* YXDiagramModelObject::addMoreRowsChild(std::function<bool()> mayExpand,
+                                                 std::function<void(RJObject* row)> expand)
+{
+    RJObject* row = new RJObject();
+    row->setHighlightable(true);
+    row->setVisible(false);
+    const auto highlight = [row](bool on)
+    {
+        return [row, on](RJEvent)
+        {
+            row->setHighlighted(on);
+            row->invalidate();
+            return true;
+        };
+    };
+    row->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
+    row->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
+    const auto release =
+        [this, row, mayExpand = std::move(mayExpand), expand = std::move(expand)](RJEvent event)
+    {
+        if (requestExpand(event) && (!mayExpand || mayExpand()))
+            yxPostWhileAlive(event, this, [row, expand] { expand(row); });
+        return false;
+    };
+    row->registerEventResponder(RJEventResponderTypeMouseUp, release);
+    addChild(row);
+    return row;
 }
 
 bool YXDiagramModelObject::requestExpand(RJEvent event)

@@ -212,6 +212,11 @@ public:
 protected:
     /// Shows the marker: a question-mark child kept for the rest of the box's life.
     void addUnknownObject();
+    /// Adds the hidden "more" row of a box that shows only some of its rows (the view's columns, the
+    /// function's parameters), a child the box owns: it highlights under the pointer, and a release on it
+    /// that `requestExpand` accepts, and `mayExpand` as well when given, posts `expand` (with the row)
+    /// to run after the event while the box still exists. The release goes on to the box.
+    RJObject* addMoreRowsChild(std::function<bool()> mayExpand, std::function<void(RJObject* row)> expand);
     /// A box kind's automatic size from its fit size: the fit size in compact form, else each side held
     /// to 200..480.
     RJSize clampFitSizeToAutoSize(RJSize fit) const;

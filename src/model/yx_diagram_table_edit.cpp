@@ -6,6 +6,7 @@
 // edit ends: then they become one undo step "new model field", or they are run back when the edit is
 // cancelled, left blank or refused by the host.
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/model/yx_diagram_table.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 
 #include <libyx/model/yx_diagram_table_field.h>
 #include <libyx/model/yx_model_box_support.h>
-#include <libyx/model/yx_model_support.h>
 
 namespace
 {

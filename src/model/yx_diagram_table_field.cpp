@@ -10,6 +10,7 @@
 #include <rj/rj_painter.h>
 #include <rj/rj_timer.h>
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/model/yx_model_support.h>
 

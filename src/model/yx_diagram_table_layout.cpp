@@ -7,6 +7,7 @@
 // (one empty row when there are no key rows). Sub-fields hidden by the diagram are neither shown nor
 // counted. Everything measured here is kept in members; painting only reads them.
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/model/yx_diagram_table.h>
 
 #include <algorithm>

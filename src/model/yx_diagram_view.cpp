@@ -13,6 +13,7 @@
 #include <rj/rj_localize.h>
 #include <rj/rj_painter.h>
 
+#include <libyx/foundation/yx_post_while_alive.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_model_box_support.h>
@@ -75,29 +76,7 @@ YXDiagramView::~YXDiagramView()
 
 void YXDiagramView::setMoreColumnsCallback()
 {
-    m_moreColumnsRow = new RJObject();
-    m_moreColumnsRow->setHighlightable(true);
-    m_moreColumnsRow->setVisible(false);
-    RJObject* row = m_moreColumnsRow;
-    const auto highlight = [row](bool on)
-    {
-        return [row, on](RJEvent)
-        {
-            row->setHighlighted(on);
-            row->invalidate();
-            return true;
-        };
-    };
-    row->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
-    row->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
-    row->registerEventResponder(RJEventResponderTypeMouseUp,
-                                [this](RJEvent event)
-                                {
-                                    if (requestExpand(event))
-                                        yxPostWhileAlive(event, this, [this] { expandAllFields(); });
-                                    return false;
-                                });
-    addChild(row);
+    m_moreColumnsRow = addMoreRowsChild(nullptr, [this](RJObject*) { expandAllFields(); });
 }
 
 // ---- Binding --------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 // The save and load handlers of a group in the forward-compatible files: its members as references and
 // children (groups inside groups included).
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

@@ -2,6 +2,7 @@
 
 // The save and load handlers of a diagram in the forward-compatible files: its settings blocks and its
 // top-level objects as references and children.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

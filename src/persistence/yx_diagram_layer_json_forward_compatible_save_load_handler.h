@@ -2,6 +2,7 @@
 
 // The save and load handlers of a layer in the forward-compatible files: its colour, title font and
 // position, and its members as references and children.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

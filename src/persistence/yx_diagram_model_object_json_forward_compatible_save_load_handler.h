@@ -2,6 +2,7 @@
 
 // The save and load handlers of the table, view and function boxes in the forward-compatible files: the
 // host object's UUID, display mode, colour and bold flag.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

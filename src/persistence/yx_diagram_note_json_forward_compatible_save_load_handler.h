@@ -2,6 +2,7 @@
 
 // The save and load handlers of a note in the forward-compatible files: its own block of
 // "17.0.0000".
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

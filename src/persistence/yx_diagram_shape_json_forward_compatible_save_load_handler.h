@@ -2,6 +2,7 @@
 
 // The save and load handlers of the pictured shapes and of the line family in the forward-compatible
 // files, and the point writer and reader of the format.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

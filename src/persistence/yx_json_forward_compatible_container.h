@@ -3,6 +3,7 @@
 // What the three containers (diagram, layer, group) share when they are saved and loaded: which objects
 // they save, their child pairs, their "DiagramObjects" reference list, and the placing of loaded children
 // through the references.
+// Private to the persistence layer.
 
 #include <cstdint>
 #include <functional>

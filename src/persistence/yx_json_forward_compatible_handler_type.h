@@ -2,6 +2,7 @@
 
 // The kinds of save and load handlers of the forward-compatible files, each with the type identifier
 // under which its records travel.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

@@ -3,6 +3,7 @@
 // The frame of the handlers whose objects have no children in the file (model boxes, shapes and lines,
 // images, labels, notes): what their save and load handlers do alike, so that each kind writes only its
 // schema and its property collections.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

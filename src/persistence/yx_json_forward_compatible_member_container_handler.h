@@ -2,6 +2,7 @@
 
 // The frame of the layer's and the group's handlers: both save their members as references and children
 // and place the loaded children through the references, and differ only in their own properties.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

@@ -2,6 +2,7 @@
 
 // The workspace's factory of save and load handlers: which handler the forward-compatible engine gets
 // for each kind of record.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

@@ -2,6 +2,7 @@
 
 // The text attributes ("FontName", "FontSize", "FontColor" as a plain colour, "FontIsBold",
 // "FontIsItalic") that several kinds save from and load into their text property.
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 

@@ -2,6 +2,7 @@
 
 // The save and load handlers of the workspace's own settings in the forward-compatible files (default
 // paper, picture files as resources).
+// Private to the persistence layer.
 
 #include <libyx/yx_export.h>
 
