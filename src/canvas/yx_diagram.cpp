@@ -142,8 +142,16 @@ void YXDiagram::afterApplyTheme()
     m_majorGridColor = obtainDefaultColor(YXThemeColorType::MajorGridLine);
     m_bandBorderColor = obtainDefaultColor(YXThemeColorType::SelectionBandBorder);
     for (YXDiagramObject* object : m_objects->list())
-        object->applyTheme(getCurrentTheme());
+        if (!m_themingOnlyUnthemed || !object->isThemeApplied(getCurrentTheme()))
+            object->applyTheme(getCurrentTheme());
     repaint();
+}
+
+void YXDiagram::applyThemeToUnthemedObjects(YXTheme theme)
+{
+    m_themingOnlyUnthemed = true;
+    applyTheme(theme);
+    m_themingOnlyUnthemed = false;
 }
 
 RJControl* YXDiagram::obtainDefaultControl()

@@ -1220,11 +1220,19 @@ private:
     YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
 
 public:
+    /// `applyTheme` for a diagram being initialised: its objects that their set-up already themed in
+    /// `theme` keep their colours (theming them again would lay every one of them out again).
+    void applyThemeToUnthemedObjects(YXTheme theme);
+
 protected:
     /// Canvas, background, band border and grid colours of the theme; asserts on other themes.
     void addDefaultColors(YXTheme theme) override;
     /// Carries the theme colours into the canvas and applies the theme to every top-level object.
     void afterApplyTheme() override;
+
+private:
+    // Set while applyThemeToUnthemedObjects runs.
+    bool m_themingOnlyUnthemed = false;
 
 private:
     // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a

@@ -119,7 +119,7 @@ void YXWorkspace::initDiagram(YXDiagram* diagram)
                                     diagram->deselectAllObjects(false);
                                     diagram->handleSelectionChanged();
                                 });
-    diagram->applyTheme(m_theme);
+    diagram->applyThemeToUnthemedObjects(m_theme);
 
     diagram->setRect(RJRect(RJPoint(0, 0), diagram->obtainSizeByPaperAndPages()));
     diagram->setAlign(1);

@@ -20,6 +20,7 @@ void YXThemeObject::applyTheme(YXTheme theme)
         addDefaultColors(theme);
     }
     m_applyingTheme = false;
+    m_themeApplied = true;
     afterApplyTheme();
 }
 

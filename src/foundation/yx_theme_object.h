@@ -45,6 +45,9 @@ public:
     /// The theme last applied; Light after construction.
     YXTheme getCurrentTheme() const { return m_currentTheme; }
 
+    /// True once `applyTheme(theme)` ran and no other theme was applied since.
+    bool isThemeApplied(YXTheme theme) const { return m_themeApplied && m_currentTheme == theme; }
+
     /// Sets the default colour of a role, replacing an earlier one. Meant for `addDefaultColors`.
     void addDefaultColor(YXThemeColorType type, RJColor color);
 
@@ -87,6 +90,7 @@ private:
     YXTheme m_currentTheme = YXTheme::Light;
     // While applyTheme fills the tables: an addDefaultColor then is part of the theme, not a change to it.
     bool m_applyingTheme = false;
+    bool m_themeApplied = false;
     ColorTable m_defaultColors;
     std::unique_ptr<ColorTable> m_printColors;
 };

@@ -37,35 +37,41 @@ int ceilToInt(double value)
 }
 } // namespace
 
-YXDiagramTableField::YXDiagramTableField()
-    : m_fieldInfo(std::make_unique<YXDiagramTableFieldInfo>()), m_clickTimer(rjCreateTimer())
+YXDiagramTableField::YXDiagramTableField() : m_fieldInfo(std::make_unique<YXDiagramTableFieldInfo>())
 {
     registerResponders();
 }
 
-YXDiagramTableField::~YXDiagramTableField()
+YXDiagramTableField::~YXDiagramTableField() = default;
+
+namespace
 {
-    m_nameDrawTextResult.reset();
-    m_descriptionDrawTextResult.reset();
-    m_commentDrawTextResult.reset();
+// One entry of the rows' responder table: the row's own responder of that slot, dispatched virtually.
+template <bool (YXDiagramTableField::*Responder)(RJEvent)>
+bool rowResponder(RJObject* self, const RJEvent& event)
+{
+    return (static_cast<YXDiagramTableField*>(self)->*Responder)(event);
 }
+} // namespace
 
 void YXDiagramTableField::registerResponders()
 {
-    registerEventResponder(RJEventResponderTypeMouseEnter,
-                           [this](RJEvent event) { return customMouseEnterResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseLeave,
-                           [this](RJEvent event) { return customMouseLeaveResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDown,
-                           [this](RJEvent event) { return customMouseDownResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDragging,
-                           [this](RJEvent event) { return customMouseDraggingResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseUp,
-                           [this](RJEvent event) { return customMouseUpResponder(event); });
-    registerEventResponder(RJEventResponderTypeMouseDoubleClick,
-                           [this](RJEvent event) { return customMouseDoubleClickResponder(event); });
-    registerEventResponder(RJEventResponderTypeKeyDown,
-                           [this](RJEvent event) { return customKeyDownResponder(event); });
+    // One table for every row: a table of ten fields would otherwise carry seventy closures.
+    static const RJObject::ResponderTable kTable = []
+    {
+        RJObject::ResponderTable table;
+        table.slots[RJEventResponderTypeMouseEnter] = &rowResponder<&YXDiagramTableField::customMouseEnterResponder>;
+        table.slots[RJEventResponderTypeMouseLeave] = &rowResponder<&YXDiagramTableField::customMouseLeaveResponder>;
+        table.slots[RJEventResponderTypeMouseDown] = &rowResponder<&YXDiagramTableField::customMouseDownResponder>;
+        table.slots[RJEventResponderTypeMouseDragging] =
+            &rowResponder<&YXDiagramTableField::customMouseDraggingResponder>;
+        table.slots[RJEventResponderTypeMouseUp] = &rowResponder<&YXDiagramTableField::customMouseUpResponder>;
+        table.slots[RJEventResponderTypeMouseDoubleClick] =
+            &rowResponder<&YXDiagramTableField::customMouseDoubleClickResponder>;
+        table.slots[RJEventResponderTypeKeyDown] = &rowResponder<&YXDiagramTableField::customKeyDownResponder>;
+        return table;
+    }();
+    setResponderTable(&kTable);
 }
 
 std::string YXDiagramTableField::customSerializeTypeID()
@@ -282,9 +288,12 @@ void YXDiagramTableField::customLayout()
     const int descriptionRectWidth = room > 0 ? std::min(room, ceilToInt(descriptionWidth)) : 0;
     m_descriptionRect = RJRect(descriptionX, content.y, descriptionRectWidth, content.height);
 
-    m_nameDrawTextResult.reset();
-    m_descriptionDrawTextResult.reset();
-    m_commentDrawTextResult.reset();
+    if (m_paintedTexts)
+    {
+        m_paintedTexts->name.reset();
+        m_paintedTexts->description.reset();
+        m_paintedTexts->comment.reset();
+    }
 }
 
 int YXDiagramTableField::obtainNameLeftPadding()
@@ -340,14 +349,16 @@ void YXDiagramTableField::paint(RJPaintConfig* config, RJRect)
     if (printing || !m_isEditing)
     {
         const auto drawn = [](const RJRect& rect) { return rect.width >= 1 && rect.height >= 1; };
+        if (!m_paintedTexts)
+            m_paintedTexts = std::make_unique<PaintedTexts>();
         if (drawn(m_nameRect))
-            painter->drawText(getName(), obtainNameTextProperty(printing), m_nameDrawTextResult,
+            painter->drawText(getName(), obtainNameTextProperty(printing), m_paintedTexts->name,
                               RJDoubleRect(m_nameRect));
         if (drawn(m_descriptionRect))
-            painter->drawText(m_description, obtainDescriptionTextProperty(), m_descriptionDrawTextResult,
+            painter->drawText(m_description, obtainDescriptionTextProperty(), m_paintedTexts->description,
                               RJDoubleRect(m_descriptionRect));
         if (drawn(m_commentRect))
-            painter->drawText(m_comment, obtainCommentTextProperty(), m_commentDrawTextResult,
+            painter->drawText(m_comment, obtainCommentTextProperty(), m_paintedTexts->comment,
                               RJDoubleRect(m_commentRect));
     }
 
@@ -503,6 +514,9 @@ bool YXDiagramTableField::customMouseUpResponder(RJEvent event)
     }
     if (m_isClickPending)
     {
+        // Made on the first click: most rows are never clicked.
+        if (!m_clickTimer)
+            m_clickTimer.reset(rjCreateTimer());
         m_clickTimer->setTimerFunc(
             [this, event](RJTimer* timer)
             {
@@ -517,7 +531,8 @@ bool YXDiagramTableField::customMouseUpResponder(RJEvent event)
 
 bool YXDiagramTableField::customMouseDoubleClickResponder(RJEvent)
 {
-    m_clickTimer->stop();
+    if (m_clickTimer)
+        m_clickTimer->stop();
     return true;
 }
 
@@ -537,7 +552,7 @@ bool YXDiagramTableField::customKeyDownResponder(RJEvent event)
 
 bool YXDiagramTableField::isClickTimerRunning() const
 {
-    return m_clickTimer->isRunning();
+    return m_clickTimer && m_clickTimer->isRunning();
 }
 
 void YXDiagramTableField::onClick(RJEvent event)

@@ -67,7 +67,8 @@ struct YXDiagramTableFieldInfo
 class YX_EXPORT YXDiagramTableField : public RJObject, public YXThemeObject
 {
 public:
-    /// An empty row: empty field record, no settings, the click timer and the seven responders.
+    /// An empty row: empty field record, no settings, the seven responders of the rows' class table (the
+    /// click timer is made on the first click).
     YXDiagramTableField();
     ~YXDiagramTableField() override;
 
@@ -183,9 +184,15 @@ private:
     RJRect m_nameRect;
     RJRect m_descriptionRect;
     RJRect m_commentRect;
-    RJDrawTextResult m_nameDrawTextResult;
-    RJDrawTextResult m_descriptionDrawTextResult;
-    RJDrawTextResult m_commentDrawTextResult;
+    // What drawing the three texts left, made on the first paint: rows loaded and not yet shown (most
+    // rows of a large diagram) carry none.
+    struct PaintedTexts
+    {
+        RJDrawTextResult name;
+        RJDrawTextResult description;
+        RJDrawTextResult comment;
+    };
+    std::unique_ptr<PaintedTexts> m_paintedTexts;
     bool m_isDragArmed = false;
     bool m_isDragging = false;
     bool m_isDragCancelled = false;

@@ -7,7 +7,9 @@
 #include <libyx/commands/yx_print_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/lines/yx_diagram_relation.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/shapes/yx_diagram_group.h>
+#include <libyx/shapes/yx_diagram_label.h>
 
 #include <libyx/yx_c_interface.h>
 #include <rj/rj_context_observer.h>
@@ -640,4 +642,51 @@ TEST_F(WorkspaceTest, SettingsThatThePaintReadsRepaintEveryDiagramAndTheOthersOn
         EXPECT_EQ(recorder.m_repaints[second] > 0, row.repaints);
     }
     workspace().setObserver(nullptr);
+}
+
+// Initialising a loaded diagram themes again only what its load did not theme in the workspace's theme:
+// in either theme every loaded object, members of containers included, shows that theme's colours.
+TEST_F(WorkspaceTest, InitDiagramAfterALoadLeavesEveryObjectInTheWorkspacesTheme)
+{
+    struct Row
+    {
+        const char* label;
+        YXTheme theme;
+        RJColor text;
+    };
+    const Row rows[] = {
+        {"light", YXTheme::Light, RJColor(51, 51, 51, 1.0)},
+        {"dark", YXTheme::Dark, RJColor(204, 204, 204, 1.0)},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        host.m_workspace->setObjectUUID("workspace");
+        YXDiagram* source = host.createDiagram();
+        source->setObjectUUID("diagram");
+        auto* label = new YXDiagramLabel();
+        label->setRect(RJRect(20, 20, 80, 30));
+        source->setupDiagramObject(label, true);
+        source->addDiagramObject(label, false, true);
+        yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(10, 10, 100, 50), {label});
+        std::string text;
+        ASSERT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {source}, text, nullptr));
+        host.freeDiagram(source);
+
+        host.m_workspace->setTheme(row.theme);
+        std::vector<YXDiagram*> loaded;
+        ASSERT_TRUE(yxLoadWorkspaceDocument(host.m_workspace.get(), text, loaded, nullptr));
+        ASSERT_EQ(loaded.size(), 1u);
+        host.m_workspace->addDiagram(loaded[0]);
+        host.m_workspace->initDiagram(loaded[0]);
+        ASSERT_EQ(loaded[0]->getRawChildren().size(), 1u);
+        std::vector<YXDiagramObject*> all{loaded[0]->getRawChildren()[0]};
+        all[0]->forEachRawChildren([&all](YXDiagramObject* member) { all.push_back(member); }, true);
+        ASSERT_EQ(all.size(), 2u);
+        for (YXDiagramObject* object : all)
+            EXPECT_EQ(object->getCurrentTheme(), row.theme) << object->getName();
+        EXPECT_EQ(all[1]->getTextProperty().textColor, row.text);
+        host.m_workspace->freeDiagram(loaded[0]);
+    }
 }

@@ -209,7 +209,7 @@ RJDoubleSize RJTextPangoService::measureBlock(const RJTextBlockView& block)
 namespace
 {
 constexpr int kMinMeasuredSlotBits = 10;
-constexpr int kMaxMeasuredSlotBits = 15;
+constexpr int kMaxMeasuredSlotBits = 18;
 
 uint32_t slotTag(size_t hash)
 {

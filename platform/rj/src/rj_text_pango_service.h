@@ -78,10 +78,12 @@ private:
     PangoLayout* createLayout(const RJTextBlockView& block, const std::string& family, double& offsetX,
                               RJDoubleSize& size);
     /// Sizes of blocks measured before: loading a diagram lays the same texts out again and again, and
-    /// Pango's shaping is by far the dearest part of it. Bounded: emptied when it reaches kMaxMeasured.
+    /// Pango's shaping is by far the dearest part of it. Bounded: emptied when it reaches kMaxMeasured,
+    /// which holds the distinct texts of a diagram of some 100,000 objects (a bound a large diagram
+    /// reaches would have every load and layout pass shape its texts anew).
     /// Kept in an open-addressed table of (hash, entry) slots rather than a node map: a load looks up
     /// thousands of different blocks, and each node a lookup walks is another cache miss.
-    static constexpr size_t kMaxMeasured = 16384;
+    static constexpr size_t kMaxMeasured = 131072;
     struct Measured
     {
         MeasureKey key;
