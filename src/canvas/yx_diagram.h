@@ -562,6 +562,9 @@ public:
     /// A bracket of the diagram's own (a property write over the selection) begins on a settled diagram
     /// (settleBeforeStep).
     void markUndoBegin(YXUndoCustomUseCase useCase) override;
+    /// A property step that moves or resizes objects gives the lines they carry their own state back
+    /// around its replay (YXAttachedLineStates), as a move by mouse or by keys does.
+    std::pair<UndoReplayWrap, UndoReplayWrap> obtainUndoReplayWraps(YXUndoCustomUseCase useCase) override;
     /// The undo handler of the diagram and of its objects, and the one way the diagram's own gestures and
     /// commands hand a finished step to the delegate. The host's undo and redo of it first dismiss a menu
     /// still waiting. Without a delegate the step is not handed on and false lets the undo store drop its
@@ -1417,6 +1420,8 @@ private:
     // The objects of the arrow-key edit under way, and the lines it carries.
     std::vector<YXDiagramObject*> m_keyMovingObjects;
     std::shared_ptr<YXAttachedLineStates> m_keyMoveLineStates;
+    // The lines the targets of the geometric property step under way carry, taken as the step opens.
+    std::shared_ptr<YXAttachedLineStates> m_propertyLineStates;
 
     // Creating objects by mouse.
     bool m_isCreating = false;

@@ -173,7 +173,14 @@ void YXDiagram::applyDiagramLayout(YXDiagramSizeInfo sizeInfo, std::vector<YXDia
         auto* line = dynamic_cast<YXDiagramLine*>(record.line);
         if (!line)
             continue;
-        if (auto* connector = dynamic_cast<YXDiagramConnector*>(line))
+        auto* connector = dynamic_cast<YXDiagramConnector*>(line);
+        // A line that has its recorded route already is left alone: assigning it again places its ends on
+        // their objects anew, and an end placed otherwise (on an outline, by a handle) may move by a unit.
+        if (line->getGlobalPointsByObjectPoints(line->m_vertices, false) == record.vertices &&
+            (!connector || (static_cast<int32_t>(connector->m_vertexMode) == record.vertexMode &&
+                            static_cast<int32_t>(connector->m_startAxis) == record.startAxis)))
+            continue;
+        if (connector)
         {
             connector->m_vertexMode = static_cast<YXConnectorVertexMode>(record.vertexMode);
             connector->m_startAxis = static_cast<YXAxis>(record.startAxis);

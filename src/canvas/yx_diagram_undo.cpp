@@ -3,6 +3,9 @@
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
+#include <libyx/foundation/yx_attached_line_states.h>
+#include <libyx/foundation/yx_diagram_object.h>
+
 #include <memory>
 #include <utility>
 
@@ -51,11 +54,71 @@ void YXDiagram::cancelDrawingUnderWay()
         abandonDrawing(obtainDefaultControl());
 }
 
+namespace
+{
+// The properties whose writes move or resize their targets, so that the lines attached to them follow.
+bool movesOrResizes(YXProperty property)
+{
+    switch (property)
+    {
+    case YXProperty::ObjectPositionX:
+    case YXProperty::ObjectPositionY:
+    case YXProperty::ObjectSizeWidth:
+    case YXProperty::ObjectSizeHeight:
+    case YXProperty::ObjectRect:
+    case YXProperty::ObjectFitSize:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
 {
     if (!isUndoBracketOpen())
+    {
         settleBeforeStep();
+        // A line follows its ends by routing again, and the route a replay gives it need not be the one
+        // the writes left (a merged step's writes each route from the last): the lines take their state
+        // before the first write, after settling.
+        m_propertyLineStates = nullptr;
+        if (useCase == YXUndoCustomUseCase::Property && movesOrResizes(getCurrentProperty()))
+        {
+            std::vector<YXPropertyUndoObject*> targets;
+            obtainPropertyUndoObjects(targets);
+            std::vector<YXDiagramObject*> objects;
+            for (YXPropertyUndoObject* target : targets)
+                if (auto* object = dynamic_cast<YXDiagramObject*>(target))
+                    objects.push_back(object);
+            if (!objects.empty())
+                m_propertyLineStates = std::make_shared<YXAttachedLineStates>(objects);
+        }
+    }
     YXPropertyUndoObject::markUndoBegin(useCase);
+}
+
+std::pair<YXUndoObject::UndoReplayWrap, YXUndoObject::UndoReplayWrap>
+YXDiagram::obtainUndoReplayWraps(YXUndoCustomUseCase useCase)
+{
+    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_propertyLineStates, nullptr);
+    if (useCase != YXUndoCustomUseCase::Property || !lines || lines->empty())
+        return {};
+    lines->takeAfter();
+    // The lines attached from outside take their state before the replay too: an object put back would
+    // otherwise meet a line still routed as the other state left it, and an object holding both ends of
+    // a line pulls after an end that does not follow it. The lines inside the objects move with them.
+    auto wrap = [this, lines](void (YXAttachedLineStates::*restore)(bool) const)
+    {
+        return [this, lines, restore](const std::function<void()>& replay)
+        {
+            ((*lines).*restore)(true);
+            replay();
+            ((*lines).*restore)(false);
+            flushDirtyRect();
+        };
+    };
+    return {wrap(&YXAttachedLineStates::restoreBefore), wrap(&YXAttachedLineStates::restoreAfter)};
 }
 
 bool YXDiagram::handOnUndoAction(std::function<void()> undo, std::function<void()> redo,

@@ -32,17 +32,19 @@ YXAttachedLineStates::YXAttachedLineStates(const std::vector<YXDiagramObject*>& 
 {
     // In the order the objects and their members come, each line once: a restore runs the same way in
     // every run.
-    auto addLine = [this](YXDiagramObject* line)
+    std::vector<YXDiagramObject*> carried;
+    auto addLine = [this, &carried](YXDiagramObject* line)
     {
-        if (std::find(m_lines.begin(), m_lines.end(), line) == m_lines.end())
-            m_lines.push_back(line);
+        if (std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end())
+            return;
+        m_lines.push_back(line);
+        m_carried.push_back(std::find(carried.begin(), carried.end(), line) != carried.end());
     };
     auto addConnectorsOf = [&addLine](YXDiagramObject* object)
     {
         for (const auto& entry : object->getConnectorPoints())
             addLine(entry.first);
     };
-    std::vector<YXDiagramObject*> carried;
     for (YXDiagramObject* object : objects)
     {
         carried.push_back(object);
@@ -83,11 +85,13 @@ std::vector<YXAttachedLineStates::State> YXAttachedLineStates::take() const
     return states;
 }
 
-void YXAttachedLineStates::restore(const std::vector<State>& states) const
+void YXAttachedLineStates::restore(const std::vector<State>& states, bool attachedOnly) const
 {
     const std::vector<State> current = take();
     for (size_t i = 0; i < m_lines.size() && i < states.size(); ++i)
     {
+        if (attachedOnly && m_carried[i])
+            continue;
         const State& state = states[i];
         const State& now = current[i];
         if (state.snapshot == now.snapshot && state.ends.size() == now.ends.size() &&

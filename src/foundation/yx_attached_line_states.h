@@ -33,8 +33,10 @@ public:
     /// Whether there are lines at all.
     bool empty() const { return m_lines.empty(); }
     /// Gives each line its state before, or after, the edit; a line already in that state is left alone.
-    void restoreBefore() const { restore(m_before); }
-    void restoreAfter() const { restore(m_after); }
+    /// With `attachedOnly`, the lines among the objects or inside them are left alone too: they move with
+    /// their objects.
+    void restoreBefore(bool attachedOnly = false) const { restore(m_before, attachedOnly); }
+    void restoreAfter(bool attachedOnly = false) const { restore(m_after, attachedOnly); }
 
 private:
     struct State
@@ -44,9 +46,11 @@ private:
         std::vector<std::pair<YXDiagramObject*, YXConnectorEnds>> ends;
     };
     std::vector<State> take() const;
-    void restore(const std::vector<State>& states) const;
+    void restore(const std::vector<State>& states, bool attachedOnly) const;
 
     std::vector<YXDiagramObject*> m_lines;
+    /// Per line, whether it is among the objects or inside them.
+    std::vector<bool> m_carried;
     std::vector<State> m_before;
     std::vector<State> m_after;
 };

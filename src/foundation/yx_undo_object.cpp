@@ -20,6 +20,12 @@ void YXUndoObject::constructUndoObjectJson(YXUndoCustomUseCase, YXUndoObjectJson
     bhAssert(false);
 }
 
+std::pair<YXUndoObject::UndoReplayWrap, YXUndoObject::UndoReplayWrap>
+YXUndoObject::obtainUndoReplayWraps(YXUndoCustomUseCase)
+{
+    return {};
+}
+
 void YXUndoObject::markUndoBeginPrepare(YXUndoCustomUseCase useCase)
 {
     m_currentUseCase = useCase;
@@ -61,13 +67,15 @@ void YXUndoObject::markUndoEnd()
     UndoJsonStringAction undoJsonStringAction = obtainUndoJsonStringAction();
     UndoCustomUseCaseAction undoCustomUseCaseAction = obtainUndoCustomUseCaseAction();
     std::unordered_set<void*> subjects = obtainUndoSubjects(useCase);
+    const std::pair<UndoReplayWrap, UndoReplayWrap> wraps = obtainUndoReplayWraps(useCase);
 
     // The closures name the entry of this step, so that each replays its own snapshot; an entry that is
     // gone leaves its closure with nothing to do.
     YXUndoItemId id = obtainStore().reserveUndoItemId();
-    auto replayOwnEntry = [this, id, undoJsonStringAction, undoCustomUseCaseAction](YXUndoEvent event)
+    auto replayOwnEntry = [this, id, undoJsonStringAction, undoCustomUseCaseAction](YXUndoEvent event,
+                                                                                 UndoReplayWrap wrap)
     {
-        return [this, id, event, undoJsonStringAction, undoCustomUseCaseAction]()
+        return [this, id, event, undoJsonStringAction, undoCustomUseCaseAction, wrap]()
         {
             YXUndoObjectJsonStringManager& store = obtainStore();
             YXUndoObjectJsonStringManager::UndoJsonStrings strings;
@@ -75,12 +83,20 @@ void YXUndoObject::markUndoEnd()
                                                     : store.obtainRedoJsonStrings(id, strings);
             if (found)
             {
-                replay(event, strings, undoJsonStringAction, undoCustomUseCaseAction);
+                auto run = [&]() { replay(event, strings, undoJsonStringAction, undoCustomUseCaseAction); };
+                if (wrap)
+                {
+                    wrap(run);
+                }
+                else
+                {
+                    run();
+                }
             }
         };
     };
-    std::function<void()> undo = replayOwnEntry(YXUndoEvent::Undo);
-    std::function<void()> redo = replayOwnEntry(YXUndoEvent::Redo);
+    std::function<void()> undo = replayOwnEntry(YXUndoEvent::Undo, wraps.first);
+    std::function<void()> redo = replayOwnEntry(YXUndoEvent::Redo, wraps.second);
 
     if (registerUndoRedo(undo, redo, std::string(), subjects))
     {

@@ -68,6 +68,12 @@ public:
     virtual UndoCustomUseCaseAction obtainUndoCustomUseCaseAction();
     /// Writes the custom snapshot documents of the object for `useCase`; asserts here.
     virtual void constructUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObjectJsonWriter& writer);
+    /// Runs the replay of a step's snapshot it is given, with what it restores around it.
+    using UndoReplayWrap = std::function<void(const std::function<void()>& replay)>;
+    /// The wraps of the undo and of the redo of the step `markUndoEnd` is closing (either may be empty):
+    /// state the snapshot does not hold. Asked once per step, after its new state is taken; a wrap runs
+    /// only when its step's entry is there to replay. None here.
+    virtual std::pair<UndoReplayWrap, UndoReplayWrap> obtainUndoReplayWraps(YXUndoCustomUseCase useCase);
 
     /// Takes the old state early (before a drag starts, say) without opening the bracket: a later
     /// `markUndoBegin` with the same use case keeps it. Always takes a new snapshot.

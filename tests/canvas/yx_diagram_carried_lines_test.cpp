@@ -121,8 +121,9 @@ struct CarryingEdit
 } // namespace
 
 // The connector has lost its vertices ("Remove All Vertices"): a straight line the router would not make.
-// Each edit of the box (by mouse, by keys, showing its hidden rows) makes it follow; undo and redo of the edit, alone and together with the removal,
-// give back exactly the states the edits left.
+// Each edit of the box (by mouse, by keys, by the property panel, showing its hidden rows) makes it follow;
+// undo and redo of the edit, alone and together with the removal, give back exactly the states the edits
+// left.
 TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUndoAndRedo)
 {
     const CarryingEdit edits[] = {
@@ -149,6 +150,22 @@ TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUn
                  scene.control.keyDown(RJKeyCodeUp);
                  scene.control.keyUp(RJKeyCodeUp);
              }
+         }},
+        {"the box's position written three times in a row as a property panel merges it", "Object Action",
+         [](ConnectedBox& scene)
+         {
+             scene.diagram->selectDiagramObjects({scene.box}, true, true);
+             for (int x : {680, 650, 610})
+             {
+                 scene.diagram->setPropertyValueInt(YXProperty::ObjectPositionX, x, true, true);
+                 rjAdvanceTime(50);
+             }
+         }},
+        {"the box's height written once", "Object Action",
+         [](ConnectedBox& scene)
+         {
+             scene.diagram->selectDiagramObjects({scene.box}, true, true);
+             scene.diagram->setPropertyValueInt(YXProperty::ObjectSizeHeight, 160, true, false);
          }},
         {"all parameters of the function box shown", "Show All Params",
          [](ConnectedBox& scene) { scene.function->showAllParams(); }},
@@ -187,4 +204,41 @@ TEST(DiagramCarriedLines, AConnectorFollowingAnEditedBoxTakesBackItsOwnStateOnUn
         ASSERT_TRUE(scene.delegate()->redo());
         EXPECT_EQ(scene.json(), after);
     }
+}
+
+// A box holding both ends of a connector pulls after an end that does not follow it. A group's width
+// written smaller as a property panel merges it scales the box down; the undo puts the box back while the
+// connector still has the route the writes left, and the box must not chase that route.
+TEST(DiagramCarriedLines, AGroupWidthWrittenMergedPutsBackAMemberHoldingBothEndsOfAConnector)
+{
+    ConnectedBox scene;
+    YXDiagramObject* holder = yxTestAddObject(scene.diagram, "holder", RJRect(100, 100, 200, 90));
+    YXDiagramObject* other = yxTestAddObject(scene.diagram, "other", RJRect(400, 60, 150, 100));
+    // Clicked on the box: the connector takes its default shape with both ends on it.
+    ASSERT_TRUE(scene.diagram->switchMode(YXNewObjectTypeElbowConnector));
+    scene.control.dragAlong(centreOf(holder), {centreOf(holder)});
+    rjAdvanceTime(1000);
+    auto* loop = dynamic_cast<YXDiagramConnector*>(scene.diagram->getRawChildren().back());
+    ASSERT_TRUE(loop);
+    ASSERT_EQ(loop->obtainConnectedObject(0), holder);
+    ASSERT_EQ(loop->obtainConnectedObject(loop->obtainConnectorLastIndex()), holder);
+    scene.diagram->selectDiagramObjects({holder, other}, true, true);
+    scene.diagram->groupSelectedObjects();
+    const std::string start = scene.json();
+
+    for (int width : {300, 250})
+    {
+        scene.diagram->setPropertyValueInt(YXProperty::ObjectSizeWidth, width, true, true);
+        rjAdvanceTime(50);
+    }
+    rjAdvanceTime(1000);
+    const std::string after = scene.json();
+    ASSERT_NE(after, start);
+    EXPECT_EQ(scene.delegate()->stepNames().back(), "Object Action");
+
+    ASSERT_TRUE(scene.delegate()->undo());
+    EXPECT_EQ(holder->getGlobalRect(false), RJRect(100, 100, 200, 90));
+    EXPECT_EQ(scene.json(), start);
+    ASSERT_TRUE(scene.delegate()->redo());
+    EXPECT_EQ(scene.json(), after);
 }

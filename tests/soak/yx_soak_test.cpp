@@ -432,6 +432,37 @@ TEST(SoakEditSequences, PinnedSequencesUndoAndRedoExactly)
              {0, 3887224293u, 3661116067u, 3664795334u}, // Select
              {17, 218087510u, 3312545859u, 948579336u}, // CopyPaste
          }},
+        {"a box's position written merged redoes with the route its connector took along the writes",
+         {
+             {28, 520445248u, 192623622u, 2150060967u}, // ConnectorHandle
+             {5, 1974191796u, 3346600159u, 1790953720u}, // Resize
+             {5, 3159825619u, 468420073u, 2681640057u}, // Resize
+             {29, 4123386799u, 678751132u, 3009353258u}, // PlaceModel
+             {2, 1343025627u, 4127357802u, 3671145522u}, // Draw
+             {5, 95659383u, 1867045046u, 1308595637u}, // Resize
+             {7, 2802767941u, 3155724266u, 3469607249u}, // WriteProperty
+         }},
+        {"a group's width written merged puts back a member holding both ends of a connector on undo",
+         {
+             {30, 1200246120u, 3880793042u, 3585527944u}, // DrawInLayer
+             {28, 254094316u, 3244220077u, 2908511501u}, // ConnectorHandle
+             {25, 1219614136u, 2314722892u, 3184206535u}, // Image
+             {0, 720026597u, 3629412507u, 3260673979u}, // Select
+             {17, 355051219u, 1799308778u, 997208527u}, // CopyPaste
+             {2, 277859798u, 908402620u, 293283806u}, // Draw
+             {25, 1618952964u, 1554630645u, 941591158u}, // Image
+             {0, 2138481711u, 3055505245u, 3996050755u}, // Select
+             {9, 1209098885u, 2786816725u, 1778185053u}, // Group
+             {7, 1769553427u, 4086310523u, 527052477u}, // WriteProperty
+         }},
+        {"an auto layout of placed tables redoes leaving a curved connector's end on an ellipse where it was",
+         {
+             {2, 3237476268u, 4106815233u, 4007249128u}, // Draw
+             {30, 1219512215u, 3834908657u, 392158027u}, // DrawInLayer
+             {2, 3584262151u, 1830389440u, 1757526752u}, // Draw
+             {28, 4096722799u, 3931003103u, 444289587u}, // ConnectorHandle
+             {29, 3566431845u, 1185996804u, 3289708656u}, // PlaceModel
+         }},
     };
     for (const auto& [name, edits] : pinned)
         if (std::optional<YXSoakFailure> failure = yxSoakRun(edits))
