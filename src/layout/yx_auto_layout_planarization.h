@@ -16,6 +16,7 @@
 #include <rj/rj_geometry.h>
 
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_layout_object_order.h>
 #include <libyx/layout/yx_ogdf_cluster.h>
 
 class YXDiagramLayer;
@@ -216,12 +217,12 @@ public:
     const RJRect& getLayoutRect() const { return m_layoutRect; }
     const std::vector<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
     const std::vector<YXDiagramObject*>& getLayoutObjects() const { return m_layoutObjects; }
-    const std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>>& getLayerObjects() const
+    const YXLayoutObjectMap<YXDiagramLayer, std::vector<YXDiagramObject*>>& getLayerObjects() const
     {
         return m_layerObjects;
     }
-    const std::set<YXDiagramLayer*>& getSelectedLayers() const { return m_selectedLayers; }
-    const std::set<YXDiagramLayer*>& getWholeLayers() const { return m_wholeLayers; }
+    const YXLayoutObjectSet<YXDiagramLayer>& getSelectedLayers() const { return m_selectedLayers; }
+    const YXLayoutObjectSet<YXDiagramLayer>& getWholeLayers() const { return m_wholeLayers; }
     const std::vector<YXDiagramObject*>& getAllLines() const { return m_allLines; }
     const YXOGDFCluster& getClusterRoot() const { return m_clusterRoot; }
     bool hasClusters() const { return m_hasClusters; }
@@ -472,8 +473,8 @@ private:
                          const YXLayoutEntryFlags& flags);
 
     // Helpers of the stages.
-    void collectLayerMembers(YXDiagramLayer* layer, std::set<YXDiagramLayer*>& processed,
-                             std::map<YXDiagramLayer*, bool>& whole,
+    void collectLayerMembers(YXDiagramLayer* layer, YXLayoutObjectSet<YXDiagramLayer>& processed,
+                             YXLayoutObjectMap<YXDiagramLayer, bool>& whole,
                              std::unordered_set<YXDiagramObject*>& visited);
     /// Appends a line of the diagram that a run visits besides its own objects: one end has a node, it
     /// lies in no group, and in no layer or in the layer of both its ends.
@@ -500,11 +501,11 @@ private:
     std::vector<std::vector<std::vector<RJPoint>>> m_edgeLinePoints;
     std::vector<YXDiagramObject*> m_clusters;
     std::vector<RJRect> m_clusterRects;
-    std::set<YXDiagramLayer*> m_wholeLayers;
-    std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>> m_layerObjects;
-    std::set<YXDiagramLayer*> m_selectedLayers;
+    YXLayoutObjectSet<YXDiagramLayer> m_wholeLayers;
+    YXLayoutObjectMap<YXDiagramLayer, std::vector<YXDiagramObject*>> m_layerObjects;
+    YXLayoutObjectSet<YXDiagramLayer> m_selectedLayers;
     /// Layers of the selection made whole by the choice of objects: movable boxes of the top level.
-    std::set<YXDiagramLayer*> m_selectionWholeLayers;
+    YXLayoutObjectSet<YXDiagramLayer> m_selectionWholeLayers;
     bool m_objectsSelected = false;
     RJSize m_gridSize;
     bool m_sortSubComponentsAscending = true;

@@ -156,9 +156,9 @@ YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramL
                 const int n = static_cast<int>(lines.size());
                 for (int k = 0; k < n; ++k)
                 {
+                    // A straight route widens nothing but holds the cells between its ends: another
+                    // component packed there would lie across it.
                     const std::vector<RJPoint>& route = m_edgeLinePoints[e][k];
-                    if (route.size() == 2)
-                        continue;
                     std::vector<RJPoint> spread;
                     obtainSpreadLinePoints(route, n, k, spread);
                     clampAll(spread);

@@ -70,7 +70,7 @@ bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
     {
         if (!o || boxed.count(o))
             continue;
-        std::set<YXDiagramObject*> members;
+        YXLayoutObjectSet<> members;
         std::deque<YXDiagramObject*> queue;
         // Every object is walked at most once per box, so the walk ends also across loops of lines.
         std::unordered_set<YXDiagramObject*> queued;

@@ -11,6 +11,7 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_layout_object_order.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -48,15 +49,16 @@ inline bool isAttachedAtBothEnds(YXDiagramObject* object)
     return line && beginOf(line) && endOf(line);
 }
 
-/// The objects an object is joined to, and the object itself, in ascending pointer order: for a line
+/// The objects an object is joined to, and the object itself, in the layouts' order of objects: for a line
 /// the objects at its ends (an object in a group stands as the group when the line lies outside every
 /// group); for any other object its lines (a group: its members' lines from outside the group).
-inline std::set<YXDiagramObject*> connectionPlus(YXDiagramObject* object)
+inline YXLayoutObjectSet<> connectionPlus(YXDiagramObject* object)
 {
     std::set<YXDiagramObject*> connection;
     object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
-    connection.insert(object);
-    return connection;
+    YXLayoutObjectSet<> ordered(connection.begin(), connection.end());
+    ordered.insert(object);
+    return ordered;
 }
 
 inline bool isEmptyConnection(YXDiagramObject* object)
@@ -143,7 +145,7 @@ template <class MakeWhole>
 std::vector<YXDiagramObject*> layerRunMembers(YXDiagramLayer* layer, std::vector<YXDiagramObject*> entries,
                                               std::unordered_set<YXDiagramObject*>& seen, MakeWhole makeWhole)
 {
-    std::set<YXDiagramObject*> members(entries.begin(), entries.end());
+    YXLayoutObjectSet<> members(entries.begin(), entries.end());
     std::deque<YXDiagramObject*> queue;
     for (YXDiagramObject* entry : entries)
     {

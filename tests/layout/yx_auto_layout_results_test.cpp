@@ -154,6 +154,38 @@ TEST(LayoutResults, ANestedLayerStaysInsideItsLayerWithItsMembersAndOnThePage)
     }
 }
 
+namespace
+{
+/// A schema built afresh in a host of its own and laid out; the host stays alive, so that a second
+/// scene built beside it has its objects at other addresses.
+struct LaidOutScene
+{
+    explicit LaidOutScene(const SchemaRow& row)
+    {
+        yxTestGenerateSchema(scene, row.options);
+        EXPECT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, row.level));
+        json = yxTestDocumentText(scene.m_diagram);
+    }
+    YXTestHost host;
+    YXTestLayoutScene scene{host};
+    std::string json;
+};
+} // namespace
+
+TEST(LayoutResults, TheSameSceneLaidOutTwiceGivesTheSameDocument)
+{
+    for (const SchemaRow& row : schemaRows())
+    {
+        SCOPED_TRACE(row.label);
+        auto first = std::make_unique<LaidOutScene>(row);
+        std::vector<std::unique_ptr<int>> spacers;
+        for (int i = 0; i < 1000; ++i)
+            spacers.push_back(std::make_unique<int>(i));
+        const LaidOutScene second(row);
+        EXPECT_EQ(first->json, second.json);
+    }
+}
+
 TEST(LayoutResults, ADenseSchemaBeyondThePlanarizationsBudgetIsLaidOutByTheSimpleLayout)
 {
     using Kinds = std::vector<YXAutoLayoutKind>;
