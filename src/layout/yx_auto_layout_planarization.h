@@ -354,6 +354,9 @@ public:
     /// The branch without fixed objects: packing, origin, containers, components with their edges, the
     /// isolated nodes in rows, self-loops and the remaining line groups.
     void setObjectsLayoutWithoutLockedObjects(const YXLayoutEntryFlags& flags, YXDiagramLayer* layer);
+    /// writeObjectRect, or only noting the rectangle of a top-level object while the laid-out selection
+    /// is measured.
+    void placeObjectRect(YXDiagramObject* object, RJRect rect);
     /// The component packing of the branch without fixed objects (packs only with `m_packComponents`
     /// and no clusters).
     YXComponentPacking packConnectedComponents(YXDiagramLayer* layer);
@@ -547,6 +550,11 @@ private:
     };
     ListIndex m_edgeListIndex;
     ListIndex m_selfLoopListIndex;
+    /// A selected run of the top level first measures where its objects would land; it moves them as one
+    /// block by `m_selectionShift` when they would lie over objects that stay.
+    bool m_measuringSelection = false;
+    std::vector<RJRect> m_measuredRects;
+    RJPoint m_selectionShift{0, 0};
     // Phases of the plan around fixed objects.
     void computeExcludedSelfLoopPoints();
     YXLockedGraphInput obtainLockedGraphInput();

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/layout/yx_auto_layout.h>
 #include <libyx/layout/yx_layout_object_order.h>
@@ -67,6 +68,24 @@ inline bool isEmptyConnection(YXDiagramObject* object)
     object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
     return connection.empty();
 }
+/// The rectangles of the diagram's top-level objects (lines aside) that are neither laid-out units nor
+/// objects of the run's boxes: what a selected run leaves where it is.
+inline std::vector<RJRect> unselectedRects(YXDiagram* diagram, const std::vector<YXDiagramObject*>& units,
+                                           const std::vector<std::vector<YXDiagramObject*>>& boxes)
+{
+    std::unordered_set<YXDiagramObject*> laidOut(units.begin(), units.end());
+    for (const auto& objects : boxes)
+        laidOut.insert(objects.begin(), objects.end());
+    std::vector<RJRect> rects;
+    for (int i = 0; i < diagram->obtainObjectListCount(nullptr, false); ++i)
+    {
+        YXDiagramObject* object = diagram->obtainObjectListObject(nullptr, i, false);
+        if (object && !asLine(object) && !laidOut.count(object))
+            rects.push_back(object->getGlobalRect(false));
+    }
+    return rects;
+}
+
 /// Grows every layer that encloses the object right and down (never moving or shrinking it) until it holds
 /// the object with `margin` to spare: a layer run may grow its layer past the one around it.
 inline void growEnclosingLayersAround(YXDiagramObject* object, int margin)

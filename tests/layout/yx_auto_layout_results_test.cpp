@@ -186,6 +186,66 @@ TEST(LayoutResults, TheSameSceneLaidOutTwiceGivesTheSameDocument)
     }
 }
 
+TEST(LayoutResults, ALaidOutSelectionLiesOverNoTableLeftInPlace)
+{
+    struct Row
+    {
+        std::string label;
+        int tables;
+        bool planarization;
+    };
+    const Row rows[] = {
+        {"17 of 50 tables, planarization", 50, true},
+        {"67 of 200 tables, planarization", 200, true},
+        {"17 of 50 tables, simple layout", 50, false},
+        {"67 of 200 tables, simple layout", 200, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXTestLayoutScene scene(host);
+        std::vector<YXAutoLayoutKind> kinds;
+        scene.m_diagram->setAutoLayoutFactory(
+            [&kinds, &row](YXDiagram* d, YXAutoLayoutKind kind) -> std::unique_ptr<YXAutoLayout>
+            {
+                kinds.push_back(kind);
+                if (kind == YXAutoLayoutKind::Planarization && !row.planarization)
+                    return nullptr;
+                return yxCreateAutoLayout(d, kind);
+            });
+        const YXTestSchema made = yxTestGenerateSchema(scene, schema(row.tables, 7, false, false));
+        // Every third table: spread over the whole schema, with relations to tables left in place.
+        std::vector<YXDiagramTable*> selected;
+        std::vector<YXDiagramTable*> unselected;
+        for (size_t i = 0; i < made.tables.size(); ++i)
+            (i % 3 == 0 ? selected : unselected).push_back(made.tables[i]);
+        for (YXDiagramTable* table : selected)
+            scene.m_diagram->selectDiagramObject(table, false, true, false);
+        std::vector<RJRect> unselectedBefore;
+        for (YXDiagramTable* table : unselected)
+            unselectedBefore.push_back(yxTestGlobalRect(table));
+        const std::string before = scene.m_diagram->obtainJsonString();
+
+        ASSERT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, 3));
+        EXPECT_EQ(kinds.back(), row.planarization ? YXAutoLayoutKind::Planarization : YXAutoLayoutKind::Simple);
+        int overlaps = 0;
+        for (size_t u = 0; u < unselected.size(); ++u)
+        {
+            EXPECT_EQ(yxTestGlobalRect(unselected[u]), unselectedBefore[u]) << unselected[u]->getName() << " moved";
+            for (YXDiagramTable* table : selected)
+            {
+                if (yxIsRectsOverlapping(yxTestGlobalRect(table), yxTestGlobalRect(unselected[u])))
+                    ++overlaps;
+            }
+        }
+        EXPECT_EQ(overlaps, 0);
+        ASSERT_EQ(scene.m_delegate->stepNames(), std::vector<std::string>{"Auto Layout"});
+        ASSERT_TRUE(scene.m_delegate->undo());
+        EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
+    }
+}
+
 TEST(LayoutResults, ADenseSchemaBeyondThePlanarizationsBudgetIsLaidOutByTheSimpleLayout)
 {
     using Kinds = std::vector<YXAutoLayoutKind>;
