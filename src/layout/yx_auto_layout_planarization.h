@@ -399,6 +399,11 @@ public:
     /// The connector's new route from begin to end in diagram coordinates (at least two points).
     std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
                                                     YXDiagramLine* line);
+    /// The diagram rectangles of its boxes (every object but lines, groups and layers, inside containers
+    /// too).
+    std::vector<RJRect> obtainBoxRects() const;
+    /// Whether a segment of the orthogonal route reaches the box's interior.
+    static bool isRouteThrough(const std::vector<RJPoint>& route, RJRect box);
     /// The connection points of two boxes by their arrangement (unchanged for overlapping boxes).
     static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint,
                                        RJPoint& endPoint);

@@ -67,6 +67,13 @@ std::vector<SchemaRow> schemaRows()
         rows.push_back({"50 tables" + at, schema(50, static_cast<unsigned>(level), false, false), level});
         rows.push_back({"50 tables in layers" + at, schema(50, static_cast<unsigned>(level), true, false), level});
     }
+    for (int level = 1; level <= 5; ++level)
+    {
+        const std::string at = ", level " + std::to_string(level);
+        rows.push_back({"50 tables, some locked" + at, schema(50, static_cast<unsigned>(level), false, true), level});
+    }
+    rows.push_back({"50 tables in layers, some locked, level 3", schema(50, 3, true, true), 3});
+    rows.push_back({"200 tables, some locked, level 3", schema(200, 7, false, true), 3});
     rows.push_back({"200 tables, level 1", schema(200, 7, false, false), 1});
     rows.push_back({"200 tables, level 3", schema(200, 7, false, false), 3});
     rows.push_back({"300 tables, level 3", schema(300, 7, false, false), 3});
