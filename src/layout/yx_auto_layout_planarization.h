@@ -29,6 +29,8 @@ class YXDiagramObject;
 /// (release, one thread, generated schemas of 1.5 relations per table): the host's call takes about
 /// 0.5 s at 300 tables (1.1 s at level 5), 1.4 s at 400 (2 s at level 5) and 5.6 s at 600; with these
 /// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
+/// (These and the figures below were taken with the inserter that varies the embedding; the one over the
+/// fixed embedding now in use is faster: 0.23 s at 300 tables, 0.24 s for 100 / 450 in 4 components.)
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
 /// The planarity work and the orthogonal compaction grow steeply with the cycles of one connected

@@ -163,13 +163,26 @@ TEST(LayoutResults, ANestedLayerStaysInsideItsLayerWithItsMembersAndOnThePage)
 
 namespace
 {
+/// How a scene is laid out besides its level: by which layout, and whether only every third table.
+struct LayoutChoice
+{
+    bool simple = false;
+    bool everyThirdSelected = false;
+};
+
 /// A schema built afresh in a host of its own and laid out; the host stays alive, so that a second
 /// scene built beside it has its objects at other addresses.
 struct LaidOutScene
 {
-    explicit LaidOutScene(const SchemaRow& row)
+    LaidOutScene(const SchemaRow& row, LayoutChoice choice)
     {
-        yxTestGenerateSchema(scene, row.options);
+        if (choice.simple)
+            scene.m_diagram->setAutoLayoutFactory(
+                [](YXDiagram* d, YXAutoLayoutKind kind) -> std::unique_ptr<YXAutoLayout>
+                { return kind == YXAutoLayoutKind::Planarization ? nullptr : yxCreateAutoLayout(d, kind); });
+        const YXTestSchema made = yxTestGenerateSchema(scene, row.options);
+        for (size_t i = 0; choice.everyThirdSelected && i < made.tables.size(); i += 3)
+            scene.m_diagram->selectDiagramObject(made.tables[i], false, true, false);
         EXPECT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, row.level));
         json = yxTestDocumentText(scene.m_diagram);
     }
@@ -181,14 +194,26 @@ struct LaidOutScene
 
 TEST(LayoutResults, TheSameSceneLaidOutTwiceGivesTheSameDocument)
 {
-    for (const SchemaRow& row : schemaRows())
+    struct Row
     {
-        SCOPED_TRACE(row.label);
-        auto first = std::make_unique<LaidOutScene>(row);
+        SchemaRow schema;
+        LayoutChoice choice;
+    };
+    std::vector<Row> rows;
+    for (const SchemaRow& row : schemaRows())
+        rows.push_back({row, {}});
+    rows.push_back({{"every third of 50 tables", schema(50, 7, false, false), 3}, {false, true}});
+    rows.push_back({{"every third of 200 tables", schema(200, 7, false, false), 3}, {false, true}});
+    rows.push_back({{"simple layout, 200 tables in layers", schema(200, 7, true, false), 3}, {true, false}});
+    rows.push_back({{"simple layout, every third of 200 tables", schema(200, 7, false, false), 3}, {true, true}});
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.schema.label);
+        auto first = std::make_unique<LaidOutScene>(row.schema, row.choice);
         std::vector<std::unique_ptr<int>> spacers;
         for (int i = 0; i < 1000; ++i)
             spacers.push_back(std::make_unique<int>(i));
-        const LaidOutScene second(row);
+        const LaidOutScene second(row.schema, row.choice);
         EXPECT_EQ(first->json, second.json);
     }
 }
