@@ -20,7 +20,7 @@
 #include <ogdf/uml/OrthoLayoutUML.h>
 #include <ogdf/uml/PlanarizationLayoutUML.h>
 #include <ogdf/uml/SubgraphPlanarizerUML.h>
-#include <ogdf/uml/VariableEmbeddingInserterUML.h>
+#include <ogdf/uml/FixedEmbeddingInserterUML.h>
 
 #include <benchmark/benchmark.h>
 
@@ -106,7 +106,7 @@ void callBareOGDF(const CopiedGraph& copy)
     subgraph->runs(copy.runs);
     subgraph->maxThreads(1);
     crossMin->setSubgraph(subgraph);
-    auto* inserter = new ogdf::VariableEmbeddingInserterUML;
+    auto* inserter = new ogdf::FixedEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
     inserter->timeLimit(kPlanarizationInserterTimeLimit);
     crossMin->setInserter(inserter);

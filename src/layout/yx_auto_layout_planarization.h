@@ -16,6 +16,7 @@
 #include <rj/rj_geometry.h>
 
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_layout_object_order.h>
 #include <libyx/layout/yx_ogdf_cluster.h>
 
 class YXDiagramLayer;
@@ -28,6 +29,8 @@ class YXDiagramObject;
 /// (release, one thread, generated schemas of 1.5 relations per table): the host's call takes about
 /// 0.5 s at 300 tables (1.1 s at level 5), 1.4 s at 400 (2 s at level 5) and 5.6 s at 600; with these
 /// values `yx_diagramAutoLayout` of any generated schema of up to 2,000 tables stays well within 3 s.
+/// (These and the figures below were taken with the inserter that varies the embedding; the one over the
+/// fixed embedding now in use is faster: 0.23 s at 300 tables, 0.24 s for 100 / 450 in 4 components.)
 inline constexpr int kPlanarizationMaxBoxes = 300;
 inline constexpr int kPlanarizationMaxLines = 450;
 /// The planarity work and the orthogonal compaction grow steeply with the cycles of one connected
@@ -216,12 +219,12 @@ public:
     const RJRect& getLayoutRect() const { return m_layoutRect; }
     const std::vector<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
     const std::vector<YXDiagramObject*>& getLayoutObjects() const { return m_layoutObjects; }
-    const std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>>& getLayerObjects() const
+    const YXLayoutObjectMap<YXDiagramLayer, std::vector<YXDiagramObject*>>& getLayerObjects() const
     {
         return m_layerObjects;
     }
-    const std::set<YXDiagramLayer*>& getSelectedLayers() const { return m_selectedLayers; }
-    const std::set<YXDiagramLayer*>& getWholeLayers() const { return m_wholeLayers; }
+    const YXLayoutObjectSet<YXDiagramLayer>& getSelectedLayers() const { return m_selectedLayers; }
+    const YXLayoutObjectSet<YXDiagramLayer>& getWholeLayers() const { return m_wholeLayers; }
     const std::vector<YXDiagramObject*>& getAllLines() const { return m_allLines; }
     const YXOGDFCluster& getClusterRoot() const { return m_clusterRoot; }
     bool hasClusters() const { return m_hasClusters; }
@@ -353,6 +356,9 @@ public:
     /// The branch without fixed objects: packing, origin, containers, components with their edges, the
     /// isolated nodes in rows, self-loops and the remaining line groups.
     void setObjectsLayoutWithoutLockedObjects(const YXLayoutEntryFlags& flags, YXDiagramLayer* layer);
+    /// writeObjectRect, or only noting the rectangle of a top-level object while the laid-out selection
+    /// is measured.
+    void placeObjectRect(YXDiagramObject* object, RJRect rect);
     /// The component packing of the branch without fixed objects (packs only with `m_packComponents`
     /// and no clusters).
     YXComponentPacking packConnectedComponents(YXDiagramLayer* layer);
@@ -395,6 +401,11 @@ public:
     /// The connector's new route from begin to end in diagram coordinates (at least two points).
     std::vector<RJPoint> obtainConnectorRoutePoints(YXDiagramObject* begin, YXDiagramObject* end,
                                                     YXDiagramLine* line);
+    /// The diagram rectangles of its boxes (every object but lines, groups and layers, inside containers
+    /// too).
+    std::vector<RJRect> obtainBoxRects() const;
+    /// Whether a segment of the orthogonal route reaches the box's interior.
+    static bool isRouteThrough(const std::vector<RJPoint>& route, RJRect box);
     /// The connection points of two boxes by their arrangement (unchanged for overlapping boxes).
     static void obtainConnectingPoints(RJRect beginRect, RJRect endRect, RJPoint& beginPoint,
                                        RJPoint& endPoint);
@@ -472,8 +483,8 @@ private:
                          const YXLayoutEntryFlags& flags);
 
     // Helpers of the stages.
-    void collectLayerMembers(YXDiagramLayer* layer, std::set<YXDiagramLayer*>& processed,
-                             std::map<YXDiagramLayer*, bool>& whole,
+    void collectLayerMembers(YXDiagramLayer* layer, YXLayoutObjectSet<YXDiagramLayer>& processed,
+                             YXLayoutObjectMap<YXDiagramLayer, bool>& whole,
                              std::unordered_set<YXDiagramObject*>& visited);
     /// Appends a line of the diagram that a run visits besides its own objects: one end has a node, it
     /// lies in no group, and in no layer or in the layer of both its ends.
@@ -500,11 +511,11 @@ private:
     std::vector<std::vector<std::vector<RJPoint>>> m_edgeLinePoints;
     std::vector<YXDiagramObject*> m_clusters;
     std::vector<RJRect> m_clusterRects;
-    std::set<YXDiagramLayer*> m_wholeLayers;
-    std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>> m_layerObjects;
-    std::set<YXDiagramLayer*> m_selectedLayers;
+    YXLayoutObjectSet<YXDiagramLayer> m_wholeLayers;
+    YXLayoutObjectMap<YXDiagramLayer, std::vector<YXDiagramObject*>> m_layerObjects;
+    YXLayoutObjectSet<YXDiagramLayer> m_selectedLayers;
     /// Layers of the selection made whole by the choice of objects: movable boxes of the top level.
-    std::set<YXDiagramLayer*> m_selectionWholeLayers;
+    YXLayoutObjectSet<YXDiagramLayer> m_selectionWholeLayers;
     bool m_objectsSelected = false;
     RJSize m_gridSize;
     bool m_sortSubComponentsAscending = true;
@@ -546,6 +557,11 @@ private:
     };
     ListIndex m_edgeListIndex;
     ListIndex m_selfLoopListIndex;
+    /// A selected run of the top level first measures where its objects would land; it moves them as one
+    /// block by `m_selectionShift` when they would lie over objects that stay.
+    bool m_measuringSelection = false;
+    std::vector<RJRect> m_measuredRects;
+    RJPoint m_selectionShift{0, 0};
     // Phases of the plan around fixed objects.
     void computeExcludedSelfLoopPoints();
     YXLockedGraphInput obtainLockedGraphInput();

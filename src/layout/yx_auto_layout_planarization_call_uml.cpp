@@ -7,7 +7,7 @@
 #include <ogdf/uml/OrthoLayoutUML.h>
 #include <ogdf/uml/PlanarizationLayoutUML.h>
 #include <ogdf/uml/SubgraphPlanarizerUML.h>
-#include <ogdf/uml/VariableEmbeddingInserterUML.h>
+#include <ogdf/uml/FixedEmbeddingInserterUML.h>
 
 #include <algorithm>
 
@@ -25,7 +25,9 @@ void yxCallPlanarizationLayoutUML(ogdf::GraphAttributes& attributes, double sepa
     // Everything runs on the caller's thread.
     subgraph->maxThreads(1);
     crossMin->setSubgraph(subgraph);
-    auto* inserter = new ogdf::VariableEmbeddingInserterUML;
+    // The inserter over the embedding at hand: the one that varies the embedding answers differently
+    // from one call to the next for the same graph and seed, and a layout must depend on its diagram only.
+    auto* inserter = new ogdf::FixedEmbeddingInserterUML;
     inserter->removeReinsert(ogdf::rrAll);
     // Remove-reinsert stops improving the insertion after the limit; the result stays a valid
     // planarization.

@@ -51,7 +51,7 @@ void YXAutoLayoutPlanarization::constructObjectNodes(const std::vector<YXDiagram
         if (handled.count(obj))
             continue;
 
-        std::set<YXDiagramObject*> members;
+        YXLayoutObjectSet<> members;
         queue.push_back(obj);
         const YXDiagramObjectType type = obj->getObjectType();
         if (type == YXDiagramObjectType::Layer || type == YXDiagramObjectType::Group)

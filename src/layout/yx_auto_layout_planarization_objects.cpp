@@ -51,10 +51,10 @@ void YXAutoLayoutPlanarization::collectLayoutObjects()
         addTopLevel(group ? group : object);
     }
 
-    std::map<YXDiagramLayer*, bool> whole;
+    YXLayoutObjectMap<YXDiagramLayer, bool> whole;
     for (YXDiagramLayer* layer : m_selectedLayers)
         whole[layer] = false;
-    std::set<YXDiagramLayer*> processed;
+    YXLayoutObjectSet<YXDiagramLayer> processed;
     std::unordered_set<YXDiagramObject*> visited;
     for (YXDiagramLayer* layer : m_selectedLayers)
     {
@@ -69,8 +69,8 @@ void YXAutoLayoutPlanarization::collectLayoutObjects()
 }
 
 void YXAutoLayoutPlanarization::collectLayerMembers(YXDiagramLayer* layer,
-                                                    std::set<YXDiagramLayer*>& processed,
-                                                    std::map<YXDiagramLayer*, bool>& whole,
+                                                    YXLayoutObjectSet<YXDiagramLayer>& processed,
+                                                    YXLayoutObjectMap<YXDiagramLayer, bool>& whole,
                                                     std::unordered_set<YXDiagramObject*>& visited)
 {
     if (whole[layer])

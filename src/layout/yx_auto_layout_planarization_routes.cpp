@@ -4,9 +4,11 @@
 
 #include <libyx/layout/yx_auto_layout_planarization.h>
 
+#include <libyx/canvas/yx_diagram.h>
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_diagram_line.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -291,6 +293,62 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
             p2 = RJPoint(t10(rjMidX(rB)), rB.y);
         }
     }
-    return yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles,
-                                         RJRect());
+    std::vector<RJPoint> route =
+        yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles, RJRect());
+    // The obstacles the line collects lie around its ends; a route that swings wide may still cross a box
+    // beyond them. Such boxes join the obstacles and the route is found again (a few rounds at most).
+    const std::vector<RJRect> boxes = obtainBoxRects();
+    for (int round = 0; round < 4; ++round)
+    {
+        bool added = false;
+        for (const RJRect& box : boxes)
+        {
+            if (box != rA && box != rB && !obstacles.count(box) && isRouteThrough(route, box))
+                added = obstacles.insert(box).second || added;
+        }
+        if (!added)
+            break;
+        route = yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles,
+                                              RJRect());
+    }
+    return route;
+}
+
+std::vector<RJRect> YXAutoLayoutPlanarization::obtainBoxRects() const
+{
+    std::vector<RJRect> boxes;
+    auto add = [&](YXDiagramObject* object)
+    {
+        const YXDiagramObjectType type = object ? object->getObjectType() : YXDiagramObjectType::Layer;
+        if (type != YXDiagramObjectType::Layer && type != YXDiagramObjectType::Group &&
+            !dynamic_cast<YXDiagramLine*>(object))
+            boxes.push_back(object->getGlobalRect(false));
+    };
+    for (int i = 0; i < m_diagram->obtainObjectListCount(nullptr, false); ++i)
+    {
+        YXDiagramObject* object = m_diagram->obtainObjectListObject(nullptr, i, false);
+        add(object);
+        if (object)
+            object->forEachRawChildren(add, true);
+    }
+    return boxes;
+}
+
+bool YXAutoLayoutPlanarization::isRouteThrough(const std::vector<RJPoint>& route, RJRect box)
+{
+    for (size_t i = 1; i < route.size(); ++i)
+    {
+        const RJPoint a = route[i - 1];
+        const RJPoint b = route[i];
+        const int x0 = std::min(a.x, b.x);
+        const int x1 = std::max(a.x, b.x);
+        const int y0 = std::min(a.y, b.y);
+        const int y1 = std::max(a.y, b.y);
+        // A segment along a side or ending on it stays outside; one that reaches the inside does not.
+        const bool acrossX = a.x == b.x ? box.x < a.x && a.x < rjMaxX(box) : x0 < rjMaxX(box) && box.x < x1;
+        const bool acrossY = a.y == b.y ? box.y < a.y && a.y < rjMaxY(box) : y0 < rjMaxY(box) && box.y < y1;
+        if (acrossX && acrossY)
+            return true;
+    }
+    return false;
 }

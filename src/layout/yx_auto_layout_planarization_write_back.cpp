@@ -8,6 +8,7 @@
 #include <libyx/geometry/libyx_tools.h>
 
 #include "yx_auto_layout_simple_support.h"
+#include "yx_layout_free_place.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,6 +44,14 @@ void YXAutoLayoutPlanarization::writeObjectRect(YXDiagramObject* object, RJRect 
     object->invalidate();
     object->setRect(rect);
     object->invalidate();
+}
+
+void YXAutoLayoutPlanarization::placeObjectRect(YXDiagramObject* object, RJRect rect)
+{
+    if (!m_measuringSelection)
+        writeObjectRect(object, rect);
+    else if (!layerOf(object) && !groupOf(object))
+        m_measuredRects.push_back(rect);
 }
 
 YXLayoutEntryFlags YXAutoLayoutPlanarization::obtainEntryFlags(YXDiagramLayer* layer) const
@@ -156,9 +165,9 @@ YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramL
                 const int n = static_cast<int>(lines.size());
                 for (int k = 0; k < n; ++k)
                 {
+                    // A straight route widens nothing but holds the cells between its ends: another
+                    // component packed there would lie across it.
                     const std::vector<RJPoint>& route = m_edgeLinePoints[e][k];
-                    if (route.size() == 2)
-                        continue;
                     std::vector<RJPoint> spread;
                     obtainSpreadLinePoints(route, n, k, spread);
                     clampAll(spread);
@@ -323,7 +332,7 @@ void YXAutoLayoutPlanarization::writeNodeObjects(int node, RJPoint origin, RJPoi
         RJPoint position = plus(plus(origin, r.getOrigin()), offset);
         if (!layer)
             position = obtainPointInsideMargin(position);
-        writeObjectRect(object, RJRect(position, r.getSize()));
+        placeObjectRect(object, RJRect(position, r.getSize()));
     }
 }
 
@@ -336,10 +345,22 @@ void YXAutoLayoutPlanarization::setObjectsLayoutWithoutLockedObjects(const YXLay
         layoutLineGroups(m_innerLines);
         return;
     }
+    if (m_objectsSelected && !layer && !m_measuringSelection)
+    {
+        // The selection keeps its old corner unless it would lie over objects that stay there; then it
+        // goes as one block to the nearest clear place.
+        m_selectionShift = RJPoint(0, 0);
+        m_measuredRects.clear();
+        m_measuringSelection = true;
+        setObjectsLayoutWithoutLockedObjects(flags, layer);
+        m_measuringSelection = false;
+        m_selectionShift = yxObtainFreePlaceShift(m_measuredRects, unselectedRects(m_diagram, m_layoutObjects, m_nodeObjects),
+                                                  std::max(10, m_separation / 2), RJPoint(10, 10));
+    }
     YXComponentPacking packing = packConnectedComponents(layer);
     const bool shift = flags.singleLayerShift();
     const int h = m_separation / 2;
-    const RJPoint origin = obtainLayoutOrigin(layer, packing.layoutRect);
+    const RJPoint origin = plus(obtainLayoutOrigin(layer, packing.layoutRect), layer ? RJPoint(0, 0) : m_selectionShift);
 
     // Containers first: the objects inside them are converted into their new coordinates.
     for (size_t i = 0; i < m_clusters.size(); ++i)
@@ -350,7 +371,7 @@ void YXAutoLayoutPlanarization::setObjectsLayoutWithoutLockedObjects(const YXLay
         RJPoint position = plus(origin, m_clusterRects[i].getOrigin());
         if (shift)
             position.x -= m_separation;
-        writeObjectRect(container, RJRect(obtainPointInsideMargin(position), m_clusterRects[i].getSize()));
+        placeObjectRect(container, RJRect(obtainPointInsideMargin(position), m_clusterRects[i].getSize()));
     }
 
     for (int c : packing.componentList)
@@ -362,7 +383,7 @@ void YXAutoLayoutPlanarization::setObjectsLayoutWithoutLockedObjects(const YXLay
             for (int n : nodes->second)
                 writeNodeObjects(n, origin, offset, layer, shift);
         }
-        if (auto edges = m_componentEdges.find(c); edges != m_componentEdges.end())
+        if (auto edges = m_componentEdges.find(c); !m_measuringSelection && edges != m_componentEdges.end())
         {
             for (int e : edges->second)
                 layoutComponentEdge(e, origin, offset, layer, shift);
@@ -393,6 +414,8 @@ void YXAutoLayoutPlanarization::setObjectsLayoutWithoutLockedObjects(const YXLay
             writeNodeObjects(node, origin, packing.componentOffsets[components[node]], layer, false);
     }
 
+    if (m_measuringSelection)
+        return;
     layoutSelfLoops(packing, origin, layer, flags);
     layoutLineGroups(m_outsideLines);
     layoutLineGroups(m_innerLines);

@@ -58,7 +58,7 @@ void YXAutoLayoutSimple::collectLayoutObjects()
         if (unitSet.insert(unit).second)
             units.push_back(unit);
     };
-    std::set<YXDiagramLayer*> layers;
+    YXLayoutObjectSet<YXDiagramLayer> layers;
     for (YXDiagramObject* object : m_selectedObjects)
     {
         YXDiagramGroup* group = groupOf(object);
@@ -77,7 +77,7 @@ void YXAutoLayoutSimple::collectLayoutObjects()
     }
 
     // A layer whose selected members are tied by a line to something outside it moves as one box.
-    std::map<YXDiagramLayer*, bool> whole;
+    YXLayoutObjectMap<YXDiagramLayer, bool> whole;
     for (YXDiagramLayer* layer : layers)
         whole[layer] = false;
     std::unordered_set<YXDiagramLayer*> finished;

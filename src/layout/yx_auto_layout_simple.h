@@ -14,6 +14,7 @@
 #include <rj/rj_geometry.h>
 
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_layout_object_order.h>
 #include <libyx/layout/yx_ogdf_cluster.h>
 
 class YXDiagramGroup;
@@ -77,8 +78,8 @@ public:
     std::vector<YXDiagramObject*> m_selectedObjects;
     std::vector<YXDiagramObject*> m_layoutObjects;
     YXOGDFCluster m_clusterRoot;
-    std::set<YXDiagramLayer*> m_wholeLayers;
-    std::map<YXDiagramLayer*, std::vector<YXDiagramObject*>> m_layerObjects;
+    YXLayoutObjectSet<YXDiagramLayer> m_wholeLayers;
+    YXLayoutObjectMap<YXDiagramLayer, std::vector<YXDiagramObject*>> m_layerObjects;
     std::vector<std::vector<YXDiagramObject*>> m_nodeObjects;
     std::vector<RJRect> m_nodeRects;
     std::vector<std::vector<RJRect>> m_nodeObjectRects;

@@ -39,7 +39,7 @@ bool YXAutoLayoutSimple::setInputEdges()
         collectLine(object);
     groupLinesByEndObjects(m_edgeLineGroups);
 
-    std::map<YXDiagramObject*, std::vector<YXDiagramObject*>> loops;
+    YXLayoutObjectMap<YXDiagramObject, std::vector<YXDiagramObject*>> loops;
     for (const auto& group : m_loopLineGroups)
         for (YXDiagramObject* line : group)
             loops[beginOf(asLine(line))].push_back(line);
@@ -56,8 +56,8 @@ void YXAutoLayoutSimple::groupLinesByEndObjects(std::vector<std::vector<YXDiagra
         lines.insert(lines.end(), group.begin(), group.end());
     groups.clear();
     using Pair = std::pair<YXDiagramObject*, YXDiagramObject*>;
-    std::map<Pair, std::vector<YXDiagramObject*>> byPair;
-    std::map<Pair, bool> taken;
+    std::map<Pair, std::vector<YXDiagramObject*>, YXLayoutObjectOrder> byPair;
+    std::map<Pair, bool, YXLayoutObjectOrder> taken;
     for (YXDiagramObject* object : lines)
     {
         YXDiagramLine* line = asLine(object);

@@ -7,6 +7,7 @@
 #include <libyx/geometry/libyx_tools.h>
 
 #include "yx_auto_layout_simple_support.h"
+#include "yx_layout_free_place.h"
 
 #include <algorithm>
 #include <climits>
@@ -70,7 +71,7 @@ bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
     {
         if (!o || boxed.count(o))
             continue;
-        std::set<YXDiagramObject*> members;
+        YXLayoutObjectSet<> members;
         std::deque<YXDiagramObject*> queue;
         // Every object is walked at most once per box, so the walk ends also across loops of lines.
         std::unordered_set<YXDiagramObject*> queued;
@@ -258,6 +259,7 @@ void YXAutoLayoutSimple::placeNodeObjects(bool, YXDiagramLayer* layer)
         origin = right > bottom ? RJPoint(0, bottom) : RJPoint(right, 0);
     }
     RJRect bound;
+    std::vector<std::pair<YXDiagramObject*, RJRect>> placed;
     for (size_t i = 0; i < m_nodeObjects.size(); ++i)
     {
         for (size_t j = 0; j < m_nodeObjects[i].size(); ++j)
@@ -283,13 +285,35 @@ void YXAutoLayoutSimple::placeNodeObjects(bool, YXDiagramLayer* layer)
                 rect.x = inside.x + 10 + origin.x + base.x;
                 rect.y = inside.y + 10 + origin.y + base.y;
             }
-            object->invalidate();
-            object->setRect(rect);
-            object->invalidate();
-            // A unit inside a layer (a layer of the selection nested in another) keeps its layer around it.
-            if (!layer && layerOf(object))
-                growEnclosingLayersAround(object, d);
+            placed.emplace_back(object, rect);
         }
+    }
+    if (m_objectsSelected && !layer)
+    {
+        // The selection keeps its old corner unless it would lie over objects that stay there; then it
+        // goes as one block to the nearest clear place.
+        std::vector<RJRect> block;
+        for (const auto& [object, rect] : placed)
+        {
+            if (!layerOf(object))
+                block.push_back(rect);
+        }
+        const RJPoint shift =
+            yxObtainFreePlaceShift(block, unselectedRects(m_diagram, m_layoutObjects, m_nodeObjects), std::max(10, d), RJPoint(10, 10));
+        for (auto& [object, rect] : placed)
+        {
+            if (!layerOf(object))
+                rect = rjOffsetRect(rect, shift.x, shift.y);
+        }
+    }
+    for (const auto& [object, rect] : placed)
+    {
+        object->invalidate();
+        object->setRect(rect);
+        object->invalidate();
+        // A unit inside a layer (a layer of the selection nested in another) keeps its layer around it.
+        if (!layer && layerOf(object))
+            growEnclosingLayersAround(object, d);
     }
     if (layer)
     {

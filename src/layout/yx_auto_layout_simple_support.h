@@ -9,8 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/layout/yx_auto_layout.h>
+#include <libyx/layout/yx_layout_object_order.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/shapes/yx_diagram_group.h>
 #include <libyx/shapes/yx_diagram_layer.h>
@@ -48,15 +50,16 @@ inline bool isAttachedAtBothEnds(YXDiagramObject* object)
     return line && beginOf(line) && endOf(line);
 }
 
-/// The objects an object is joined to, and the object itself, in ascending pointer order: for a line
+/// The objects an object is joined to, and the object itself, in the layouts' order of objects: for a line
 /// the objects at its ends (an object in a group stands as the group when the line lies outside every
 /// group); for any other object its lines (a group: its members' lines from outside the group).
-inline std::set<YXDiagramObject*> connectionPlus(YXDiagramObject* object)
+inline YXLayoutObjectSet<> connectionPlus(YXDiagramObject* object)
 {
     std::set<YXDiagramObject*> connection;
     object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
-    connection.insert(object);
-    return connection;
+    YXLayoutObjectSet<> ordered(connection.begin(), connection.end());
+    ordered.insert(object);
+    return ordered;
 }
 
 inline bool isEmptyConnection(YXDiagramObject* object)
@@ -65,6 +68,24 @@ inline bool isEmptyConnection(YXDiagramObject* object)
     object->obtainAllObjectsWithTargetGroupInConnection(nullptr, connection);
     return connection.empty();
 }
+/// The rectangles of the diagram's top-level objects (lines aside) that are neither laid-out units nor
+/// objects of the run's boxes: what a selected run leaves where it is.
+inline std::vector<RJRect> unselectedRects(YXDiagram* diagram, const std::vector<YXDiagramObject*>& units,
+                                           const std::vector<std::vector<YXDiagramObject*>>& boxes)
+{
+    std::unordered_set<YXDiagramObject*> laidOut(units.begin(), units.end());
+    for (const auto& objects : boxes)
+        laidOut.insert(objects.begin(), objects.end());
+    std::vector<RJRect> rects;
+    for (int i = 0; i < diagram->obtainObjectListCount(nullptr, false); ++i)
+    {
+        YXDiagramObject* object = diagram->obtainObjectListObject(nullptr, i, false);
+        if (object && !asLine(object) && !laidOut.count(object))
+            rects.push_back(object->getGlobalRect(false));
+    }
+    return rects;
+}
+
 /// Grows every layer that encloses the object right and down (never moving or shrinking it) until it holds
 /// the object with `margin` to spare: a layer run may grow its layer past the one around it.
 inline void growEnclosingLayersAround(YXDiagramObject* object, int margin)
@@ -143,7 +164,7 @@ template <class MakeWhole>
 std::vector<YXDiagramObject*> layerRunMembers(YXDiagramLayer* layer, std::vector<YXDiagramObject*> entries,
                                               std::unordered_set<YXDiagramObject*>& seen, MakeWhole makeWhole)
 {
-    std::set<YXDiagramObject*> members(entries.begin(), entries.end());
+    YXLayoutObjectSet<> members(entries.begin(), entries.end());
     std::deque<YXDiagramObject*> queue;
     for (YXDiagramObject* entry : entries)
     {

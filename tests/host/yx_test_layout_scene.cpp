@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <regex>
 #include <unordered_set>
 
 YXTestLayoutScene::YXTestLayoutScene(YXTestHost& host)
@@ -354,4 +355,22 @@ std::vector<std::string> yxTestPathFaults(YXDiagram* diagram)
         }
     }
     return faults;
+}
+
+std::string yxTestDocumentText(YXDiagram* diagram)
+{
+    const std::string text = diagram->obtainJsonString();
+    static const std::regex identifier("\"rj[0-9]+\"");
+    std::map<std::string, std::string> renumbered;
+    std::string out;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), identifier), end; it != end; ++it)
+    {
+        out.append(last, text.cbegin() + it->position());
+        auto [entry, added] = renumbered.emplace(it->str(), "\"id" + std::to_string(renumbered.size()) + "\"");
+        out += entry->second;
+        last = text.cbegin() + it->position() + it->length();
+    }
+    out.append(last, text.cend());
+    return out;
 }

@@ -84,6 +84,11 @@ bool yxTestTouches(RJPoint point, YXDiagramObject* box);
 /// sides). Empty when every path is clean.
 std::vector<std::string> yxTestPathFaults(YXDiagram* diagram);
 
+/// The saved document with the process-wide object identifiers ("rj" and a number, in "objectID" and in
+/// references alike) renumbered in the order they first appear, so that the documents of two scenes built
+/// alike compare equal.
+std::string yxTestDocumentText(YXDiagram* diagram);
+
 /// A layout scene whose objects are known by name: tables, relations, connectors, groups and layers
 /// made from named members, locks and selection by name.
 struct YXTestNamedLayoutScene

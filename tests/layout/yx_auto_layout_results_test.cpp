@@ -67,6 +67,13 @@ std::vector<SchemaRow> schemaRows()
         rows.push_back({"50 tables" + at, schema(50, static_cast<unsigned>(level), false, false), level});
         rows.push_back({"50 tables in layers" + at, schema(50, static_cast<unsigned>(level), true, false), level});
     }
+    for (int level = 1; level <= 5; ++level)
+    {
+        const std::string at = ", level " + std::to_string(level);
+        rows.push_back({"50 tables, some locked" + at, schema(50, static_cast<unsigned>(level), false, true), level});
+    }
+    rows.push_back({"50 tables in layers, some locked, level 3", schema(50, 3, true, true), 3});
+    rows.push_back({"200 tables, some locked, level 3", schema(200, 7, false, true), 3});
     rows.push_back({"200 tables, level 1", schema(200, 7, false, false), 1});
     rows.push_back({"200 tables, level 3", schema(200, 7, false, false), 3});
     rows.push_back({"300 tables, level 3", schema(300, 7, false, false), 3});
@@ -151,6 +158,123 @@ TEST(LayoutResults, ANestedLayerStaysInsideItsLayerWithItsMembersAndOnThePage)
         ASSERT_EQ(s.scene.m_delegate->stepNames(), std::vector<std::string>{"Auto Layout"});
         ASSERT_TRUE(s.scene.m_delegate->undo());
         EXPECT_EQ(s.scene.m_diagram->obtainJsonString(), before);
+    }
+}
+
+namespace
+{
+/// How a scene is laid out besides its level: by which layout, and whether only every third table.
+struct LayoutChoice
+{
+    bool simple = false;
+    bool everyThirdSelected = false;
+};
+
+/// A schema built afresh in a host of its own and laid out; the host stays alive, so that a second
+/// scene built beside it has its objects at other addresses.
+struct LaidOutScene
+{
+    LaidOutScene(const SchemaRow& row, LayoutChoice choice)
+    {
+        if (choice.simple)
+            scene.m_diagram->setAutoLayoutFactory(
+                [](YXDiagram* d, YXAutoLayoutKind kind) -> std::unique_ptr<YXAutoLayout>
+                { return kind == YXAutoLayoutKind::Planarization ? nullptr : yxCreateAutoLayout(d, kind); });
+        const YXTestSchema made = yxTestGenerateSchema(scene, row.options);
+        for (size_t i = 0; choice.everyThirdSelected && i < made.tables.size(); i += 3)
+            scene.m_diagram->selectDiagramObject(made.tables[i], false, true, false);
+        EXPECT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, row.level));
+        json = yxTestDocumentText(scene.m_diagram);
+    }
+    YXTestHost host;
+    YXTestLayoutScene scene{host};
+    std::string json;
+};
+} // namespace
+
+TEST(LayoutResults, TheSameSceneLaidOutTwiceGivesTheSameDocument)
+{
+    struct Row
+    {
+        SchemaRow schema;
+        LayoutChoice choice;
+    };
+    std::vector<Row> rows;
+    for (const SchemaRow& row : schemaRows())
+        rows.push_back({row, {}});
+    rows.push_back({{"every third of 50 tables", schema(50, 7, false, false), 3}, {false, true}});
+    rows.push_back({{"every third of 200 tables", schema(200, 7, false, false), 3}, {false, true}});
+    rows.push_back({{"simple layout, 200 tables in layers", schema(200, 7, true, false), 3}, {true, false}});
+    rows.push_back({{"simple layout, every third of 200 tables", schema(200, 7, false, false), 3}, {true, true}});
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.schema.label);
+        auto first = std::make_unique<LaidOutScene>(row.schema, row.choice);
+        std::vector<std::unique_ptr<int>> spacers;
+        for (int i = 0; i < 1000; ++i)
+            spacers.push_back(std::make_unique<int>(i));
+        const LaidOutScene second(row.schema, row.choice);
+        EXPECT_EQ(first->json, second.json);
+    }
+}
+
+TEST(LayoutResults, ALaidOutSelectionLiesOverNoTableLeftInPlace)
+{
+    struct Row
+    {
+        std::string label;
+        int tables;
+        bool planarization;
+    };
+    const Row rows[] = {
+        {"17 of 50 tables, planarization", 50, true},
+        {"67 of 200 tables, planarization", 200, true},
+        {"17 of 50 tables, simple layout", 50, false},
+        {"67 of 200 tables, simple layout", 200, false},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        YXTestLayoutScene scene(host);
+        std::vector<YXAutoLayoutKind> kinds;
+        scene.m_diagram->setAutoLayoutFactory(
+            [&kinds, &row](YXDiagram* d, YXAutoLayoutKind kind) -> std::unique_ptr<YXAutoLayout>
+            {
+                kinds.push_back(kind);
+                if (kind == YXAutoLayoutKind::Planarization && !row.planarization)
+                    return nullptr;
+                return yxCreateAutoLayout(d, kind);
+            });
+        const YXTestSchema made = yxTestGenerateSchema(scene, schema(row.tables, 7, false, false));
+        // Every third table: spread over the whole schema, with relations to tables left in place.
+        std::vector<YXDiagramTable*> selected;
+        std::vector<YXDiagramTable*> unselected;
+        for (size_t i = 0; i < made.tables.size(); ++i)
+            (i % 3 == 0 ? selected : unselected).push_back(made.tables[i]);
+        for (YXDiagramTable* table : selected)
+            scene.m_diagram->selectDiagramObject(table, false, true, false);
+        std::vector<RJRect> unselectedBefore;
+        for (YXDiagramTable* table : unselected)
+            unselectedBefore.push_back(yxTestGlobalRect(table));
+        const std::string before = scene.m_diagram->obtainJsonString();
+
+        ASSERT_TRUE(yx_diagramAutoLayout(scene.m_diagram, true, false, 1, 3));
+        EXPECT_EQ(kinds.back(), row.planarization ? YXAutoLayoutKind::Planarization : YXAutoLayoutKind::Simple);
+        int overlaps = 0;
+        for (size_t u = 0; u < unselected.size(); ++u)
+        {
+            EXPECT_EQ(yxTestGlobalRect(unselected[u]), unselectedBefore[u]) << unselected[u]->getName() << " moved";
+            for (YXDiagramTable* table : selected)
+            {
+                if (yxIsRectsOverlapping(yxTestGlobalRect(table), yxTestGlobalRect(unselected[u])))
+                    ++overlaps;
+            }
+        }
+        EXPECT_EQ(overlaps, 0);
+        ASSERT_EQ(scene.m_delegate->stepNames(), std::vector<std::string>{"Auto Layout"});
+        ASSERT_TRUE(scene.m_delegate->undo());
+        EXPECT_EQ(scene.m_diagram->obtainJsonString(), before);
     }
 }
 

@@ -459,7 +459,7 @@ TEST(AutoLayoutSimple, ASelectionInsideALayerBringsTheLayerAndATieToTheOutsideMa
     YXAutoLayoutSimple tied(scene.m_diagram);
     tied.m_objectsSelected = true;
     tied.collectLayoutObjects();
-    EXPECT_EQ(tied.m_wholeLayers, std::set<YXDiagramLayer*>{layer});
+    EXPECT_EQ(tied.m_wholeLayers, YXLayoutObjectSet<YXDiagramLayer>{layer});
     EXPECT_TRUE(tied.m_layerObjects.empty());
     EXPECT_EQ(tied.m_layoutObjects, std::vector<YXDiagramObject*>{layer});
 }
