@@ -1,6 +1,7 @@
 #pragma once
 
-// Where a laid-out selection goes when its old corner would put it over objects that stayed in place.
+// Private to the library's automatic layout. Where a laid-out selection goes when its old corner would
+// put it over objects that stayed in place.
 
 #include <rj/rj_geometry.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The order the layouts keep sets and maps of diagram objects in.
+// Private to the library's automatic layout. The order the layouts keep sets and maps of diagram
+// objects in.
 
 #include <libyx/foundation/yx_diagram_object.h>
 
