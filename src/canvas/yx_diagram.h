@@ -43,6 +43,7 @@ class YXDiagramModelObject;
 class YXDiagramObject;
 struct YXDiagramObjectCallbacks;
 class YXDiagramRelation;
+class YXDiagramViewRelation;
 class YXDiagramTable;
 class YXGlobalModelAssistantEventDiagram;
 class YXModelObject;
@@ -1261,6 +1262,13 @@ private:
                              const RJRect& rect);
     // Painting helpers: one object in the pass when it meets the dirty rectangle.
     void paintChildInPass(RJPaintConfig* config, RJObject* child, const RJRect& dirtyRect);
+    // The canvas colour, the grid and the page borders the use case shows.
+    void paintCanvasBackground(RJPainter* painter, const RJRect& dirtyRect, bool editingCanvas, bool canvas,
+                               bool navigator, bool erView);
+    // The objects back to front, then the overlay with the edited object and the filter's matches above
+    // it, then the framework's own children.
+    void paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, const RJRect& dirtyRect, bool editingCanvas,
+                              bool navigator, bool presentation);
     // Reordering: the place in `target`'s object list (back first; the top level for null) that the
     // host's row names (front first; -1 or a row outside the rows: after the last row, the back).
     int listPositionOfHostRow(YXDiagramObject* target, int row);
@@ -1280,6 +1288,17 @@ private:
     void layoutWholeDiagramWithoutUndo();
 
     // The callable members that the input handling and the geometric services answer.
+    // The view relation finds its two boxes by the names it was saved with.
+    void setupViewRelationCallbacks(YXDiagramViewRelation* view);
+    // A loaded relation takes the host's key whose ends are the boxes it connects; whether one did.
+    bool bindLoadedRelation(YXDiagramRelation* relation, YXDiagramObjectLoadInfo* info);
+    // One layout run of the kind: the state before is recorded through `recordBefore` once the layout
+    // object exists; whether it succeeded (`threw` set when it ended by an exception).
+    bool attemptAutoLayout(YXAutoLayoutKind kind, const YXDiagramAutoLayoutSetting& setting,
+                           std::unique_ptr<YXAutoLayout>& layout, const std::function<void(YXAutoLayout&)>& recordBefore,
+                           bool& threw);
+    // The conversions between an object's own coordinates and the diagram's.
+    void fillCoordinateCallbacks(YXDiagramObjectCallbacks& table);
     void fillInteractionCallbacks(YXDiagramObjectCallbacks& table);
     // One tick of the auto-scroll timer for the control.
     void autoScrollTimerFired(RJControl* control);

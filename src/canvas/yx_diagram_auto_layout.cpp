@@ -43,6 +43,28 @@ void addRecordSubjects(const LayoutState& state, std::unordered_set<void*>& subj
 }
 } // namespace
 
+bool YXDiagram::attemptAutoLayout(YXAutoLayoutKind kind, const YXDiagramAutoLayoutSetting& setting,
+                                  std::unique_ptr<YXAutoLayout>& layout,
+                                  const std::function<void(YXAutoLayout&)>& recordBefore, bool& threw)
+{
+    // The previous layout object is gone completely before the next one is made.
+    layout.reset();
+    try
+    {
+        layout = m_autoLayoutFactory ? m_autoLayoutFactory(this, kind) : yxCreateAutoLayout(this, kind);
+        if (!layout)
+            return false;
+        recordBefore(*layout);
+        return layout->autoLayout(setting.resizeDiagram, setting.resetObjectSizes, m_layoutSpacing, m_layoutLevel,
+                                  setting.objectsSelected);
+    }
+    catch (...)
+    {
+        threw = true;
+        return false;
+    }
+}
+
 bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recordUndo, bool registerStep,
                                   std::function<void()>& undo, std::function<void()>& redo,
                                   std::unordered_set<void*>& subjects)
@@ -59,29 +81,14 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
     std::unique_ptr<YXAutoLayout> layout;
     bool threw = false;
     bool succeeded = false;
-    auto attempt = [&](YXAutoLayoutKind kind)
+    const std::function<void(YXAutoLayout&)> recordBefore = [&before, &recorded](YXAutoLayout& made)
     {
-        // The previous layout object is gone completely before the next one is made.
-        layout.reset();
-        try
-        {
-            layout = m_autoLayoutFactory ? m_autoLayoutFactory(this, kind) : yxCreateAutoLayout(this, kind);
-            if (!layout)
-                return false;
-            if (!recorded)
-            {
-                layout->obtainDiagramAndObjectInfo(before.size, before.objects, before.lines);
-                recorded = true;
-            }
-            return layout->autoLayout(setting.resizeDiagram, setting.resetObjectSizes, m_layoutSpacing,
-                                      m_layoutLevel, setting.objectsSelected);
-        }
-        catch (...)
-        {
-            threw = true;
-            return false;
-        }
+        if (recorded)
+            return;
+        made.obtainDiagramAndObjectInfo(before.size, before.objects, before.lines);
+        recorded = true;
     };
+    auto attempt = [&](YXAutoLayoutKind kind) { return attemptAutoLayout(kind, setting, layout, recordBefore, threw); };
     try
     {
         YXWorkspace* workspace = obtainWorkspace();

@@ -26,6 +26,95 @@ namespace
 {
 using Lines = std::vector<YXDiagramLine*>;
 using Replacing = std::vector<std::pair<void*, YXDiagramRelation*>>;
+
+// The boxes of a run: model boxes, and the model boxes inside containers.
+std::vector<YXDiagramModelObject*> modelBoxesAmong(const std::vector<YXDiagramObject*>& objects)
+{
+    std::vector<YXDiagramModelObject*> boxes;
+    for (YXDiagramObject* object : objects)
+    {
+        if (!object)
+            continue;
+        if (auto* box = dynamic_cast<YXDiagramModelObject*>(object))
+        {
+            boxes.push_back(box);
+            continue;
+        }
+        object->forEachRawChildren(
+            [&boxes](YXDiagramObject* member)
+            {
+                if (auto* box = dynamic_cast<YXDiagramModelObject*>(member))
+                    boxes.push_back(box);
+            },
+            true);
+    }
+    return boxes;
+}
+
+// Every box's replacements first, so that creation sees which keys are taken; whether anything changes.
+bool planRun(YXRelationPlanning& planning, const std::vector<YXDiagramModelObject*>& boxes, Lines& creating,
+             Lines& removing, Replacing& replacing)
+{
+    for (YXDiagramModelObject* box : boxes)
+        planning.planReplacing(box, removing, replacing);
+    for (YXDiagramModelObject* box : boxes)
+        planning.planCreatingAndRemoving(box, creating, removing, replacing);
+    return !creating.empty() || !removing.empty() || !replacing.empty();
+}
+
+// The relations among the lines that go, each once, in the order planned.
+std::vector<YXDiagramRelation*> distinctRelations(const Lines& removing)
+{
+    std::vector<YXDiagramRelation*> relations;
+    std::unordered_set<YXDiagramRelation*> seen;
+    for (YXDiagramLine* line : removing)
+        if (auto* relation = dynamic_cast<YXDiagramRelation*>(line))
+            if (seen.insert(relation).second)
+                relations.push_back(relation);
+    return relations;
+}
+
+struct Replacement
+{
+    void* oldHandle;
+    void* newHandle;
+    YXDiagramRelation* relation;
+};
+
+// Moves the replaced relations to their new key handles (true) or back to their old ones (false).
+std::function<void(bool)> handleMover(YXDiagramObjectsState* objects, IYXDataProvider* provider,
+                                      std::vector<Replacement> replacements)
+{
+    return [objects, provider, replacements](bool toNew)
+    {
+        for (const Replacement& record : replacements)
+        {
+            void* from = toNew ? record.oldHandle : record.newHandle;
+            void* to = toNew ? record.newHandle : record.oldHandle;
+            objects->hideIfShownBy(from, record.relation);
+            objects->show(to, record.relation);
+            record.relation->m_modelObject = to;
+            record.relation->modelObjectReplaced(provider);
+        }
+    };
+}
+
+// A removed key's handle is free for its new line of the same run: frees the handles of the removed
+// relations (false) or records them again (true).
+std::function<void(bool)> removedHandleKeeper(YXDiagramObjectsState* objects, std::vector<YXDiagramRelation*> removed)
+{
+    return [objects, removed](bool record)
+    {
+        for (YXDiagramRelation* relation : removed)
+            if (relation->m_modelObject)
+            {
+                if (record)
+                    objects->show(relation->m_modelObject, relation);
+                else
+                    objects->hide(relation->m_modelObject);
+            }
+    };
+}
 } // namespace
 
 // ---- Planning ----
@@ -62,74 +151,24 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
 {
     if (!m_dataProvider)
         return;
-    // The boxes of the run: model boxes, and the model boxes inside containers.
-    std::vector<YXDiagramModelObject*> boxes;
-    for (YXDiagramObject* object : objects)
-    {
-        if (!object)
-            continue;
-        if (auto* box = dynamic_cast<YXDiagramModelObject*>(object))
-        {
-            boxes.push_back(box);
-            continue;
-        }
-        object->forEachRawChildren(
-            [&boxes](YXDiagramObject* member)
-            {
-                if (auto* box = dynamic_cast<YXDiagramModelObject*>(member))
-                    boxes.push_back(box);
-            },
-            true);
-    }
+    const std::vector<YXDiagramModelObject*> boxes = modelBoxesAmong(objects);
     if (boxes.empty())
         return;
-
-    // Planning: every box's replacements first, so that creation sees which keys are taken.
     YXRelationPlanning planning = startRelationPlanning();
     Lines creating;
     Lines removing;
     Replacing replacing;
-    for (YXDiagramModelObject* box : boxes)
-        planning.planReplacing(box, removing, replacing);
-    for (YXDiagramModelObject* box : boxes)
-        planning.planCreatingAndRemoving(box, creating, removing, replacing);
-    if (creating.empty() && removing.empty() && replacing.empty())
+    if (!planRun(planning, boxes, creating, removing, replacing))
         return;
 
     // What goes (a line listed twice goes once) and which relations move to a replacing key.
     const std::set<YXDiagramObject*> removal(removing.begin(), removing.end());
-    std::vector<YXDiagramRelation*> removedRelations;
-    {
-        std::unordered_set<YXDiagramRelation*> seen;
-        for (YXDiagramLine* line : removing)
-            if (auto* relation = dynamic_cast<YXDiagramRelation*>(line))
-                if (seen.insert(relation).second)
-                    removedRelations.push_back(relation);
-    }
-    struct Replacement
-    {
-        void* oldHandle;
-        void* newHandle;
-        YXDiagramRelation* relation;
-    };
     std::vector<Replacement> replacements;
     for (const auto& [newHandle, relation] : replacing)
         replacements.push_back({relation->m_modelObject, newHandle, relation});
-
-    // A removed key's handle is free for its new line of the same run.
-    auto forgetRemovedHandles = [this, removedRelations]()
-    {
-        for (YXDiagramRelation* relation : removedRelations)
-            if (relation->m_modelObject)
-                m_objects->hide(relation->m_modelObject);
-    };
-    auto recordRemovedHandles = [this, removedRelations]()
-    {
-        for (YXDiagramRelation* relation : removedRelations)
-            if (relation->m_modelObject)
-                m_objects->show(relation->m_modelObject, relation);
-    };
-    forgetRemovedHandles();
+    const std::function<void(bool)> keepRemovedHandles =
+        removedHandleKeeper(m_objects.get(), distinctRelations(removing));
+    keepRemovedHandles(false);
 
     // The new lines connect themselves to their boxes as they arrive.
     std::function<void()> addUndo;
@@ -143,19 +182,7 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
         removeDiagramObjects(removal, removeUndo, removeRedo, subjects);
 
     // Relations that now show the replacing key.
-    IYXDataProvider* provider = m_dataProvider;
-    auto moveToHandles = [this, provider, replacements](bool toNew)
-    {
-        for (const Replacement& record : replacements)
-        {
-            void* from = toNew ? record.oldHandle : record.newHandle;
-            void* to = toNew ? record.newHandle : record.oldHandle;
-            m_objects->hideIfShownBy(from, record.relation);
-            m_objects->show(to, record.relation);
-            record.relation->m_modelObject = to;
-            record.relation->modelObjectReplaced(provider);
-        }
-    };
+    const std::function<void(bool)> moveToHandles = handleMover(m_objects.get(), m_dataProvider, replacements);
     if (!replacements.empty())
         moveToHandles(true);
     for (const Replacement& record : replacements)
@@ -163,9 +190,9 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
 
     // Undo puts the handles back before the lines return; redo frees them before the new lines come.
     const bool anyReplacement = !replacements.empty();
-    undo = [recordRemovedHandles, addUndo, removeUndo, moveToHandles, anyReplacement]()
+    undo = [keepRemovedHandles, addUndo, removeUndo, moveToHandles, anyReplacement]()
     {
-        recordRemovedHandles();
+        keepRemovedHandles(true);
         if (addUndo)
             addUndo();
         if (removeUndo)
@@ -173,9 +200,9 @@ void YXDiagram::manageRelationsFromDiagramObjects(const std::vector<YXDiagramObj
         if (anyReplacement)
             moveToHandles(false);
     };
-    redo = [forgetRemovedHandles, addRedo, removeRedo, moveToHandles, anyReplacement]()
+    redo = [keepRemovedHandles, addRedo, removeRedo, moveToHandles, anyReplacement]()
     {
-        forgetRemovedHandles();
+        keepRemovedHandles(false);
         if (addRedo)
             addRedo();
         if (removeRedo)

@@ -34,23 +34,12 @@ template <typename Convert> RJDoublePoint convertWholePart(RJDoublePoint point, 
 }
 } // namespace
 
-std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
+void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
 {
-    auto table = std::make_shared<YXDiagramObjectCallbacks>();
     const auto padding = [this]() { return RJPoint(getPadding().left, getPadding().top); };
 
-    table->m_obtainDefaultControlCallback = [this](YXDiagramObject*) { return obtainDefaultControl(); };
-    table->m_nameChangedCallback = [this](YXDiagramObject*) { objectNameChanged(); };
-    table->m_propertyChangedCallback = [this](YXDiagramObject*)
-    {
-        if (m_delegate)
-            m_delegate->propertyChanged();
-    };
-    table->m_obtainSaveLoadResourceSubjectCallback = [this](YXDiagramObject*) -> void*
-    { return getWorkspace() ? dynamic_cast<void*>(getWorkspace()) : nullptr; };
-
     // An object's rectangle is in its parent's coordinates; the flag measures from the content origin.
-    table->m_getGlobalRectByObjectRectCallback =
+    table.m_getGlobalRectByObjectRectCallback =
         [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
         if (RJObject* parent = object->getParent())
@@ -62,7 +51,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
         }
         return rect;
     };
-    table->m_getObjectRectByGlobalRectCallback =
+    table.m_getObjectRectByGlobalRectCallback =
         [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
         if (withoutPadding)
@@ -74,7 +63,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
             rect = parent == this ? rect : translateRectToChild(rect, parent);
         return rect;
     };
-    table->m_getGlobalPointByObjectPointCallback =
+    table.m_getGlobalPointByObjectPointCallback =
         [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
         point = object->translatePointToParent(point, this);
@@ -85,7 +74,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
         }
         return point;
     };
-    table->m_getObjectPointByGlobalPointCallback =
+    table.m_getObjectPointByGlobalPointCallback =
         [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
         if (withoutPadding)
@@ -95,18 +84,35 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
         }
         return translatePointToChild(point, object);
     };
-    table->m_getGlobalDoublePointByObjectPointCallback =
+    table.m_getGlobalDoublePointByObjectPointCallback =
         [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)
     {
         return convertWholePart(point, [object, withoutPadding](RJPoint whole)
                                 { return object->getGlobalPointByObjectPoint(whole, withoutPadding); });
     };
-    table->m_getObjectDoublePointByGlobalPointCallback =
+    table.m_getObjectDoublePointByGlobalPointCallback =
         [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)
     {
         return convertWholePart(point, [object, withoutPadding](RJPoint whole)
                                 { return object->getObjectPointByGlobalPoint(whole, withoutPadding); });
     };
+}
+
+std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
+{
+    auto table = std::make_shared<YXDiagramObjectCallbacks>();
+
+    table->m_obtainDefaultControlCallback = [this](YXDiagramObject*) { return obtainDefaultControl(); };
+    table->m_nameChangedCallback = [this](YXDiagramObject*) { objectNameChanged(); };
+    table->m_propertyChangedCallback = [this](YXDiagramObject*)
+    {
+        if (m_delegate)
+            m_delegate->propertyChanged();
+    };
+    table->m_obtainSaveLoadResourceSubjectCallback = [this](YXDiagramObject*) -> void*
+    { return getWorkspace() ? dynamic_cast<void*>(getWorkspace()) : nullptr; };
+
+    fillCoordinateCallbacks(*table);
 
     table->m_objectRectChangedCallback = [](YXDiagramObject* object)
     {

@@ -97,6 +97,30 @@ RJFont YXDiagram::obtainOldObjectJsonFontInfo(IBLJsonValue* value, RJFont font)
     return YXDiagramObject(YXDiagramObjectType::Unknown).obtainOldObjectJsonFontInfo(value, font);
 }
 
+namespace
+{
+// The notation, fonts and shown parts an older file stores for the diagram.
+void readOldDiagramSettings(IBLJsonValue* value, YXDiagramSetting& setting)
+{
+    auto notation = oldNotations().find(value->getString("notation", std::string()));
+    if (notation != oldNotations().end())
+        setting.m_notation = notation->second;
+    // The stored files spell the key so.
+    setting.m_isBlackWhite = value->getBool("isBalckWhite", false);
+    setting.m_databaseObjectFontName = value->getString("tableFont", std::string());
+    // 0 when absent stands for the default size; a size read is bounded as every font size.
+    int64_t tableFontSize = 0;
+    setting.m_databaseObjectFontSize =
+        value->getInt64("tableFontSize", tableFontSize) ? yx_bounds::fontSize(tableFontSize) : 0;
+    setting.m_showDatabaseObjectComments = value->getBool("showTableComment", false);
+    setting.m_showTableFieldComments = value->getBool("showFieldComment", false);
+    setting.m_showDatabaseName = value->getBool("showDBSchemaName", false);
+    setting.m_showTableIcons = value->getBool("showTableIcon", false);
+    setting.m_showTableFieldNotNull = false;
+    setting.m_showTableSubfields = true;
+}
+} // namespace
+
 bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
 {
     if (!value || !value->isObject())
@@ -109,23 +133,7 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
                          yx_page_limits::clampPages(value->getInt("paperHeight", pages.height)));
     setRectByPaperAndPages();
 
-    YXDiagramSetting* setting = obtainDiagramSetting();
-    auto notation = oldNotations().find(value->getString("notation", std::string()));
-    if (notation != oldNotations().end())
-        setting->m_notation = notation->second;
-    // The stored files spell the key so.
-    setting->m_isBlackWhite = value->getBool("isBalckWhite", false);
-    setting->m_databaseObjectFontName = value->getString("tableFont", std::string());
-    // 0 when absent stands for the default size; a size read is bounded as every font size.
-    int64_t tableFontSize = 0;
-    setting->m_databaseObjectFontSize =
-        value->getInt64("tableFontSize", tableFontSize) ? yx_bounds::fontSize(tableFontSize) : 0;
-    setting->m_showDatabaseObjectComments = value->getBool("showTableComment", false);
-    setting->m_showTableFieldComments = value->getBool("showFieldComment", false);
-    setting->m_showDatabaseName = value->getBool("showDBSchemaName", false);
-    setting->m_showTableIcons = value->getBool("showTableIcon", false);
-    setting->m_showTableFieldNotNull = false;
-    setting->m_showTableSubfields = true;
+    readOldDiagramSettings(value, *obtainDiagramSetting());
 
     // Set up before it reads its entry; an object whose reading fails goes again with everything its
     // reading recorded (a relation registers its model object and may attach to a box before failing).

@@ -138,7 +138,6 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
         erView && (control ? control->containOnlyUseCases({YXUseCaseERView})
                            : !canvas && !navigator && !presentation && !carries(YXUseCasePrint) &&
                                  !carries(YXUseCasePrintLike));
-    const std::vector<RJObject*> children = getChildren();
 
     // Printed pages and exports: the paper colour and the objects chosen for printing, nothing else.
     if (carries(YXUseCasePrint) || carries(YXUseCasePrintLike))
@@ -146,6 +145,7 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
         painter->setColor(obtainPrintColor(YXThemeColorType::Background));
         painter->addRect(asDoubleRect(getBoundingRect()));
         painter->fill();
+        const std::vector<RJObject*> children = getChildren();
         for (RJObject* child : children)
             if (includeInPrint(child, control))
                 paintChildInPass(config, child, dirtyRect);
@@ -153,12 +153,29 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
         return;
     }
 
+    const bool editingCanvas = canvas || onlyERView;
+    paintCanvasBackground(painter, dirtyRect, editingCanvas, canvas, navigator, erView);
+    paintObjectsInPasses(config, painter, dirtyRect, editingCanvas, navigator, presentation);
+    if (editingCanvas && m_isBandSelecting && m_bandRect.width >= 1 && m_bandRect.height >= 1)
+    {
+        painter->addRect(asDoubleRect(m_bandRect));
+        painter->setColor(m_bandBorderColor);
+        painter->setLineWidth(1.0);
+        painter->strokePreserve();
+        painter->setColor(kBandFill);
+        painter->fill();
+    }
+    rjDestroyPainter(painter);
+}
+
+void YXDiagram::paintCanvasBackground(RJPainter* painter, const RJRect& dirtyRect, bool editingCanvas, bool canvas,
+                                      bool navigator, bool erView)
+{
     YXWorkspace* workspace = getWorkspace();
     const bool showGrid = workspace ? workspace->getIsShowGridLine() : true;
     const bool showPageBorder = workspace ? workspace->getIsShowPageBorder() : true;
     const RJDoubleRect content = asDoubleRect(getContentRect());
     const RJDoubleRect visible = asDoubleRect(dirtyRect);
-    const bool editingCanvas = canvas || onlyERView;
 
     // Background and grid.
     if (editingCanvas && showGrid)
@@ -189,8 +206,13 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
                              visible);
         painter->restoreState();
     }
+}
 
+void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, const RJRect& dirtyRect,
+                                     bool editingCanvas, bool navigator, bool presentation)
+{
     // Objects, back to front. The edited object and the filter's matches come above the overlay.
+    const std::vector<RJObject*> children = getChildren();
     std::vector<RJObject*> frameworkChildren;
     for (RJObject* child : children)
     {
@@ -221,7 +243,7 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
         if (editingCanvas)
         {
             painter->setColor(kEditOverlay);
-            painter->addRect(content);
+            painter->addRect(asDoubleRect(getContentRect()));
             painter->fill();
         }
         if (m_selection->isFilterActive())
@@ -234,15 +256,4 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
 
     for (RJObject* child : frameworkChildren)
         paintChildInPass(config, child, dirtyRect);
-
-    if (editingCanvas && m_isBandSelecting && m_bandRect.width >= 1 && m_bandRect.height >= 1)
-    {
-        painter->addRect(asDoubleRect(m_bandRect));
-        painter->setColor(m_bandBorderColor);
-        painter->setLineWidth(1.0);
-        painter->strokePreserve();
-        painter->setColor(kBandFill);
-        painter->fill();
-    }
-    rjDestroyPainter(painter);
 }

@@ -35,31 +35,36 @@ std::string storedIdentifierOf(YXDiagramModelObject* box, YXDiagramObjectLoadInf
 }
 } // namespace
 
+void YXDiagram::setupViewRelationCallbacks(YXDiagramViewRelation* view)
+{
+    view->m_resolveViewRelationEndsCallback =
+        [this, view](std::string viewSchema, std::string viewName, std::string schema, std::string name)
+    {
+        if (!m_dataProvider)
+            return false;
+        void* reading = m_dataProvider->obtainViewByName(viewSchema, viewName);
+        void* read = m_dataProvider->obtainTableByName(schema, name);
+        if (!read)
+            read = m_dataProvider->obtainViewByName(schema, name);
+        for (YXDiagramObject* child : m_objects->list())
+        {
+            auto* box = dynamic_cast<YXDiagramModelObject*>(child);
+            if (!box || !box->m_modelObject)
+                continue;
+            if (box->m_modelObject == reading)
+                view->setReferencingModelObject(box);
+            if (box->m_modelObject == read)
+                view->setReferencedModelObject(box);
+        }
+        return view->m_referencingModelObject && view->m_referencedModelObject;
+    };
+}
+
 void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
 {
     if (auto* view = yxCachedCast<YXDiagramViewRelation>(object))
     {
-        view->m_resolveViewRelationEndsCallback =
-            [this, view](std::string viewSchema, std::string viewName, std::string schema, std::string name)
-        {
-            if (!m_dataProvider)
-                return false;
-            void* reading = m_dataProvider->obtainViewByName(viewSchema, viewName);
-            void* read = m_dataProvider->obtainTableByName(schema, name);
-            if (!read)
-                read = m_dataProvider->obtainViewByName(schema, name);
-            for (YXDiagramObject* child : m_objects->list())
-            {
-                auto* box = dynamic_cast<YXDiagramModelObject*>(child);
-                if (!box || !box->m_modelObject)
-                    continue;
-                if (box->m_modelObject == reading)
-                    view->setReferencingModelObject(box);
-                if (box->m_modelObject == read)
-                    view->setReferencedModelObject(box);
-            }
-            return view->m_referencingModelObject && view->m_referencedModelObject;
-        };
+        setupViewRelationCallbacks(view);
         return;
     }
     auto* relation = yxCachedCast<YXDiagramRelation>(object);
@@ -105,61 +110,64 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         return relation->m_referencingModelObject && relation->m_referencedModelObject;
     };
     relation->m_loadRelationCallback = [this, relation](YXDiagramObjectLoadInfo* info)
+    { return bindLoadedRelation(relation, info); };
+}
+
+bool YXDiagram::bindLoadedRelation(YXDiagramRelation* relation, YXDiagramObjectLoadInfo* info)
+{
+    if (!m_dataProvider)
+        return false;
+    const std::string id = relation->m_refUUID;
+    void* handle = nullptr;
+    if (info && info->modelHandleByUUID)
     {
-        if (!m_dataProvider)
-            return false;
-        const std::string id = relation->m_refUUID;
-        void* handle = nullptr;
-        if (info && info->modelHandleByUUID)
+        const auto it = info->modelHandleByUUID->find(id);
+        if (it != info->modelHandleByUUID->end())
+            handle = it->second;
+    }
+    if (!handle)
+        handle = m_dataProvider->obtainModelObjectByUUID(id);
+    if (!handle)
+        return false;
+    std::vector<std::pair<int, YXDiagramObject*>> connections;
+    relation->obtainConnectorInfos(connections);
+    for (void* candidate : m_dataProvider->obtainRelationsByName(handle, relation->getName()))
+    {
+        if (info && std::find(info->reservedObjects.begin(), info->reservedObjects.end(), candidate) !=
+                        info->reservedObjects.end())
+            continue;
+        void* referencing = m_dataProvider->obtainReferencingModelObject(candidate);
+        if (!referencing)
+            continue;
+        const std::string referencingId = m_dataProvider->obtainModelObjectUUID(referencing);
+        const auto [referencedSchema, referencedName] =
+            m_dataProvider->obtainReferencedTableName(candidate);
+        for (const auto& [index, end] : connections)
         {
-            const auto it = info->modelHandleByUUID->find(id);
-            if (it != info->modelHandleByUUID->end())
-                handle = it->second;
-        }
-        if (!handle)
-            handle = m_dataProvider->obtainModelObjectByUUID(id);
-        if (!handle)
-            return false;
-        std::vector<std::pair<int, YXDiagramObject*>> connections;
-        relation->obtainConnectorInfos(connections);
-        for (void* candidate : m_dataProvider->obtainRelationsByName(handle, relation->getName()))
-        {
-            if (info && std::find(info->reservedObjects.begin(), info->reservedObjects.end(), candidate) !=
-                            info->reservedObjects.end())
+            auto* box = dynamic_cast<YXDiagramModelObject*>(end);
+            if (!box)
                 continue;
-            void* referencing = m_dataProvider->obtainReferencingModelObject(candidate);
-            if (!referencing)
-                continue;
-            const std::string referencingId = m_dataProvider->obtainModelObjectUUID(referencing);
-            const auto [referencedSchema, referencedName] =
-                m_dataProvider->obtainReferencedTableName(candidate);
-            for (const auto& [index, end] : connections)
+            const std::string stored = storedIdentifierOf(box, info, m_dataProvider);
+            if (stored == referencingId)
+                relation->setReferencingModelObject(box);
+            if (void* endHandle = m_dataProvider->obtainModelObjectByUUID(stored))
             {
-                auto* box = dynamic_cast<YXDiagramModelObject*>(end);
-                if (!box)
-                    continue;
-                const std::string stored = storedIdentifierOf(box, info, m_dataProvider);
-                if (stored == referencingId)
-                    relation->setReferencingModelObject(box);
-                if (void* endHandle = m_dataProvider->obtainModelObjectByUUID(stored))
-                {
-                    if (m_dataProvider->obtainModelObjectSchemaName(endHandle) == referencedSchema &&
-                        m_dataProvider->obtainModelObjectName(endHandle) == referencedName)
-                        relation->setReferencedModelObject(box);
-                }
-                if (relation->m_referencingModelObject && relation->m_referencedModelObject)
-                    break;
+                if (m_dataProvider->obtainModelObjectSchemaName(endHandle) == referencedSchema &&
+                    m_dataProvider->obtainModelObjectName(endHandle) == referencedName)
+                    relation->setReferencedModelObject(box);
             }
             if (relation->m_referencingModelObject && relation->m_referencedModelObject)
-            {
-                relation->m_modelObject = candidate;
-                updateUsingModelObject(relation);
-                relation->modelObjectInit(m_dataProvider);
-                if (info)
-                    info->reservedObjects.push_back(candidate);
-                return true;
-            }
+                break;
         }
-        return false;
-    };
+        if (relation->m_referencingModelObject && relation->m_referencedModelObject)
+        {
+            relation->m_modelObject = candidate;
+            updateUsingModelObject(relation);
+            relation->modelObjectInit(m_dataProvider);
+            if (info)
+                info->reservedObjects.push_back(candidate);
+            return true;
+        }
+    }
+    return false;
 }
