@@ -136,7 +136,9 @@ void RJTextPangoService::forgetOldestLayout()
     m_layouts.erase(oldest);
     m_pushedOut.push_back(hash);
     ++m_pushedOutCount[hash];
-    if (m_pushedOut.size() > m_layoutBound)
+    // Remembers more than the bound holds: a pass over many more texts than that comes back to its first
+    // ones only after pushing out a few times the bound.
+    if (m_pushedOut.size() > 4 * m_layoutBound)
     {
         auto count = m_pushedOutCount.find(m_pushedOut.front());
         if (--count->second == 0)

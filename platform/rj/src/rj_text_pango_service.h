@@ -131,7 +131,7 @@ private:
     std::unordered_map<MeasureKey, LaidOut, MeasureKeyHash, MeasureKeyEqual> m_layouts;
     std::list<const MeasureKey*> m_layoutUse;
     size_t m_layoutBound = kFirstLayoutBound;
-    /// The hashes of the last m_layoutBound blocks pushed out, oldest first, with a count per hash.
+    /// The hashes of the last 4 * m_layoutBound blocks pushed out, oldest first, with a count per hash.
     std::deque<size_t> m_pushedOut;
     std::unordered_map<size_t, uint32_t> m_pushedOutCount;
     /// Misses since the bound last changed that were blocks pushed out lately.
