@@ -86,11 +86,11 @@ private:
 };
 
 /// A table box: a rounded rectangle, filled, its inside clipped for the title band and the rows of
-/// `fields` fields named column_<n> (the first one keyed), then its border. `layoutOf(text)` gives the
-/// layout that shows a text.
+/// `fields` fields named <columnPrefix>column_<n> (the first one keyed), then its border. `layoutOf(text)`
+/// gives the layout that shows a text.
 template <typename LayoutOf>
 void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, int fields, int rowHeight,
-                               LayoutOf layoutOf)
+                               const std::string& columnPrefix, LayoutOf layoutOf)
 {
     cairo_save(cr);
     yxBenchReferenceRoundedBox(cr, r);
@@ -119,7 +119,7 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, i
             cairo_rel_line_to(cr, 0, 3);
             cairo_stroke(cr);
         }
-        const std::string column = "column_" + std::to_string(f);
+        const std::string column = columnPrefix + "column_" + std::to_string(f);
         cairo_move_to(cr, r.x + 24, y);
         pango_cairo_show_layout(cr, layoutOf(column));
         cairo_move_to(cr, r.x + 100, y);
@@ -136,7 +136,7 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, i
 inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, const std::string& name, int fields,
                                   int rowHeight)
 {
-    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight,
+    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight, std::string(),
                               [layout](const std::string& text)
                               {
                                   pango_layout_set_text(layout, text.c_str(), -1);
@@ -146,8 +146,8 @@ inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, co
 
 /// The table box with its texts' kept layouts.
 inline void yxBenchReferenceTable(cairo_t* cr, YXBenchReferenceLayouts& layouts, RJRect r, const std::string& name,
-                                  int fields, int rowHeight)
+                                  int fields, int rowHeight, const std::string& columnPrefix = std::string())
 {
-    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight,
+    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight, columnPrefix,
                               [cr, &layouts](const std::string& text) { return layouts.obtain(cr, text); });
 }

@@ -1,6 +1,9 @@
 // What a repaint of the canvas costs against a plain Cairo and Pango program drawing the same boxes, lines
 // and texts: the whole of a 500-table diagram, and a 50-table viewport of a 2,000-table diagram (where only
-// what meets the dirty rectangle may cost anything). Then one step of a table drag with the repaint of
+// what meets the dirty rectangle may cost anything); then 500 and 4,000 tables whose columns are named
+// apart (as in a real schema: more distinct texts than a small text cache holds), at 100% (500 only:
+// the raster of 4,000 at full size would not fit a screen's memory budget) and fitted to a 1920 x 1080
+// screen. Then one step of a table drag with the repaint of
 // what it dirtied.
 //
 // Read BM_RepaintFull / BM_ReferenceFull and BM_RepaintViewport / BM_ReferenceViewport as ratios (goal at
@@ -12,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +44,10 @@ constexpr int kRowHeight = 17;
 class RepaintScene
 {
 public:
-    RepaintScene(int tables, int columns, RJRect area) : m_area(area)
+    // `columnsApart`: the column names carry their table's number, so that every table's texts are its
+    // own. `scale`: the raster shows `area` at that zoom.
+    RepaintScene(int tables, int columns, RJRect area, bool columnsApart = false, double scale = 1.0)
+        : m_area(area), m_columnsApart(columnsApart), m_scale(scale)
     {
         m_host.m_workspace->setIsSnapToGrid(false);
         const int rows = (tables + columns - 1) / columns;
@@ -50,14 +58,16 @@ public:
         {
             YXTestModelObject* model = provider.addTable("sales", "table_" + std::to_string(t));
             for (int f = 0; f < kFields; ++f)
-                provider.addField(model, "column_" + std::to_string(f), f % 2 ? "varchar(40)" : "integer", f == 0);
+                provider.addField(model, columnPrefix(t) + "column_" + std::to_string(f), f % 2 ? "varchar(40)" : "integer", f == 0);
             const RJRect rect(20 + (t % columns) * kCellWidth, 20 + (t / columns) * kCellHeight, kBoxWidth,
                               kBoxHeight);
             m_tables.push_back(yxTestAddModelBox<YXDiagramTable>(m_diagram, model, rect));
         }
+        const int rasterWidth = static_cast<int>(std::ceil(area.width * scale));
+        const int rasterHeight = static_cast<int>(std::ceil(area.height * scale));
         m_control = std::make_unique<YXTestControl>(m_host.m_workspace.get(), m_diagram,
-                                                     RJSize(area.width, area.height));
-        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, area.width, area.height);
+                                                     RJSize(rasterWidth, rasterHeight));
+        m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rasterWidth, rasterHeight);
         m_cairo = cairo_create(m_surface);
         m_diagram->flushDirtyRect();
     }
@@ -75,7 +85,7 @@ public:
     {
         RJPaintConfig config(m_cairo);
         config.setControl(m_control.get());
-        config.setTransform(RJPainterTransform().translated(-m_area.x, -m_area.y));
+        config.setTransform(RJPainterTransform().scaled(m_scale, m_scale).translated(-m_area.x, -m_area.y));
         rjPaintObject(&config, m_diagram, dirty);
         cairo_surface_flush(m_surface);
     }
@@ -88,17 +98,21 @@ public:
     {
         cairo_t* cr = m_cairo;
         cairo_save(cr);
+        cairo_scale(cr, m_scale, m_scale);
         cairo_translate(cr, -m_area.x, -m_area.y);
         cairo_rectangle(cr, m_area.x, m_area.y, m_area.width, m_area.height);
         cairo_clip(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         yxBenchReferenceGrid(cr, m_area);
-        for (YXDiagramTable* table : m_tables)
+        for (YXDiagramTable* const& table : m_tables)
         {
             const RJRect r = table->getGlobalRect(false);
             if (rjIntersectsRect(r, m_area))
-                yxBenchReferenceTable(cr, m_layouts, r, table->getName(), kFields, kRowHeight);
+            {
+                const size_t t = static_cast<size_t>(&table - m_tables.data());
+                yxBenchReferenceTable(cr, m_layouts, r, table->getName(), kFields, kRowHeight, columnPrefix(t));
+            }
         }
         cairo_restore(cr);
         cairo_surface_flush(m_surface);
@@ -109,11 +123,18 @@ public:
     YXDiagramTable* table(size_t index) { return m_tables.at(index); }
 
 private:
+    std::string columnPrefix(size_t table) const
+    {
+        return m_columnsApart ? "t" + std::to_string(table) + "_" : std::string();
+    }
+
     YXTestHost m_host;
     YXDiagram* m_diagram = m_host.createDiagram();
     std::vector<YXDiagramTable*> m_tables;
     std::unique_ptr<YXTestControl> m_control;
     RJRect m_area;
+    bool m_columnsApart = false;
+    double m_scale = 1.0;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     YXBenchReferenceLayouts m_layouts;
@@ -130,6 +151,34 @@ std::unique_ptr<RepaintScene> viewportScene()
     return std::make_unique<RepaintScene>(2000, 50,
                                           RJRect(20 + 20 * kCellWidth, 20 + 15 * kCellHeight, 10 * kCellWidth,
                                                  5 * kCellHeight));
+}
+
+// `state.range(0)` tables with their columns named apart, in a grid of about 16:9; range(1) 0 shows the
+// whole diagram at 100%, 1 fits it to a 1920 x 1080 screen.
+std::unique_ptr<RepaintScene> namedApartScene(const benchmark::State& state)
+{
+    const int tables = static_cast<int>(state.range(0));
+    const int columns = static_cast<int>(std::ceil(std::sqrt(tables * 16.0 / 9.0 * kCellHeight / kCellWidth)));
+    const int rows = (tables + columns - 1) / columns;
+    const RJRect area(0, 0, columns * kCellWidth + 40, rows * kCellHeight + 40);
+    const double scale = state.range(1) ? std::min(1920.0 / area.width, 1080.0 / area.height) : 1.0;
+    return std::make_unique<RepaintScene>(tables, columns, area, true, scale);
+}
+
+void BM_RepaintNamedApart(benchmark::State& state)
+{
+    auto scene = namedApartScene(state);
+    scene->repaintArea();
+    for (auto _ : state)
+        scene->repaintArea();
+}
+
+void BM_ReferenceNamedApart(benchmark::State& state)
+{
+    auto scene = namedApartScene(state);
+    scene->referenceArea();
+    for (auto _ : state)
+        scene->referenceArea();
 }
 
 void BM_RepaintFull(benchmark::State& state)
@@ -203,6 +252,8 @@ BENCHMARK(BM_RepaintFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceViewport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintNamedApart)->Args({500, 0})->Args({500, 1})->Args({4000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceNamedApart)->Args({500, 0})->Args({500, 1})->Args({4000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

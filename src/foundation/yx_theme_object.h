@@ -69,7 +69,7 @@ protected:
 private:
     // One slot per role: every object fills its tables on every theme change and at every load, so they
     // hold their colours in place instead of in map nodes. A slot is read only while its bit is set, so
-    // the slots are left unset until then (every object carries a table; most never fill all of it).
+    // the slots are left unset until then.
     struct ColorTable
     {
         static constexpr int kRoles = static_cast<int>(YXThemeColorType::FieldHighlight) + 1;
@@ -79,18 +79,27 @@ private:
             RJColor colors[kRoles];
         } slots;
         uint32_t present = 0;
-        void clear() { present = 0; }
         void set(YXThemeColorType type, RJColor color);
         const RJColor* find(YXThemeColorType type) const;
+        bool sameAs(const ColorTable& other) const;
+        // The one immutable table with these contents, kept for the life of the process: the tables a
+        // class fills per theme are few, and every object of that class in that theme points at one.
+        static const ColorTable* intern(const ColorTable& table);
+        static const ColorTable* empty();
     };
+    const ColorTable& defaultColors() const { return m_ownColors ? *m_ownColors : *m_sharedColors; }
     // The print colours are the light table: in the light theme (almost every object) that is the
-    // default table itself, and a table of their own is kept only while they differ from it.
-    const ColorTable& printColors() const { return m_printColors ? *m_printColors : m_defaultColors; }
+    // default table itself, and another table is pointed at only while they differ from it.
+    const ColorTable& printColors() const { return m_printColors ? *m_printColors : defaultColors(); }
 
     YXTheme m_currentTheme = YXTheme::Light;
-    // While applyTheme fills the tables: an addDefaultColor then is part of the theme, not a change to it.
-    bool m_applyingTheme = false;
     bool m_themeApplied = false;
-    ColorTable m_defaultColors;
-    std::unique_ptr<ColorTable> m_printColors;
+    // While applyTheme fills a table: an addDefaultColor then is part of the theme, not a change to it.
+    ColorTable* m_filling = nullptr;
+    // The default colours: the shared table of this class in the current theme, or, once a default is
+    // set apart from a theme change, a copy of its own until the next theme change.
+    const ColorTable* m_sharedColors = ColorTable::empty();
+    std::unique_ptr<ColorTable> m_ownColors;
+    // Always a shared table, or null while the print colours are the default ones.
+    const ColorTable* m_printColors = nullptr;
 };

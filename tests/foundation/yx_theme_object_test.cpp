@@ -120,3 +120,80 @@ TEST(YXThemeObjectTest, ADefaultSetAfterAThemeLeavesThePrintColours)
         EXPECT_EQ(box.obtainPrintColor(YXThemeColorType::Text), kLightText);
     }
 }
+
+namespace
+{
+// A themed class whose border depends on the object, as a function box's colours depend on its kind.
+class AccentBox : public YXThemeObject
+{
+public:
+    explicit AccentBox(RJColor accent) : m_accent(accent) {}
+
+protected:
+    void addDefaultColors(YXTheme theme) override
+    {
+        YXThemeObject::addDefaultColors(theme);
+        addDefaultColor(YXThemeColorType::Border, theme == YXTheme::Dark ? kDarkBorder : m_accent);
+    }
+
+private:
+    RJColor m_accent;
+};
+} // namespace
+
+// Objects of one class in one theme hold the same default colours: a default one of them is given stays
+// its own, in either theme and after the others change theme, and does not reach the print colours.
+TEST(YXThemeObjectTest, ADefaultGivenToOneObjectLeavesTheOthersOfItsClass)
+{
+    const RJColor custom(10, 20, 30, 0.5);
+    for (YXTheme theme : {YXTheme::Light, YXTheme::Dark})
+    {
+        SCOPED_TRACE(static_cast<int>(theme));
+        ThemedBox given;
+        ThemedBox other;
+        given.applyTheme(theme);
+        other.applyTheme(theme);
+        const RJColor themeBorder = theme == YXTheme::Dark ? kDarkBorder : kLightBorder;
+        given.addDefaultColor(YXThemeColorType::Border, custom);
+        given.addDefaultColor(YXThemeColorType::Selection, custom);
+        EXPECT_EQ(given.obtainDefaultColor(YXThemeColorType::Border), custom);
+        EXPECT_EQ(other.obtainDefaultColor(YXThemeColorType::Border), themeBorder);
+        EXPECT_EQ(other.obtainDefaultColor(YXThemeColorType::Selection), kSelection);
+        EXPECT_EQ(other.obtainPrintColor(YXThemeColorType::Border), kLightBorder);
+        EXPECT_EQ(given.obtainPrintColor(YXThemeColorType::Selection), kSelection);
+
+        // A newcomer to the theme gets the theme's colours, not the given ones.
+        ThemedBox later;
+        later.applyTheme(theme);
+        EXPECT_EQ(later.obtainDefaultColor(YXThemeColorType::Border), themeBorder);
+        other.applyTheme(theme == YXTheme::Dark ? YXTheme::Light : YXTheme::Dark);
+        EXPECT_EQ(given.obtainDefaultColor(YXThemeColorType::Border), custom);
+    }
+}
+
+// Colours that depend on the object are the object's own even where its class and theme are shared.
+TEST(YXThemeObjectTest, ColoursOfTheObjectStayApartWithinOneClass)
+{
+    const RJColor red(200, 0, 0, 1.0);
+    const RJColor blue(0, 0, 200, 1.0);
+    AccentBox redBox(red);
+    AccentBox blueBox(blue);
+    for (YXTheme theme : {YXTheme::Light, YXTheme::Dark})
+    {
+        SCOPED_TRACE(static_cast<int>(theme));
+        redBox.applyTheme(theme);
+        blueBox.applyTheme(theme);
+        EXPECT_EQ(redBox.obtainPrintColor(YXThemeColorType::Border), red);
+        EXPECT_EQ(blueBox.obtainPrintColor(YXThemeColorType::Border), blue);
+        if (theme == YXTheme::Light)
+        {
+            EXPECT_EQ(redBox.obtainDefaultColor(YXThemeColorType::Border), red);
+            EXPECT_EQ(blueBox.obtainDefaultColor(YXThemeColorType::Border), blue);
+        }
+        else
+        {
+            EXPECT_EQ(redBox.obtainDefaultColor(YXThemeColorType::Border), kDarkBorder);
+            EXPECT_EQ(blueBox.obtainDefaultColor(YXThemeColorType::Border), kDarkBorder);
+        }
+    }
+}

@@ -111,13 +111,9 @@ RJTextPangoService::obtainLayout(const Probe& probe)
     auto found = m_layouts.find(probe);
     if (found == m_layouts.end())
     {
-        if (m_layouts.size() >= kMaxLayouts)
-        {
-            auto oldest = m_layouts.find(*m_layoutUse.back());
-            g_object_unref(oldest->second.layout);
-            m_layoutUse.pop_back();
-            m_layouts.erase(oldest);
-        }
+        noteLayoutMiss(probe.hash);
+        while (m_layouts.size() >= m_layoutBound)
+            forgetOldestLayout();
         LaidOut laidOut;
         laidOut.layout = createLayout(probe.block, probe.family, laidOut.offsetX, laidOut.size);
         found = m_layouts.emplace(keyFor(probe), laidOut).first;
@@ -129,6 +125,37 @@ RJTextPangoService::obtainLayout(const Probe& probe)
         m_layoutUse.splice(m_layoutUse.begin(), m_layoutUse, found->second.use);
     }
     return *found;
+}
+
+void RJTextPangoService::forgetOldestLayout()
+{
+    auto oldest = m_layouts.find(*m_layoutUse.back());
+    const size_t hash = oldest->first.hash;
+    g_object_unref(oldest->second.layout);
+    m_layoutUse.pop_back();
+    m_layouts.erase(oldest);
+    m_pushedOut.push_back(hash);
+    ++m_pushedOutCount[hash];
+    // Remembers more than the bound holds: a pass over many more texts than that comes back to its first
+    // ones only after pushing out a few times the bound.
+    if (m_pushedOut.size() > 4 * m_layoutBound)
+    {
+        auto count = m_pushedOutCount.find(m_pushedOut.front());
+        if (--count->second == 0)
+            m_pushedOutCount.erase(count);
+        m_pushedOut.pop_front();
+    }
+}
+
+void RJTextPangoService::noteLayoutMiss(size_t hash)
+{
+    if (m_pushedOut.empty() || m_layoutBound >= kMaxLayouts || !m_pushedOutCount.count(hash))
+        return;
+    // A quarter of the bound come back: the texts drawn again outnumber the layouts kept.
+    if (++m_layoutRefaults < m_layoutBound / 4)
+        return;
+    m_layoutBound *= 2;
+    m_layoutRefaults = 0;
 }
 
 PangoLayout* RJTextPangoService::createLayout(const RJTextBlockView& block, const std::string& family,

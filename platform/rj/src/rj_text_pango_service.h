@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -110,8 +111,11 @@ private:
     int m_measuredSlotBits = 0;
 
     /// Laid-out blocks, most recently used first: a repaint draws the texts of the last one again, and
-    /// shaping them anew each time would be most of its cost. Bounded by kMaxLayouts (least recently used
-    /// goes first), which holds every text of a few thousand boxes on screen.
+    /// shaping them anew each time would be most of its cost. Bounded (least recently used goes first),
+    /// but the bound follows the texts that are drawn again: a pass over more texts than it holds would
+    /// push out every layout before its next use and lay everything out on every repaint. So the hashes of
+    /// the blocks pushed out lately are remembered, and when many of them come back the bound doubles,
+    /// up to kMaxLayouts. Texts drawn once (scrolling over a large diagram) never come back and leave it.
     struct LaidOut
     {
         PangoLayout* layout = nullptr;
@@ -119,9 +123,19 @@ private:
         RJDoubleSize size;
         std::list<const MeasureKey*>::iterator use;
     };
-    static constexpr size_t kMaxLayouts = 8192;
+    static constexpr size_t kFirstLayoutBound = 8192;
+    static constexpr size_t kMaxLayouts = 131072;
+    void forgetOldestLayout();
+    /// Notes a block laid out anew; grows the bound when it is one pushed out lately.
+    void noteLayoutMiss(size_t hash);
     std::unordered_map<MeasureKey, LaidOut, MeasureKeyHash, MeasureKeyEqual> m_layouts;
     std::list<const MeasureKey*> m_layoutUse;
+    size_t m_layoutBound = kFirstLayoutBound;
+    /// The hashes of the last 4 * m_layoutBound blocks pushed out, oldest first, with a count per hash.
+    std::deque<size_t> m_pushedOut;
+    std::unordered_map<size_t, uint32_t> m_pushedOutCount;
+    /// Misses since the bound last changed that were blocks pushed out lately.
+    size_t m_layoutRefaults = 0;
 
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
