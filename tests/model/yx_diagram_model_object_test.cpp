@@ -9,10 +9,14 @@
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_unknown_object.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace
@@ -478,4 +482,87 @@ TEST_F(ModelBoxTest, CopyIsTheHostsTextAndTheIdentifierTheHostsWhileBound)
     unbound.m_refUUID = "kept";
     EXPECT_EQ(unbound.obtainCopyText(), "");
     EXPECT_EQ(unbound.modelObjectObtainUUID(), "kept");
+}
+
+// The input hooks of the three kinds: each answers false and sets `forward` to whether the box keeps the
+// event. A view and a table answer all fourteen hooks (a table keeps events only outside an ER view); a
+// function box answers the press, move, release, enter and leave hooks and leaves `forward` alone in the
+// others. A bare model box answers none.
+TEST_F(ModelBoxTest, InputHooksSetTheForwardFlagAsEachKindKeepsEvents)
+{
+    using Hook = bool (RJObject::*)(RJEvent, bool&);
+    struct NamedHook
+    {
+        const char* name;
+        Hook hook;
+        bool pointerHook; // press, move, release, enter or leave
+    };
+    const NamedHook hooks[] = {
+        {"mouse down", &RJObject::customMouseDown, true},
+        {"mouse move", &RJObject::customMouseMove, true},
+        {"mouse up", &RJObject::customMouseUp, true},
+        {"mouse enter", &RJObject::customMouseEnter, true},
+        {"mouse leave", &RJObject::customMouseLeave, true},
+        {"wheel", &RJObject::customMouseWheel, false},
+        {"double click", &RJObject::customMouseDoubleClick, false},
+        {"dragging", &RJObject::customMouseDragging, false},
+        {"drop", &RJObject::customMouseDrop, false},
+        {"drag enter", &RJObject::customMouseDragEnter, false},
+        {"drag over", &RJObject::customMouseDragOver, false},
+        {"drag leave", &RJObject::customMouseDragLeave, false},
+        {"key down", &RJObject::customKeyDown, false},
+        {"key up", &RJObject::customKeyUp, false},
+    };
+    enum class Answers
+    {
+        None,
+        PointerHooks,
+        All
+    };
+
+    RJControl canvas(m_host.m_workspace.get());
+    canvas.setUseCases({0});
+    RJControl erView(m_host.m_workspace.get());
+    erView.setUseCases({34});
+    YXDiagramObject* table = yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model);
+    YXDiagramObject* view =
+        yxTestAddModelBox<YXDiagramView>(m_diagram, m_provider.addView("sales", "recent"));
+    YXDiagramObject* function =
+        yxTestAddModelBox<YXDiagramFunction>(m_diagram, m_provider.addFunction("sales", "total", 1));
+    YXDiagramObject* bare = addBox();
+
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* box;
+        RJControl* control;
+        Answers answers;
+        bool keepsWhenSelected;
+    };
+    const Row rows[] = {
+        {"table on the canvas", table, &canvas, Answers::All, true},
+        {"table in an ER view", table, &erView, Answers::All, false},
+        {"table without a control", table, nullptr, Answers::All, true},
+        {"view on the canvas", view, &canvas, Answers::All, true},
+        {"view in an ER view", view, &erView, Answers::All, true},
+        {"function on the canvas", function, &canvas, Answers::PointerHooks, true},
+        {"function in an ER view", function, &erView, Answers::PointerHooks, true},
+        {"bare model box", bare, &canvas, Answers::None, true},
+    };
+    for (const Row& row : rows)
+        for (const NamedHook& hook : hooks)
+            for (const bool selected : {true, false})
+                for (const bool forwardBefore : {true, false})
+                {
+                    SCOPED_TRACE(std::string(row.label) + ", " + hook.name + (selected ? ", selected" : "") +
+                                 (forwardBefore ? ", forward on entry" : ""));
+                    row.box->setSelected(selected);
+                    RJEvent event(RJEventTypeLeftMouseDown, RJPoint(5, 5), RJEventKeyLeftMouse);
+                    event.setControl(row.control);
+                    const bool answers = row.answers == Answers::All ||
+                                         (row.answers == Answers::PointerHooks && hook.pointerHook);
+                    bool forward = forwardBefore;
+                    EXPECT_FALSE(std::invoke(hook.hook, *row.box, event, forward));
+                    EXPECT_EQ(forward, answers ? selected && row.keepsWhenSelected : forwardBefore);
+                }
 }
