@@ -331,21 +331,20 @@ bool YXDiagramFunction::customShowHintInfo(RJHintInfo& info)
     return true;
 }
 
-#define YX_FUNCTION_EVENT_HOOK(name)                                                                         \
-    bool YXDiagramFunction::name(RJEvent event, bool& forward)                                               \
-    {                                                                                                        \
-        const bool result = RJObject::name(event, forward);                                                  \
-        forward = getSelected();                                                                             \
-        return result;                                                                                       \
+YXDiagramModelObject::InputHookAnswer YXDiagramFunction::obtainInputHookAnswer(RJEventResponderType slot) const
+{
+    switch (slot)
+    {
+    case RJEventResponderTypeMouseDown:
+    case RJEventResponderTypeMouseMove:
+    case RJEventResponderTypeMouseUp:
+    case RJEventResponderTypeMouseEnter:
+    case RJEventResponderTypeMouseLeave:
+        return InputHookAnswer::FrameworkThenKeepsEvents;
+    default:
+        return InputHookAnswer::Inherited;
     }
-
-YX_FUNCTION_EVENT_HOOK(customMouseDown)
-YX_FUNCTION_EVENT_HOOK(customMouseMove)
-YX_FUNCTION_EVENT_HOOK(customMouseUp)
-YX_FUNCTION_EVENT_HOOK(customMouseEnter)
-YX_FUNCTION_EVENT_HOOK(customMouseLeave)
-
-#undef YX_FUNCTION_EVENT_HOOK
+}
 
 // ---- Renaming in place ----------------------------------------------------------------------------------
 

@@ -100,12 +100,6 @@ public:
     void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
     bool shouldTriggerShowHint(RJEvent event) override;
     bool customShowHintInfo(RJHintInfo& info) override;
-    /// The framework's handling, then the flag is the selection state.
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
 
     // ---- Renaming in place ----
 
@@ -151,6 +145,11 @@ public:
     RJColor getSelectedGradientBottomColor() const { return m_selectedGradientBottomColor; }
 
     YXFunctionType m_functionType = YXFunctionType::Function;
+
+protected:
+    /// The press, move, release, enter and leave hooks run the framework's hook, then keep the event while
+    /// the box is selected; the other hooks are the inherited ones.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
 
 private:
     void readModelData(IYXDataProvider* provider);

@@ -523,6 +523,47 @@ void YXDiagramModelObject::onDoubleClick(RJEvent event)
     yxPostWhileAlive(event, this, [this] { designModelObject(); });
 }
 
+// ---- Input hooks --------------------------------------------------------------------------------------
+
+YXDiagramModelObject::InputHookAnswer YXDiagramModelObject::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::Inherited;
+}
+
+bool YXDiagramModelObject::keepsEvents(const RJEvent&)
+{
+    return getSelected();
+}
+
+#define YX_MODEL_BOX_INPUT_HOOK(name, slot)                                                                  \
+    bool YXDiagramModelObject::name(RJEvent event, bool& forward)                                            \
+    {                                                                                                        \
+        const InputHookAnswer answer = obtainInputHookAnswer(slot);                                          \
+        if (answer == InputHookAnswer::Inherited)                                                            \
+            return YXDiagramObject::name(event, forward);                                                    \
+        const bool result =                                                                                  \
+            answer == InputHookAnswer::FrameworkThenKeepsEvents && RJObject::name(event, forward);           \
+        forward = keepsEvents(event);                                                                        \
+        return result;                                                                                       \
+    }
+
+YX_MODEL_BOX_INPUT_HOOK(customMouseDown, RJEventResponderTypeMouseDown)
+YX_MODEL_BOX_INPUT_HOOK(customMouseMove, RJEventResponderTypeMouseMove)
+YX_MODEL_BOX_INPUT_HOOK(customMouseUp, RJEventResponderTypeMouseUp)
+YX_MODEL_BOX_INPUT_HOOK(customMouseEnter, RJEventResponderTypeMouseEnter)
+YX_MODEL_BOX_INPUT_HOOK(customMouseLeave, RJEventResponderTypeMouseLeave)
+YX_MODEL_BOX_INPUT_HOOK(customMouseWheel, RJEventResponderTypeMouseWheel)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDoubleClick, RJEventResponderTypeMouseDoubleClick)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragging, RJEventResponderTypeMouseDragging)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDrop, RJEventResponderTypeMouseDrop)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragEnter, RJEventResponderTypeMouseDragEnter)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragOver, RJEventResponderTypeMouseDragOver)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragLeave, RJEventResponderTypeMouseDragLeave)
+YX_MODEL_BOX_INPUT_HOOK(customKeyDown, RJEventResponderTypeKeyDown)
+YX_MODEL_BOX_INPUT_HOOK(customKeyUp, RJEventResponderTypeKeyUp)
+
+#undef YX_MODEL_BOX_INPUT_HOOK
+
 // ---- In-place edit of the compact title ---------------------------------------------------------------
 
 RJRect YXDiagramModelObject::centredTitleRect(double width)

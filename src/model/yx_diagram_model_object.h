@@ -186,6 +186,22 @@ public:
     /// True while the box shows no marker.
     bool isRenamable() override;
     bool isModelObjectValid() override;
+    /// The input hooks, as the kind answers each (`obtainInputHookAnswer`): never true; `forward` becomes
+    /// `keepsEvents` in the hooks the kind answers.
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
 
     // ---- State ----
 
@@ -210,6 +226,21 @@ public:
     std::function<bool()> m_isPressTakenByResizeCallback;
 
 protected:
+    /// How a kind answers one input hook.
+    enum class InputHookAnswer
+    {
+        /// Not answered: the inherited hook runs.
+        Inherited,
+        /// `forward` becomes `keepsEvents`; the framework's hook does not run.
+        KeepsEvents,
+        /// The framework's hook runs, then `forward` becomes `keepsEvents`.
+        FrameworkThenKeepsEvents,
+    };
+    /// The kind's answer to the hook of `slot`: Inherited here.
+    virtual InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const;
+    /// Whether the box keeps an event whose hook it answers: while it is selected here.
+    virtual bool keepsEvents(const RJEvent& event);
+
     /// Shows the marker: a question-mark child kept for the rest of the box's life.
     void addUnknownObject();
     /// Adds the hidden "more" row of a box that shows only some of its rows (the view's columns, the

@@ -489,30 +489,10 @@ bool YXDiagramTable::keepsEvents(const RJEvent& event)
     return getSelected() && !checkInERDiagram(event.getControl());
 }
 
-#define YX_TABLE_EVENT_HOOK(name)                                                                          \
-    bool YXDiagramTable::name(RJEvent event, bool& forward)                                                \
-    {                                                                                                      \
-        const bool result = RJObject::name(event, forward);                                                \
-        forward = keepsEvents(event);                                                                      \
-        return result;                                                                                     \
-    }
-
-YX_TABLE_EVENT_HOOK(customMouseDown)
-YX_TABLE_EVENT_HOOK(customMouseMove)
-YX_TABLE_EVENT_HOOK(customMouseUp)
-YX_TABLE_EVENT_HOOK(customMouseEnter)
-YX_TABLE_EVENT_HOOK(customMouseLeave)
-YX_TABLE_EVENT_HOOK(customMouseWheel)
-YX_TABLE_EVENT_HOOK(customMouseDoubleClick)
-YX_TABLE_EVENT_HOOK(customMouseDragging)
-YX_TABLE_EVENT_HOOK(customMouseDrop)
-YX_TABLE_EVENT_HOOK(customMouseDragEnter)
-YX_TABLE_EVENT_HOOK(customMouseDragOver)
-YX_TABLE_EVENT_HOOK(customMouseDragLeave)
-YX_TABLE_EVENT_HOOK(customKeyDown)
-YX_TABLE_EVENT_HOOK(customKeyUp)
-
-#undef YX_TABLE_EVENT_HOOK
+YXDiagramModelObject::InputHookAnswer YXDiagramTable::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::FrameworkThenKeepsEvents;
+}
 
 bool YXDiagramTable::customMouseDownResponder(RJEvent event)
 {

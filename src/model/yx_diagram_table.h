@@ -146,21 +146,6 @@ public:
 
     // ---- Events ----
 
-    /// The framework's hook; `forward` becomes true exactly when the table is selected outside an ER view.
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
-    bool customMouseWheel(RJEvent event, bool& forward) override;
-    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
-    bool customMouseDragging(RJEvent event, bool& forward) override;
-    bool customMouseDrop(RJEvent event, bool& forward) override;
-    bool customMouseDragEnter(RJEvent event, bool& forward) override;
-    bool customMouseDragOver(RJEvent event, bool& forward) override;
-    bool customMouseDragLeave(RJEvent event, bool& forward) override;
-    bool customKeyDown(RJEvent event, bool& forward) override;
-    bool customKeyUp(RJEvent event, bool& forward) override;
     /// A right-button press on an unselected table (outside an ER view) highlights the row under it.
     bool customMouseDownResponder(RJEvent event) override;
     bool customMouseLeaveResponder(RJEvent event) override;
@@ -430,10 +415,15 @@ private:
     void createMoreColumnsObject();
     // Frees the rows and the more-columns row after every pointer to them is forgotten.
     void disposeRows();
-    // Whether a hook leaves the event to the table: selected, outside an ER view.
-    bool keepsEvents(const RJEvent& event);
     void clearDragState();
 protected:
+    // ---- Input hooks ----
+
+    /// Every input hook runs the framework's hook, then keeps the event while the table is selected
+    /// outside an ER view.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
+    bool keepsEvents(const RJEvent& event) override;
+
     // ---- Layout, painting and editing helpers ----
 
     // Inset by 1 unless the notation is Classic.

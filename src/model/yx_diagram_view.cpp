@@ -193,29 +193,10 @@ bool YXDiagramView::customShowHintInfo(RJHintInfo& info)
 
 // ---- Input hooks ----------------------------------------------------------------------------------------
 
-#define YX_VIEW_EVENT_HOOK(name)                                                                             \
-    bool YXDiagramView::name(RJEvent, bool& forward)                                                         \
-    {                                                                                                        \
-        forward = getSelected();                                                                             \
-        return false;                                                                                        \
-    }
-
-YX_VIEW_EVENT_HOOK(customMouseDown)
-YX_VIEW_EVENT_HOOK(customMouseMove)
-YX_VIEW_EVENT_HOOK(customMouseUp)
-YX_VIEW_EVENT_HOOK(customMouseEnter)
-YX_VIEW_EVENT_HOOK(customMouseLeave)
-YX_VIEW_EVENT_HOOK(customMouseWheel)
-YX_VIEW_EVENT_HOOK(customMouseDoubleClick)
-YX_VIEW_EVENT_HOOK(customMouseDragging)
-YX_VIEW_EVENT_HOOK(customMouseDrop)
-YX_VIEW_EVENT_HOOK(customMouseDragEnter)
-YX_VIEW_EVENT_HOOK(customMouseDragOver)
-YX_VIEW_EVENT_HOOK(customMouseDragLeave)
-YX_VIEW_EVENT_HOOK(customKeyDown)
-YX_VIEW_EVENT_HOOK(customKeyUp)
-
-#undef YX_VIEW_EVENT_HOOK
+YXDiagramModelObject::InputHookAnswer YXDiagramView::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::KeepsEvents;
+}
 
 // ---- Renaming in place ----------------------------------------------------------------------------------
 

@@ -68,23 +68,6 @@ public:
     bool shouldTriggerShowHint(RJEvent event) override;
     bool customShowHintInfo(RJHintInfo& info) override;
 
-    // ---- Input hooks: the flag is the selection state, the framework's handling is not run ----
-
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
-    bool customMouseWheel(RJEvent event, bool& forward) override;
-    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
-    bool customMouseDragging(RJEvent event, bool& forward) override;
-    bool customMouseDrop(RJEvent event, bool& forward) override;
-    bool customMouseDragEnter(RJEvent event, bool& forward) override;
-    bool customMouseDragOver(RJEvent event, bool& forward) override;
-    bool customMouseDragLeave(RJEvent event, bool& forward) override;
-    bool customKeyDown(RJEvent event, bool& forward) override;
-    bool customKeyUp(RJEvent event, bool& forward) override;
-
     // ---- Renaming in place ----
 
     /// A click on the title (not locked, no marker) opens the name editor after the event.
@@ -152,6 +135,10 @@ public:
     /// View relations that start at the view (it uses their other end) and those that end at it.
     std::set<YXDiagramViewRelation*> m_referencingViewRelations;
     std::set<YXDiagramViewRelation*> m_referencedViewRelations;
+
+protected:
+    /// Every input hook keeps the event while the view is selected; the framework's hooks do not run.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
 
 private:
     void readModelData(IYXDataProvider* provider);
