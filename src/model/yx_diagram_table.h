@@ -17,14 +17,13 @@
 
 #include <rj/rj_text_draw_result.h>
 
-#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
 
 class RJControl;
 class YXDiagramRelation;
 class YXDiagramTableField;
-class YXDiagramViewRelation;
 
 /// The dimensional role of a table: 0 none, 1 Dimension, 2 Fact, 3 Outrigger.
 enum class YXDimensionalRole : int32_t
@@ -60,7 +59,7 @@ enum class YXDataVaultComponent : int32_t
 ///
 /// The relation sets are filled by the relations and view relations themselves; removing the table
 /// removes every relation of the five sets with it, and undoing the removal restores the sets.
-class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
+class YX_EXPORT YXDiagramTable : public YXDiagramViewRelatedObject
 {
 public:
     using UndoClosure = std::function<void()>;
@@ -152,12 +151,11 @@ public:
 
     // ---- Relations and removal ----
 
-    /// The model box's rename; the view relations that read this table take the new name.
-    void setName(const std::string& name) override;
-    /// True; every relation and view relation of the sets goes with the table.
+    /// True; every relation of the three sets and every view relation goes with the table.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
                            std::set<YXDiagramObject*>& keep) override;
-    /// The base clean-up, then the sets are emptied; undo refills them, redo empties them again.
+    /// The base clean-up (the view relation sets), then the three relation sets are emptied; undo refills
+    /// them, redo empties them again.
     void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
     /// No group for a foreign key: a relation never pulls the table into a group.
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
@@ -228,10 +226,6 @@ public:
     std::set<YXDiagramRelation*> m_referencedRelations;
     /// Relations connected to the table whose foreign key did not resolve after a load.
     std::set<YXDiagramRelation*> m_unresolvedRelations;
-    /// View relations that end at the table, and those that start at it (the table reads their other
-    /// end).
-    std::set<YXDiagramViewRelation*> m_referencedViewRelations;
-    std::set<YXDiagramViewRelation*> m_referencingViewRelations;
 
     // Installed by the diagram: the host's field edits.
     std::function<void(void* field, int index)> m_moveModelFieldCallback;

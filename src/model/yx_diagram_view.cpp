@@ -53,7 +53,7 @@ bool isRoundedNotation(Notation notation)
 
 } // namespace
 
-YXDiagramView::YXDiagramView() : YXDiagramModelObject(YXDiagramObjectType::View)
+YXDiagramView::YXDiagramView() : YXDiagramViewRelatedObject(YXDiagramObjectType::View)
 {
     m_textProperty.horizontalAlignment = RJTextAlignCenter;
     m_textProperty.verticalAlignment = RJTextAlignMiddle;
@@ -273,53 +273,12 @@ void YXDiagramView::inplaceEditNavigateNext()
 
 // ---- Relations and removal ------------------------------------------------------------------------------
 
-void YXDiagramView::setName(const std::string& name)
-{
-    YXDiagramModelObject::setName(name);
-    YXDiagramViewRelation::generateNames(m_referencingViewRelations);
-    YXDiagramViewRelation::generateNames(m_referencedViewRelations);
-}
-
 bool YXDiagramView::connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point)
 {
     const bool answer = YXDiagramModelObject::connectorTryDisconnect(connector, index, point);
     if (dynamic_cast<YXDiagramViewRelation*>(connector) && !connector->getIsCreating())
         return false;
     return answer;
-}
-
-bool YXDiagramView::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith,
-                                      std::set<YXDiagramObject*>&)
-{
-    removeWith.insert(m_referencingViewRelations.begin(), m_referencingViewRelations.end());
-    removeWith.insert(m_referencedViewRelations.begin(), m_referencedViewRelations.end());
-    return true;
-}
-
-void YXDiagramView::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
-{
-    YXDiagramModelObject::cleanUpAfterRemoveDiagramObject(undo, redo);
-    const auto referencing = m_referencingViewRelations;
-    const auto referenced = m_referencedViewRelations;
-    m_referencingViewRelations.clear();
-    m_referencedViewRelations.clear();
-    auto token = obtainLifeToken();
-    undo.push_back(
-        [this, token, referencing, referenced]()
-        {
-            if (!*token)
-                return;
-            m_referencingViewRelations.insert(referencing.begin(), referencing.end());
-            m_referencedViewRelations.insert(referenced.begin(), referenced.end());
-        });
-    redo.push_back(
-        [this, token]()
-        {
-            if (!*token)
-                return;
-            m_referencingViewRelations.clear();
-            m_referencedViewRelations.clear();
-        });
 }
 
 bool YXDiagramView::loadOldModelFileFromJson(IBLJsonValue* value)

@@ -12,10 +12,9 @@
 
 #include <rj/rj_text_draw_result.h>
 
-#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
-class YXDiagramViewRelation;
 
 /// A view box: the host's view with its comment and its columns (a name and a second text each), and the
 /// view relations that start or end at it.
@@ -27,7 +26,7 @@ class YXDiagramViewRelation;
 ///
 /// The view relation sets are filled by the view relations themselves; removing the box removes them with
 /// it and undoing the removal restores both sets.
-class YX_EXPORT YXDiagramView : public YXDiagramModelObject
+class YX_EXPORT YXDiagramView : public YXDiagramViewRelatedObject
 {
 public:
     /// Colour (100, 181, 246), white background, centred title, the hidden "more" row.
@@ -81,15 +80,8 @@ public:
 
     // ---- Relations and removal ----
 
-    /// The model box's rename of the box; the names of the view relations of both sets follow.
-    void setName(const std::string& name) override;
     /// An attached view relation that is not being drawn cannot be pulled off.
     bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point) override;
-    /// Always true: every view relation of both sets goes with the view.
-    bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
-                           std::set<YXDiagramObject*>& keep) override;
-    /// The base clean-up, then both sets are emptied; undo refills them, redo empties them again.
-    void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
     /// The base reading, then "schemaName" and "viewName" relink the box; false without the relink.
     bool loadOldModelFileFromJson(IBLJsonValue* value) override;
 
@@ -131,10 +123,6 @@ public:
     const RJRect& getMoreColumnsRect() const { return m_moreColumnsRect; }
     int getTitleBarHeight() const { return m_titleBarHeight; }
     int getRowHeight() const { return m_rowHeight; }
-
-    /// View relations that start at the view (it uses their other end) and those that end at it.
-    std::set<YXDiagramViewRelation*> m_referencingViewRelations;
-    std::set<YXDiagramViewRelation*> m_referencedViewRelations;
 
 protected:
     /// Every input hook keeps the event while the view is selected; the framework's hooks do not run.
