@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -565,4 +566,89 @@ TEST_F(ModelBoxTest, InputHooksSetTheForwardFlagAsEachKindKeepsEvents)
                     EXPECT_FALSE(std::invoke(hook.hook, *row.box, event, forward));
                     EXPECT_EQ(forward, answers ? selected && row.keepsWhenSelected : forwardBefore);
                 }
+}
+
+// A click opens the name editor of a view or function box only within the title area its notation gives
+// it: the title bar (inside the one-unit border except in Classic), the whole inner box in Simple. A
+// locked box opens nothing.
+TEST_F(ModelBoxTest, TitleClickOpensTheNameEditorWithinEachKindsTitleArea)
+{
+    enum class Where
+    {
+        TitleBar,       // inside the title bar, clear of the border
+        BorderCorner,   // the content's top-left point, on the border
+        BelowTitleBar,  // in the body, below the title bar
+    };
+    enum class Kind
+    {
+        View,
+        Function
+    };
+    struct Row
+    {
+        const char* label;
+        Kind kind;
+        Notation notation;
+        Where where;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"view, Default, title bar", Kind::View, Notation::Default, Where::TitleBar, true},
+        {"view, Default, border", Kind::View, Notation::Default, Where::BorderCorner, false},
+        {"view, Default, below", Kind::View, Notation::Default, Where::BelowTitleBar, false},
+        {"view, Classic, border", Kind::View, Notation::Classic, Where::BorderCorner, true},
+        {"view, Classic, below", Kind::View, Notation::Classic, Where::BelowTitleBar, false},
+        {"view, IDEF1X, border", Kind::View, Notation::IDEF1X, Where::BorderCorner, false},
+        {"view, IDEF1X, title bar", Kind::View, Notation::IDEF1X, Where::TitleBar, true},
+        {"view, Simple, below", Kind::View, Notation::Simple, Where::BelowTitleBar, true},
+        {"view, Simple, border", Kind::View, Notation::Simple, Where::BorderCorner, false},
+        {"function, Default, title bar", Kind::Function, Notation::Default, Where::TitleBar, true},
+        {"function, Default, border", Kind::Function, Notation::Default, Where::BorderCorner, false},
+        {"function, Default, below", Kind::Function, Notation::Default, Where::BelowTitleBar, false},
+        {"function, Classic, border", Kind::Function, Notation::Classic, Where::BorderCorner, true},
+        {"function, Classic, below", Kind::Function, Notation::Classic, Where::BelowTitleBar, false},
+        {"function, Simple, below", Kind::Function, Notation::Simple, Where::BelowTitleBar, true},
+        {"function, Simple, border", Kind::Function, Notation::Simple, Where::BorderCorner, false},
+    };
+    YXTestModelObject* viewModel = m_provider.addView("sales", "recent");
+    YXTestModelObject* functionModel = m_provider.addFunction("sales", "total", 1);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        m_diagram->obtainDiagramSetting()->m_notation = row.notation;
+        YXDiagramModelObject* box = nullptr;
+        int titleBarHeight = 0;
+        if (row.kind == Kind::View)
+        {
+            auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, viewModel);
+            titleBarHeight = view->getTitleBarHeight();
+            box = view;
+        }
+        else
+        {
+            auto* function = yxTestAddModelBox<YXDiagramFunction>(m_diagram, functionModel);
+            titleBarHeight = function->getTitleBarHeight();
+            box = function;
+        }
+        ASSERT_FALSE(box->isCompact());
+        ASSERT_GT(titleBarHeight, 4);
+        std::vector<std::string> texts;
+        box->obtainOwnCallbacks().m_showInplaceEditCallback =
+            [&](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect&)
+        { texts.emplace_back(info.text); };
+        const RJRect content = box->getContentRect();
+        RJPoint point(content.x + content.width / 2, content.y + 2);
+        if (row.where == Where::BorderCorner)
+            point = RJPoint(content.x, content.y);
+        else if (row.where == Where::BelowTitleBar)
+            point = RJPoint(content.x + content.width / 2, content.y + titleBarHeight + 4);
+        const RJEvent click(RJEventTypeLeftMouseUp, point, RJEventKeyLeftMouse);
+
+        box->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+        box->onClick(click);
+        EXPECT_TRUE(texts.empty()) << "locked";
+        box->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
+        box->onClick(click);
+        EXPECT_EQ(texts, row.opens ? std::vector<std::string>{box->getName()} : std::vector<std::string>{});
+    }
 }
