@@ -350,21 +350,14 @@ YXDiagramModelObject::InputHookAnswer YXDiagramFunction::obtainInputHookAnswer(R
 
 void YXDiagramFunction::onClick(RJEvent event)
 {
-    if (m_isLocked || withUnknownModelObject())
-        return;
-    if (m_isCompact)
-    {
-        YXDiagramModelObject::onClick(event);
-        return;
-    }
-    const Notation notation = getNotation();
-    const RJRect content = getContentRect();
-    const RJRect r = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
-    const RJRect area = notation == Notation::Simple ? r : RJRect(r.x, r.y, r.width, m_titleBarHeight);
-    if (!rjPointInRect(event.getMousePoint(), area))
-        return;
-    RJControl* control = event.getControl();
-    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+    clickToEditTitle(event,
+                     [this]
+                     {
+                         const Notation notation = getNotation();
+                         const RJRect content = getContentRect();
+                         const RJRect r = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
+                         return notation == Notation::Simple ? r : RJRect(r.x, r.y, r.width, m_titleBarHeight);
+                     });
 }
 
 void YXDiagramFunction::initEdit(RJControl* control)
@@ -375,31 +368,20 @@ void YXDiagramFunction::initEdit(RJControl* control)
         return;
     }
     const Notation notation = getNotation();
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     RJTextProperty property = getTitleTextProperty(false);
     property.horizontalAlignment = RJTextAlignCenter;
     const RJColor background = notation == Notation::IDEF1X
                                    ? (getCurrentTheme() == YXTheme::Dark ? kBlack : kWhite)
                                    : getPaintColor(false);
     YXShowInplaceEditInfo info;
-    yxFillTitleEditInfo(info, text, property, background,
-                        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, false);
+    yxFillTitleEditInfo(info, text, property, background, prefixLength, false);
     const RJRect c = getContentRect();
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(c.y, c.height, m_nameTextHeight, m_commentTextHeight)
                         : c.y;
     showInplaceEdit(info, control, RJRect(c.x + 4, top + kNameTop, c.width - 8, m_nameTextHeight));
-}
-
-void YXDiagramFunction::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                                              bool)
-{
-    hideInplaceEdit(false);
-    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
-        return;
-    setDisplayNameWithSchema(text, true);
-    propertyChanged();
 }
 
 // ---- Text properties ------------------------------------------------------------------------------------

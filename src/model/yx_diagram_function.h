@@ -105,9 +105,6 @@ public:
 
     void onClick(RJEvent event) override;
     void initEdit(RJControl* control) override;
-    /// A cancel or a blank text changes nothing; otherwise the host renames with the text as typed.
-    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                               bool registerUndo) override;
 
     // ---- Layout, sizes, "Show All Params" ----
 

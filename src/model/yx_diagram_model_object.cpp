@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_show_inplace_edit_info.h>
 #include <rj/rj_localize.h>
@@ -577,8 +578,8 @@ void YXDiagramModelObject::initEdit(RJControl* control)
 {
     if (!m_isCompact)
         return;
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     const RJTextProperty property = getCompactModeTitleTextProperty();
     const bool dark = getCurrentTheme() == YXTheme::Dark;
 
@@ -589,7 +590,7 @@ void YXDiagramModelObject::initEdit(RJControl* control)
     info.textColor = property.textColor;
     info.backgroundColor = dark ? kBlack : kWhite;
     info.textSetting = 1;
-    info.prefixLength = withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0;
+    info.prefixLength = prefixLength;
     info.isMultiLine = false;
     info.secondFlag = false;
     showInplaceEdit(info, control, centredTitleRect(yxMeasureTextLine(text, property).width));
@@ -598,6 +599,38 @@ void YXDiagramModelObject::initEdit(RJControl* control)
 void YXDiagramModelObject::inplaceEditRename(RJControl* control)
 {
     initEdit(control);
+}
+
+void YXDiagramModelObject::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                                                 bool)
+{
+    hideInplaceEdit(false);
+    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
+        return;
+    setDisplayNameWithSchema(text, true);
+    propertyChanged();
+}
+
+void YXDiagramModelObject::clickToEditTitle(RJEvent event, const std::function<RJRect()>& titleArea)
+{
+    if (m_isLocked || withUnknownModelObject())
+        return;
+    if (m_isCompact)
+    {
+        YXDiagramModelObject::onClick(event);
+        return;
+    }
+    if (!rjPointInRect(event.getMousePoint(), titleArea()))
+        return;
+    RJControl* control = event.getControl();
+    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+}
+
+std::string YXDiagramModelObject::obtainTitleEditText(int32_t& prefixLength)
+{
+    const bool withSchema = editWithSchemaName();
+    prefixLength = withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0;
+    return withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
 }
 
 void YXDiagramModelObject::inplaceEditObtainRect(std::string text, RJRect& rect)

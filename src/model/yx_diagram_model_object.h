@@ -181,6 +181,10 @@ public:
     /// the schema).
     void initEdit(RJControl* control) override;
     void inplaceEditRename(RJControl* control) override;
+    /// The name editor's end: a cancel or a blank text changes nothing; otherwise the host renames with the
+    /// text as typed (the schema prefix, when present, names the schema).
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                               bool registerUndo) override;
     /// In compact form: the editor rectangle for the text being typed.
     void inplaceEditObtainRect(std::string text, RJRect& rect) override;
     /// True while the box shows no marker.
@@ -240,6 +244,14 @@ protected:
     virtual InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const;
     /// Whether the box keeps an event whose hook it answers: while it is selected here.
     virtual bool keepsEvents(const RJEvent& event);
+
+    /// A kind's click on its title: nothing on a locked box or one that shows the marker; in compact form
+    /// the compact title's click; otherwise a click within `titleArea` (asked only then) opens the name
+    /// editor after the event.
+    void clickToEditTitle(RJEvent event, const std::function<RJRect()>& titleArea);
+    /// The text the name editor starts with: the name, after the schema and a dot when the host edits
+    /// with the schema; `prefixLength` is the length of that prefix (0 without).
+    std::string obtainTitleEditText(int32_t& prefixLength);
 
     /// Shows the marker: a question-mark child kept for the rest of the box's life.
     void addUnknownObject();

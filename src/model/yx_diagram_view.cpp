@@ -202,29 +202,18 @@ YXDiagramModelObject::InputHookAnswer YXDiagramView::obtainInputHookAnswer(RJEve
 
 void YXDiagramView::onClick(RJEvent event)
 {
-    if (m_isLocked || withUnknownModelObject())
-        return;
-    if (m_isCompact)
-    {
-        YXDiagramModelObject::onClick(event);
-        return;
-    }
-    const Notation notation = getNotation();
-    const RJRect content = getContentRect();
-    RJRect area;
-    if (notation == Notation::Classic)
-        area = RJRect(content.x, content.y, content.width, m_titleBarHeight);
-    else if (notation == Notation::Simple)
-        area = rjInflateRect(content, -1, -1);
-    else
-    {
-        const RJRect inset = rjInflateRect(content, -1, -1);
-        area = RJRect(inset.x, inset.y, inset.width, m_titleBarHeight);
-    }
-    if (!rjPointInRect(event.getMousePoint(), area))
-        return;
-    RJControl* control = event.getControl();
-    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+    clickToEditTitle(event,
+                     [this]
+                     {
+                         const Notation notation = getNotation();
+                         const RJRect content = getContentRect();
+                         if (notation == Notation::Classic)
+                             return RJRect(content.x, content.y, content.width, m_titleBarHeight);
+                         const RJRect inset = rjInflateRect(content, -1, -1);
+                         if (notation == Notation::Simple)
+                             return inset;
+                         return RJRect(inset.x, inset.y, inset.width, m_titleBarHeight);
+                     });
 }
 
 void YXDiagramView::initEdit(RJControl* control)
@@ -235,30 +224,20 @@ void YXDiagramView::initEdit(RJControl* control)
         return;
     }
     const Notation notation = getNotation();
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     const RJTextProperty property = getTitleTextProperty(false);
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     YXShowInplaceEditInfo info;
-    yxFillTitleEditInfo(
-        info, text, property,
-        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
-        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, notation != Notation::Simple);
+    yxFillTitleEditInfo(info, text, property,
+                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
+                        prefixLength, notation != Notation::Simple);
     const RJRect content = getContentRect();
     const RJRect inset = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
     showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
-}
-
-void YXDiagramView::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action, bool)
-{
-    hideInplaceEdit(false);
-    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
-        return;
-    setDisplayNameWithSchema(text, true);
-    propertyChanged();
 }
 
 void YXDiagramView::inplaceEditNavigatePrevious()

@@ -72,9 +72,6 @@ public:
     /// A click on the title (not locked, no marker) opens the name editor after the event.
     void onClick(RJEvent event) override;
     void initEdit(RJControl* control) override;
-    /// A cancel or a blank text changes nothing; otherwise the host renames with the text as typed.
-    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                               bool registerUndo) override;
     void inplaceEditNavigatePrevious() override;
     void inplaceEditNavigateNext() override;
 
