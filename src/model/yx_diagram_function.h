@@ -94,7 +94,7 @@ public:
     /// (2 when bold) + (2 in Classic, else 4).
     double getBorderWidth();
 
-    // ---- Properties, actions, hint, input ----
+    // ---- Properties, actions, hint ----
 
     void obtainSupportedProperties(std::set<YXProperty>& properties) override;
     void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
@@ -111,7 +111,6 @@ public:
     void customLayout() override;
     /// 64 x 64 compact; else the title and every parameter row plus the data-type row; at least 100.
     RJSize obtainFitSize() override;
-    RJSize obtainAutoSize() override;
     RJRect obtainModelAssistantDisplayArea() override;
     /// The box takes its fit height, as one undo step "Show All Params"; nothing when that changes nothing.
     void showAllParams();
@@ -134,8 +133,6 @@ public:
     RJObject* getMoreParamsRow() const { return m_moreParamsRow; }
     bool getShowDataType() const { return m_showDataType; }
     const std::string& getDataType() const { return m_dataType; }
-    const std::string& getComment() const { return m_comment; }
-    int getTitleBarHeight() const { return m_titleBarHeight; }
     RJColor getGradientTopColor() const { return m_gradientTopColor; }
     RJColor getGradientBottomColor() const { return m_gradientBottomColor; }
     RJColor getSelectedGradientTopColor() const { return m_selectedGradientTopColor; }
@@ -167,10 +164,6 @@ private:
     RJColor m_selectedGradientTopColor;
     RJColor m_selectedGradientBottomColor;
     bool m_borderColorPending = true;
-    int m_titleBarHeight = 0;
-    int m_nameTextHeight = 0;
-    std::string m_comment;
-    int m_commentTextHeight = 0;
     std::vector<std::vector<std::string>> m_parameters;
     std::vector<std::vector<RJRect>> m_parameterRects;
     RJRect m_moreParamsRect;
@@ -179,8 +172,6 @@ private:
     bool m_showDataType = true;
     std::string m_dataType;
     RJRect m_dataTypeRect;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_parameterTextResult;
     RJDrawTextResult m_parameterTypeTextResult;
 };

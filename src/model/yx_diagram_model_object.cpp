@@ -162,10 +162,11 @@ RJRect YXDiagramModelObject::obtainModelAssistantDisplayArea()
     return m_isCompact ? m_compactRect : getBoundingRect();
 }
 
-RJSize YXDiagramModelObject::clampFitSizeToAutoSize(RJSize fit) const
+RJSize YXDiagramModelObject::obtainAutoSize()
 {
     constexpr int kAutoMinimum = 200;
     constexpr int kAutoMaximum = 480;
+    RJSize fit = obtainFitSize();
     if (m_isCompact)
         return fit;
     fit.width = std::clamp(fit.width, kAutoMinimum, kAutoMaximum);
@@ -501,6 +502,19 @@ bool YXDiagramModelObject::shouldTriggerShowHint(RJEvent event)
     if (marker && rjPointInRect(event.getMousePoint(), marker->getRect()))
         return true;
     return YXDiagramObject::shouldTriggerShowHint(event);
+}
+
+bool YXDiagramModelObject::shouldTriggerCommentHint(RJEvent event)
+{
+    return !m_comment.empty() || YXDiagramModelObject::shouldTriggerShowHint(event);
+}
+
+bool YXDiagramModelObject::showCommentHint(RJHintInfo& info)
+{
+    if (m_comment.empty())
+        return YXDiagramModelObject::customShowHintInfo(info);
+    info.addRow(rjLocalizeString("Comment") + ":", m_comment);
+    return true;
 }
 
 bool YXDiagramModelObject::customShowHintInfo(RJHintInfo& info)

@@ -159,6 +159,8 @@ public:
     RJSize obtainMinimumSize() override;
     /// 200 x 200.
     RJSize obtainDefaultSize() override;
+    /// The kind's fit size in compact form, else the fit size with each side held to 200..480.
+    RJSize obtainAutoSize() override;
     /// paintCompact in compact form, else paintDefault; then the marker.
     void paintInDefault(RJPaintConfig* config, RJRect dirtyRect) override;
     /// The content rectangle filled in the navigator colour.
@@ -210,6 +212,10 @@ public:
     // ---- State ----
 
     YXModelObjectDisplayMode getDisplayMode() const { return m_displayMode; }
+    /// The host's comment on the model object, as the kind last read it.
+    const std::string& getComment() const { return m_comment; }
+    /// The height of the title bar, as the kind's last layout found it.
+    int getTitleBarHeight() const { return m_titleBarHeight; }
     bool isCompact() const { return m_isCompact; }
     double getCompactScale() const { return m_compactScale; }
     const RJRect& getCompactRect() const { return m_compactRect; }
@@ -260,9 +266,10 @@ protected:
     /// that `requestExpand` accepts, and `mayExpand` as well when given, posts `expand` (with the row)
     /// to run after the event while the box still exists. The release goes on to the box.
     RJObject* addMoreRowsChild(std::function<bool()> mayExpand, std::function<void(RJObject* row)> expand);
-    /// A box kind's automatic size from its fit size: the fit size in compact form, else each side held
-    /// to 200..480.
-    RJSize clampFitSizeToAutoSize(RJSize fit) const;
+    /// The hint of a kind that shows its comment: a "Comment:" row while there is a comment, else the
+    /// model box's hint.
+    bool shouldTriggerCommentHint(RJEvent event);
+    bool showCommentHint(RJHintInfo& info);
     /// The assistant area of a box kind with a title bar of the given height: the base area, moved below
     /// the title bar unless compact or in the Simple notation.
     RJRect obtainAssistantAreaBelowTitle(int titleBarHeight);
@@ -283,6 +290,14 @@ protected:
     int m_namePosition = 1;
     RJDrawTextResult m_nameDrawTextResult;
     std::unique_ptr<RJTimer> m_expandTimer;
+    /// The title block the kinds read and lay out: the host's comment, the title bar's height, the
+    /// heights of the name and comment lines and their kept layouts.
+    std::string m_comment;
+    int m_titleBarHeight = 0;
+    int m_nameTextHeight = 0;
+    int m_commentTextHeight = 0;
+    RJDrawTextResult m_nameTextResult;
+    RJDrawTextResult m_commentTextResult;
 
 private:
     // The editor rectangle: the title's row, `width` capped at twice the content width, centred as the

@@ -203,7 +203,6 @@ public:
 
     // ---- State ----
 
-    const std::string& getComment() const { return m_comment; }
     const std::vector<YXDiagramTableField*>& getFields() const { return m_fields; }
     YXDiagramTableField* getHintField() const { return m_hintField; }
     YXDiagramTableField* getPressedField() const { return m_pressedField; }
@@ -257,8 +256,6 @@ public:
     /// The size that shows the name, the comment (counted up to 400) and every row; at least 100 x 100,
     /// 64 x 64 in compact display. Uses the row height of the last layout.
     RJSize obtainFitSize() override;
-    /// The fit size limited to 200 ... 480 in each direction (not in compact display).
-    RJSize obtainAutoSize() override;
     /// The box's rectangle (diagram coordinates) grown downwards until `field` would be shown, through
     /// the diagram's corrections; the rectangle itself when the row is already shown or null.
     virtual RJRect obtainRectToShowField(YXDiagramTableField* field);
@@ -278,7 +275,6 @@ public:
     /// The "more" line's font: (153, 153, 153), two points below the model font, bold while highlighted.
     RJTextProperty getColumnTextProperty();
 
-    int32_t getTitleBarHeight() const { return m_titleBarHeight; }
     int32_t getNameTextHeight() const { return m_nameTextHeight; }
     int32_t getCommentTextHeight() const { return m_commentTextHeight; }
     int32_t getRowHeight() const { return m_rowHeight; }
@@ -359,7 +355,6 @@ protected:
     void showFieldInplaceEdit(YXDiagramTableField* field, YXShowInplaceEditInfo& info, RJControl* control,
                               const RJRect& rect);
 
-    std::string m_comment;
     /// One row per host field in the host's order; children of the table.
     std::vector<YXDiagramTableField*> m_fields;
     /// The rows in display order as the last layout arranged them.
@@ -387,16 +382,11 @@ protected:
     RJColor m_selectedLightColor;
     RJColor m_selectedDarkColor;
     std::vector<std::vector<RJColor>> m_compactGridColors;
-    int32_t m_titleBarHeight = 0;
-    int32_t m_nameTextHeight = 0;
-    int32_t m_commentTextHeight = 0;
     int32_t m_rowHeight = 0;
     int32_t m_keyAreaHeight = 0;
     std::string m_moreText;
     RJRect m_moreTextRect;
     int32_t m_nameOffset = 0;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_moreTextResult;
     /// The diagram settings the rows' texts and sizes follow (notation, row font, comments, not null), as
     /// the last layout found them; none before the first.

@@ -23,7 +23,6 @@ namespace
 {
 using Notation = YXDiagramNotation;
 
-constexpr int kNameTop = 6;
 } // namespace
 
 // ---- The field text grammar -----------------------------------------------------------------------------
@@ -75,7 +74,7 @@ void YXDiagramTable::initEdit(RJControl* control)
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
-    showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
+    showInplaceEdit(info, control, RJRect(inset.x, top + kYXBoxNameTop, inset.width, m_nameTextHeight));
 }
 
 void YXDiagramTable::onClick(RJEvent event)

@@ -26,22 +26,16 @@ using Action = YXDiagramObjectAction;
 using Notation = YXDiagramNotation;
 
 const RJColor kDefaultViewColor(100, 181, 246, 1.0);
-const RJColor kWhite(255, 255, 255, 1.0);
-const RJColor kBlack(0, 0, 0, 1.0);
-const RJColor kDarkText(51, 51, 51, 1.0);
 const RJColor kSecondTextColor(153, 153, 153, 1.0);
 const RJColor kClassicBorder(179, 179, 179, 1.0);
 const RJColor kGlassesBridge(55, 131, 192, 1.0);
 const RJColor kGlassesLens(80, 170, 235, 1.0);
 constexpr int kBrightnessLimit = 128;
 constexpr int kTitlePadding = 12;
-constexpr int kCommentGap = 2;
-constexpr int kNameTop = 6;
 constexpr int kMinimumRowTextHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kSecondTextRightGap = 6;
 constexpr int kCompactSide = 64;
-constexpr int kMinimumFitSide = 100;
 const std::vector<double> kDashes = {7.0, 3.0};
 constexpr double kDashPhase = 10.0;
 constexpr double kTitleFillAlpha = 0.4;
@@ -58,7 +52,7 @@ YXDiagramView::YXDiagramView() : YXDiagramViewRelatedObject(YXDiagramObjectType:
     m_textProperty.horizontalAlignment = RJTextAlignCenter;
     m_textProperty.verticalAlignment = RJTextAlignMiddle;
     setColor(kDefaultViewColor);
-    setBackgroundColor(kWhite);
+    setBackgroundColor(kYXBoxWhite);
     m_compactGradient = {
         {RJColor(227, 242, 253, 1.0), RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0)},
         {RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0), RJColor(150, 208, 255, 1.0)},
@@ -142,7 +136,7 @@ void YXDiagramView::updateTextPropertyColor()
 {
     const bool light = yxObtainColorBrightness(getColor()) >= kBrightnessLimit;
     const bool dark = getCurrentTheme() == YXTheme::Dark;
-    m_textProperty.textColor = light != dark ? kDarkText : kWhite;
+    m_textProperty.textColor = light != dark ? kYXBoxDarkText : kYXBoxWhite;
 }
 
 void YXDiagramView::afterApplyTheme()
@@ -180,15 +174,12 @@ void YXDiagramView::obtainSupportedActions(std::set<YXDiagramObjectAction>& acti
 
 bool YXDiagramView::shouldTriggerShowHint(RJEvent event)
 {
-    return !m_comment.empty() || YXDiagramModelObject::shouldTriggerShowHint(event);
+    return shouldTriggerCommentHint(event);
 }
 
 bool YXDiagramView::customShowHintInfo(RJHintInfo& info)
 {
-    if (m_comment.empty())
-        return YXDiagramModelObject::customShowHintInfo(info);
-    info.addRow(rjLocalizeString("Comment") + ":", m_comment);
-    return true;
+    return showCommentHint(info);
 }
 
 // ---- Input hooks ----------------------------------------------------------------------------------------
@@ -237,7 +228,7 @@ void YXDiagramView::initEdit(RJControl* control)
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
-    showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
+    showInplaceEdit(info, control, RJRect(inset.x, top + kYXBoxNameTop, inset.width, m_nameTextHeight));
 }
 
 void YXDiagramView::inplaceEditNavigatePrevious()
@@ -287,9 +278,9 @@ RJTextProperty YXDiagramView::getTitleTextProperty(bool printing)
     property.font.bold = true;
     const bool dark = getCurrentTheme() == YXTheme::Dark;
     if ((m_diagramSetting && m_diagramSetting->m_isBlackWhite) || getNotation() == Notation::IDEF1X)
-        property.textColor = !printing && dark ? kWhite : kBlack;
+        property.textColor = !printing && dark ? kYXBoxWhite : kYXBoxBlack;
     else if (printing)
-        property.textColor = yxObtainColorBrightness(getColor()) > kBrightnessLimit - 1 ? kDarkText : kWhite;
+        property.textColor = yxObtainColorBrightness(getColor()) > kBrightnessLimit - 1 ? kYXBoxDarkText : kYXBoxWhite;
     return property;
 }
 
@@ -305,7 +296,7 @@ RJTextProperty YXDiagramView::getNameTextProperty(bool printing)
     RJTextProperty property;
     property.font.fontName = m_diagramSetting ? m_diagramSetting->m_databaseObjectFontName : "Default";
     property.font.fontSize = (m_diagramSetting ? m_diagramSetting->m_databaseObjectFontSize : 14) - 2;
-    property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+    property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     property.horizontalAlignment = RJTextAlignLeft;
     property.verticalAlignment = RJTextAlignMiddle;
     return property;
@@ -321,7 +312,7 @@ RJTextProperty YXDiagramView::getFieldTextProperty()
 RJColor YXDiagramView::getPaintColor(bool printing)
 {
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        return !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+        return !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     return getColor();
 }
 
@@ -354,7 +345,7 @@ void YXDiagramView::customLayout()
     {
         m_commentTextHeight = yxCeilToInt(yxMeasureTextLine(m_comment, getCommentTextProperty(false)).height);
         if (m_commentTextHeight != 0)
-            m_titleBarHeight += m_commentTextHeight + kCommentGap;
+            m_titleBarHeight += m_commentTextHeight + kYXBoxCommentGap;
     }
     const RJRect c = getContentRect();
     m_nameOffset = 0;
@@ -446,12 +437,7 @@ RJSize YXDiagramView::obtainFitSize()
         const int rows = static_cast<int>(m_columns.size()) + (notation == Notation::IDEF1X ? 2 : 1);
         height += m_rowHeight * rows;
     }
-    return RJSize(std::max(kMinimumFitSide, width), std::max(kMinimumFitSide, height));
-}
-
-RJSize YXDiagramView::obtainAutoSize()
-{
-    return clampFitSizeToAutoSize(obtainFitSize());
+    return RJSize(std::max(kYXBoxMinimumFitSide, width), std::max(kYXBoxMinimumFitSide, height));
 }
 
 RJRect YXDiagramView::obtainModelAssistantDisplayArea()
@@ -494,7 +480,7 @@ void YXDiagramView::paintLayoutClip(RJPainter* painter, bool printing, const RJR
     if (m_isCompact || notation != Notation::IDEF1X)
         painter->setLineDashPattern(kDashes, kDashPhase);
     painter->setLineWidth(getBorderWidth());
-    painter->setColor(m_isCompact ? (!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack)
+    painter->setColor(m_isCompact ? (!printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack)
                                   : getPaintBorderColor(printing));
     painter->strokePreserve();
     painter->setLineDashStyle(RJLineDashNone);
@@ -540,13 +526,13 @@ void YXDiagramView::paintTitleBar(RJPainter* painter, bool printing, RJRect rect
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
                         : rect.y;
-    const RJRect nameRect(rect.x + m_nameOffset, top + kNameTop, rect.width - m_nameOffset, m_nameTextHeight);
+    const RJRect nameRect(rect.x + m_nameOffset, top + kYXBoxNameTop, rect.width - m_nameOffset, m_nameTextHeight);
     painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
                       RJDoubleRect(nameRect));
     if (getShowDatabaseObjectComment() && m_commentTextHeight >= 1)
         painter->drawText(
             m_comment, getCommentTextProperty(printing), m_commentTextResult,
-            RJDoubleRect(rect.x, rjMaxY(nameRect) + kCommentGap, rect.width, m_commentTextHeight));
+            RJDoubleRect(rect.x, rjMaxY(nameRect) + kYXBoxCommentGap, rect.width, m_commentTextHeight));
 }
 
 void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect& rect)
@@ -572,7 +558,7 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     if (blackWhite)
     {
         yxAddRoundedRect(painter, r, rect.width / 9);
-        painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack);
+        painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack);
         painter->stroke();
         return;
     }
@@ -596,7 +582,7 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     painter->setColor(kGlassesBridge);
     painter->fill();
     for (const auto& [radiusX, radiusY, colour] :
-         {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kWhite}})
+         {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kYXBoxWhite}})
     {
         YXDiagramShapeFigure::addEllipseArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
         YXDiagramShapeFigure::addEllipseArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);

@@ -88,8 +88,6 @@ public:
     /// 64 x 64 compact; the name and title in Simple; else the widest column row and one row per column
     /// plus one (two in IDEF1X); at least 100 x 100.
     RJSize obtainFitSize() override;
-    /// The fit size limited to 200 ... 480 (not in compact display).
-    RJSize obtainAutoSize() override;
     /// Below the title outside compact display and the Simple notation.
     RJRect obtainModelAssistantDisplayArea() override;
     /// Grows the box by the hidden columns, as one undo step "Expand All Fields".
@@ -111,14 +109,12 @@ public:
 
     // ---- State ----
 
-    const std::string& getComment() const { return m_comment; }
     const std::vector<std::pair<std::string, std::string>>& getColumns() const { return m_columns; }
     const std::vector<std::pair<RJRect, RJRect>>& getColumnRects() const { return m_columnRects; }
     bool hasColumnMarkers() const { return m_hasColumnMarkers; }
     RJObject* getMoreColumnsRow() const { return m_moreColumnsRow; }
     const std::string& getMoreColumnsText() const { return m_moreColumnsText; }
     const RJRect& getMoreColumnsRect() const { return m_moreColumnsRect; }
-    int getTitleBarHeight() const { return m_titleBarHeight; }
     int getRowHeight() const { return m_rowHeight; }
 
 protected:
@@ -136,21 +132,15 @@ private:
     void paintMoreColumns(RJPainter* painter, const RJRect& rect);
     void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);
 
-    std::string m_comment;
     std::vector<std::pair<std::string, std::string>> m_columns;
     std::vector<std::pair<RJRect, RJRect>> m_columnRects;
     bool m_hasColumnMarkers = false;
     RJObject* m_moreColumnsRow = nullptr;
     std::vector<std::vector<RJColor>> m_compactGradient;
-    int m_titleBarHeight = 0;
-    int m_nameTextHeight = 0;
-    int m_commentTextHeight = 0;
     int m_rowHeight = 0;
     std::string m_moreColumnsText;
     RJRect m_moreColumnsRect;
     int32_t m_nameOffset = 0;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_moreColumnsTextResult;
     /// One pair per laid-out column (name, second text), held by value and rebuilt by every layout.
     std::vector<std::pair<RJDrawTextResult, RJDrawTextResult>> m_columnTextResults;
