@@ -21,21 +21,15 @@ namespace
 using Action = YXDiagramObjectAction;
 using Notation = YXDiagramNotation;
 
-const RJColor kWhite(255, 255, 255, 1.0);
-const RJColor kBlack(0, 0, 0, 1.0);
-const RJColor kDarkText(51, 51, 51, 1.0);
 const RJColor kGreyText(153, 153, 153, 1.0);
 const RJColor kFunctionBorder(44, 170, 255, 1.0);
 const RJColor kProcedureBorder(92, 188, 39, 1.0);
 constexpr int kTextBrightnessLimit = 128;
 constexpr int kBrightLimit = 191;
 constexpr int kTitlePadding = 6;
-constexpr int kCommentGap = 2;
-constexpr int kNameTop = 6;
 constexpr int kMinimumLineHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kDataTypeRoom = 28;
-constexpr int kMinimumFitSide = 100;
 constexpr double kCommentCap = 400.0;
 
 // The theme rows of the two kinds: (light, dark) Background and the Border of both themes.
@@ -214,7 +208,7 @@ void YXDiagramFunction::setColor(const RJColor& color)
 void YXDiagramFunction::updateTextPropertyColor()
 {
     m_textProperty.textColor =
-        yxObtainColorBrightness(getColor()) < kTextBrightnessLimit ? kWhite : kDarkText;
+        yxObtainColorBrightness(getColor()) < kTextBrightnessLimit ? kYXBoxWhite : kYXBoxDarkText;
 }
 
 void YXDiagramFunction::setPropertyValueDefaultInternal(YXProperty property)
@@ -286,7 +280,7 @@ RJColor YXDiagramFunction::getPaintColor(bool printing)
 {
     // Inverted against the table and the view: the body is filled with it.
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        return !printing && getCurrentTheme() == YXTheme::Dark ? kBlack : kWhite;
+        return !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxBlack : kYXBoxWhite;
     if (printing && isUsingThemeColor(YXProperty::ObjectColor))
         return obtainPrintColor(YXThemeColorType::Background);
     return getColor();
@@ -295,7 +289,7 @@ RJColor YXDiagramFunction::getPaintColor(bool printing)
 RJColor YXDiagramFunction::getBorderColor(bool printing)
 {
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        return !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+        return !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     return RJObject::getBorderColor();
 }
 
@@ -320,52 +314,41 @@ void YXDiagramFunction::obtainSupportedActions(std::set<YXDiagramObjectAction>& 
 
 bool YXDiagramFunction::shouldTriggerShowHint(RJEvent event)
 {
-    return !m_comment.empty() || YXDiagramModelObject::shouldTriggerShowHint(event);
+    return shouldTriggerCommentHint(event);
 }
 
 bool YXDiagramFunction::customShowHintInfo(RJHintInfo& info)
 {
-    if (m_comment.empty())
-        return YXDiagramModelObject::customShowHintInfo(info);
-    info.addRow(rjLocalizeString("Comment") + ":", m_comment);
-    return true;
+    return showCommentHint(info);
 }
 
-#define YX_FUNCTION_EVENT_HOOK(name)                                                                         \
-    bool YXDiagramFunction::name(RJEvent event, bool& forward)                                               \
-    {                                                                                                        \
-        const bool result = RJObject::name(event, forward);                                                  \
-        forward = getSelected();                                                                             \
-        return result;                                                                                       \
+YXDiagramModelObject::InputHookAnswer YXDiagramFunction::obtainInputHookAnswer(RJEventResponderType slot) const
+{
+    switch (slot)
+    {
+    case RJEventResponderTypeMouseDown:
+    case RJEventResponderTypeMouseMove:
+    case RJEventResponderTypeMouseUp:
+    case RJEventResponderTypeMouseEnter:
+    case RJEventResponderTypeMouseLeave:
+        return InputHookAnswer::FrameworkThenKeepsEvents;
+    default:
+        return InputHookAnswer::Inherited;
     }
-
-YX_FUNCTION_EVENT_HOOK(customMouseDown)
-YX_FUNCTION_EVENT_HOOK(customMouseMove)
-YX_FUNCTION_EVENT_HOOK(customMouseUp)
-YX_FUNCTION_EVENT_HOOK(customMouseEnter)
-YX_FUNCTION_EVENT_HOOK(customMouseLeave)
-
-#undef YX_FUNCTION_EVENT_HOOK
+}
 
 // ---- Renaming in place ----------------------------------------------------------------------------------
 
 void YXDiagramFunction::onClick(RJEvent event)
 {
-    if (m_isLocked || withUnknownModelObject())
-        return;
-    if (m_isCompact)
-    {
-        YXDiagramModelObject::onClick(event);
-        return;
-    }
-    const Notation notation = getNotation();
-    const RJRect content = getContentRect();
-    const RJRect r = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
-    const RJRect area = notation == Notation::Simple ? r : RJRect(r.x, r.y, r.width, m_titleBarHeight);
-    if (!rjPointInRect(event.getMousePoint(), area))
-        return;
-    RJControl* control = event.getControl();
-    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+    clickToEditTitle(event,
+                     [this]
+                     {
+                         const Notation notation = getNotation();
+                         const RJRect content = getContentRect();
+                         const RJRect r = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
+                         return notation == Notation::Simple ? r : RJRect(r.x, r.y, r.width, m_titleBarHeight);
+                     });
 }
 
 void YXDiagramFunction::initEdit(RJControl* control)
@@ -376,31 +359,20 @@ void YXDiagramFunction::initEdit(RJControl* control)
         return;
     }
     const Notation notation = getNotation();
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     RJTextProperty property = getTitleTextProperty(false);
     property.horizontalAlignment = RJTextAlignCenter;
     const RJColor background = notation == Notation::IDEF1X
-                                   ? (getCurrentTheme() == YXTheme::Dark ? kBlack : kWhite)
+                                   ? (getCurrentTheme() == YXTheme::Dark ? kYXBoxBlack : kYXBoxWhite)
                                    : getPaintColor(false);
     YXShowInplaceEditInfo info;
-    yxFillTitleEditInfo(info, text, property, background,
-                        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, false);
+    yxFillTitleEditInfo(info, text, property, background, prefixLength, false);
     const RJRect c = getContentRect();
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(c.y, c.height, m_nameTextHeight, m_commentTextHeight)
                         : c.y;
-    showInplaceEdit(info, control, RJRect(c.x + 4, top + kNameTop, c.width - 8, m_nameTextHeight));
-}
-
-void YXDiagramFunction::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                                              bool)
-{
-    hideInplaceEdit(false);
-    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
-        return;
-    setDisplayNameWithSchema(text, true);
-    propertyChanged();
+    showInplaceEdit(info, control, RJRect(c.x + 4, top + kYXBoxNameTop, c.width - 8, m_nameTextHeight));
 }
 
 // ---- Text properties ------------------------------------------------------------------------------------
@@ -418,7 +390,7 @@ RJTextProperty YXDiagramFunction::getTitleTextProperty(bool printing)
     const bool dark = getCurrentTheme() == YXTheme::Dark;
     const bool bright = yxObtainColorBrightness(getColor()) >= kBrightLimit;
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        property.textColor = !printing && dark ? kWhite : kBlack;
+        property.textColor = !printing && dark ? kYXBoxWhite : kYXBoxBlack;
     else if (getNotation() == Notation::IDEF1X)
     {
         // The title stands on the canvas: whichever of fill and border stands out there.
@@ -451,7 +423,7 @@ RJTextProperty YXDiagramFunction::getParamNameTextProperty(bool bright, bool pri
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
         property.textColor = getTitleTextProperty(printing).textColor;
     else if (bright || (printing && isUsingThemeColor(YXProperty::ObjectColor)))
-        property.textColor = kBlack;
+        property.textColor = kYXBoxBlack;
     else
         property.textColor = RJColor(248, 248, 248, 1.0);
     return property;
@@ -485,7 +457,7 @@ void YXDiagramFunction::customLayout()
     {
         m_commentTextHeight = yxCeilToInt(yxMeasureTextLine(m_comment, getCommentTextProperty(false)).height);
         if (m_commentTextHeight != 0)
-            th += m_commentTextHeight + kCommentGap;
+            th += m_commentTextHeight + kYXBoxCommentGap;
     }
     const RJRect c = getContentRect();
     // A layout that shows no parameter rows leaves no "more" row of an earlier one behind.
@@ -587,7 +559,7 @@ RJSize YXDiagramFunction::obtainFitSize()
     {
         const RJDoubleSize comment = yxMeasureTextLine(m_comment, getCommentTextProperty(false));
         if (yxCeilToInt(comment.height) != 0)
-            height += yxCeilToInt(comment.height) + kCommentGap;
+            height += yxCeilToInt(comment.height) + kYXBoxCommentGap;
         width = std::max(width, static_cast<int>(std::min(std::ceil(comment.width), kCommentCap)));
     }
     if (notation == Notation::Simple)
@@ -614,12 +586,7 @@ RJSize YXDiagramFunction::obtainFitSize()
         }
         height = bodyY + step + 6 + static_cast<int>(m_parameters.size()) * step + 25;
     }
-    return RJSize(std::max(width, kMinimumFitSide), std::max(height, kMinimumFitSide));
-}
-
-RJSize YXDiagramFunction::obtainAutoSize()
-{
-    return clampFitSizeToAutoSize(obtainFitSize());
+    return RJSize(std::max(width, kYXBoxMinimumFitSide), std::max(height, kYXBoxMinimumFitSide));
 }
 
 RJRect YXDiagramFunction::obtainModelAssistantDisplayArea()
@@ -669,11 +636,11 @@ void YXDiagramFunction::paintTitleBar(RJPainter* painter, bool printing, const R
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     RJTextProperty title = getTitleTextProperty(printing);
     RJTextProperty comment = getCommentTextProperty(printing);
-    RJRect nameRect(rect.x, rect.y + kNameTop, rect.width, m_nameTextHeight);
+    RJRect nameRect(rect.x, rect.y + kYXBoxNameTop, rect.width, m_nameTextHeight);
     if (notation == Notation::Simple)
     {
         yxFillRect(painter, RJDoubleRect(rect), getPaintColor(printing));
-        nameRect.y = (rect.y + rect.height - m_nameTextHeight) / 2 + kNameTop;
+        nameRect.y = (rect.y + rect.height - m_nameTextHeight) / 2 + kYXBoxNameTop;
     }
     else if (notation == Notation::Classic && !blackWhite)
     {
@@ -925,7 +892,7 @@ void YXDiagramFunction::paintCompact(RJPaintConfig* config, RJRect dirtyRect)
     painter->setLineWidth(2 * s);
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
         painter->setColor(!yxIsPrintingPass(config) && getCurrentTheme() == YXTheme::Dark ? kGreyText
-                                                                                          : kBlack);
+                                                                                          : kYXBoxBlack);
     else
         painter->setColor(borderOf(m_functionType == YXFunctionType::Function ? YXFunctionType::Function
                                                                               : YXFunctionType::Procedure));

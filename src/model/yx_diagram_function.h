@@ -94,33 +94,23 @@ public:
     /// (2 when bold) + (2 in Classic, else 4).
     double getBorderWidth();
 
-    // ---- Properties, actions, hint, input ----
+    // ---- Properties, actions, hint ----
 
     void obtainSupportedProperties(std::set<YXProperty>& properties) override;
     void obtainSupportedActions(std::set<YXDiagramObjectAction>& actions) override;
     bool shouldTriggerShowHint(RJEvent event) override;
     bool customShowHintInfo(RJHintInfo& info) override;
-    /// The framework's handling, then the flag is the selection state.
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
 
     // ---- Renaming in place ----
 
     void onClick(RJEvent event) override;
     void initEdit(RJControl* control) override;
-    /// A cancel or a blank text changes nothing; otherwise the host renames with the text as typed.
-    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                               bool registerUndo) override;
 
     // ---- Layout, sizes, "Show All Params" ----
 
     void customLayout() override;
     /// 64 x 64 compact; else the title and every parameter row plus the data-type row; at least 100.
     RJSize obtainFitSize() override;
-    RJSize obtainAutoSize() override;
     RJRect obtainModelAssistantDisplayArea() override;
     /// The box takes its fit height, as one undo step "Show All Params"; nothing when that changes nothing.
     void showAllParams();
@@ -143,14 +133,17 @@ public:
     RJObject* getMoreParamsRow() const { return m_moreParamsRow; }
     bool getShowDataType() const { return m_showDataType; }
     const std::string& getDataType() const { return m_dataType; }
-    const std::string& getComment() const { return m_comment; }
-    int getTitleBarHeight() const { return m_titleBarHeight; }
     RJColor getGradientTopColor() const { return m_gradientTopColor; }
     RJColor getGradientBottomColor() const { return m_gradientBottomColor; }
     RJColor getSelectedGradientTopColor() const { return m_selectedGradientTopColor; }
     RJColor getSelectedGradientBottomColor() const { return m_selectedGradientBottomColor; }
 
     YXFunctionType m_functionType = YXFunctionType::Function;
+
+protected:
+    /// The press, move, release, enter and leave hooks run the framework's hook, then keep the event while
+    /// the box is selected; the other hooks are the inherited ones.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
 
 private:
     void readModelData(IYXDataProvider* provider);
@@ -171,10 +164,6 @@ private:
     RJColor m_selectedGradientTopColor;
     RJColor m_selectedGradientBottomColor;
     bool m_borderColorPending = true;
-    int m_titleBarHeight = 0;
-    int m_nameTextHeight = 0;
-    std::string m_comment;
-    int m_commentTextHeight = 0;
     std::vector<std::vector<std::string>> m_parameters;
     std::vector<std::vector<RJRect>> m_parameterRects;
     RJRect m_moreParamsRect;
@@ -183,8 +172,6 @@ private:
     bool m_showDataType = true;
     std::string m_dataType;
     RJRect m_dataTypeRect;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_parameterTextResult;
     RJDrawTextResult m_parameterTypeTextResult;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
 #include <libyx/yx_show_inplace_edit_info.h>
 #include <rj/rj_localize.h>
@@ -161,10 +162,11 @@ RJRect YXDiagramModelObject::obtainModelAssistantDisplayArea()
     return m_isCompact ? m_compactRect : getBoundingRect();
 }
 
-RJSize YXDiagramModelObject::clampFitSizeToAutoSize(RJSize fit) const
+RJSize YXDiagramModelObject::obtainAutoSize()
 {
     constexpr int kAutoMinimum = 200;
     constexpr int kAutoMaximum = 480;
+    RJSize fit = obtainFitSize();
     if (m_isCompact)
         return fit;
     fit.width = std::clamp(fit.width, kAutoMinimum, kAutoMaximum);
@@ -502,6 +504,19 @@ bool YXDiagramModelObject::shouldTriggerShowHint(RJEvent event)
     return YXDiagramObject::shouldTriggerShowHint(event);
 }
 
+bool YXDiagramModelObject::shouldTriggerCommentHint(RJEvent event)
+{
+    return !m_comment.empty() || YXDiagramModelObject::shouldTriggerShowHint(event);
+}
+
+bool YXDiagramModelObject::showCommentHint(RJHintInfo& info)
+{
+    if (m_comment.empty())
+        return YXDiagramModelObject::customShowHintInfo(info);
+    info.addRow(rjLocalizeString("Comment") + ":", m_comment);
+    return true;
+}
+
 bool YXDiagramModelObject::customShowHintInfo(RJHintInfo& info)
 {
     if (!withUnknownModelObject())
@@ -523,6 +538,47 @@ void YXDiagramModelObject::onDoubleClick(RJEvent event)
     yxPostWhileAlive(event, this, [this] { designModelObject(); });
 }
 
+// ---- Input hooks --------------------------------------------------------------------------------------
+
+YXDiagramModelObject::InputHookAnswer YXDiagramModelObject::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::Inherited;
+}
+
+bool YXDiagramModelObject::keepsEvents(const RJEvent&)
+{
+    return getSelected();
+}
+
+#define YX_MODEL_BOX_INPUT_HOOK(name, slot)                                                                  \
+    bool YXDiagramModelObject::name(RJEvent event, bool& forward)                                            \
+    {                                                                                                        \
+        const InputHookAnswer answer = obtainInputHookAnswer(slot);                                          \
+        if (answer == InputHookAnswer::Inherited)                                                            \
+            return YXDiagramObject::name(event, forward);                                                    \
+        const bool result =                                                                                  \
+            answer == InputHookAnswer::FrameworkThenKeepsEvents && RJObject::name(event, forward);           \
+        forward = keepsEvents(event);                                                                        \
+        return result;                                                                                       \
+    }
+
+YX_MODEL_BOX_INPUT_HOOK(customMouseDown, RJEventResponderTypeMouseDown)
+YX_MODEL_BOX_INPUT_HOOK(customMouseMove, RJEventResponderTypeMouseMove)
+YX_MODEL_BOX_INPUT_HOOK(customMouseUp, RJEventResponderTypeMouseUp)
+YX_MODEL_BOX_INPUT_HOOK(customMouseEnter, RJEventResponderTypeMouseEnter)
+YX_MODEL_BOX_INPUT_HOOK(customMouseLeave, RJEventResponderTypeMouseLeave)
+YX_MODEL_BOX_INPUT_HOOK(customMouseWheel, RJEventResponderTypeMouseWheel)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDoubleClick, RJEventResponderTypeMouseDoubleClick)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragging, RJEventResponderTypeMouseDragging)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDrop, RJEventResponderTypeMouseDrop)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragEnter, RJEventResponderTypeMouseDragEnter)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragOver, RJEventResponderTypeMouseDragOver)
+YX_MODEL_BOX_INPUT_HOOK(customMouseDragLeave, RJEventResponderTypeMouseDragLeave)
+YX_MODEL_BOX_INPUT_HOOK(customKeyDown, RJEventResponderTypeKeyDown)
+YX_MODEL_BOX_INPUT_HOOK(customKeyUp, RJEventResponderTypeKeyUp)
+
+#undef YX_MODEL_BOX_INPUT_HOOK
+
 // ---- In-place edit of the compact title ---------------------------------------------------------------
 
 RJRect YXDiagramModelObject::centredTitleRect(double width)
@@ -536,8 +592,8 @@ void YXDiagramModelObject::initEdit(RJControl* control)
 {
     if (!m_isCompact)
         return;
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     const RJTextProperty property = getCompactModeTitleTextProperty();
     const bool dark = getCurrentTheme() == YXTheme::Dark;
 
@@ -548,7 +604,7 @@ void YXDiagramModelObject::initEdit(RJControl* control)
     info.textColor = property.textColor;
     info.backgroundColor = dark ? kBlack : kWhite;
     info.textSetting = 1;
-    info.prefixLength = withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0;
+    info.prefixLength = prefixLength;
     info.isMultiLine = false;
     info.secondFlag = false;
     showInplaceEdit(info, control, centredTitleRect(yxMeasureTextLine(text, property).width));
@@ -557,6 +613,38 @@ void YXDiagramModelObject::initEdit(RJControl* control)
 void YXDiagramModelObject::inplaceEditRename(RJControl* control)
 {
     initEdit(control);
+}
+
+void YXDiagramModelObject::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                                                 bool)
+{
+    hideInplaceEdit(false);
+    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
+        return;
+    setDisplayNameWithSchema(text, true);
+    propertyChanged();
+}
+
+void YXDiagramModelObject::clickToEditTitle(RJEvent event, const std::function<RJRect()>& titleArea)
+{
+    if (m_isLocked || withUnknownModelObject())
+        return;
+    if (m_isCompact)
+    {
+        YXDiagramModelObject::onClick(event);
+        return;
+    }
+    if (!rjPointInRect(event.getMousePoint(), titleArea()))
+        return;
+    RJControl* control = event.getControl();
+    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+}
+
+std::string YXDiagramModelObject::obtainTitleEditText(int32_t& prefixLength)
+{
+    const bool withSchema = editWithSchemaName();
+    prefixLength = withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0;
+    return withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
 }
 
 void YXDiagramModelObject::inplaceEditObtainRect(std::string text, RJRect& rect)

@@ -159,6 +159,8 @@ public:
     RJSize obtainMinimumSize() override;
     /// 200 x 200.
     RJSize obtainDefaultSize() override;
+    /// The kind's fit size in compact form, else the fit size with each side held to 200..480.
+    RJSize obtainAutoSize() override;
     /// paintCompact in compact form, else paintDefault; then the marker.
     void paintInDefault(RJPaintConfig* config, RJRect dirtyRect) override;
     /// The content rectangle filled in the navigator colour.
@@ -181,15 +183,39 @@ public:
     /// the schema).
     void initEdit(RJControl* control) override;
     void inplaceEditRename(RJControl* control) override;
+    /// The name editor's end: a cancel or a blank text changes nothing; otherwise the host renames with the
+    /// text as typed (the schema prefix, when present, names the schema).
+    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
+                               bool registerUndo) override;
     /// In compact form: the editor rectangle for the text being typed.
     void inplaceEditObtainRect(std::string text, RJRect& rect) override;
     /// True while the box shows no marker.
     bool isRenamable() override;
     bool isModelObjectValid() override;
+    /// The input hooks, as the kind answers each (`obtainInputHookAnswer`): never true; `forward` becomes
+    /// `keepsEvents` in the hooks the kind answers.
+    bool customMouseDown(RJEvent event, bool& forward) override;
+    bool customMouseMove(RJEvent event, bool& forward) override;
+    bool customMouseUp(RJEvent event, bool& forward) override;
+    bool customMouseEnter(RJEvent event, bool& forward) override;
+    bool customMouseLeave(RJEvent event, bool& forward) override;
+    bool customMouseWheel(RJEvent event, bool& forward) override;
+    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
+    bool customMouseDragging(RJEvent event, bool& forward) override;
+    bool customMouseDrop(RJEvent event, bool& forward) override;
+    bool customMouseDragEnter(RJEvent event, bool& forward) override;
+    bool customMouseDragOver(RJEvent event, bool& forward) override;
+    bool customMouseDragLeave(RJEvent event, bool& forward) override;
+    bool customKeyDown(RJEvent event, bool& forward) override;
+    bool customKeyUp(RJEvent event, bool& forward) override;
 
     // ---- State ----
 
     YXModelObjectDisplayMode getDisplayMode() const { return m_displayMode; }
+    /// The host's comment on the model object, as the kind last read it.
+    const std::string& getComment() const { return m_comment; }
+    /// The height of the title bar, as the kind's last layout found it.
+    int getTitleBarHeight() const { return m_titleBarHeight; }
     bool isCompact() const { return m_isCompact; }
     double getCompactScale() const { return m_compactScale; }
     const RJRect& getCompactRect() const { return m_compactRect; }
@@ -210,6 +236,29 @@ public:
     std::function<bool()> m_isPressTakenByResizeCallback;
 
 protected:
+    /// How a kind answers one input hook.
+    enum class InputHookAnswer
+    {
+        /// Not answered: the inherited hook runs.
+        Inherited,
+        /// `forward` becomes `keepsEvents`; the framework's hook does not run.
+        KeepsEvents,
+        /// The framework's hook runs, then `forward` becomes `keepsEvents`.
+        FrameworkThenKeepsEvents,
+    };
+    /// The kind's answer to the hook of `slot`: Inherited here.
+    virtual InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const;
+    /// Whether the box keeps an event whose hook it answers: while it is selected here.
+    virtual bool keepsEvents(const RJEvent& event);
+
+    /// A kind's click on its title: nothing on a locked box or one that shows the marker; in compact form
+    /// the compact title's click; otherwise a click within `titleArea` (asked only then) opens the name
+    /// editor after the event.
+    void clickToEditTitle(RJEvent event, const std::function<RJRect()>& titleArea);
+    /// The text the name editor starts with: the name, after the schema and a dot when the host edits
+    /// with the schema; `prefixLength` is the length of that prefix (0 without).
+    std::string obtainTitleEditText(int32_t& prefixLength);
+
     /// Shows the marker: a question-mark child kept for the rest of the box's life.
     void addUnknownObject();
     /// Adds the hidden "more" row of a box that shows only some of its rows (the view's columns, the
@@ -217,9 +266,10 @@ protected:
     /// that `requestExpand` accepts, and `mayExpand` as well when given, posts `expand` (with the row)
     /// to run after the event while the box still exists. The release goes on to the box.
     RJObject* addMoreRowsChild(std::function<bool()> mayExpand, std::function<void(RJObject* row)> expand);
-    /// A box kind's automatic size from its fit size: the fit size in compact form, else each side held
-    /// to 200..480.
-    RJSize clampFitSizeToAutoSize(RJSize fit) const;
+    /// The hint of a kind that shows its comment: a "Comment:" row while there is a comment, else the
+    /// model box's hint.
+    bool shouldTriggerCommentHint(RJEvent event);
+    bool showCommentHint(RJHintInfo& info);
     /// The assistant area of a box kind with a title bar of the given height: the base area, moved below
     /// the title bar unless compact or in the Simple notation.
     RJRect obtainAssistantAreaBelowTitle(int titleBarHeight);
@@ -240,6 +290,14 @@ protected:
     int m_namePosition = 1;
     RJDrawTextResult m_nameDrawTextResult;
     std::unique_ptr<RJTimer> m_expandTimer;
+    /// The title block the kinds read and lay out: the host's comment, the title bar's height, the
+    /// heights of the name and comment lines and their kept layouts.
+    std::string m_comment;
+    int m_titleBarHeight = 0;
+    int m_nameTextHeight = 0;
+    int m_commentTextHeight = 0;
+    RJDrawTextResult m_nameTextResult;
+    RJDrawTextResult m_commentTextResult;
 
 private:
     // The editor rectangle: the title's row, `width` capped at twice the content width, centred as the

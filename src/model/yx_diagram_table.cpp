@@ -10,7 +10,6 @@
 
 #include <libyx/geometry/libyx_tools.h>
 #include <libyx/lines/yx_diagram_relation.h>
-#include <libyx/lines/yx_diagram_view_relation.h>
 #include <libyx/model/yx_diagram_table_field.h>
 
 namespace
@@ -76,7 +75,7 @@ std::string componentName(YXDataVaultComponent component)
 }
 } // namespace
 
-YXDiagramTable::YXDiagramTable() : YXDiagramModelObject(YXDiagramObjectType::Table)
+YXDiagramTable::YXDiagramTable() : YXDiagramViewRelatedObject(YXDiagramObjectType::Table)
 {
     // The centred title; the row texts are left-aligned.
     m_textProperty.horizontalAlignment = 1;
@@ -489,30 +488,10 @@ bool YXDiagramTable::keepsEvents(const RJEvent& event)
     return getSelected() && !checkInERDiagram(event.getControl());
 }
 
-#define YX_TABLE_EVENT_HOOK(name)                                                                          \
-    bool YXDiagramTable::name(RJEvent event, bool& forward)                                                \
-    {                                                                                                      \
-        const bool result = RJObject::name(event, forward);                                                \
-        forward = keepsEvents(event);                                                                      \
-        return result;                                                                                     \
-    }
-
-YX_TABLE_EVENT_HOOK(customMouseDown)
-YX_TABLE_EVENT_HOOK(customMouseMove)
-YX_TABLE_EVENT_HOOK(customMouseUp)
-YX_TABLE_EVENT_HOOK(customMouseEnter)
-YX_TABLE_EVENT_HOOK(customMouseLeave)
-YX_TABLE_EVENT_HOOK(customMouseWheel)
-YX_TABLE_EVENT_HOOK(customMouseDoubleClick)
-YX_TABLE_EVENT_HOOK(customMouseDragging)
-YX_TABLE_EVENT_HOOK(customMouseDrop)
-YX_TABLE_EVENT_HOOK(customMouseDragEnter)
-YX_TABLE_EVENT_HOOK(customMouseDragOver)
-YX_TABLE_EVENT_HOOK(customMouseDragLeave)
-YX_TABLE_EVENT_HOOK(customKeyDown)
-YX_TABLE_EVENT_HOOK(customKeyUp)
-
-#undef YX_TABLE_EVENT_HOOK
+YXDiagramModelObject::InputHookAnswer YXDiagramTable::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::FrameworkThenKeepsEvents;
+}
 
 bool YXDiagramTable::customMouseDownResponder(RJEvent event)
 {
@@ -683,45 +662,31 @@ RJRect YXDiagramTable::customDirtyRect()
 
 // ---- Relations and removal ------------------------------------------------------------------------------
 
-void YXDiagramTable::setName(const std::string& name)
-{
-    YXDiagramModelObject::setName(name);
-    // Both sets, as the view box does: a view relation whose reading end is this table is named after it too.
-    YXDiagramViewRelation::generateNames(m_referencingViewRelations);
-    YXDiagramViewRelation::generateNames(m_referencedViewRelations);
-}
-
-bool YXDiagramTable::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith, std::set<YXDiagramObject*>&)
+bool YXDiagramTable::obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
+                                       std::set<YXDiagramObject*>& keep)
 {
     removeWith.insert(m_referencingRelations.begin(), m_referencingRelations.end());
     removeWith.insert(m_referencedRelations.begin(), m_referencedRelations.end());
     removeWith.insert(m_unresolvedRelations.begin(), m_unresolvedRelations.end());
-    removeWith.insert(m_referencedViewRelations.begin(), m_referencedViewRelations.end());
-    removeWith.insert(m_referencingViewRelations.begin(), m_referencingViewRelations.end());
-    return true;
+    return YXDiagramViewRelatedObject::obtainRemovalInfo(withModel, removeWith, keep);
 }
 
 void YXDiagramTable::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
 {
-    YXDiagramModelObject::cleanUpAfterRemoveDiagramObject(undo, redo);
+    YXDiagramViewRelatedObject::cleanUpAfterRemoveDiagramObject(undo, redo);
     struct Sets
     {
         std::set<YXDiagramRelation*> referencing;
         std::set<YXDiagramRelation*> referenced;
         std::set<YXDiagramRelation*> unresolved;
-        std::set<YXDiagramViewRelation*> referencedViews;
-        std::set<YXDiagramViewRelation*> referencingViews;
     };
-    const auto saved = std::make_shared<Sets>(Sets{m_referencingRelations, m_referencedRelations,
-                                                   m_unresolvedRelations, m_referencedViewRelations,
-                                                   m_referencingViewRelations});
+    const auto saved =
+        std::make_shared<Sets>(Sets{m_referencingRelations, m_referencedRelations, m_unresolvedRelations});
     const auto clearSets = [](YXDiagramTable* table)
     {
         table->m_referencingRelations.clear();
         table->m_referencedRelations.clear();
         table->m_unresolvedRelations.clear();
-        table->m_referencedViewRelations.clear();
-        table->m_referencingViewRelations.clear();
     };
     clearSets(this);
     auto token = obtainLifeToken();
@@ -733,8 +698,6 @@ void YXDiagramTable::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, Undo
             m_referencingRelations.insert(saved->referencing.begin(), saved->referencing.end());
             m_referencedRelations.insert(saved->referenced.begin(), saved->referenced.end());
             m_unresolvedRelations.insert(saved->unresolved.begin(), saved->unresolved.end());
-            m_referencedViewRelations.insert(saved->referencedViews.begin(), saved->referencedViews.end());
-            m_referencingViewRelations.insert(saved->referencingViews.begin(), saved->referencingViews.end());
         });
     redo.push_back(
         [this, token, clearSets]()

@@ -17,14 +17,13 @@
 
 #include <rj/rj_text_draw_result.h>
 
-#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
 
 class RJControl;
 class YXDiagramRelation;
 class YXDiagramTableField;
-class YXDiagramViewRelation;
 
 /// The dimensional role of a table: 0 none, 1 Dimension, 2 Fact, 3 Outrigger.
 enum class YXDimensionalRole : int32_t
@@ -60,7 +59,7 @@ enum class YXDataVaultComponent : int32_t
 ///
 /// The relation sets are filled by the relations and view relations themselves; removing the table
 /// removes every relation of the five sets with it, and undoing the removal restores the sets.
-class YX_EXPORT YXDiagramTable : public YXDiagramModelObject
+class YX_EXPORT YXDiagramTable : public YXDiagramViewRelatedObject
 {
 public:
     using UndoClosure = std::function<void()>;
@@ -146,33 +145,17 @@ public:
 
     // ---- Events ----
 
-    /// The framework's hook; `forward` becomes true exactly when the table is selected outside an ER view.
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
-    bool customMouseWheel(RJEvent event, bool& forward) override;
-    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
-    bool customMouseDragging(RJEvent event, bool& forward) override;
-    bool customMouseDrop(RJEvent event, bool& forward) override;
-    bool customMouseDragEnter(RJEvent event, bool& forward) override;
-    bool customMouseDragOver(RJEvent event, bool& forward) override;
-    bool customMouseDragLeave(RJEvent event, bool& forward) override;
-    bool customKeyDown(RJEvent event, bool& forward) override;
-    bool customKeyUp(RJEvent event, bool& forward) override;
     /// A right-button press on an unselected table (outside an ER view) highlights the row under it.
     bool customMouseDownResponder(RJEvent event) override;
     bool customMouseLeaveResponder(RJEvent event) override;
 
     // ---- Relations and removal ----
 
-    /// The model box's rename; the view relations that read this table take the new name.
-    void setName(const std::string& name) override;
-    /// True; every relation and view relation of the sets goes with the table.
+    /// True; every relation of the three sets and every view relation goes with the table.
     bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
                            std::set<YXDiagramObject*>& keep) override;
-    /// The base clean-up, then the sets are emptied; undo refills them, redo empties them again.
+    /// The base clean-up (the view relation sets), then the three relation sets are emptied; undo refills
+    /// them, redo empties them again.
     void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
     /// No group for a foreign key: a relation never pulls the table into a group.
     YXDiagramGroup* obtainTargetGroupByConnector(YXDiagramObject* connector) override;
@@ -220,7 +203,6 @@ public:
 
     // ---- State ----
 
-    const std::string& getComment() const { return m_comment; }
     const std::vector<YXDiagramTableField*>& getFields() const { return m_fields; }
     YXDiagramTableField* getHintField() const { return m_hintField; }
     YXDiagramTableField* getPressedField() const { return m_pressedField; }
@@ -243,10 +225,6 @@ public:
     std::set<YXDiagramRelation*> m_referencedRelations;
     /// Relations connected to the table whose foreign key did not resolve after a load.
     std::set<YXDiagramRelation*> m_unresolvedRelations;
-    /// View relations that end at the table, and those that start at it (the table reads their other
-    /// end).
-    std::set<YXDiagramViewRelation*> m_referencedViewRelations;
-    std::set<YXDiagramViewRelation*> m_referencingViewRelations;
 
     // Installed by the diagram: the host's field edits.
     std::function<void(void* field, int index)> m_moveModelFieldCallback;
@@ -278,8 +256,6 @@ public:
     /// The size that shows the name, the comment (counted up to 400) and every row; at least 100 x 100,
     /// 64 x 64 in compact display. Uses the row height of the last layout.
     RJSize obtainFitSize() override;
-    /// The fit size limited to 200 ... 480 in each direction (not in compact display).
-    RJSize obtainAutoSize() override;
     /// The box's rectangle (diagram coordinates) grown downwards until `field` would be shown, through
     /// the diagram's corrections; the rectangle itself when the row is already shown or null.
     virtual RJRect obtainRectToShowField(YXDiagramTableField* field);
@@ -299,7 +275,6 @@ public:
     /// The "more" line's font: (153, 153, 153), two points below the model font, bold while highlighted.
     RJTextProperty getColumnTextProperty();
 
-    int32_t getTitleBarHeight() const { return m_titleBarHeight; }
     int32_t getNameTextHeight() const { return m_nameTextHeight; }
     int32_t getCommentTextHeight() const { return m_commentTextHeight; }
     int32_t getRowHeight() const { return m_rowHeight; }
@@ -380,7 +355,6 @@ protected:
     void showFieldInplaceEdit(YXDiagramTableField* field, YXShowInplaceEditInfo& info, RJControl* control,
                               const RJRect& rect);
 
-    std::string m_comment;
     /// One row per host field in the host's order; children of the table.
     std::vector<YXDiagramTableField*> m_fields;
     /// The rows in display order as the last layout arranged them.
@@ -408,16 +382,11 @@ protected:
     RJColor m_selectedLightColor;
     RJColor m_selectedDarkColor;
     std::vector<std::vector<RJColor>> m_compactGridColors;
-    int32_t m_titleBarHeight = 0;
-    int32_t m_nameTextHeight = 0;
-    int32_t m_commentTextHeight = 0;
     int32_t m_rowHeight = 0;
     int32_t m_keyAreaHeight = 0;
     std::string m_moreText;
     RJRect m_moreTextRect;
     int32_t m_nameOffset = 0;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_moreTextResult;
     /// The diagram settings the rows' texts and sizes follow (notation, row font, comments, not null), as
     /// the last layout found them; none before the first.
@@ -430,10 +399,15 @@ private:
     void createMoreColumnsObject();
     // Frees the rows and the more-columns row after every pointer to them is forgotten.
     void disposeRows();
-    // Whether a hook leaves the event to the table: selected, outside an ER view.
-    bool keepsEvents(const RJEvent& event);
     void clearDragState();
 protected:
+    // ---- Input hooks ----
+
+    /// Every input hook runs the framework's hook, then keeps the event while the table is selected
+    /// outside an ER view.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
+    bool keepsEvents(const RJEvent& event) override;
+
     // ---- Layout, painting and editing helpers ----
 
     // Inset by 1 unless the notation is Classic.

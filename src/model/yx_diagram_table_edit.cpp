@@ -23,7 +23,6 @@ namespace
 {
 using Notation = YXDiagramNotation;
 
-constexpr int kNameTop = 6;
 } // namespace
 
 // ---- The field text grammar -----------------------------------------------------------------------------
@@ -60,8 +59,8 @@ void YXDiagramTable::initEdit(RJControl* control)
     }
     m_editingInERDiagram = checkInERDiagram(control);
     const Notation notation = getNotation();
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     const RJTextProperty property = getTitleTextProperty(false);
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
 
@@ -69,28 +68,18 @@ void YXDiagramTable::initEdit(RJControl* control)
     yxFillTitleEditInfo(info, text, property,
                         blackWhite || notation == Notation::IDEF1X ? getBackgroundColor()
                                                                    : getPaintColor(false),
-                        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0,
+                        prefixLength,
                         notation != Notation::Simple && !m_editingInERDiagram);
     const RJRect inset = insetUnlessClassic(getContentRect());
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
-    showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
+    showInplaceEdit(info, control, RJRect(inset.x, top + kYXBoxNameTop, inset.width, m_nameTextHeight));
 }
 
 void YXDiagramTable::onClick(RJEvent event)
 {
-    if (m_isLocked || withUnknownModelObject())
-        return;
-    if (m_isCompact)
-    {
-        YXDiagramModelObject::onClick(event);
-        return;
-    }
-    if (!rjPointInRect(event.getMousePoint(), getTitleBarRect()))
-        return;
-    RJControl* control = event.getControl();
-    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+    clickToEditTitle(event, [this] { return getTitleBarRect(); });
 }
 
 void YXDiagramTable::hideInplaceEdit(bool flag)

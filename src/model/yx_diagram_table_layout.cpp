@@ -25,16 +25,12 @@ namespace
 using Notation = YXDiagramNotation;
 
 constexpr int kTitlePadding = 12;
-constexpr int kCommentGap = 2;
 constexpr int kMinimumRowTextHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kIconNameOffset = 30;
 constexpr int kIconNameLimit = 38;
 constexpr int kCompactSide = 64;
-constexpr int kMinimumFitSide = 100;
 constexpr double kFitCommentCap = 400.0;
-const RJColor kWhite(255, 255, 255, 1.0);
-const RJColor kBlack(0, 0, 0, 1.0);
 const RJColor kColumnTextColor(153, 153, 153, 1.0);
 } // namespace
 
@@ -53,7 +49,7 @@ RJTextProperty YXDiagramTable::getTitleTextProperty(bool printing)
     property.font.bold = true;
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     if (blackWhite || getNotation() == Notation::IDEF1X)
-        property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+        property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     return property;
 }
 
@@ -106,7 +102,7 @@ void YXDiagramTable::customLayout()
     {
         m_commentTextHeight = yxCeilToInt(yxMeasureTextLine(m_comment, getCommentTextProperty(false)).height);
         if (m_commentTextHeight != 0)
-            m_titleBarHeight += m_commentTextHeight + kCommentGap;
+            m_titleBarHeight += m_commentTextHeight + kYXBoxCommentGap;
     }
 
     const RJRect content = getContentRect();
@@ -318,12 +314,7 @@ RJSize YXDiagramTable::obtainFitSize()
         width = std::max(width, widest);
         height += rowsHeight;
     }
-    return RJSize(std::max(kMinimumFitSide, width), std::max(kMinimumFitSide, height));
-}
-
-RJSize YXDiagramTable::obtainAutoSize()
-{
-    return clampFitSizeToAutoSize(obtainFitSize());
+    return RJSize(std::max(kYXBoxMinimumFitSide, width), std::max(kYXBoxMinimumFitSide, height));
 }
 
 // ---- Growing to show rows -------------------------------------------------------------------------------

@@ -18,8 +18,6 @@ namespace
 {
 using Notation = YXDiagramNotation;
 
-constexpr int kNameTop = 6;
-constexpr int kCommentGap = 2;
 constexpr int kIconLeft = 5;
 constexpr int kIconSide = 20;
 constexpr int kCompactGridCells = 3;
@@ -29,8 +27,6 @@ constexpr double kMarkerHeight = 6.0;
 constexpr double kMarkerInset = 20.0;
 constexpr double kMarkerLineWidth = 1.5;
 constexpr int kEvenOdd = RJFillRuleEvenOdd;
-const RJColor kWhite(255, 255, 255, 1.0);
-const RJColor kBlack(0, 0, 0, 1.0);
 const RJColor kClassicBorder(179, 179, 179, 1.0);
 const RJColor kCompactTitle(55, 131, 192, 1.0);
 const RJColor kMarkerColor(51, 51, 51, 1.0);
@@ -158,7 +154,7 @@ void paintComponentIcon(const IconPen& pen, YXDataVaultComponent component, cons
 RJColor YXDiagramTable::getPaintColor(bool printing)
 {
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        return !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+        return !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     return getColor();
 }
 
@@ -270,7 +266,7 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
                         : rect.y;
-    const int nameTop = top + kNameTop;
+    const int nameTop = top + kYXBoxNameTop;
     const RJRect nameRect(rect.x + m_nameOffset, nameTop, rect.width - m_nameOffset, m_nameTextHeight);
     painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
                       RJDoubleRect(nameRect));
@@ -282,7 +278,7 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     }
     if (m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments && m_commentTextHeight >= 1)
     {
-        const RJRect commentRect(rect.x, rjMaxY(nameRect) + kCommentGap, rect.width, m_commentTextHeight);
+        const RJRect commentRect(rect.x, rjMaxY(nameRect) + kYXBoxCommentGap, rect.width, m_commentTextHeight);
         painter->drawText(m_comment, getCommentTextProperty(printing), m_commentTextResult,
                           RJDoubleRect(commentRect));
     }
@@ -338,7 +334,7 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
     }
     yxFillRect(painter, r, background);
     painter->setLineWidth(kCompactGridLineWidth);
-    painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack);
+    painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack);
     for (int i = 0; i < kCompactGridCells; ++i)
         for (int j = 0; j < kCompactGridCells; ++j)
         {

@@ -26,22 +26,16 @@ using Action = YXDiagramObjectAction;
 using Notation = YXDiagramNotation;
 
 const RJColor kDefaultViewColor(100, 181, 246, 1.0);
-const RJColor kWhite(255, 255, 255, 1.0);
-const RJColor kBlack(0, 0, 0, 1.0);
-const RJColor kDarkText(51, 51, 51, 1.0);
 const RJColor kSecondTextColor(153, 153, 153, 1.0);
 const RJColor kClassicBorder(179, 179, 179, 1.0);
 const RJColor kGlassesBridge(55, 131, 192, 1.0);
 const RJColor kGlassesLens(80, 170, 235, 1.0);
 constexpr int kBrightnessLimit = 128;
 constexpr int kTitlePadding = 12;
-constexpr int kCommentGap = 2;
-constexpr int kNameTop = 6;
 constexpr int kMinimumRowTextHeight = 12;
 constexpr int kRowPadding = 4;
 constexpr int kSecondTextRightGap = 6;
 constexpr int kCompactSide = 64;
-constexpr int kMinimumFitSide = 100;
 const std::vector<double> kDashes = {7.0, 3.0};
 constexpr double kDashPhase = 10.0;
 constexpr double kTitleFillAlpha = 0.4;
@@ -53,12 +47,12 @@ bool isRoundedNotation(Notation notation)
 
 } // namespace
 
-YXDiagramView::YXDiagramView() : YXDiagramModelObject(YXDiagramObjectType::View)
+YXDiagramView::YXDiagramView() : YXDiagramViewRelatedObject(YXDiagramObjectType::View)
 {
     m_textProperty.horizontalAlignment = RJTextAlignCenter;
     m_textProperty.verticalAlignment = RJTextAlignMiddle;
     setColor(kDefaultViewColor);
-    setBackgroundColor(kWhite);
+    setBackgroundColor(kYXBoxWhite);
     m_compactGradient = {
         {RJColor(227, 242, 253, 1.0), RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0)},
         {RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0), RJColor(150, 208, 255, 1.0)},
@@ -142,7 +136,7 @@ void YXDiagramView::updateTextPropertyColor()
 {
     const bool light = yxObtainColorBrightness(getColor()) >= kBrightnessLimit;
     const bool dark = getCurrentTheme() == YXTheme::Dark;
-    m_textProperty.textColor = light != dark ? kDarkText : kWhite;
+    m_textProperty.textColor = light != dark ? kYXBoxDarkText : kYXBoxWhite;
 }
 
 void YXDiagramView::afterApplyTheme()
@@ -180,70 +174,37 @@ void YXDiagramView::obtainSupportedActions(std::set<YXDiagramObjectAction>& acti
 
 bool YXDiagramView::shouldTriggerShowHint(RJEvent event)
 {
-    return !m_comment.empty() || YXDiagramModelObject::shouldTriggerShowHint(event);
+    return shouldTriggerCommentHint(event);
 }
 
 bool YXDiagramView::customShowHintInfo(RJHintInfo& info)
 {
-    if (m_comment.empty())
-        return YXDiagramModelObject::customShowHintInfo(info);
-    info.addRow(rjLocalizeString("Comment") + ":", m_comment);
-    return true;
+    return showCommentHint(info);
 }
 
 // ---- Input hooks ----------------------------------------------------------------------------------------
 
-#define YX_VIEW_EVENT_HOOK(name)                                                                             \
-    bool YXDiagramView::name(RJEvent, bool& forward)                                                         \
-    {                                                                                                        \
-        forward = getSelected();                                                                             \
-        return false;                                                                                        \
-    }
-
-YX_VIEW_EVENT_HOOK(customMouseDown)
-YX_VIEW_EVENT_HOOK(customMouseMove)
-YX_VIEW_EVENT_HOOK(customMouseUp)
-YX_VIEW_EVENT_HOOK(customMouseEnter)
-YX_VIEW_EVENT_HOOK(customMouseLeave)
-YX_VIEW_EVENT_HOOK(customMouseWheel)
-YX_VIEW_EVENT_HOOK(customMouseDoubleClick)
-YX_VIEW_EVENT_HOOK(customMouseDragging)
-YX_VIEW_EVENT_HOOK(customMouseDrop)
-YX_VIEW_EVENT_HOOK(customMouseDragEnter)
-YX_VIEW_EVENT_HOOK(customMouseDragOver)
-YX_VIEW_EVENT_HOOK(customMouseDragLeave)
-YX_VIEW_EVENT_HOOK(customKeyDown)
-YX_VIEW_EVENT_HOOK(customKeyUp)
-
-#undef YX_VIEW_EVENT_HOOK
+YXDiagramModelObject::InputHookAnswer YXDiagramView::obtainInputHookAnswer(RJEventResponderType) const
+{
+    return InputHookAnswer::KeepsEvents;
+}
 
 // ---- Renaming in place ----------------------------------------------------------------------------------
 
 void YXDiagramView::onClick(RJEvent event)
 {
-    if (m_isLocked || withUnknownModelObject())
-        return;
-    if (m_isCompact)
-    {
-        YXDiagramModelObject::onClick(event);
-        return;
-    }
-    const Notation notation = getNotation();
-    const RJRect content = getContentRect();
-    RJRect area;
-    if (notation == Notation::Classic)
-        area = RJRect(content.x, content.y, content.width, m_titleBarHeight);
-    else if (notation == Notation::Simple)
-        area = rjInflateRect(content, -1, -1);
-    else
-    {
-        const RJRect inset = rjInflateRect(content, -1, -1);
-        area = RJRect(inset.x, inset.y, inset.width, m_titleBarHeight);
-    }
-    if (!rjPointInRect(event.getMousePoint(), area))
-        return;
-    RJControl* control = event.getControl();
-    yxPostWhileAlive(event, this, [this, control] { initEdit(control); });
+    clickToEditTitle(event,
+                     [this]
+                     {
+                         const Notation notation = getNotation();
+                         const RJRect content = getContentRect();
+                         if (notation == Notation::Classic)
+                             return RJRect(content.x, content.y, content.width, m_titleBarHeight);
+                         const RJRect inset = rjInflateRect(content, -1, -1);
+                         if (notation == Notation::Simple)
+                             return inset;
+                         return RJRect(inset.x, inset.y, inset.width, m_titleBarHeight);
+                     });
 }
 
 void YXDiagramView::initEdit(RJControl* control)
@@ -254,30 +215,20 @@ void YXDiagramView::initEdit(RJControl* control)
         return;
     }
     const Notation notation = getNotation();
-    const bool withSchema = editWithSchemaName();
-    const std::string text = withSchema ? obtainDisplayNameWithSchema(getName(), true) : getName();
+    int32_t prefixLength = 0;
+    const std::string text = obtainTitleEditText(prefixLength);
     const RJTextProperty property = getTitleTextProperty(false);
     const bool blackWhite = m_diagramSetting && m_diagramSetting->m_isBlackWhite;
     YXShowInplaceEditInfo info;
-    yxFillTitleEditInfo(
-        info, text, property,
-        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
-        withSchema ? static_cast<int32_t>(m_schemaName.size() + 1) : 0, notation != Notation::Simple);
+    yxFillTitleEditInfo(info, text, property,
+                        blackWhite || notation == Notation::IDEF1X ? getBackgroundColor() : getPaintColor(false),
+                        prefixLength, notation != Notation::Simple);
     const RJRect content = getContentRect();
     const RJRect inset = notation == Notation::Classic ? content : rjInflateRect(content, -1, -1);
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(inset.y, inset.height, m_nameTextHeight, m_commentTextHeight)
                         : inset.y;
-    showInplaceEdit(info, control, RJRect(inset.x, top + kNameTop, inset.width, m_nameTextHeight));
-}
-
-void YXDiagramView::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action, bool)
-{
-    hideInplaceEdit(false);
-    if (action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty())
-        return;
-    setDisplayNameWithSchema(text, true);
-    propertyChanged();
+    showInplaceEdit(info, control, RJRect(inset.x, top + kYXBoxNameTop, inset.width, m_nameTextHeight));
 }
 
 void YXDiagramView::inplaceEditNavigatePrevious()
@@ -292,53 +243,12 @@ void YXDiagramView::inplaceEditNavigateNext()
 
 // ---- Relations and removal ------------------------------------------------------------------------------
 
-void YXDiagramView::setName(const std::string& name)
-{
-    YXDiagramModelObject::setName(name);
-    YXDiagramViewRelation::generateNames(m_referencingViewRelations);
-    YXDiagramViewRelation::generateNames(m_referencedViewRelations);
-}
-
 bool YXDiagramView::connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point)
 {
     const bool answer = YXDiagramModelObject::connectorTryDisconnect(connector, index, point);
     if (dynamic_cast<YXDiagramViewRelation*>(connector) && !connector->getIsCreating())
         return false;
     return answer;
-}
-
-bool YXDiagramView::obtainRemovalInfo(bool, std::set<YXDiagramObject*>& removeWith,
-                                      std::set<YXDiagramObject*>&)
-{
-    removeWith.insert(m_referencingViewRelations.begin(), m_referencingViewRelations.end());
-    removeWith.insert(m_referencedViewRelations.begin(), m_referencedViewRelations.end());
-    return true;
-}
-
-void YXDiagramView::cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo)
-{
-    YXDiagramModelObject::cleanUpAfterRemoveDiagramObject(undo, redo);
-    const auto referencing = m_referencingViewRelations;
-    const auto referenced = m_referencedViewRelations;
-    m_referencingViewRelations.clear();
-    m_referencedViewRelations.clear();
-    auto token = obtainLifeToken();
-    undo.push_back(
-        [this, token, referencing, referenced]()
-        {
-            if (!*token)
-                return;
-            m_referencingViewRelations.insert(referencing.begin(), referencing.end());
-            m_referencedViewRelations.insert(referenced.begin(), referenced.end());
-        });
-    redo.push_back(
-        [this, token]()
-        {
-            if (!*token)
-                return;
-            m_referencingViewRelations.clear();
-            m_referencedViewRelations.clear();
-        });
 }
 
 bool YXDiagramView::loadOldModelFileFromJson(IBLJsonValue* value)
@@ -368,9 +278,9 @@ RJTextProperty YXDiagramView::getTitleTextProperty(bool printing)
     property.font.bold = true;
     const bool dark = getCurrentTheme() == YXTheme::Dark;
     if ((m_diagramSetting && m_diagramSetting->m_isBlackWhite) || getNotation() == Notation::IDEF1X)
-        property.textColor = !printing && dark ? kWhite : kBlack;
+        property.textColor = !printing && dark ? kYXBoxWhite : kYXBoxBlack;
     else if (printing)
-        property.textColor = yxObtainColorBrightness(getColor()) > kBrightnessLimit - 1 ? kDarkText : kWhite;
+        property.textColor = yxObtainColorBrightness(getColor()) > kBrightnessLimit - 1 ? kYXBoxDarkText : kYXBoxWhite;
     return property;
 }
 
@@ -386,7 +296,7 @@ RJTextProperty YXDiagramView::getNameTextProperty(bool printing)
     RJTextProperty property;
     property.font.fontName = m_diagramSetting ? m_diagramSetting->m_databaseObjectFontName : "Default";
     property.font.fontSize = (m_diagramSetting ? m_diagramSetting->m_databaseObjectFontSize : 14) - 2;
-    property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+    property.textColor = !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     property.horizontalAlignment = RJTextAlignLeft;
     property.verticalAlignment = RJTextAlignMiddle;
     return property;
@@ -402,7 +312,7 @@ RJTextProperty YXDiagramView::getFieldTextProperty()
 RJColor YXDiagramView::getPaintColor(bool printing)
 {
     if (m_diagramSetting && m_diagramSetting->m_isBlackWhite)
-        return !printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack;
+        return !printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack;
     return getColor();
 }
 
@@ -435,7 +345,7 @@ void YXDiagramView::customLayout()
     {
         m_commentTextHeight = yxCeilToInt(yxMeasureTextLine(m_comment, getCommentTextProperty(false)).height);
         if (m_commentTextHeight != 0)
-            m_titleBarHeight += m_commentTextHeight + kCommentGap;
+            m_titleBarHeight += m_commentTextHeight + kYXBoxCommentGap;
     }
     const RJRect c = getContentRect();
     m_nameOffset = 0;
@@ -527,12 +437,7 @@ RJSize YXDiagramView::obtainFitSize()
         const int rows = static_cast<int>(m_columns.size()) + (notation == Notation::IDEF1X ? 2 : 1);
         height += m_rowHeight * rows;
     }
-    return RJSize(std::max(kMinimumFitSide, width), std::max(kMinimumFitSide, height));
-}
-
-RJSize YXDiagramView::obtainAutoSize()
-{
-    return clampFitSizeToAutoSize(obtainFitSize());
+    return RJSize(std::max(kYXBoxMinimumFitSide, width), std::max(kYXBoxMinimumFitSide, height));
 }
 
 RJRect YXDiagramView::obtainModelAssistantDisplayArea()
@@ -575,7 +480,7 @@ void YXDiagramView::paintLayoutClip(RJPainter* painter, bool printing, const RJR
     if (m_isCompact || notation != Notation::IDEF1X)
         painter->setLineDashPattern(kDashes, kDashPhase);
     painter->setLineWidth(getBorderWidth());
-    painter->setColor(m_isCompact ? (!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack)
+    painter->setColor(m_isCompact ? (!printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack)
                                   : getPaintBorderColor(printing));
     painter->strokePreserve();
     painter->setLineDashStyle(RJLineDashNone);
@@ -621,13 +526,13 @@ void YXDiagramView::paintTitleBar(RJPainter* painter, bool printing, RJRect rect
     const int top = notation == Notation::Simple
                         ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
                         : rect.y;
-    const RJRect nameRect(rect.x + m_nameOffset, top + kNameTop, rect.width - m_nameOffset, m_nameTextHeight);
+    const RJRect nameRect(rect.x + m_nameOffset, top + kYXBoxNameTop, rect.width - m_nameOffset, m_nameTextHeight);
     painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
                       RJDoubleRect(nameRect));
     if (getShowDatabaseObjectComment() && m_commentTextHeight >= 1)
         painter->drawText(
             m_comment, getCommentTextProperty(printing), m_commentTextResult,
-            RJDoubleRect(rect.x, rjMaxY(nameRect) + kCommentGap, rect.width, m_commentTextHeight));
+            RJDoubleRect(rect.x, rjMaxY(nameRect) + kYXBoxCommentGap, rect.width, m_commentTextHeight));
 }
 
 void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect& rect)
@@ -653,7 +558,7 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     if (blackWhite)
     {
         yxAddRoundedRect(painter, r, rect.width / 9);
-        painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kWhite : kBlack);
+        painter->setColor(!printing && getCurrentTheme() == YXTheme::Dark ? kYXBoxWhite : kYXBoxBlack);
         painter->stroke();
         return;
     }
@@ -677,7 +582,7 @@ void YXDiagramView::paintColumns(RJPainter* painter, bool printing, const RJRect
     painter->setColor(kGlassesBridge);
     painter->fill();
     for (const auto& [radiusX, radiusY, colour] :
-         {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kWhite}})
+         {std::tuple{a, b, kGlassesLens}, std::tuple{3 * a / 5, 3 * b / 5, kYXBoxWhite}})
     {
         YXDiagramShapeFigure::addEllipseArc(painter, p + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);
         YXDiagramShapeFigure::addEllipseArc(painter, s + a, q + b, radiusX, radiusY, 0.0, 360.0, 0.0, true);

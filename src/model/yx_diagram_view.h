@@ -12,10 +12,9 @@
 
 #include <rj/rj_text_draw_result.h>
 
-#include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
-class YXDiagramViewRelation;
 
 /// A view box: the host's view with its comment and its columns (a name and a second text each), and the
 /// view relations that start or end at it.
@@ -27,7 +26,7 @@ class YXDiagramViewRelation;
 ///
 /// The view relation sets are filled by the view relations themselves; removing the box removes them with
 /// it and undoing the removal restores both sets.
-class YX_EXPORT YXDiagramView : public YXDiagramModelObject
+class YX_EXPORT YXDiagramView : public YXDiagramViewRelatedObject
 {
 public:
     /// Colour (100, 181, 246), white background, centred title, the hidden "more" row.
@@ -68,45 +67,18 @@ public:
     bool shouldTriggerShowHint(RJEvent event) override;
     bool customShowHintInfo(RJHintInfo& info) override;
 
-    // ---- Input hooks: the flag is the selection state, the framework's handling is not run ----
-
-    bool customMouseDown(RJEvent event, bool& forward) override;
-    bool customMouseMove(RJEvent event, bool& forward) override;
-    bool customMouseUp(RJEvent event, bool& forward) override;
-    bool customMouseEnter(RJEvent event, bool& forward) override;
-    bool customMouseLeave(RJEvent event, bool& forward) override;
-    bool customMouseWheel(RJEvent event, bool& forward) override;
-    bool customMouseDoubleClick(RJEvent event, bool& forward) override;
-    bool customMouseDragging(RJEvent event, bool& forward) override;
-    bool customMouseDrop(RJEvent event, bool& forward) override;
-    bool customMouseDragEnter(RJEvent event, bool& forward) override;
-    bool customMouseDragOver(RJEvent event, bool& forward) override;
-    bool customMouseDragLeave(RJEvent event, bool& forward) override;
-    bool customKeyDown(RJEvent event, bool& forward) override;
-    bool customKeyUp(RJEvent event, bool& forward) override;
-
     // ---- Renaming in place ----
 
     /// A click on the title (not locked, no marker) opens the name editor after the event.
     void onClick(RJEvent event) override;
     void initEdit(RJControl* control) override;
-    /// A cancel or a blank text changes nothing; otherwise the host renames with the text as typed.
-    void inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action,
-                               bool registerUndo) override;
     void inplaceEditNavigatePrevious() override;
     void inplaceEditNavigateNext() override;
 
     // ---- Relations and removal ----
 
-    /// The model box's rename of the box; the names of the view relations of both sets follow.
-    void setName(const std::string& name) override;
     /// An attached view relation that is not being drawn cannot be pulled off.
     bool connectorTryDisconnect(YXDiagramObject* connector, int index, RJPoint point) override;
-    /// Always true: every view relation of both sets goes with the view.
-    bool obtainRemovalInfo(bool withModel, std::set<YXDiagramObject*>& removeWith,
-                           std::set<YXDiagramObject*>& keep) override;
-    /// The base clean-up, then both sets are emptied; undo refills them, redo empties them again.
-    void cleanUpAfterRemoveDiagramObject(UndoClosureList& undo, UndoClosureList& redo) override;
     /// The base reading, then "schemaName" and "viewName" relink the box; false without the relink.
     bool loadOldModelFileFromJson(IBLJsonValue* value) override;
 
@@ -116,8 +88,6 @@ public:
     /// 64 x 64 compact; the name and title in Simple; else the widest column row and one row per column
     /// plus one (two in IDEF1X); at least 100 x 100.
     RJSize obtainFitSize() override;
-    /// The fit size limited to 200 ... 480 (not in compact display).
-    RJSize obtainAutoSize() override;
     /// Below the title outside compact display and the Simple notation.
     RJRect obtainModelAssistantDisplayArea() override;
     /// Grows the box by the hidden columns, as one undo step "Expand All Fields".
@@ -139,19 +109,17 @@ public:
 
     // ---- State ----
 
-    const std::string& getComment() const { return m_comment; }
     const std::vector<std::pair<std::string, std::string>>& getColumns() const { return m_columns; }
     const std::vector<std::pair<RJRect, RJRect>>& getColumnRects() const { return m_columnRects; }
     bool hasColumnMarkers() const { return m_hasColumnMarkers; }
     RJObject* getMoreColumnsRow() const { return m_moreColumnsRow; }
     const std::string& getMoreColumnsText() const { return m_moreColumnsText; }
     const RJRect& getMoreColumnsRect() const { return m_moreColumnsRect; }
-    int getTitleBarHeight() const { return m_titleBarHeight; }
     int getRowHeight() const { return m_rowHeight; }
 
-    /// View relations that start at the view (it uses their other end) and those that end at it.
-    std::set<YXDiagramViewRelation*> m_referencingViewRelations;
-    std::set<YXDiagramViewRelation*> m_referencedViewRelations;
+protected:
+    /// Every input hook keeps the event while the view is selected; the framework's hooks do not run.
+    InputHookAnswer obtainInputHookAnswer(RJEventResponderType slot) const override;
 
 private:
     void readModelData(IYXDataProvider* provider);
@@ -164,21 +132,15 @@ private:
     void paintMoreColumns(RJPainter* painter, const RJRect& rect);
     void paintBlurredOverlay(RJPainter* painter, bool printing, const RJRect& rect);
 
-    std::string m_comment;
     std::vector<std::pair<std::string, std::string>> m_columns;
     std::vector<std::pair<RJRect, RJRect>> m_columnRects;
     bool m_hasColumnMarkers = false;
     RJObject* m_moreColumnsRow = nullptr;
     std::vector<std::vector<RJColor>> m_compactGradient;
-    int m_titleBarHeight = 0;
-    int m_nameTextHeight = 0;
-    int m_commentTextHeight = 0;
     int m_rowHeight = 0;
     std::string m_moreColumnsText;
     RJRect m_moreColumnsRect;
     int32_t m_nameOffset = 0;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
     RJDrawTextResult m_moreColumnsTextResult;
     /// One pair per laid-out column (name, second text), held by value and rebuilt by every layout.
     std::vector<std::pair<RJDrawTextResult, RJDrawTextResult>> m_columnTextResults;

@@ -37,6 +37,16 @@ inline RJColor yxAssistantOverlayColor()
     return RJColor(51, 51, 51, 0.2);
 }
 
+/// The colours every box kind draws with: white, black, and the dark grey of a title on a light colour.
+const RJColor kYXBoxWhite(255, 255, 255, 1.0);
+const RJColor kYXBoxBlack(0, 0, 0, 1.0);
+const RJColor kYXBoxDarkText(51, 51, 51, 1.0);
+/// The title block of every box kind: the name 6 below the title's top, a comment line 2 below the name.
+constexpr int kYXBoxNameTop = 6;
+constexpr int kYXBoxCommentGap = 2;
+/// The smallest fit size of a box kind outside compact display, in each direction.
+constexpr int kYXBoxMinimumFitSide = 100;
+
 /// The corner radius of the rounded box outlines.
 constexpr double kYXBoxCornerRadius = 10.0;
 

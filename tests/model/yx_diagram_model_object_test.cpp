@@ -9,11 +9,16 @@
 
 #include <libyx/foundation/yx_diagram_object_load_info.h>
 #include <libyx/foundation/yx_unknown_object.h>
+#include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_model_object.h>
+#include <libyx/model/yx_diagram_table.h>
+#include <libyx/model/yx_diagram_view.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -478,4 +483,172 @@ TEST_F(ModelBoxTest, CopyIsTheHostsTextAndTheIdentifierTheHostsWhileBound)
     unbound.m_refUUID = "kept";
     EXPECT_EQ(unbound.obtainCopyText(), "");
     EXPECT_EQ(unbound.modelObjectObtainUUID(), "kept");
+}
+
+// The input hooks of the three kinds: each answers false and sets `forward` to whether the box keeps the
+// event. A view and a table answer all fourteen hooks (a table keeps events only outside an ER view); a
+// function box answers the press, move, release, enter and leave hooks and leaves `forward` alone in the
+// others. A bare model box answers none.
+TEST_F(ModelBoxTest, InputHooksSetTheForwardFlagAsEachKindKeepsEvents)
+{
+    using Hook = bool (RJObject::*)(RJEvent, bool&);
+    struct NamedHook
+    {
+        const char* name;
+        Hook hook;
+        bool pointerHook; // press, move, release, enter or leave
+    };
+    const NamedHook hooks[] = {
+        {"mouse down", &RJObject::customMouseDown, true},
+        {"mouse move", &RJObject::customMouseMove, true},
+        {"mouse up", &RJObject::customMouseUp, true},
+        {"mouse enter", &RJObject::customMouseEnter, true},
+        {"mouse leave", &RJObject::customMouseLeave, true},
+        {"wheel", &RJObject::customMouseWheel, false},
+        {"double click", &RJObject::customMouseDoubleClick, false},
+        {"dragging", &RJObject::customMouseDragging, false},
+        {"drop", &RJObject::customMouseDrop, false},
+        {"drag enter", &RJObject::customMouseDragEnter, false},
+        {"drag over", &RJObject::customMouseDragOver, false},
+        {"drag leave", &RJObject::customMouseDragLeave, false},
+        {"key down", &RJObject::customKeyDown, false},
+        {"key up", &RJObject::customKeyUp, false},
+    };
+    enum class Answers
+    {
+        None,
+        PointerHooks,
+        All
+    };
+
+    RJControl canvas(m_host.m_workspace.get());
+    canvas.setUseCases({0});
+    RJControl erView(m_host.m_workspace.get());
+    erView.setUseCases({34});
+    YXDiagramObject* table = yxTestAddModelBox<YXDiagramTable>(m_diagram, m_model);
+    YXDiagramObject* view =
+        yxTestAddModelBox<YXDiagramView>(m_diagram, m_provider.addView("sales", "recent"));
+    YXDiagramObject* function =
+        yxTestAddModelBox<YXDiagramFunction>(m_diagram, m_provider.addFunction("sales", "total", 1));
+    YXDiagramObject* bare = addBox();
+
+    struct Row
+    {
+        const char* label;
+        YXDiagramObject* box;
+        RJControl* control;
+        Answers answers;
+        bool keepsWhenSelected;
+    };
+    const Row rows[] = {
+        {"table on the canvas", table, &canvas, Answers::All, true},
+        {"table in an ER view", table, &erView, Answers::All, false},
+        {"table without a control", table, nullptr, Answers::All, true},
+        {"view on the canvas", view, &canvas, Answers::All, true},
+        {"view in an ER view", view, &erView, Answers::All, true},
+        {"function on the canvas", function, &canvas, Answers::PointerHooks, true},
+        {"function in an ER view", function, &erView, Answers::PointerHooks, true},
+        {"bare model box", bare, &canvas, Answers::None, true},
+    };
+    for (const Row& row : rows)
+        for (const NamedHook& hook : hooks)
+            for (const bool selected : {true, false})
+                for (const bool forwardBefore : {true, false})
+                {
+                    SCOPED_TRACE(std::string(row.label) + ", " + hook.name + (selected ? ", selected" : "") +
+                                 (forwardBefore ? ", forward on entry" : ""));
+                    row.box->setSelected(selected);
+                    RJEvent event(RJEventTypeLeftMouseDown, RJPoint(5, 5), RJEventKeyLeftMouse);
+                    event.setControl(row.control);
+                    const bool answers = row.answers == Answers::All ||
+                                         (row.answers == Answers::PointerHooks && hook.pointerHook);
+                    bool forward = forwardBefore;
+                    EXPECT_FALSE(std::invoke(hook.hook, *row.box, event, forward));
+                    EXPECT_EQ(forward, answers ? selected && row.keepsWhenSelected : forwardBefore);
+                }
+}
+
+// A click opens the name editor of a view or function box only within the title area its notation gives
+// it: the title bar (inside the one-unit border except in Classic), the whole inner box in Simple. A
+// locked box opens nothing.
+TEST_F(ModelBoxTest, TitleClickOpensTheNameEditorWithinEachKindsTitleArea)
+{
+    enum class Where
+    {
+        TitleBar,       // inside the title bar, clear of the border
+        BorderCorner,   // the content's top-left point, on the border
+        BelowTitleBar,  // in the body, below the title bar
+    };
+    enum class Kind
+    {
+        View,
+        Function
+    };
+    struct Row
+    {
+        const char* label;
+        Kind kind;
+        Notation notation;
+        Where where;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"view, Default, title bar", Kind::View, Notation::Default, Where::TitleBar, true},
+        {"view, Default, border", Kind::View, Notation::Default, Where::BorderCorner, false},
+        {"view, Default, below", Kind::View, Notation::Default, Where::BelowTitleBar, false},
+        {"view, Classic, border", Kind::View, Notation::Classic, Where::BorderCorner, true},
+        {"view, Classic, below", Kind::View, Notation::Classic, Where::BelowTitleBar, false},
+        {"view, IDEF1X, border", Kind::View, Notation::IDEF1X, Where::BorderCorner, false},
+        {"view, IDEF1X, title bar", Kind::View, Notation::IDEF1X, Where::TitleBar, true},
+        {"view, Simple, below", Kind::View, Notation::Simple, Where::BelowTitleBar, true},
+        {"view, Simple, border", Kind::View, Notation::Simple, Where::BorderCorner, false},
+        {"function, Default, title bar", Kind::Function, Notation::Default, Where::TitleBar, true},
+        {"function, Default, border", Kind::Function, Notation::Default, Where::BorderCorner, false},
+        {"function, Default, below", Kind::Function, Notation::Default, Where::BelowTitleBar, false},
+        {"function, Classic, border", Kind::Function, Notation::Classic, Where::BorderCorner, true},
+        {"function, Classic, below", Kind::Function, Notation::Classic, Where::BelowTitleBar, false},
+        {"function, Simple, below", Kind::Function, Notation::Simple, Where::BelowTitleBar, true},
+        {"function, Simple, border", Kind::Function, Notation::Simple, Where::BorderCorner, false},
+    };
+    YXTestModelObject* viewModel = m_provider.addView("sales", "recent");
+    YXTestModelObject* functionModel = m_provider.addFunction("sales", "total", 1);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        m_diagram->obtainDiagramSetting()->m_notation = row.notation;
+        YXDiagramModelObject* box = nullptr;
+        int titleBarHeight = 0;
+        if (row.kind == Kind::View)
+        {
+            auto* view = yxTestAddModelBox<YXDiagramView>(m_diagram, viewModel);
+            titleBarHeight = view->getTitleBarHeight();
+            box = view;
+        }
+        else
+        {
+            auto* function = yxTestAddModelBox<YXDiagramFunction>(m_diagram, functionModel);
+            titleBarHeight = function->getTitleBarHeight();
+            box = function;
+        }
+        ASSERT_FALSE(box->isCompact());
+        ASSERT_GT(titleBarHeight, 4);
+        std::vector<std::string> texts;
+        box->obtainOwnCallbacks().m_showInplaceEditCallback =
+            [&](YXDiagramObject*, YXShowInplaceEditInfo& info, RJControl*, const RJRect&)
+        { texts.emplace_back(info.text); };
+        const RJRect content = box->getContentRect();
+        RJPoint point(content.x + content.width / 2, content.y + 2);
+        if (row.where == Where::BorderCorner)
+            point = RJPoint(content.x, content.y);
+        else if (row.where == Where::BelowTitleBar)
+            point = RJPoint(content.x + content.width / 2, content.y + titleBarHeight + 4);
+        const RJEvent click(RJEventTypeLeftMouseUp, point, RJEventKeyLeftMouse);
+
+        box->setPropertyValueBool(YXProperty::ObjectLock, true, false, false);
+        box->onClick(click);
+        EXPECT_TRUE(texts.empty()) << "locked";
+        box->setPropertyValueBool(YXProperty::ObjectLock, false, false, false);
+        box->onClick(click);
+        EXPECT_EQ(texts, row.opens ? std::vector<std::string>{box->getName()} : std::vector<std::string>{});
+    }
 }
