@@ -33,6 +33,20 @@
 
 namespace
 {
+// Appends to the record's children an empty child record of the kind, under the UUID.
+void appendChildRecord(IBLJsonValue* record, const char* typeID, const std::string& uuid)
+{
+    IBLJsonValue* children = record->findMember("Children");
+    IBLJsonValue* child = (children ? children : record->setArray("Children"))->appendElement();
+    child->setString("TypeID", typeID);
+    child->setString("UUID", uuid);
+    IBLJsonValue* meta = child->setObject("Meta");
+    meta->setBool("_META_", true);
+    meta->setString("_VERSION_", "17.0.0000");
+    meta->setString("ObjectVersion", "17.0.0000");
+    child->setArray("Children");
+}
+
 class ClipboardTest : public ::testing::Test
 {
 protected:
@@ -280,14 +294,7 @@ TEST_F(ClipboardTest, APastedObjectTakesNoUUIDThatARecordItKeepsHolds)
         [](BLJson& document)
         {
             IBLJsonValue* record = document.findMember("Roots")->getElement(1)->findMember("Children")->getElement(0);
-            IBLJsonValue* child = record->findMember("Children")->appendElement();
-            child->setString("TypeID", "YXDiagramShape_Hexagon");
-            child->setString("UUID", "kept-child-uuid");
-            IBLJsonValue* meta = child->setObject("Meta");
-            meta->setBool("_META_", true);
-            meta->setString("_VERSION_", "17.0.0000");
-            meta->setString("ObjectVersion", "17.0.0000");
-            child->setArray("Children");
+            appendChildRecord(record, "YXDiagramShape_Hexagon", "kept-child-uuid");
         });
     paste(edited);
     ASSERT_EQ(pasted().size(), 1u);
@@ -325,16 +332,7 @@ TEST_F(ClipboardTest, APastedObjectTakesNoUUIDTheDocumentHoldsBesideTheObjects)
             {
                 if (!row.keptByTheWorkspace)
                     return;
-                IBLJsonValue* root = document.findMember("Roots")->getElement(0);
-                IBLJsonValue* children = root->findMember("Children");
-                IBLJsonValue* child = (children ? children : root->setArray("Children"))->appendElement();
-                child->setString("TypeID", "YXDiagramShape_Rectangle");
-                child->setString("UUID", row.taken);
-                IBLJsonValue* meta = child->setObject("Meta");
-                meta->setBool("_META_", true);
-                meta->setString("_VERSION_", "17.0.0000");
-                meta->setString("ObjectVersion", "17.0.0000");
-                child->setArray("Children");
+                appendChildRecord(document.findMember("Roots")->getElement(0), "YXDiagramShape_Rectangle", row.taken);
             });
         paste(edited);
         ASSERT_EQ(pasted().size(), 1u);
