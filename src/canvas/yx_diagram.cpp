@@ -1,5 +1,8 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
 #include <libyx/canvas/yx_object_list_addresses.h>
 #include <libyx/canvas/yx_space_index.h>
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
@@ -30,8 +33,7 @@
 YXDiagram::YXDiagram(RJContext* context)
     : RJDiagram(context), m_setting(std::make_unique<YXDiagramSetting>()),
       m_menuContext(std::make_unique<YXMenuContext>()),
-      m_listedAddresses(std::make_unique<YXObjectListAddresses>()),
-      m_occupiedSpaces(std::make_unique<YXSpaceIndex>())
+      m_objects(std::make_unique<YXDiagramObjectsState>())
 {
     applyFrameworkDefaults();
     yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);
@@ -40,8 +42,7 @@ YXDiagram::YXDiagram(RJContext* context)
     // arrow-key handling.
     m_autoScrollTimer.reset(rjCreateTimer());
     m_keyMoveTimer.reset(rjCreateTimer());
-    m_selectionChangedTimer.reset(rjCreateTimer());
-    m_selectionChangedTimer->setTimerFunc([this](RJTimer* timer) { selectionChangedTimerFired(timer); });
+    m_selection = std::make_unique<YXDiagramSelectionState>([this]() { dispatchSelectionChangedEvent(true); });
 
     m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
     m_modelAssistantEventDiagram = std::make_unique<YXGlobalModelAssistantEventDiagram>();
@@ -73,12 +74,11 @@ YXDiagram::~YXDiagram()
     if (m_modelAssistantEventDiagram && isGlobalEventDiagramRegistered(m_modelAssistantEventDiagram.get()))
         unregisterGlobalEventDiagram(m_modelAssistantEventDiagram.get());
     removeChildren();
-    std::vector<YXDiagramObject*> objects;
-    objects.swap(m_rawChildren);
+    std::vector<YXDiagramObject*> objects = m_objects->take();
     for (YXDiagramObject* object : objects)
         delete object;
-    m_selectedObjects.clear();
-    m_orderedSelectedObjects.clear();
+    m_selection->clear();
+    m_selection->setOrdered({});
     // Removed objects stay in the workspace's garbage bin after their diagram went, sharing its callback
     // tables: emptied, they fall back to their fixed answers instead of calling into the freed diagram
     // (a selection handle's hint timer, say).
@@ -90,7 +90,7 @@ YXDiagram::~YXDiagram()
     m_menuContext.reset();
     m_autoScrollTimer.reset();
     m_keyMoveTimer.reset();
-    m_selectionChangedTimer.reset();
+    m_selection.reset();
     m_modelAssistantEventDiagram.reset();
     m_pasteInfo.reset();
 }
@@ -141,7 +141,7 @@ void YXDiagram::afterApplyTheme()
     m_minorGridColor = obtainDefaultColor(YXThemeColorType::MinorGridLine);
     m_majorGridColor = obtainDefaultColor(YXThemeColorType::MajorGridLine);
     m_bandBorderColor = obtainDefaultColor(YXThemeColorType::SelectionBandBorder);
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         object->applyTheme(getCurrentTheme());
     repaint();
 }
@@ -194,11 +194,11 @@ void YXDiagram::setShowForeignKeyNames(bool show)
         }
     };
     // From the front-most object back; the list is read again at every step.
-    for (size_t i = m_rawChildren.size(); i > 0; --i)
+    for (size_t i = m_objects->list().size(); i > 0; --i)
     {
-        if (i > m_rawChildren.size())
+        if (i > m_objects->list().size())
             continue;
-        YXDiagramObject* object = m_rawChildren[i - 1];
+        YXDiagramObject* object = m_objects->list()[i - 1];
         apply(object);
         for (YXDiagramObject* member : object->obtainAllObjectListChildren(true))
             apply(member);
@@ -212,11 +212,11 @@ void YXDiagram::obtainUsingImageFileNames(std::set<std::string>& names,
     // compatibility part and its kind's answer): asking for that line a few objects ahead overlaps the
     // misses.
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < m_rawChildren.size(); ++i)
+    for (size_t i = 0; i < m_objects->list().size(); ++i)
     {
-        if (i + kAhead < m_rawChildren.size())
-            __builtin_prefetch(m_rawChildren[i + kAhead]);
-        YXDiagramObject* object = m_rawChildren[i];
+        if (i + kAhead < m_objects->list().size())
+            __builtin_prefetch(m_objects->list()[i + kAhead]);
+        YXDiagramObject* object = m_objects->list()[i];
         if (!filter || filter(static_cast<IBKJsonForwardCompatible*>(object)))
             object->obtainUsingImageFileNames(names, filter);
     }
@@ -262,7 +262,7 @@ void YXDiagram::zoomRatioDidChange(double ratio)
 
 void YXDiagram::layoutSelectionFrames()
 {
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         object->invalidate();
         object->refreshSelectionFrameRect();

@@ -27,8 +27,9 @@
 #include <libyx/foundation/yx_theme_object.h>
 #include <libyx/foundation/yx_types.h>
 
-class YXObjectListAddresses;
-class YXSpaceIndex;
+class YXDiagramSelectionState;
+class YXDiagramObjectsState;
+class YXRelationPlanning;
 class IYXDataProvider;
 class IYXDiagramDelegate;
 class RJControl;
@@ -128,7 +129,7 @@ public:
     int getDebugProperty(int index) const { return m_debugProperties[index]; }
     YXNavigatorDiagram* getNavigator() const { return m_navigator; }
     void setNavigator(YXNavigatorDiagram* navigator) { m_navigator = navigator; }
-    const std::vector<YXDiagramObject*>& getRawChildren() const { return m_rawChildren; }
+    const std::vector<YXDiagramObject*>& getRawChildren() const;
     /// Whether `object` is in the object list at any depth (top level, group and layer members), found by
     /// its address alone: `object` is never read, so it may be freed or another diagram's. False for null.
     bool isListedObject(const YXDiagramObject* object);
@@ -212,7 +213,7 @@ public:
     void updateAddModelObjectEnabled();
     bool isAddModelObjectEnabled() const { return m_isAddModelObjectEnabled; }
     /// Whether the diagram shows the model handle.
-    bool isUsingModelObject(void* handle) const { return m_usingModelObjects.count(handle) != 0; }
+    bool isUsingModelObject(void* handle) const;
     /// Tells the delegate the shown model handles, in ascending order.
     void modelObjectListChanged();
 
@@ -396,11 +397,8 @@ public:
     /// period at once (when something is selected) and of further changes at most once per 200 ms,
     /// through the selection timer on the default control.
     void handleSelectionChanged();
-    const std::set<YXDiagramObject*>& getSelectedObjects() const { return m_selectedObjects; }
-    const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const
-    {
-        return m_orderedSelectedObjects;
-    }
+    const std::set<YXDiagramObject*>& getSelectedObjects() const;
+    const std::vector<YXDiagramObject*>& getOrderedSelectedObjects() const;
     /// Scrolls the default control to the object when it is focusable.
     void focusOnObject(YXDiagramObject* object, bool onlyWhenHidden);
     /// Brings the object's focus point to the centre of the control (nothing with `onlyWhenHidden` while
@@ -695,8 +693,8 @@ public:
     /// Select the next or previous match, wrapping around; matches that left the diagram are skipped.
     void gotoPreviousFilteredObject();
     void gotoNextFilteredObject();
-    const std::vector<YXDiagramObject*>& getFilteredObjects() const { return m_filteredObjects; }
-    bool isFilterActive() const { return m_isFilterActive; }
+    const std::vector<YXDiagramObject*>& getFilteredObjects() const;
+    bool isFilterActive() const;
     /// Starts the in-place rename of the one selected object; nothing unless exactly one is selected.
     void renameSelectedObject();
     /// visibilityChanged to the delegate, when there is one.
@@ -1262,15 +1260,8 @@ private:
     // Whether the box already is of the kind the data provider reports for its handle (true when the
     // handle is of none of the three kinds: nothing to convert to).
     bool isModelBoxOfReportedKind(YXDiagramModelObject* box);
-    // The planning state of one relation-management run (shown boxes, the foreign keys read so far).
-    struct RelationPlanning;
-    RelationPlanning startRelationPlanning();
-    void planReplacingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
-                                std::vector<YXDiagramLine*>& removing,
-                                std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
-    bool planCreatingAndRemovingRelations(RelationPlanning& planning, YXDiagramModelObject* box,
-                                          std::vector<YXDiagramLine*>& creating, std::vector<YXDiagramLine*>& removing,
-                                          std::vector<std::pair<void*, YXDiagramRelation*>>& replacing);
+    // One relation-management run's planning over the boxes shown now.
+    YXRelationPlanning startRelationPlanning();
     // The layout of placed model boxes and what they connect to (selected first); fills the closures when
     // a layout ran.
     void layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& boxes, std::function<void()>& undo,
@@ -1298,8 +1289,8 @@ private:
                           const std::function<void()>& cancel);
     // The follow-ups of every geometry change of the moved objects.
     void afterObjectsMoved(const std::vector<YXDiagramObject*>& objects, bool resized);
-    // Selection timer: coalesces selection notifications; stops itself when nothing is pending.
-    void selectionChangedTimerFired(RJTimer* timer);
+    // A created object joins the selection, which is then reported.
+    void takeIntoSelection(YXDiagramObject* object);
     // Writes the show-database-names setting and marks every object for layout.
     void applyShowDatabaseName(bool show);
     // The sorted lists for the host (the diagram's and the containers'), without notifying anyone.
@@ -1436,28 +1427,16 @@ private:
     YXDiagramObject* m_freshInplaceObject = nullptr;
     YXDiagramObject* m_inplaceEditedObject = nullptr;
 
-    // Filter and selection.
-    std::vector<YXDiagramObject*> m_filteredObjects;
-    bool m_isFilterActive = false;
-    std::set<YXDiagramObject*> m_selectedObjects;
-    std::vector<YXDiagramObject*> m_orderedSelectedObjects;
-    // While the diagram writes a property of one object for it (objectSetIsLocked), its only target.
-    YXDiagramObject* m_propertyTargetOverride = nullptr;
-    std::unique_ptr<RJTimer> m_selectionChangedTimer;
-    bool m_isSelectionChangedTimerRunning = false;
-    bool m_isSelectionChangedPending = false;
+    // The selection, its ordered form, the property-target override (while the diagram writes a
+    // property of one object for it, objectSetIsLocked), the notification timer and the filter.
+    std::unique_ptr<YXDiagramSelectionState> m_selection;
 
-    // The object list (top-level objects, back to front; owned).
-    std::vector<YXDiagramObject*> m_rawChildren;
-    // The addresses of everything the object list holds, for isListedObject (owned).
-    std::unique_ptr<YXObjectListAddresses> m_listedAddresses;
-    std::vector<YXDiagramObject*> m_sortedDiagramObjects;
-    bool m_isSortedListStale = true;
-    std::map<void*, YXModelObject*> m_usingModelObjects;
+    // The object list (top-level objects, back to front; owned) and its sorted form, the addresses it
+    // holds at every depth, the objects by UUID, the model objects shown and the name labels' spaces.
+    std::unique_ptr<YXDiagramObjectsState> m_objects;
     bool m_isAddModelObjectEnabled = false;
     std::map<int, bool> m_newModelObjectEnabled;
     std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
-    YXObjectsByUUID m_objectUUIDMap;
     std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
 
     // Printing.
@@ -1480,10 +1459,6 @@ private:
 
     // Automatic layout: how layout objects are made (empty: the library's own layouts).
     AutoLayoutFactory m_autoLayoutFactory;
-
-    // Name labels (owned).
-    std::unique_ptr<YXSpaceIndex> m_occupiedSpaces;
-    std::map<YXDiagramObject*, RJRect> m_nameRectSpaces;
 
     // The callable members every adopted object shares (made on first use): the base table and the
     // groups' copy with their own highlight member.

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_diagram_alignment.h>
@@ -106,7 +108,7 @@ void YXDiagram::alignSelectedObjects(std::function<RJPoint(RJRect, RJRect)> alig
     if (!alignment)
         return;
     settleBeforeStep();
-    MovableObjects movable = collectMovableObjects(m_selectedObjects);
+    MovableObjects movable = collectMovableObjects(m_selection->objects());
     showHighlightLock(movable.blockers, kLockHighlightMilliseconds);
     if (movable.before.size() < 2)
         return;
@@ -128,7 +130,7 @@ void YXDiagram::distributeSelectedObjects(std::function<int(RJPoint)> coordinate
     if (!coordinate || !extent || !replace)
         return;
     settleBeforeStep();
-    MovableObjects movable = collectMovableObjects(m_selectedObjects);
+    MovableObjects movable = collectMovableObjects(m_selection->objects());
     showHighlightLock(movable.blockers, kLockHighlightMilliseconds);
     ObjectRectList& before = movable.before;
     const size_t count = before.size();

@@ -3,6 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/canvas/yx_diagram_paste_info.h>
 #include <libyx/commands/yx_print_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
@@ -47,9 +51,9 @@ bool YXDiagram::saveSelectedObjectsAsSnapshot(const std::string& path, YXSnapsho
     if (!context || path.empty())
         return false;
     std::unique_ptr<YXPrintDiagram> picture(new YXPrintDiagram(context, this));
-    picture->m_printObjects = collectWithParentsAndDescendants(m_selectedObjects);
+    picture->m_printObjects = collectWithParentsAndDescendants(m_selection->objects());
     RJRect area(0, 0, 0, 0);
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         RJRect rect = object->obtainCopyImageRect();
         RJObject* parent = object->getParent();
@@ -75,13 +79,13 @@ bool YXDiagram::saveSelectedObjectsAsSnapshot(const std::string& path, YXSnapsho
 
 void YXDiagram::copyDiagramObject()
 {
-    if (m_selectedObjects.empty() || !m_dataProvider)
+    if (m_selection->empty() || !m_dataProvider)
         return;
 
     std::vector<std::string> identifiers;
     std::string text;
     bool forcedText = false;
-    for (YXDiagramObject* object : getOrderedDiagramObjects(m_selectedObjects, true))
+    for (YXDiagramObject* object : getOrderedDiagramObjects(m_selection->objects(), true))
     {
         if (object->getSelected())
             identifiers.push_back(object->getObjectUUID());
@@ -105,9 +109,9 @@ void YXDiagram::copyDiagramObject()
         }
     }
 
-    const std::set<RJObject*> copySet = collectWithParentsAndDescendants(m_selectedObjects);
+    const std::set<RJObject*> copySet = collectWithParentsAndDescendants(m_selection->objects());
     std::vector<void*> modelHandles;
-    for (const auto& [handle, modelObject] : m_usingModelObjects)
+    for (const auto& [handle, modelObject] : m_objects->shown())
         if (auto* object = dynamic_cast<RJObject*>(modelObject); object && copySet.count(object))
             modelHandles.push_back(handle);
 

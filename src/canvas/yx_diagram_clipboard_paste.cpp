@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/yx_diagram_paste_info.h>
 #include <libyx/canvas/yx_random_uuid.h>
 #include <libyx/canvas/yx_workspace.h>
@@ -131,11 +133,11 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     std::map<std::string, void*> modelHandles;
     for (const auto& [identifier, info] : hostInfos)
         modelHandles[identifier] = info.m_modelObject;
-    YXObjectsByUUID lookup = temporary->m_objectUUIDMap;
+    YXObjectsByUUID lookup = temporary->m_objects->byUUID();
 
     // 5, 6.
-    const std::set<YXDiagramObject*> before(m_rawChildren.begin(), m_rawChildren.end());
-    const int prePasteCount = static_cast<int>(m_rawChildren.size());
+    const std::set<YXDiagramObject*> before(m_objects->list().begin(), m_objects->list().end());
+    const int prePasteCount = static_cast<int>(m_objects->list().size());
     const std::set<std::string> wanted(identifiers.begin(), identifiers.end());
     std::vector<YXDiagramObject*> exported;
     temporary->exportChildren(exported, [&wanted](YXDiagramObject* object)
@@ -195,7 +197,7 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
     // 12, then 11: only the pasted objects get fresh identifiers (the originals keep theirs, and the map
     // of identifiers in use follows).
     std::vector<YXDiagramObject*> newObjects;
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         if (!before.count(object))
             newObjects.push_back(object);
     renewObjectUUIDs(newObjects);
@@ -332,7 +334,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
         dynamic_cast<YXDiagram*>(m_dataProvider->pasteModelObjectsForConvert(payload, modelObjects, undo, redo, subjects));
     if (!temporary || temporary == this)
         return false;
-    YXObjectsByUUID lookup = temporary->m_objectUUIDMap;
+    YXObjectsByUUID lookup = temporary->m_objects->byUUID();
     std::vector<YXDiagramObject*> exported;
     temporary->exportChildren(exported, {}, false);
 
@@ -391,7 +393,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
     if (YXWorkspace* workspace = getWorkspace())
         workspace->freeDiagram(temporary);
     modelObjectListChanged();
-    return !m_rawChildren.empty();
+    return !m_objects->list().empty();
 }
 
 void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function<bool(YXDiagramObject*)> filter,
@@ -400,7 +402,7 @@ void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function
     std::vector<YXDiagramObject*> collected;
     if (filter)
     {
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
         {
             if (filter(object))
                 collected.push_back(object);
@@ -419,7 +421,7 @@ void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function
         reorderDiagramObjects(collected, this, -1, true, undo, redo, scratch);
     }
     else
-        collected = m_rawChildren;
+        collected = m_objects->list();
 
     if (unlock)
         for (YXDiagramObject* object : collected)
@@ -428,7 +430,7 @@ void YXDiagram::exportChildren(std::vector<YXDiagramObject*>& out, std::function
     // The kept objects leave this diagram's records; the others are freed for good, and no kept object
     // is left attached to one of them.
     const std::set<YXDiagramObject*> kept(collected.begin(), collected.end());
-    const std::vector<YXDiagramObject*> all = m_rawChildren;
+    const std::vector<YXDiagramObject*> all = m_objects->list();
     std::vector<YXDiagramObject*> dropped;
     for (YXDiagramObject* object : all)
     {
@@ -462,22 +464,20 @@ void YXDiagram::renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects)
         kept.insert(workspace->getObjectUUID());
         collectKeptRecordUUIDs(workspace->getForwardCompatibleData(), kept);
     }
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         collectKeptRecordUUIDs(object, kept);
     for (YXDiagramObject* object : objects)
         collectKeptRecordUUIDs(object, kept);
     auto inUse = [this, &kept](const std::string& candidate)
-    { return m_objectUUIDMap.count(candidate) != 0 || kept.count(candidate) != 0; };
+    { return m_objects->isUUIDTaken(candidate) || kept.count(candidate) != 0; };
     auto renew = [&](YXDiagramObject* object)
     {
-        auto entry = m_objectUUIDMap.find(object->getObjectUUID());
-        if (entry != m_objectUUIDMap.end() && entry->second == object)
-            m_objectUUIDMap.erase(entry);
+        m_objects->releaseUUIDOf(object->getObjectUUID(), object);
         std::string uuid = workspace ? workspace->obtainNewUUID(inUse) : std::string();
         while (uuid.empty() || inUse(uuid))
             uuid = yxMakeRandomUUID();
         object->setObjectUUID(uuid);
-        m_objectUUIDMap[uuid] = object;
+        m_objects->setUUID(uuid, object);
     };
     for (YXDiagramObject* object : objects)
     {
@@ -488,7 +488,7 @@ void YXDiagram::renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects)
 
 void YXDiagram::resetChildrenUUIDs()
 {
-    renewObjectUUIDs(m_rawChildren);
+    renewObjectUUIDs(m_objects->list());
 }
 
 void YXDiagram::pasteTextToDiagram(const char* text, bool atClickedPoint)

@@ -5,6 +5,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <libyx/lines/yx_diagram_relation.h>
@@ -91,7 +93,7 @@ void YXDiagram::manageModelRelationsAfterDiagramObjectPasted(
         // 2.2, 2.3
         std::vector<YXDiagramRelation*> valid;
         std::vector<YXDiagramRelation*> invalid;
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
         {
             auto* relation = dynamic_cast<YXDiagramRelation*>(object);
             if (!relation)
@@ -107,16 +109,16 @@ void YXDiagram::manageModelRelationsAfterDiagramObjectPasted(
         }
         if (!valid.empty())
             for (YXDiagramRelation* relation : valid)
-                m_usingModelObjects[relation->m_modelObject] = relation;
+                m_objects->show(relation->m_modelObject, relation);
         else
             for (YXDiagramRelation* relation : invalid)
-                m_usingModelObjects.erase(relation->m_modelObject);
+                m_objects->hide(relation->m_modelObject);
 
         // 2.4
         auto rebind = [&](YXDiagramRelation* relation, void* handle)
         {
             relation->m_modelObject = handle;
-            m_usingModelObjects[handle] = relation;
+            m_objects->show(handle, relation);
             rebound.push_back(relation);
             pending.erase(handle);
         };

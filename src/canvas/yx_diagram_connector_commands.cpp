@@ -2,6 +2,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/lines/yx_diagram_line.h>
@@ -27,7 +29,7 @@ void YXDiagram::setSelectedObjectAsConnector(bool asConnector)
     // and let go of the ends it held. Objects without the flag take part (switching off, they let go of
     // the line ends they hold).
     std::set<YXDiagramObject*> selected;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
         if (object->obtainPropertyType(YXProperty::LineAsConnector) == YXPropertyType::None ||
             object->getPropertyValueBool(YXProperty::LineAsConnector) != asConnector)
             selected.insert(object);

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <algorithm>
 
 #include <libyx/foundation/yx_diagram_object.h>
@@ -52,7 +54,7 @@ YXDiagramObject* YXDiagram::connectorPointMove(YXDiagramObject* line, int index,
     // From the front-most object back; the line itself never takes its own end.
     YXDiagramObject* candidate = nullptr;
     RJPoint p;
-    for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+    for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
     {
         YXDiagramObject* asked = *it;
         if (asked == line)
@@ -129,7 +131,7 @@ void YXDiagram::collectLineObstacles(YXDiagramLine* line)
             },
             true);
     };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         if (object == line || !rjIntersectsRect(object->getGlobalRect(false), area))
             continue;
@@ -166,7 +168,7 @@ void YXDiagram::fillConnectionCallbacks(YXDiagramObjectCallbacks& table)
         p = convertBetween(this, other, object, converted);
     };
     table.m_obtainIsObjectNameRectOccupiedCallback = [this](YXDiagramObject* object)
-    { return m_nameRectSpaces.count(object) != 0; };
+    { return m_objects->hasNameSpace(object); };
     table.m_obtainOccupySpaceToOccupyForNameRectCallback =
         [this](YXDiagramObject* object, RJRect rect, RJRect& out, bool force)
     {
@@ -174,7 +176,7 @@ void YXDiagram::fillConnectionCallbacks(YXDiagramObjectCallbacks& table)
         const bool ok = occupySpace(object->translateRectToParent(rect, this), found, force);
         out = translateRectToChild(found, object);
         if (ok || force)
-            m_nameRectSpaces[object] = found;
+            m_objects->setNameSpace(object, found);
         return ok;
     };
     table.m_releaseSpaceToOccupyForNameRectCallback = [this](YXDiagramObject* object)

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <rj/rj_control.h>
 #include <rj/rj_localize.h>
@@ -58,7 +60,7 @@ void YXDiagram::constructAddSelectedObjectsToLayerMenu(YXDiagramLayer* layer, RJ
     if (add)
     {
         bool enabled = true;
-        for (YXDiagramObject* object : m_selectedObjects)
+        for (YXDiagramObject* object : m_selection->objects())
             enabled = enabled && object->requestReorderInConnection(layer, nullptr);
         const RJSize current = layer->getGlobalRect(false).getSize();
         const RJSize enlarged(std::max(current.width, size.width), std::max(current.height, size.height));

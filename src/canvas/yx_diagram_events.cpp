@@ -6,6 +6,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
 
@@ -53,7 +55,7 @@ bool leftButton(const RJEvent& event)
 YXDiagramObject* YXDiagram::findConnectTarget(RJPoint point)
 {
     // Front-most first: the object the pointer is over on screen answers.
-    for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+    for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
     {
         YXDiagramObject* child = *it;
         RJPoint local = translatePointToChild(point, child);
@@ -174,8 +176,7 @@ void YXDiagram::createTextObjectByMouse(YXDiagramObject* object, int mode, const
     object->setSelected(true);
     setupDiagramObject(object, true);
     addDiagramObject(object, true, true);
-    m_selectedObjects.insert(object);
-    handleSelectionChanged();
+    takeIntoSelection(object);
     registerUndoForAddDiagramObject(object);
     deactivateDiagramMode(mode);
     refreshCursorByCurrentMode(event.getControl());
@@ -507,8 +508,7 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
     if (m_delegate)
         objectListChanged();
     object->setSelected(true);
-    m_selectedObjects.insert(object);
-    handleSelectionChanged();
+    takeIntoSelection(object);
     m_creatingObject = nullptr;
     m_startConnectionUndo = nullptr;
     m_startConnectionRedo = nullptr;
@@ -576,7 +576,7 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
         // A new layer takes the free top-level objects it encloses.
         const RJRect area = layer->getRect();
         std::vector<YXDiagramObject*> enclosed;
-        for (YXDiagramObject* child : m_rawChildren)
+        for (YXDiagramObject* child : m_objects->list())
             if (child != layer && !child->isLocked() && child->supportAddToLayer() &&
                 rjContainsRect(area, child->getRect()))
                 enclosed.push_back(child);

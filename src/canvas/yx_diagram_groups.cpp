@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -153,7 +155,7 @@ void YXDiagram::groupSelectedObjects()
     std::vector<YXDiagramObject*> groupable;
     // A selection that cannot be grouped may still leave one object in the list (one object, or one
     // group alone): grouping it would make a group of one, or take a group apart into itself.
-    if (obtainGroupableObjects(getOrderedDiagramObjects(m_selectedObjects, true), groupable))
+    if (obtainGroupableObjects(getOrderedDiagramObjects(m_selection->objects(), true), groupable))
         groupObjects(groupable);
 }
 
@@ -261,7 +263,7 @@ void YXDiagram::ungroupObjects(const std::vector<YXDiagramObject*>& objects)
 
 void YXDiagram::ungroupSelectedObjects()
 {
-    ungroupObjects(getOrderedDiagramObjects(m_selectedObjects, true));
+    ungroupObjects(getOrderedDiagramObjects(m_selection->objects(), true));
 }
 
 void YXDiagram::addObjectsToLayer(const std::vector<YXDiagramObject*>& objects, YXDiagramObject* target,

@@ -1,5 +1,9 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/canvas/yx_canvas_enum_names.h>
 #include <libyx/canvas/yx_diagram_page_limits.h>
 #include <libyx/canvas/yx_workspace.h>
@@ -44,14 +48,12 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         m_keyMoveLineStates.reset();
     for (YXDiagramObject* object : objects)
     {
-        m_selectedObjects.erase(object);
-        std::erase(m_orderedSelectedObjects, object);
-        std::erase(m_filteredObjects, object);
+        m_selection->forget(object);
         for (LockHighlight& highlight : m_lockHighlights)
             highlight.objects.erase(object);
-        std::erase(m_sortedDiagramObjects, object);
+        m_objects->forgetSorted(object);
         m_presentObjects.erase(object);
-        m_nameRectSpaces.erase(object);
+        m_objects->forgetNameSpace(object);
         std::erase(m_movingObjects, object);
         std::erase(m_keyMovingObjects, object);
         std::erase(m_parentChangingObjects, object);
@@ -63,7 +65,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         for (YXDiagramLayer** layer : {&m_sourceLayer, &m_dropTargetLayer, &m_resizeSourceLayer, &m_resizeCurrentLayer})
             if (*layer == object)
                 *layer = nullptr;
-        std::erase_if(m_objectUUIDMap, [object](const auto& entry) { return entry.second == object; });
+        m_objects->forgetUUIDsOf(object);
     }
 }
 
@@ -121,7 +123,7 @@ void YXDiagram::discardObjects(const std::vector<YXDiagramObject*>& objects)
 bool YXDiagram::customSerialize()
 {
     bool ok = RJDiagram::customSerialize();
-    ok = serializeObjectList("m_rawChildren", m_rawChildren) && ok;
+    ok = serializeObjectList("m_rawChildren", m_objects->list()) && ok;
     ok = serializeString("m_notation", yxObtainEnumName(m_setting->m_notation)) && ok;
     ok = serializeBool("m_isBlackWhite", m_setting->m_isBlackWhite) && ok;
     ok = serializeString("m_databaseObjectFontName", m_setting->m_databaseObjectFontName) && ok;
@@ -187,7 +189,7 @@ bool YXDiagram::deserializeRawChildren()
     std::vector<YXDiagramObject*> objects;
     std::vector<YXDiagramObject*> created;
     std::vector<bool> reused;
-    if (!readStoredObjectList("m_rawChildren", m_rawChildren, objects, created, reused))
+    if (!readStoredObjectList("m_rawChildren", m_objects->list(), objects, created, reused))
         return false;
 
     // The selection frames that registered objects (and their members) keep among the diagram's
@@ -200,22 +202,22 @@ bool YXDiagram::deserializeRawChildren()
             frames.emplace_back(object, frame->obtainLifeToken());
     };
     std::vector<std::shared_ptr<RJObject*>> dropped;
-    for (size_t i = 0; i < m_rawChildren.size(); ++i)
+    for (size_t i = 0; i < m_objects->list().size(); ++i)
     {
-        collectFrame(m_rawChildren[i]);
-        m_rawChildren[i]->forEachRawChildren(collectFrame, true);
+        collectFrame(m_objects->list()[i]);
+        m_objects->list()[i]->forEachRawChildren(collectFrame, true);
         if (!reused[i])
-            dropped.push_back(m_rawChildren[i]->obtainLifeToken());
+            dropped.push_back(m_objects->list()[i]->obtainLifeToken());
     }
 
     // The objects read join the tree now; those the text no longer holds stay until the whole load
     // has succeeded, so that a failed load can put the old list back and free what it made.
-    const std::vector<YXDiagramObject*> previous = m_rawChildren;
-    m_rawChildren = objects;
+    const std::vector<YXDiagramObject*> previous = m_objects->list();
+    m_objects->assign(objects);
     YXObjectListGeneration::advance();
     // The objects read may carry other names and members: the host's sorted rows are rebuilt.
-    m_isSortedListStale = true;
-    for (YXDiagramObject* object : m_rawChildren)
+    m_objects->markSortedStale();
+    for (YXDiagramObject* object : m_objects->list())
         if (object->getParent() != this)
             addChild(object);
 
@@ -234,9 +236,9 @@ bool YXDiagram::deserializeRawChildren()
                     removeChild(object);
                     delete object;
                 }
-            m_rawChildren = previous;
+            m_objects->assign(previous);
             YXObjectListGeneration::advance();
-            m_isSortedListStale = true;
+            m_objects->markSortedStale();
         });
     addLoadCommit(
         [this, self, dropped, frames, createdTokens]()
@@ -256,8 +258,8 @@ bool YXDiagram::deserializeRawChildren()
                     setupLoadedObject(object);
                     modifyDiagramObject(object, true);
                 }
-            std::set<YXDiagramObject*> alive(m_rawChildren.begin(), m_rawChildren.end());
-            for (YXDiagramObject* object : m_rawChildren)
+            std::set<YXDiagramObject*> alive(m_objects->list().begin(), m_objects->list().end());
+            for (YXDiagramObject* object : m_objects->list())
                 object->forEachRawChildren([&alive](YXDiagramObject* member) { alive.insert(member); }, true);
             for (YXDiagramObject* object : gone)
                 delete object;

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
@@ -253,9 +255,9 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     }
     if (code == kRename)
     {
-        if (!m_inplaceEditedObject && m_selectedObjects.size() == 1)
+        if (!m_inplaceEditedObject && m_selection->size() == 1)
         {
-            YXDiagramObject* object = *m_selectedObjects.begin();
+            YXDiagramObject* object = *m_selection->objects().begin();
             if (object->isSupportAction(YXDiagramObjectAction::Rename))
                 object->inplaceEditRename(control);
         }
@@ -279,7 +281,7 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
         {
             std::vector<void*> relations;
             std::vector<void*> tables;
-            for (YXDiagramObject* object : m_selectedObjects)
+            for (YXDiagramObject* object : m_selection->objects())
             {
                 if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
                     relations.push_back(relation->m_modelObject);
@@ -383,10 +385,10 @@ bool YXDiagram::keyDownObjectsSetRect(const RJRect& delta, RJControl* control)
 {
     if (!m_isKeyMoving)
     {
-        if (m_orderedSelectedObjects.empty())
+        if (m_selection->ordered().empty())
             return false;
         settleBeforeStep();
-        m_keyMovingObjects = m_orderedSelectedObjects;
+        m_keyMovingObjects = m_selection->ordered();
         m_keyMoveLineStates = std::make_shared<YXAttachedLineStates>(m_keyMovingObjects);
         for (YXDiagramObject* object : m_keyMovingObjects)
         {

@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_cached_cast.h>
 #include <libyx/shapes/yx_container_members.h>
@@ -72,7 +74,7 @@ void adoptUnlistedMembers(YXDiagramObject* object)
 
 void YXDiagram::reserveLoadedObjects(size_t count)
 {
-    m_objectUUIDMap.reserve(m_objectUUIDMap.size() + count);
+    m_objects->reserveUUIDs(m_objects->byUUID().size() + count);
 }
 
 void YXDiagram::setupLoadedObject(YXDiagramObject* object)

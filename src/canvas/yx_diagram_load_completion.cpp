@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_diagram_object_load_info.h>
@@ -25,13 +27,13 @@ void YXDiagram::completeLoadWithKind(int32_t loadKind)
 
     // 1, 2.
     YXDiagramObjectLoadInfo info;
-    info.objectByUUID = &m_objectUUIDMap;
+    info.objectByUUID = m_objects->byUUIDForLoad();
     info.setLoadKind(loadKind);
     std::set<YXDiagramObject*> removal;
 
     // 3. Lines complete after the other objects: a box replaced by a converted box hands its identity to
     //    the replacement first, so that the lines attach to the object that stays. Otherwise list order.
-    const std::vector<YXDiagramObject*> objects = m_rawChildren;
+    const std::vector<YXDiagramObject*> objects = m_objects->list();
     std::vector<YXDiagramObject*> order;
     order.reserve(objects.size());
     std::copy_if(objects.begin(), objects.end(), std::back_inserter(order),

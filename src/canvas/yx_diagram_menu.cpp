@@ -3,6 +3,8 @@
 
 #include "yx_diagram_menu_builder.h"
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_string.h>
 #include <rj/rj_control.h>
 #include <rj/rj_localize.h>
@@ -75,13 +77,13 @@ bool YXDiagram::isSelectedObjectsUnlockable()
 bool YXDiagram::isSelectedObjectsGroupable()
 {
     std::vector<YXDiagramObject*> groupable;
-    return obtainGroupableObjects(getOrderedDiagramObjects(m_selectedObjects, true), groupable);
+    return obtainGroupableObjects(getOrderedDiagramObjects(m_selection->objects(), true), groupable);
 }
 
 bool YXDiagram::isSelectedObjectsUngroupable()
 {
     std::vector<YXDiagramObject*> ungroupable;
-    return obtainUngroupableObjects(getOrderedDiagramObjects(m_selectedObjects, true), ungroupable);
+    return obtainUngroupableObjects(getOrderedDiagramObjects(m_selection->objects(), true), ungroupable);
 }
 
 YXRightClickMenuBuilder::YXRightClickMenuBuilder(YXDiagram& diagram, RJObject* target, RJEvent* event,

@@ -3,6 +3,8 @@
 
 #include "yx_diagram_menu_builder.h"
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <rj/rj_localize.h>
 
 #include <libyx/commands/yx_menu_context.h>
@@ -34,7 +36,7 @@ YXMenuContext* YXDiagram::obtainReorderMenuContext(YXDiagramObject* target, int 
     if (!layer)
         return nullptr;
     const RJRect own = layer->getRect();
-    std::set<YXDiagramObject*> objects = m_selectedObjects;
+    std::set<YXDiagramObject*> objects = m_selection->objects();
     if (target != layer)
         objects.insert(target);
     const RJSize suggested = obtainSuggestedLayerSize(layer, objects);
@@ -47,7 +49,7 @@ YXMenuContext* YXDiagram::obtainReorderMenuContext(YXDiagramObject* target, int 
             return;
         // The host's row counts from the front, the list from the back: the same drop on a layer large
         // enough (no menu) lands at the same row.
-        addObjectsToLayer(getOrderedDiagramObjects(m_selectedObjects, true), target,
+        addObjectsToLayer(getOrderedDiagramObjects(m_selection->objects(), true), target,
                           listPositionOfHostRow(target, index), size, nullptr, nullptr);
     };
     constructAddSelectedObjectsToLayerMenu(layer, suggested, nullptr, add, nullptr, []() {});

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -31,7 +33,7 @@ void YXDiagram::refreshModelAssistantsInControl(RJControl* control)
     // The visible boxes bound to a host model object, in the diagram's tree order.
     std::vector<std::pair<std::vector<int>, YXDiagramModelObject*>> boxes;
     std::set<void*> shownHandles;
-    for (const auto& [handle, modelObject] : m_usingModelObjects)
+    for (const auto& [handle, modelObject] : m_objects->shown())
     {
         shownHandles.insert(handle);
         auto* box = dynamic_cast<YXDiagramModelObject*>(modelObject);

@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_control.h>
@@ -92,8 +96,7 @@ void YXDiagram::addDiagramModelObject(YXDiagramModelObject* box, void* modelHand
 
     box->setSelected(true);
     addDiagramObject(box, true, true);
-    m_selectedObjects.insert(box);
-    handleSelectionChanged();
+    takeIntoSelection(box);
     modelObjectListChanged();
 
     std::function<void()> relationUndo;
@@ -156,7 +159,7 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
     RJPoint start = origin;
     for (void* handle : modelHandles)
     {
-        if (!handle || m_usingModelObjects.count(handle) || batch.count(handle))
+        if (!handle || m_objects->isShown(handle) || batch.count(handle))
             continue;
         YXDiagramModelObject* box = createModelBoxOfHandle(handle);
         if (!box)
@@ -175,9 +178,9 @@ void YXDiagram::addNewModelObjects(const std::vector<void*>& modelHandles, RJPoi
             proposed.y -= size.height / 2;
             // Moves on while it would hide an object completely; overlapping is fine. The rectangle only
             // moves right and down, so it ends once it passes the objects.
-            for (size_t i = 0; i < m_rawChildren.size();)
+            for (size_t i = 0; i < m_objects->list().size();)
             {
-                if (rjContainsRect(proposed, m_rawChildren[i]->getRect()))
+                if (rjContainsRect(proposed, m_objects->list()[i]->getRect()))
                 {
                     proposed.x += kPlacementStep;
                     proposed.y += kPlacementStep;
@@ -262,7 +265,7 @@ void YXDiagram::importModelObjects(const std::vector<void*>& modelHandles, bool 
                                    bool layoutWhenNotEmpty, std::function<void()>& undo,
                                    std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
-    const bool hadObjects = !m_rawChildren.empty();
+    const bool hadObjects = !m_objects->list().empty();
     const std::vector<void*> reversed(modelHandles.rbegin(), modelHandles.rend());
     addNewModelObjects(reversed, RJPoint(0, 0), true, layoutImported || (hadObjects && layoutWhenNotEmpty), undo,
                        redo, subjects);
@@ -331,8 +334,8 @@ bool YXDiagram::loadModelObject(YXModelObject* modelObject, YXDiagramObjectLoadI
     if (!handle && !reference.empty())
         handle = m_dataProvider->obtainModelObjectByUUID(reference);
     // A box never shares its model object with another box of the diagram: the host makes a copy.
-    auto shown = handle ? m_usingModelObjects.find(handle) : m_usingModelObjects.end();
-    if (shown != m_usingModelObjects.end() && shown->second != modelObject)
+    auto shown = handle ? m_objects->shown().find(handle) : m_objects->shown().end();
+    if (shown != m_objects->shown().end() && shown->second != modelObject)
     {
         std::function<void()> undo;
         std::function<void()> redo;
@@ -369,9 +372,9 @@ YXDiagramModelObject* YXDiagram::convertModelObject(YXDiagramModelObject* box)
     setupDiagramObject(replacement, false);
     if (!uuid.empty())
     {
-        m_objectUUIDMap.erase(replacement->getObjectUUID());
+        m_objects->releaseUUID(replacement->getObjectUUID());
         replacement->setObjectUUID(uuid);
-        m_objectUUIDMap[uuid] = replacement;
+        m_objects->setUUID(uuid, replacement);
     }
     // After the set-up, which gives the replacement the theme's colours: the box's colour, and whether it
     // follows the theme, win.
@@ -417,7 +420,7 @@ void YXDiagram::modelObjectsToAddChanged()
 std::set<void*> YXDiagram::obtainSelectedObjectsModelObject()
 {
     std::set<void*> handles;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         auto* model = dynamic_cast<YXModelObject*>(object);
         handles.insert(model ? model->m_modelObject : nullptr);

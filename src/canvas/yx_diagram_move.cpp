@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -64,7 +68,7 @@ void YXDiagram::prepareMoveObjectsByMouse()
     settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
     m_isDragFinishedEarly = false;
-    m_movingObjects = m_orderedSelectedObjects;
+    m_movingObjects = m_selection->ordered();
     m_isMoveUnderWay = true;
     m_moveLineStates = std::make_shared<YXAttachedLineStates>(m_movingObjects);
     m_moveHeldObjectRects = obtainHeldObjectRects(m_movingObjects);
@@ -89,7 +93,7 @@ void YXDiagram::prepareMoveObjectsByMouse()
 
     // The first unselected top-level object under the press decides: a layer is the source layer.
     m_sourceLayer = nullptr;
-    for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+    for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
     {
         YXDiagramObject* object = *it;
         if (object->getSelected() || !rjPointInRect(m_mouseDownPoint, object->getRect()))
@@ -115,7 +119,7 @@ void YXDiagram::prepareMoveObjectsByMouse()
     // step looks at, so that a step costs what moves and not what the diagram holds.
     m_dropCandidateLayers.clear();
     if (m_canAddToLayer)
-        for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+        for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
             if (auto* layer = dynamic_cast<YXDiagramLayer*>(*it))
                 m_dropCandidateLayers.push_back(layer);
 }
@@ -346,7 +350,7 @@ void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObje
     const RJSize suggested =
         fits ? target.getSize() : RJSize(rjMaxX(united) - layerRect.x, rjMaxY(united) - layerRect.y);
     const RJPoint offset(target.x - united.x, target.y - united.y);
-    const std::vector<YXDiagramObject*> objects = getOrderedDiagramObjects(m_selectedObjects, true);
+    const std::vector<YXDiagramObject*> objects = getOrderedDiagramObjects(m_selection->objects(), true);
     std::function<void()> shift;
     if (offset != RJPoint())
         shift = [objects, offset]()
@@ -403,10 +407,10 @@ void YXDiagram::moveOrderedObjectsOutOfLayer(const std::vector<YXDiagramObject*>
     for (const auto& [layer, members] : byLayer)
     {
         // Only a top-level layer has a place in the object list; its members go just in front of it.
-        auto it = std::find(m_rawChildren.begin(), m_rawChildren.end(), layer);
-        if (it == m_rawChildren.end())
+        auto it = std::find(m_objects->list().begin(), m_objects->list().end(), layer);
+        if (it == m_objects->list().end())
             continue;
-        const int index = static_cast<int>(it - m_rawChildren.begin());
+        const int index = static_cast<int>(it - m_objects->list().begin());
         std::function<void()> u;
         std::function<void()> r;
         reorderDiagramObjects(members, this, index + 1, true, u, r, subjects);

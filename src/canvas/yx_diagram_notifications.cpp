@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -25,7 +27,7 @@ template <class T> T* shownAs(const std::map<void*, YXModelObject*>& shown, void
 void YXDiagram::modelObjectSchemaChanged(const std::vector<void*>& modelHandles)
 {
     for (void* handle : modelHandles)
-        if (auto* box = shownAs<YXDiagramModelObject>(m_usingModelObjects, handle))
+        if (auto* box = shownAs<YXDiagramModelObject>(m_objects->shown(), handle))
             box->modelObjectSchemaChanged(m_dataProvider);
     flushDirtyRect();
     handleSelectionChanged();
@@ -37,7 +39,7 @@ void YXDiagram::modelObjectModelingMethodChanged(const std::vector<void*>& model
 {
     bool tableChanged = false;
     for (void* handle : modelHandles)
-        if (auto* box = shownAs<YXDiagramModelObject>(m_usingModelObjects, handle))
+        if (auto* box = shownAs<YXDiagramModelObject>(m_objects->shown(), handle))
         {
             box->modelObjectModelingMethodChanged(m_dataProvider);
             tableChanged = tableChanged || box->getObjectType() == YXDiagramObjectType::Table;
@@ -53,8 +55,8 @@ void YXDiagram::modelObjectModelingMethodChanged(const std::vector<void*>& model
 
 void YXDiagram::modelObjectRenamed(void* modelHandle, std::unordered_set<void*>& subjects)
 {
-    auto found = m_usingModelObjects.find(modelHandle);
-    if (found == m_usingModelObjects.end() || !found->second)
+    auto found = m_objects->shown().find(modelHandle);
+    if (found == m_objects->shown().end() || !found->second)
         return;
     YXModelObject* model = found->second;
     model->modelObjectRenamed(m_dataProvider);
@@ -74,11 +76,9 @@ void YXDiagram::modelObjectReplaced(std::vector<std::pair<void*, void*>> replace
     bool kindChanged = false;
     for (const auto& [oldHandle, newHandle] : replacements)
     {
-        auto found = m_usingModelObjects.find(oldHandle);
-        if (found != m_usingModelObjects.end() && found->second)
+        if (YXModelObject* model = m_objects->shownFor(oldHandle))
         {
-            YXModelObject* model = found->second;
-            m_usingModelObjects.erase(found);
+            m_objects->hide(oldHandle);
             model->m_modelObject = newHandle;
             updateUsingModelObject(model);
             model->modelObjectReplaced(m_dataProvider);
@@ -99,7 +99,7 @@ void YXDiagram::modelObjectReplaced(std::vector<std::pair<void*, void*>> replace
         if (!m_dataProvider)
             continue;
         for (void* document : m_dataProvider->obtainDocumentsToRefresh(oldHandle))
-            if (auto* table = shownAs<YXDiagramTable>(m_usingModelObjects, document))
+            if (auto* table = shownAs<YXDiagramTable>(m_objects->shown(), document))
             {
                 table->refreshFieldsForDocument(m_dataProvider);
                 replaced = true;
@@ -122,8 +122,8 @@ void YXDiagram::modelObjectRemoved(const std::vector<void*>& modelHandles, std::
     std::set<YXDiagramObject*> shown;
     for (void* handle : modelHandles)
     {
-        auto found = m_usingModelObjects.find(handle);
-        if (found != m_usingModelObjects.end() && found->second)
+        auto found = m_objects->shown().find(handle);
+        if (found != m_objects->shown().end() && found->second)
             if (auto* object = dynamic_cast<YXDiagramObject*>(found->second))
                 shown.insert(object);
     }
@@ -153,7 +153,7 @@ void YXDiagram::modelObjectRemoved(const std::vector<void*>& modelHandles, std::
 void YXDiagram::modelRelationCardinalityChanged(const std::vector<void*>& relationHandles)
 {
     for (void* handle : relationHandles)
-        if (auto* relation = shownAs<YXDiagramRelation>(m_usingModelObjects, handle))
+        if (auto* relation = shownAs<YXDiagramRelation>(m_objects->shown(), handle))
         {
             relation->setRequireToVerifyLayout(true);
             relation->modelRelationCardinalityChanged(m_dataProvider);

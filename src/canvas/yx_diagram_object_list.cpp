@@ -3,6 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <bh/bh_string.h>
 #include <libyx/iyx_data_provider.h>
@@ -116,26 +120,16 @@ void YXDiagram::removeDiagramObject(YXDiagramObject* object, bool deselect, bool
 
 void YXDiagram::insertObjectToChildren(YXDiagramObject* object, int index)
 {
-    const bool addressesInStep = m_listedAddresses->isCurrent();
-    m_isSortedListStale = true;
-    yx_container::insertMember(m_rawChildren, object, index);
-    if (addressesInStep)
-        m_listedAddresses->joined(object);
+    m_objects->insert(object, index);
     // The framework child order follows at the next layout (customLayout).
     setRequireToVerifyLayout(true);
 }
 
 int YXDiagram::removeObjectFromChildren(YXDiagramObject* object)
 {
-    const bool addressesInStep = m_listedAddresses->isCurrent();
-    const int index = yx_container::removeMember(m_rawChildren, object);
+    const int index = m_objects->remove(object);
     if (index != -1)
-    {
-        if (addressesInStep)
-            m_listedAddresses->left(object, m_rawChildren);
-        m_isSortedListStale = true;
         setRequireToVerifyLayout(true);
-    }
     return index;
 }
 
@@ -146,8 +140,8 @@ int YXDiagram::indexOfObject(YXDiagramObject* object)
     RJObject* parent = object->getParent();
     if (parent == this)
     {
-        auto found = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
-        return found == m_rawChildren.end() ? -1 : static_cast<int>(found - m_rawChildren.begin());
+        auto found = std::find(m_objects->list().begin(), m_objects->list().end(), object);
+        return found == m_objects->list().end() ? -1 : static_cast<int>(found - m_objects->list().begin());
     }
     auto* container = dynamic_cast<YXDiagramObject*>(parent);
     return container ? container->obtainObjectListChildIndex(object) : -1;
@@ -214,16 +208,14 @@ void YXDiagram::modifyDiagramObject(YXDiagramObject* object, bool add)
 void YXDiagram::updateUsingModelObject(YXModelObject* modelObject)
 {
     if (modelObject && modelObject->m_modelObject)
-        m_usingModelObjects[modelObject->m_modelObject] = modelObject;
+        m_objects->show(modelObject->m_modelObject, modelObject);
 }
 
 void YXDiagram::removeUsingModelObject(YXModelObject* modelObject)
 {
     if (!modelObject || !modelObject->m_modelObject)
         return;
-    auto found = m_usingModelObjects.find(modelObject->m_modelObject);
-    if (found != m_usingModelObjects.end() && found->second == modelObject)
-        m_usingModelObjects.erase(found);
+    m_objects->hideIfShownBy(modelObject->m_modelObject, modelObject);
 }
 
 void YXDiagram::updateAddModelObjectEnabled()
@@ -231,7 +223,7 @@ void YXDiagram::updateAddModelObjectEnabled()
     bool enabled = false;
     if (m_dataProvider)
         for (void* handle : m_dataProvider->obtainNewModelObjects())
-            if (!m_usingModelObjects.count(handle))
+            if (!m_objects->isShown(handle))
             {
                 enabled = true;
                 break;
@@ -244,20 +236,17 @@ void YXDiagram::modelObjectListChanged()
     if (!m_delegate)
         return;
     std::vector<void*> handles;
-    handles.reserve(m_usingModelObjects.size());
-    for (const auto& entry : m_usingModelObjects)
+    handles.reserve(m_objects->shown().size());
+    for (const auto& entry : m_objects->shown())
         handles.push_back(entry.first);
     m_delegate->modelObjectListChanged(handles);
 }
 
 void YXDiagram::releaseObjectNameRectSpaceHelper(YXDiagramObject* object)
 {
-    auto found = m_nameRectSpaces.find(object);
-    if (found == m_nameRectSpaces.end())
-        return;
-    RJRect rect = found->second;
-    m_nameRectSpaces.erase(found);
-    releaseSpace(rect);
+    RJRect rect;
+    if (m_objects->takeNameSpace(object, rect))
+        releaseSpace(rect);
 }
 
 // ---- Adoption and adding ----
@@ -272,18 +261,12 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
 
     // The object's own entry does not count: an object set up again keeps its identifier.
     auto inUse = [this, object](const std::string& candidate)
-    {
-        auto found = m_objectUUIDMap.find(candidate);
-        return found != m_objectUUIDMap.end() && found->second != object;
-    };
+    { return m_objects->isUUIDTakenByOther(candidate, object); };
     const std::string& own = object->getObjectUUID();
     // The usual case, a UUID no other object has, costs one search of the map.
     bool placed = false;
     if (!own.empty())
-    {
-        const auto [entry, inserted] = m_objectUUIDMap.try_emplace(own, object);
-        placed = inserted || entry->second == object;
-    }
+        placed = m_objects->claimOwnUUID(own, object);
     if (!placed)
     {
         // The workspace retries its delegate a few times and then makes a random UUID itself, so this
@@ -293,7 +276,7 @@ void YXDiagram::setupDiagramObject(YXDiagramObject* object, bool isNew)
         while (uuid.empty() || inUse(uuid))
             uuid = yxMakeRandomUUID();
         object->setObjectUUID(uuid);
-        m_objectUUIDMap[uuid] = object;
+        m_objects->setUUID(uuid, object);
     }
 
     object->setDiagramSetting(m_setting.get());
@@ -395,10 +378,19 @@ void YXDiagram::insertExistingNames(std::set<std::string>& names, RJObject* root
     }
 }
 
+const std::vector<YXDiagramObject*>& YXDiagram::getRawChildren() const
+{
+    return m_objects->list();
+}
+
+bool YXDiagram::isUsingModelObject(void* handle) const
+{
+    return m_objects->isShown(handle);
+}
+
 YXDiagramObject* YXDiagram::findObjectByUUID(const std::string& uuid) const
 {
-    auto found = m_objectUUIDMap.find(uuid);
-    return found == m_objectUUIDMap.end() ? nullptr : found->second;
+    return m_objects->findByUUID(uuid);
 }
 
 // ---- The host's object list ----
@@ -422,24 +414,24 @@ void YXDiagram::objectNameChanged()
 
 void YXDiagram::refreshStaleSortedLists()
 {
-    if (m_isSortedListStale)
+    if (m_objects->isSortedStale())
         rebuildSortedLists();
 }
 
 void YXDiagram::rebuildSortedLists()
 {
-    m_isSortedListStale = false;
-    m_sortedDiagramObjects = m_rawChildren;
     const YXDiagramObjectListSortBy sortBy = getObjectListSortBy();
-    if (isSortedMode(sortBy))
+    if (!isSortedMode(sortBy))
+        m_objects->resort(nullptr);
+    else
     {
         const auto less = sortBy == YXDiagramObjectListSortBy::Type ? &lessByType : &lessByName;
-        std::stable_sort(m_sortedDiagramObjects.begin(), m_sortedDiagramObjects.end(), less);
+        m_objects->resort(less);
         const std::function<bool(YXDiagramObject*, YXDiagramObject*)> comparison = less;
         // Every container sorts only its own members, so nested ones (a group in a layer) are asked too.
         auto prepare = [&comparison](YXDiagramObject* object)
         { object->prepareSortedChildrenList(comparison); };
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
         {
             prepare(object);
             object->forEachRawChildren(prepare, true);
@@ -453,10 +445,10 @@ int YXDiagram::obtainObjectListCount(YXDiagramObject* parent, bool sorted)
     {
         refreshStaleSortedLists();
         return parent ? static_cast<int>(parent->obtainSortedObjectListChildrenCount())
-                      : static_cast<int>(m_sortedDiagramObjects.size());
+                      : static_cast<int>(m_objects->sorted().size());
     }
     return parent ? static_cast<int>(parent->obtainObjectListChildrenCount())
-                  : static_cast<int>(m_rawChildren.size());
+                  : static_cast<int>(m_objects->list().size());
 }
 
 YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int index, bool sorted)
@@ -466,9 +458,9 @@ YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int 
         refreshStaleSortedLists();
         if (parent)
             return index < 0 ? nullptr : parent->obtainSortedObjectListChild(static_cast<size_t>(index));
-        if (index < 0 || static_cast<size_t>(index) >= m_sortedDiagramObjects.size())
+        if (index < 0 || static_cast<size_t>(index) >= m_objects->sorted().size())
             return nullptr;
-        return m_sortedDiagramObjects[static_cast<size_t>(index)];
+        return m_objects->sorted()[static_cast<size_t>(index)];
     }
     // Rows count from the front: row 0 is the last entry of the list.
     if (parent)
@@ -477,10 +469,10 @@ YXDiagramObject* YXDiagram::obtainObjectListObject(YXDiagramObject* parent, int 
             static_cast<long long>(parent->obtainObjectListChildrenCount()) - 1 - index;
         return position < 0 ? nullptr : parent->obtainObjectListChild(static_cast<size_t>(position));
     }
-    const long long position = static_cast<long long>(m_rawChildren.size()) - 1 - index;
-    if (position < 0 || position >= static_cast<long long>(m_rawChildren.size()))
+    const long long position = static_cast<long long>(m_objects->list().size()) - 1 - index;
+    if (position < 0 || position >= static_cast<long long>(m_objects->list().size()))
         return nullptr;
-    return m_rawChildren[static_cast<size_t>(position)];
+    return m_objects->list()[static_cast<size_t>(position)];
 }
 
 void YXDiagram::objectSetName(YXDiagramObject* object, const std::string& name)
@@ -509,9 +501,9 @@ void YXDiagram::objectSetIsLocked(YXDiagramObject* object, bool locked)
     {
         // A locked object opens no undo bracket of its own, so its unlock would reach the host as no step
         // at all: the diagram's bracket, with the object as its only target, records it instead.
-        m_propertyTargetOverride = object;
+        m_selection->setPropertyTargetOverride(object);
         setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
-        m_propertyTargetOverride = nullptr;
+        m_selection->setPropertyTargetOverride(nullptr);
     }
     else
         object->setPropertyValueBool(YXProperty::ObjectLock, locked, true, false);
@@ -533,12 +525,12 @@ void YXDiagram::notifyLockStatusChanged()
 void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& objects)
 {
     objects.clear();
-    if (m_propertyTargetOverride)
+    if (m_selection->propertyTargetOverride())
     {
-        objects.push_back(m_propertyTargetOverride);
+        objects.push_back(m_selection->propertyTargetOverride());
         return;
     }
-    for (YXDiagramObject* object : m_orderedSelectedObjects)
+    for (YXDiagramObject* object : m_selection->ordered())
         objects.push_back(object);
     if (objects.empty())
         objects.push_back(this);
@@ -546,16 +538,16 @@ void YXDiagram::obtainPropertyUndoObjects(std::vector<YXPropertyUndoObject*>& ob
 
 YXPropertyUndoObject* YXDiagram::obtainPropertyUndoObjectByIndex(int index)
 {
-    bhAssert(index < static_cast<int>(m_rawChildren.size()));
-    return yx_container::propertyUndoObjectAt(m_rawChildren, index);
+    bhAssert(index < static_cast<int>(m_objects->list().size()));
+    return yx_container::propertyUndoObjectAt(m_objects->list(), index);
 }
 
 int YXDiagram::obtainIndexOfPropertyUndoObject(YXPropertyUndoObject* object)
 {
-    return yx_container::indexOfPropertyUndoObject(m_rawChildren, object);
+    return yx_container::indexOfPropertyUndoObject(m_objects->list(), object);
 }
 
 bool YXDiagram::isListedObject(const YXDiagramObject* object)
 {
-    return m_listedAddresses->contains(m_rawChildren, object);
+    return m_objects->lists(object);
 }

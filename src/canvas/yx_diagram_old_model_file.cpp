@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <functional>
 #include <map>
 #include <unordered_set>
@@ -197,7 +199,7 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
 
     // The relation lines the host's model calls for between the boxes read; nothing to undo.
     {
-        const std::vector<YXDiagramObject*> topLevel = m_rawChildren;
+        const std::vector<YXDiagramObject*> topLevel = m_objects->list();
         std::function<void()> undo;
         std::function<void()> redo;
         std::unordered_set<void*> subjects;

@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_control.h>
@@ -42,7 +44,7 @@ void YXDiagram::setRectByPaperAndPages()
     if (size != rect.getSize())
     {
         setRequireToVerifyLayout(true);
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
             object->setRequireToVerifyLayout(true);
     }
     invalidate();
@@ -56,7 +58,7 @@ void YXDiagram::setRectByPaperAndPages()
 bool YXDiagram::isRectContainsAllDiagramObjects(RJRect rect)
 {
     RJRect united;
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         united = rjUnionRect(united, object->getRect());
     return rjMaxX(united) <= rjMaxX(rect) && rjMaxY(united) <= rjMaxY(rect);
 }
@@ -70,7 +72,7 @@ bool YXDiagram::setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirec
     RJRect target(content.x, content.y, clampedExtent(int64_t(pages.width) * paperWidth),
                   clampedExtent(int64_t(pages.height) * paperHeight));
     RJRect united(content.x, content.y, 1, 1);
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         united = rjUnionRect(united, object->getRect());
 
     bool rightFits = rjMaxX(united) <= rjMaxX(target);
@@ -204,7 +206,7 @@ RJRect movedInside(RJRect rect, RJPoint low, RJPoint high, bool originOnly)
 
 void YXDiagram::bringObjectsInside()
 {
-    const std::vector<YXDiagramObject*> objects = m_rawChildren;
+    const std::vector<YXDiagramObject*> objects = m_objects->list();
     bringObjectsInside(objects);
 }
 

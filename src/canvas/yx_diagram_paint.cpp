@@ -8,6 +8,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <rj/rj_control.h>
 #include <rj/rj_paint_config.h>
 #include <rj/rj_painter.h>
@@ -205,16 +207,16 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
             continue;
         if (object == m_inplaceEditedObject)
             continue;
-        if (!presentation && m_isFilterActive && isObjectInFilter(object))
+        if (!presentation && m_selection->isFilterActive() && isObjectInFilter(object))
             continue;
         // The navigator shows only the matches while the filter is active.
-        if (navigator && !presentation && m_isFilterActive)
+        if (navigator && !presentation && m_selection->isFilterActive())
             continue;
         paintChildInPass(config, object, dirtyRect);
     }
 
     // A presentation shows neither: it paints its objects in their order, the edited one left out.
-    if (!presentation && (m_inplaceEditedObject || m_isFilterActive))
+    if (!presentation && (m_inplaceEditedObject || m_selection->isFilterActive()))
     {
         if (editingCanvas)
         {
@@ -222,8 +224,8 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
             painter->addRect(content);
             painter->fill();
         }
-        if (m_isFilterActive)
-            for (YXDiagramObject* match : m_filteredObjects)
+        if (m_selection->isFilterActive())
+            for (YXDiagramObject* match : m_selection->filtered())
                 if (match != m_inplaceEditedObject && match->getParent() == this)
                     paintChildInPass(config, match, dirtyRect);
         if (m_inplaceEditedObject && isObjectOnDiagram(m_inplaceEditedObject))

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
 #include <libyx/commands/yx_er_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
@@ -54,7 +56,7 @@ void YXDiagram::setupPresentDiagram(YXPresentDiagram* view)
 {
     if (!view)
         return;
-    m_presentObjects = std::set<YXDiagramObject*>(m_rawChildren.begin(), m_rawChildren.end());
+    m_presentObjects = std::set<YXDiagramObject*>(m_objects->list().begin(), m_objects->list().end());
     view->setExitCallback(
         [this]()
         {

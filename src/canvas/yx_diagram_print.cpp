@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/commands/yx_print_diagram.h>
 #include <libyx/commands/yx_snapshot_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
@@ -144,7 +146,7 @@ RJRect YXDiagram::obtainSnapshotRect()
             }
         }
     };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         count(object);
         object->forEachRawChildren(count, true);

@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_localize.h>
 
@@ -315,7 +319,7 @@ void YXDiagram::requireLayoutOfAllObjects()
 {
     setRequireToVerifyLayout(true);
     auto mark = [](YXDiagramObject* object) { object->setRequireToVerifyLayout(true); };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         mark(object);
         object->forEachRawChildren(mark, true);
@@ -343,9 +347,9 @@ void YXDiagram::setRectByPaperAndPagesHoldingObjects()
 
 void YXDiagram::obtainPropertiesInfo(int& count, std::string& title, std::set<YXProperty>& properties)
 {
-    count = static_cast<int>(m_selectedObjects.size());
-    title = m_selectedObjects.empty() ? rjLocalizeString("Diagram")
-                                      : (*m_selectedObjects.begin())->obtainDisplayTypeName();
+    count = static_cast<int>(m_selection->size());
+    title = m_selection->empty() ? rjLocalizeString("Diagram")
+                                      : (*m_selection->objects().begin())->obtainDisplayTypeName();
     std::vector<YXPropertyUndoObject*> targets;
     obtainPropertyUndoObjects(targets);
     std::map<YXProperty, size_t> supporters;
@@ -383,27 +387,27 @@ template <typename T> std::vector<void*> selectedModelHandles(const std::set<YXD
 void YXDiagram::selectedObjectSetReferencingCardinality(int cardinality)
 {
     if (m_delegate)
-        m_delegate->setRelationCardinality(selectedModelHandles<YXDiagramRelation>(m_selectedObjects), true,
+        m_delegate->setRelationCardinality(selectedModelHandles<YXDiagramRelation>(m_selection->objects()), true,
                                            cardinality, true);
 }
 
 void YXDiagram::selectedObjectSetReferencedCardinality(int cardinality)
 {
     if (m_delegate)
-        m_delegate->setRelationCardinality(selectedModelHandles<YXDiagramRelation>(m_selectedObjects), false,
+        m_delegate->setRelationCardinality(selectedModelHandles<YXDiagramRelation>(m_selection->objects()), false,
                                            cardinality, true);
 }
 
 void YXDiagram::selectedObjectSetDimensionalRole(int role)
 {
     if (m_delegate)
-        m_delegate->setDimensionalRole(selectedModelHandles<YXDiagramTable>(m_selectedObjects), role);
+        m_delegate->setDimensionalRole(selectedModelHandles<YXDiagramTable>(m_selection->objects()), role);
 }
 
 void YXDiagram::selectedObjectSetDataVaultComponent(int component)
 {
     if (m_delegate)
-        m_delegate->setDataVaultComponent(selectedModelHandles<YXDiagramTable>(m_selectedObjects), component);
+        m_delegate->setDataVaultComponent(selectedModelHandles<YXDiagramTable>(m_selection->objects()), component);
 }
 
 // ---- Object-state snapshot ----
@@ -449,7 +453,7 @@ void YXDiagram::loadFromUndoObjectJson(YXUndoCustomUseCase useCase, YXUndoObject
         std::vector<int> path;
         if (!YXUndoObjectJsonReader::readIntVector(document, "path", path))
             continue;
-        YXDiagramObject* object = objectAtIndexPath(m_rawChildren, path);
+        YXDiagramObject* object = objectAtIndexPath(m_objects->list(), path);
         if (!object)
             continue;
         RJRect rect;

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -46,7 +48,7 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
             void* read = m_dataProvider->obtainTableByName(schema, name);
             if (!read)
                 read = m_dataProvider->obtainViewByName(schema, name);
-            for (YXDiagramObject* child : m_rawChildren)
+            for (YXDiagramObject* child : m_objects->list())
             {
                 auto* box = dynamic_cast<YXDiagramModelObject*>(child);
                 if (!box || !box->m_modelObject)
@@ -90,7 +92,7 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         if (!m_dataProvider || !relation->m_modelObject)
             return false;
         void* referencing = m_dataProvider->obtainReferencingModelObject(relation->m_modelObject);
-        for (YXDiagramObject* child : m_rawChildren)
+        for (YXDiagramObject* child : m_objects->list())
         {
             auto* box = dynamic_cast<YXDiagramModelObject*>(child);
             if (!box || !box->m_modelObject)

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_timer.h>
@@ -162,7 +164,7 @@ void YXDiagram::removeSelectedObjects(bool withModel)
     if (!m_delegate || isSelectedObjectsIncludeLocked())
         return;
     settleBeforeStep();
-    const std::set<YXDiagramObject*> selection = m_selectedObjects;
+    const std::set<YXDiagramObject*> selection = m_selection->objects();
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
@@ -185,7 +187,7 @@ bool YXDiagram::isObjectOnDiagram(const YXDiagramObject* object) const
 
 bool YXDiagram::isSelectedObjectsIncludeLocked()
 {
-    return std::any_of(m_selectedObjects.begin(), m_selectedObjects.end(),
+    return std::any_of(m_selection->objects().begin(), m_selection->objects().end(),
                        [](YXDiagramObject* object) { return object->isLocked(); });
 }
 

@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -440,7 +444,7 @@ std::vector<YXDiagramObject*> YXDiagram::getOrderedDiagramObjects(const std::set
 
 std::vector<YXDiagramObject*> YXDiagram::getOrderedSelectedDiagramObjects(bool)
 {
-    return getOrderedDiagramObjects(m_selectedObjects, true);
+    return getOrderedDiagramObjects(m_selection->objects(), true);
 }
 
 // ---- The engine ----
@@ -456,7 +460,7 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
     YXPropertyUndoObject::closeAllOpenMergedSteps();
     // Container lists change too (here and in undo and redo); the host's sorted rows are rebuilt when
     // next read.
-    m_isSortedListStale = true;
+    m_objects->markSortedStale();
     ReorderRun run(this, objects, target, index, subjects);
     run.takeOutOfOldLists();
     run.keepIndexInRange();
@@ -465,7 +469,7 @@ void YXDiagram::reorderDiagramObjects(const std::vector<YXDiagramObject*>& objec
     run.validateSourceContainers(dissolveInvalidContainers);
     run.correctTargetContainers();
     run.dissolveMarkedContainers();
-    const auto markListsChanged = [this]() { m_isSortedListStale = true; };
+    const auto markListsChanged = [this]() { m_objects->markSortedStale(); };
     undo = run.assembleUndo(markListsChanged);
     redo = run.assembleRedo(markListsChanged);
 }
@@ -478,9 +482,9 @@ void YXDiagram::customLayout()
     // Painting and hit testing follow the framework's child order: the objects in list order, then every
     // selection frame above all of them.
     // Frames not made yet have no place to keep.
-    std::vector<RJObject*> order(m_rawChildren.begin(), m_rawChildren.end());
+    std::vector<RJObject*> order(m_objects->list().begin(), m_objects->list().end());
     std::vector<YXDiagramObject*> owners;
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
         object->obtainSelectionFrameOwners(owners);
     for (YXDiagramObject* owner : owners)
         if (YXDiagramSelectionFrame* frame = owner->findSelectionFrame())
@@ -562,7 +566,7 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
     // holds: lost to the host's list, the checks, select-all and saving.
     if (!holdsRows(target))
         return false;
-    if (m_selectedObjects.empty())
+    if (m_selection->empty())
         return true;
     const bool groupRule = dynamic_cast<YXDiagramGroup*>(target) != nullptr;
     YXDiagramLayer* layer = nullptr;
@@ -578,7 +582,7 @@ bool YXDiagram::selectedObjectsObtainIsReorderable(YXDiagramObject* target, int 
         forbidden.insert(current);
 
     RJObject* newParent = target ? static_cast<RJObject*>(target) : static_cast<RJObject*>(this);
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         if (groupRule && (dynamic_cast<YXDiagramGroup*>(object) || !object->isGroupable()))
             return false;
@@ -600,7 +604,7 @@ int YXDiagram::listPositionOfHostRow(YXDiagramObject* target, int row)
     // Rows count from the front; the host's last row (-1), and any row outside the rows, is the back of
     // the list.
     const int count = target ? static_cast<int>(target->obtainObjectListChildrenCount())
-                             : static_cast<int>(m_rawChildren.size());
+                             : static_cast<int>(m_objects->list().size());
     return row < 0 || row > count ? 0 : count - row;
 }
 

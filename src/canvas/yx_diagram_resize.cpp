@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/foundation/yx_attached_line_states.h>
@@ -186,6 +188,6 @@ void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel
 
 int YXDiagram::obtainObjectListChildIndex(YXDiagramObject* object)
 {
-    auto it = std::find(m_rawChildren.begin(), m_rawChildren.end(), object);
-    return it == m_rawChildren.end() ? -1 : static_cast<int>(it - m_rawChildren.begin());
+    auto it = std::find(m_objects->list().begin(), m_objects->list().end(), object);
+    return it == m_objects->list().end() ? -1 : static_cast<int>(it - m_objects->list().begin());
 }

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
@@ -47,7 +49,7 @@ YXDiagram::obtainYXDiagramObjectContainedObjectCompatibleState(YXDiagramObject* 
 
 bool YXDiagram::isSelectedObjectsContainFullyIncompatibleOrUnknownObject()
 {
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
     {
         const BH::JsonForwardCompatible::State state = obtainYXDiagramObjectCompatibleState(object);
         if (state == BH::JsonForwardCompatible::Incompatible || state == BH::JsonForwardCompatible::Unknown)
@@ -59,7 +61,7 @@ bool YXDiagram::isSelectedObjectsContainFullyIncompatibleOrUnknownObject()
 std::vector<BH::JsonForwardCompatible::State> YXDiagram::obtainSelectedObjectsCompatibleStates()
 {
     std::vector<BH::JsonForwardCompatible::State> states;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
         states.push_back(obtainYXDiagramObjectCompatibleState(object));
     return states;
 }
@@ -68,7 +70,7 @@ std::vector<std::pair<YXDiagramObjectType, BH::JsonForwardCompatible::State>>
 YXDiagram::obtainSelectedObjectsContainedObjectCompatibleStates()
 {
     std::vector<std::pair<YXDiagramObjectType, BH::JsonForwardCompatible::State>> states;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
         states.emplace_back(object->getObjectType(),
                             obtainYXDiagramObjectContainedObjectCompatibleState(object));
     return states;

@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
 #include <libyx/canvas/yx_space_index.h>
 
 bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
@@ -17,7 +19,7 @@ bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
 
     bool isFree = true;
     // The label only shrinks, so what it can meet is what overlaps it now, met in the registry's order.
-    for (const RJRect& occupied : m_occupiedSpaces->findOverlapping(result))
+    for (const RJRect& occupied : m_objects->occupiedSpaces().findOverlapping(result))
     {
         RJRect overlap = rjIntersectionRect(occupied, result);
         if (rjIsEmptyRect(overlap))
@@ -45,16 +47,16 @@ bool YXDiagram::occupySpace(RJRect rect, RJRect& result, bool force)
     }
 
     if (isFree || force)
-        m_occupiedSpaces->insert(result);
+        m_objects->occupiedSpaces().insert(result);
     return isFree;
 }
 
 void YXDiagram::releaseSpace(RJRect rect)
 {
-    m_occupiedSpaces->release(rect);
+    m_objects->occupiedSpaces().release(rect);
 }
 
 std::vector<RJRect> YXDiagram::getOccupiedSpaces() const
 {
-    return m_occupiedSpaces->getAll();
+    return m_objects->occupiedSpaces().getAll();
 }

@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -39,13 +43,12 @@ void sortByName(std::vector<YXDiagramObject*>& objects)
 void YXDiagram::refreshFilteredObjects(const std::string& text)
 {
     RJDiagram* erView = obtainUseCaseDiagramFromSourceDiagram(this, YXUseCaseERView);
-    m_isFilterActive = !text.empty();
-    m_filteredObjects.clear();
+    std::vector<YXDiagramObject*> matches;
     if (erView)
     {
         std::vector<YXDiagramObject*> prefixMatches;
         std::vector<YXDiagramObject*> otherMatches;
-        for (YXDiagramObject* object : m_rawChildren)
+        for (YXDiagramObject* object : m_objects->list())
         {
             if (!dynamic_cast<YXDiagramTable*>(object))
                 continue;
@@ -57,14 +60,15 @@ void YXDiagram::refreshFilteredObjects(const std::string& text)
         }
         sortByName(prefixMatches);
         sortByName(otherMatches);
-        m_filteredObjects = std::move(prefixMatches);
-        m_filteredObjects.insert(m_filteredObjects.end(), otherMatches.begin(), otherMatches.end());
+        matches = std::move(prefixMatches);
+        matches.insert(matches.end(), otherMatches.begin(), otherMatches.end());
     }
+    m_selection->setFilter(!text.empty(), std::move(matches));
     deselectAllObjects(true);
-    if (!m_filteredObjects.empty() && !text.empty())
+    if (!m_selection->filtered().empty() && !text.empty())
     {
-        focusOnObject(m_filteredObjects.front(), false);
-        selectDiagramObject(m_filteredObjects.front(), true, true, true);
+        focusOnObject(m_selection->filtered().front(), false);
+        selectDiagramObject(m_selection->filtered().front(), true, true, true);
     }
     repaint();
 }
@@ -84,16 +88,16 @@ void YXDiagram::gotoFilteredObject(bool forward)
     // The list is rebuilt only by a new filter text; a match removed since (it sits in the garbage bin)
     // must not be selected again.
     std::vector<YXDiagramObject*> matches;
-    for (YXDiagramObject* object : m_filteredObjects)
+    for (YXDiagramObject* object : m_selection->filtered())
         if (isObjectOnDiagram(object))
             matches.push_back(object);
     if (matches.empty())
         return;
     const long long count = static_cast<long long>(matches.size());
     long long position = forward ? 0 : count - 1;
-    if (m_selectedObjects.size() == 1)
+    if (m_selection->size() == 1)
     {
-        auto found = std::find(matches.begin(), matches.end(), *m_selectedObjects.begin());
+        auto found = std::find(matches.begin(), matches.end(), *m_selection->objects().begin());
         if (found != matches.end())
             position = (found - matches.begin()) + (forward ? 1 : -1);
     }
@@ -108,8 +112,8 @@ void YXDiagram::gotoFilteredObject(bool forward)
 
 void YXDiagram::renameSelectedObject()
 {
-    if (m_selectedObjects.size() == 1)
-        (*m_selectedObjects.begin())->inplaceEditRename(obtainDefaultControl());
+    if (m_selection->size() == 1)
+        (*m_selection->objects().begin())->inplaceEditRename(obtainDefaultControl());
 }
 
 void YXDiagram::notfiyVisibilityChanged()
@@ -223,7 +227,7 @@ void YXDiagram::autoAddNewObjectToLayer(YXDiagramObject* object, std::function<v
     else if (layerable)
     {
         // The front-most top-level layer under the object's top-left corner takes it, moved inside.
-        for (auto it = m_rawChildren.rbegin(); it != m_rawChildren.rend(); ++it)
+        for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
         {
             auto* layer = dynamic_cast<YXDiagramLayer*>(*it);
             if (!layer)

@@ -3,6 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/objects/yx_diagram_objects_state.h>
+
+#include <libyx/canvas/selection/yx_diagram_selection_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 #include <rj/rj_context.h>
 #include <rj/rj_control.h>
@@ -21,21 +25,21 @@ void YXDiagram::selectDiagramObject(YXDiagramObject* object, bool exclusive, boo
 {
     if (exclusive)
     {
-        if (selected && object && object->getSelected() && m_selectedObjects.size() == 1 &&
-            m_selectedObjects.count(object))
+        if (selected && object && object->getSelected() && m_selection->size() == 1 &&
+            m_selection->contains(object))
             return;
         deselectAllObjects(false);
     }
     if (!object || object->getSelected() == selected)
         return;
-    if (m_isFilterActive && !isObjectInFilter(object))
+    if (m_selection->isFilterActive() && !isObjectInFilter(object))
         return;
 
     object->setSelected(selected);
     object->invalidate();
     if (!selected)
     {
-        m_selectedObjects.erase(object);
+        m_selection->remove(object);
         if (notify)
             handleSelectionChanged();
         return;
@@ -44,25 +48,25 @@ void YXDiagram::selectDiagramObject(YXDiagramObject* object, bool exclusive, boo
     if (!exclusive)
     {
         std::vector<YXDiagramObject*> related;
-        for (YXDiagramObject* other : m_selectedObjects)
+        for (YXDiagramObject* other : m_selection->objects())
             if (other == object || object->isDescendantOf(other) || other->isDescendantOf(object))
                 related.push_back(other);
         dropFromSelection(related);
     }
-    m_selectedObjects.insert(object);
+    m_selection->add(object);
     if (notify)
         handleSelectionChanged();
 }
 
 void YXDiagram::deselectAllObjects(bool notify)
 {
-    const bool hadSelection = !m_selectedObjects.empty();
-    for (YXDiagramObject* object : m_selectedObjects)
+    const bool hadSelection = !m_selection->empty();
+    for (YXDiagramObject* object : m_selection->objects())
     {
         object->setSelected(false);
         object->invalidate();
     }
-    m_selectedObjects.clear();
+    m_selection->clear();
     if (hadSelection && notify)
         handleSelectionChanged();
 }
@@ -70,7 +74,7 @@ void YXDiagram::deselectAllObjects(bool notify)
 void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
 {
     std::vector<YXDiagramObject*> leaving;
-    for (YXDiagramObject* selected : m_selectedObjects)
+    for (YXDiagramObject* selected : m_selection->objects())
         if (selected == object || selected->isDescendantOf(object))
             leaving.push_back(selected);
     dropFromSelection(leaving);
@@ -79,8 +83,8 @@ void YXDiagram::deselectObjectAndMembers(YXDiagramObject* object)
 void YXDiagram::deselectContainersOfSelectedObjects()
 {
     std::set<YXDiagramObject*> holders;
-    for (YXDiagramObject* object : m_selectedObjects)
-        for (YXDiagramObject* other : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
+        for (YXDiagramObject* other : m_selection->objects())
             if (other != object && object->isDescendantOf(other))
                 holders.insert(other);
     if (holders.empty())
@@ -95,7 +99,7 @@ void YXDiagram::dropFromSelection(const std::vector<YXDiagramObject*>& objects)
     {
         object->setSelected(false);
         object->invalidate();
-        m_selectedObjects.erase(object);
+        m_selection->remove(object);
     }
 }
 
@@ -113,18 +117,18 @@ void YXDiagram::selectDiagramObjects(const std::vector<YXDiagramObject*>& object
 void YXDiagram::selectDiagramObjectsBySelectionRect()
 {
     bool changed = false;
-    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_objects->list()))
     {
         const RJRect band = translateRectToChild(m_bandRect, object);
-        const bool inside = object->inSelectionRect(band) && (!m_isFilterActive || isObjectInFilter(object));
+        const bool inside = object->inSelectionRect(band) && (!m_selection->isFilterActive() || isObjectInFilter(object));
         if (inside == object->getSelected())
             continue;
         object->setSelected(inside);
         object->invalidate();
         if (inside)
-            m_selectedObjects.insert(object);
+            m_selection->add(object);
         else
-            m_selectedObjects.erase(object);
+            m_selection->remove(object);
         changed = true;
     }
     if (changed)
@@ -138,22 +142,21 @@ void YXDiagram::selectAllDiagramObjects(const std::function<bool(YXDiagramObject
     {
         // The siblings of the selection: its one common parent, else the top level.
         std::set<RJObject*> parents;
-        for (YXDiagramObject* object : m_selectedObjects)
+        for (YXDiagramObject* object : m_selection->objects())
             parents.insert(object->getParent());
         RJObject* reference = parents.size() == 1 ? *parents.begin() : static_cast<RJObject*>(this);
         accept = [reference](YXDiagramObject* object) { return object->getParent() == reference; };
     }
-    std::set<YXDiagramObject*> oldSelection;
-    oldSelection.swap(m_selectedObjects);
-    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_rawChildren))
-        object->selectAllObjects(accept, m_selectedObjects);
+    std::set<YXDiagramObject*> oldSelection = m_selection->takeObjects();
+    for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_objects->list()))
+        object->selectAllObjects(accept, m_selection->objectsToRefill());
 
     bool changed = false;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
         if (!oldSelection.count(object))
             changed = true;
     for (YXDiagramObject* object : oldSelection)
-        if (!m_selectedObjects.count(object))
+        if (!m_selection->contains(object))
         {
             object->setSelected(false);
             object->invalidate();
@@ -173,7 +176,7 @@ void YXDiagram::selectAllObjects()
 
 void YXDiagram::selectConnectionsOfSelectedObjects()
 {
-    std::deque<YXDiagramObject*> queue(m_selectedObjects.begin(), m_selectedObjects.end());
+    std::deque<YXDiagramObject*> queue(m_selection->objects().begin(), m_selection->objects().end());
     std::set<YXDiagramObject*> result;
     std::set<YXDiagramObject*> visited;
     while (!queue.empty())
@@ -197,7 +200,7 @@ void YXDiagram::handleSelectionChanged()
     // An arrow-key edit belongs to the selection it began with.
     stopKeyDownObjectsSetRect(false);
     // Lines first, then groups and layers, then the rest, each part in diagram order.
-    std::vector<YXDiagramObject*> ordered = getOrderedDiagramObjects(m_selectedObjects, true);
+    std::vector<YXDiagramObject*> ordered = getOrderedDiagramObjects(m_selection->objects(), true);
     auto rank = [](YXDiagramObject* object)
     {
         if (dynamic_cast<YXDiagramLine*>(object))
@@ -208,38 +211,26 @@ void YXDiagram::handleSelectionChanged()
     };
     std::stable_sort(ordered.begin(), ordered.end(),
                      [&rank](YXDiagramObject* a, YXDiagramObject* b) { return rank(a) < rank(b); });
-    m_orderedSelectedObjects = std::move(ordered);
+    m_selection->setOrdered(std::move(ordered));
 
-    // The framework stops a timer whose control went away; the flag must not outlive it, or no
-    // selection change would ever be reported again.
-    if (m_isSelectionChangedTimerRunning && !m_selectionChangedTimer->isRunning())
-        m_isSelectionChangedTimerRunning = false;
-    if (m_isSelectionChangedTimerRunning)
-    {
-        m_isSelectionChangedPending = true;
-        return;
-    }
-    if (RJControl* control = obtainDefaultControl())
-    {
-        m_isSelectionChangedTimerRunning = true;
-        m_selectionChangedTimer->start(200, control);
-    }
-    if (!m_selectedObjects.empty())
+    if (m_selection->noteChange(obtainDefaultControl()))
         dispatchSelectionChangedEvent(true);
-    else
-        m_isSelectionChangedPending = true;
 }
 
-void YXDiagram::selectionChangedTimerFired(RJTimer* timer)
+void YXDiagram::takeIntoSelection(YXDiagramObject* object)
 {
-    if (!m_isSelectionChangedPending)
-    {
-        timer->stop();
-        m_isSelectionChangedTimerRunning = false;
-        return;
-    }
-    m_isSelectionChangedPending = false;
-    dispatchSelectionChangedEvent(true);
+    m_selection->add(object);
+    handleSelectionChanged();
+}
+
+const std::set<YXDiagramObject*>& YXDiagram::getSelectedObjects() const
+{
+    return m_selection->objects();
+}
+
+const std::vector<YXDiagramObject*>& YXDiagram::getOrderedSelectedObjects() const
+{
+    return m_selection->ordered();
 }
 
 void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
@@ -250,7 +241,7 @@ void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
         m_delegate->propertyChanged();
 
     int selectedGroups = 0;
-    for (YXDiagramObject* object : m_selectedObjects)
+    for (YXDiagramObject* object : m_selection->objects())
         if (dynamic_cast<YXDiagramGroup*>(object))
             ++selectedGroups;
     int allObjects = 0;
@@ -262,21 +253,21 @@ void YXDiagram::dispatchSelectionChangedEvent(bool withPropertyChanged)
         else
             ++allObjects;
     };
-    for (YXDiagramObject* object : m_rawChildren)
+    for (YXDiagramObject* object : m_objects->list())
     {
         count(object);
         object->forEachRawChildren(count, true);
     }
     std::string singleName;
     void* singleModelHandle = nullptr;
-    if (m_selectedObjects.size() == 1)
+    if (m_selection->size() == 1)
     {
-        YXDiagramObject* single = *m_selectedObjects.begin();
+        YXDiagramObject* single = *m_selection->objects().begin();
         singleName = single->getName();
         if (auto* modelObject = dynamic_cast<YXModelObject*>(single))
             singleModelHandle = modelObject->m_modelObject;
     }
-    m_delegate->selectionChanged(static_cast<int>(m_selectedObjects.size()) - selectedGroups, allObjects,
+    m_delegate->selectionChanged(static_cast<int>(m_selection->size()) - selectedGroups, allObjects,
                                  selectedGroups, allGroups, singleName, singleModelHandle);
 }
 
@@ -302,31 +293,40 @@ void YXDiagram::scrollToShowDiagramObject(YXDiagramObject* object, RJControl* co
 
 void YXDiagram::setSelectedObjectsColor(RJColor color)
 {
-    if (!m_selectedObjects.empty())
+    if (!m_selection->empty())
         setPropertyValueColor(YXProperty::ObjectColor, color, true, false);
 }
 
 void YXDiagram::setSelectedObjectsToDefaultColor()
 {
-    if (!m_selectedObjects.empty())
+    if (!m_selection->empty())
         setPropertyValueDefault(YXProperty::ObjectColor, true);
 }
 
 RJColor YXDiagram::obtainFirstSelectedObjectColor()
 {
-    if (m_selectedObjects.empty())
+    if (m_selection->empty())
         return RJColor();
     return getPropertyValueColor(YXProperty::ObjectColor);
 }
 
 bool YXDiagram::isObjectInFilter(YXDiagramObject* object) const
 {
-    return object && std::find(m_filteredObjects.begin(), m_filteredObjects.end(), object) != m_filteredObjects.end();
+    return m_selection->isInFilter(object);
 }
 
 void YXDiagram::setFilteredObjects(bool active, std::vector<YXDiagramObject*> objects)
 {
-    m_isFilterActive = active;
-    m_filteredObjects = std::move(objects);
+    m_selection->setFilter(active, std::move(objects));
+}
+
+const std::vector<YXDiagramObject*>& YXDiagram::getFilteredObjects() const
+{
+    return m_selection->filtered();
+}
+
+bool YXDiagram::isFilterActive() const
+{
+    return m_selection->isFilterActive();
 }
 
