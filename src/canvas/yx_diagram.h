@@ -787,7 +787,8 @@ public:
     /// that a gesture it holds open (a drop on a layer) is not left half done. Every menu builder starts
     /// here.
     YXMenuContext* prepareMenuContext();
-    /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay.
+    /// Runs the dismissal of a menu still waiting for its answer (once); the entries stay for the host to
+    /// read, but run nothing any more.
     void dismissPendingMenu();
     /// Called before every edit that registers a step: the menu still waiting is dismissed, a drawing under
     /// way is abandoned, a key edit under way finishes and every open merged property step closes, so the edit begins on what the user

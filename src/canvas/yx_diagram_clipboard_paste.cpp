@@ -69,17 +69,18 @@ void collectKeptRecordUUIDs(const IBLJsonValue* record, std::unordered_set<std::
             collectKeptRecordUUIDs(children->getElement(i), uuids);
 }
 
+void collectKeptRecordUUIDs(const std::string& kept, std::unordered_set<std::string>& uuids)
+{
+    if (kept.empty())
+        return;
+    const BLJson document(kept);
+    if (!document.hasParseError())
+        collectKeptRecordUUIDs(&document, uuids);
+}
+
 void collectKeptRecordUUIDs(YXDiagramObject* object, std::unordered_set<std::string>& uuids)
 {
-    auto collect = [&uuids](YXDiagramObject* each)
-    {
-        const std::string& kept = each->getForwardCompatibleData();
-        if (kept.empty())
-            return;
-        const BLJson document(kept);
-        if (!document.hasParseError())
-            collectKeptRecordUUIDs(&document, uuids);
-    };
+    auto collect = [&uuids](YXDiagramObject* each) { collectKeptRecordUUIDs(each->getForwardCompatibleData(), uuids); };
     collect(object);
     object->forEachRawChildren(collect, true);
 }
@@ -455,7 +456,14 @@ void YXDiagram::renewObjectUUIDs(const std::vector<YXDiagramObject*>& objects)
 {
     YXWorkspace* workspace = getWorkspace();
     // A record kept for a kind without a handler is saved under its own UUID: no object may take one.
-    std::unordered_set<std::string> kept;
+    // The workspace's record and those it keeps (a payload loaded into it may have left some) go out in
+    // the same document, and so does the diagram's own.
+    std::unordered_set<std::string> kept{getObjectUUID()};
+    if (workspace)
+    {
+        kept.insert(workspace->getObjectUUID());
+        collectKeptRecordUUIDs(workspace->getForwardCompatibleData(), kept);
+    }
     for (YXDiagramObject* object : m_objects->list())
         collectKeptRecordUUIDs(object, kept);
     for (YXDiagramObject* object : objects)

@@ -20,8 +20,12 @@
 
 void YXDiagram::dismissPendingMenu()
 {
-    if (m_menuContext)
-        m_menuContext->runPendingDismissal();
+    if (!m_menuContext)
+        return;
+    m_menuContext->runPendingDismissal();
+    // An entry answered later would act on a selection, a row or a handle the edit about to run may
+    // change or remove.
+    m_menuContext->disarm();
 }
 
 YXMenuContext* YXDiagram::prepareMenuContext()

@@ -614,6 +614,11 @@ void YXDiagram::updateSelectedObjectsZOrder(YXDiagramObject* target, int index)
     // would detach objects from the tree; refuse it here as well.
     if (!selectedObjectsObtainIsReorderable(target, index))
         return;
+    // Like every edit that registers a step, it begins on a settled diagram: a drawing under way (it may
+    // be selected) is abandoned first, and what is left of the selection is asked again.
+    settleBeforeStep();
+    if (!selectedObjectsObtainIsReorderable(target, index))
+        return;
     const std::vector<YXDiagramObject*> selection = getOrderedSelectedDiagramObjects(true);
     const int position = listPositionOfHostRow(target, index);
     std::function<void()> u;

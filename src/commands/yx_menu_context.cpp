@@ -23,6 +23,12 @@ void YXMenuContext::runPendingDismissal()
         dismissal();
 }
 
+void YXMenuContext::disarm()
+{
+    for (YXMenuItem* item : items)
+        item->action = nullptr;
+}
+
 void YXMenuContext::addItem(YXMenuItem* item)
 {
     items.push_back(item);

@@ -25,6 +25,9 @@ struct YX_EXPORT YXMenuContext
     /// Runs the dismissal action of a menu still waiting for its answer, once: it is taken out first, as
     /// it may build another menu into this context. The entries stay.
     void runPendingDismissal();
+    /// Makes every entry run nothing, the entries staying for the host to read: a menu still waiting
+    /// once the diagram changed under it no longer describes what it was built for.
+    void disarm();
     /// Appends an entry and takes ownership of it.
     void addItem(YXMenuItem* item);
     /// Appends a separator ("-", colour 0, not checked, enabled, action type 0, no action) at the level.

@@ -43,6 +43,33 @@ template <typename E> bool readStyleName(YXDiagramLine* line, const std::string&
         return false;
     return yxObtainEnumValue(name, style);
 }
+
+// A line further across than a stored coordinate reaches (vertices read far apart, each bounded on its
+// own, or a curve's overshoot beyond them) would save a size or vertices that a read bounds again, and
+// load as another line: it is scaled down about its corner, a little below the bound (a curve rounded
+// to whole vertices may come out a hair wider), and lays itself out again. A few passes at most.
+void fitInStoredRange(YXDiagramLine& line, RJSize size)
+{
+    constexpr int64_t kLimit = kRJMaxStoredCoordinate;
+    thread_local int passes = 0;
+    int64_t extentX = size.width;
+    int64_t extentY = size.height;
+    for (const RJPoint& p : line.m_vertices)
+    {
+        extentX = std::max<int64_t>(extentX, p.x);
+        extentY = std::max<int64_t>(extentY, p.y);
+    }
+    if ((extentX <= kLimit && extentY <= kLimit) || passes >= 3)
+        return;
+    constexpr double kTarget = static_cast<double>(kLimit - kLimit / 1000);
+    const double scaleX = extentX > kLimit ? kTarget / static_cast<double>(extentX) : 1.0;
+    const double scaleY = extentY > kLimit ? kTarget / static_cast<double>(extentY) : 1.0;
+    for (RJPoint& p : line.m_vertices)
+        p = RJPoint(static_cast<int>(std::lround(p.x * scaleX)), static_cast<int>(std::lround(p.y * scaleY)));
+    ++passes;
+    line.handleVerticesOrLineWidthChanged();
+    --passes;
+}
 } // namespace
 
 RJPoint YXDiagramLine::clampReadPoint(RJPoint point)
@@ -367,6 +394,7 @@ void YXDiagramLine::applyVertexBounds(RJPoint lo, RJPoint hi)
     setRect(rect);
     updateEventDirtyRect(a, b);
     invalidate();
+    fitInStoredRange(*this, rect.getSize());
 }
 
 void YXDiagramLine::handleVerticesOrLineWidthChanged()

@@ -615,8 +615,14 @@ bool YXDiagramShapeFigure::loadOldModelFileFromJson(IBLJsonValue* json)
     fill.a *= opacity;
     setColor(fill);
     RJColor border = getBorderColor();
-    border.a = opacity;
-    setBorderColor(border);
+    if (border.a != opacity)
+    {
+        border.a = opacity;
+        setBorderColor(border);
+        // With an alpha of its own the border is the figure's colour: left marked as the theme's, the next
+        // load would give it the theme's alpha back.
+        markUsingThemeColor(YXProperty::ObjectBorderColor, false);
+    }
 
     if (m_bold)
         m_borderWidth = kOldFormatBoldBorderWidth;

@@ -6,14 +6,19 @@
 #include "yx_test_host.h"
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/lines/yx_diagram_curve.h>
 #include <libyx/lines/yx_diagram_line.h>
 #include <libyx/persistence/yx_json_object_factory.h>
+#include <libyx/persistence/yx_workspace_document.h>
 
 #include <bh/bh_json.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -181,5 +186,79 @@ TEST(DiagramLoad, HostileNumbersAreBoundedAndSaveAsTheyLoad)
         ASSERT_TRUE(again->loadJsonString(saved, &factory));
         EXPECT_EQ(row.probe(again->getRawChildren().at(0)), row.expected);
         EXPECT_EQ(again->obtainJsonString(), saved);
+    }
+}
+
+// A line whose vertices lie further apart than a stored coordinate reaches (each read point is bounded on
+// its own, and a curve overshoots its vertices) moved over every save and load: its size or a vertex
+// came back bounded. What such a read gives saves, in either format, what loads back the same.
+TEST(DiagramLoad, ALineFurtherAcrossThanTheStoredRangeSavesAsItLoads)
+{
+    struct Row
+    {
+        const char* label;
+        std::function<bool(YXDiagram*)> read;
+    };
+    const std::string curve = [&]
+    {
+        YXTestHost host;
+        YXDiagram* source = host.createDiagram();
+        auto* made = yxTestAdopt(source, new YXDiagramCurve(), "curve", RJRect(0, 0, 10, 10));
+        made->assignVertices({RJPoint(100, 0), RJPoint(0, 0), RJPoint(400, 0), RJPoint(600, 0), RJPoint(50, 20)},
+                             false);
+        BLJson json(source->obtainJsonString());
+        IBLJsonValue* vertices = findKey(findKey(&json, "m_rawChildren")->getElement(0), "m_vertices");
+        vertices->getElement(3)->setInt("x", 2147483647);
+        return json.toString();
+    }();
+    const Row rows[] = {
+        {"a line of an older model file from the lowest int to the highest",
+         [](YXDiagram* d)
+         {
+             BLJson json(R"({"shapes":[{"type":"line","x":5,"vertices":[{"x":0},{"x":-2147483648,"y":0},)"
+                         R"({"x":2147483647,"y":0},{"x":0,"y":-2147483648},{"x":0,"y":2147483647}]}]})");
+             return d->loadOldModelFileFromJson(&json);
+         }},
+        {"a member-wise curve that overshoots a vertex at the bound",
+         [&curve](YXDiagram* d)
+         {
+             YXJsonObjectFactory factory;
+             return d->loadJsonString(curve, &factory);
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        host.m_workspace->setObjectUUID("workspace");
+        YXDiagram* diagram = host.createDiagram();
+        diagram->setObjectUUID("diagram");
+        ASSERT_TRUE(row.read(diagram));
+        ASSERT_EQ(diagram->getRawChildren().size(), 1u);
+        auto* line = dynamic_cast<YXDiagramLine*>(diagram->getRawChildren()[0]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_LE(line->getRect().width, kRJMaxStoredCoordinate);
+        EXPECT_LE(line->getRect().height, kRJMaxStoredCoordinate);
+        // Still a line across most of the range, not one cut down to a point.
+        EXPECT_GT(line->getRect().width, kRJMaxStoredCoordinate / 2);
+
+        const std::string json = diagram->obtainJsonString();
+        YXJsonObjectFactory factory;
+        YXDiagram* reread = host.createDiagram();
+        ASSERT_TRUE(reread->loadJsonString(json, &factory));
+        EXPECT_EQ(reread->obtainJsonString(), json);
+
+        std::string document;
+        ASSERT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, document));
+        host.freeDiagram(diagram);
+        std::vector<YXDiagram*> loaded;
+        ASSERT_TRUE(yxLoadWorkspaceDocument(host.m_workspace.get(), document, loaded));
+        ASSERT_EQ(loaded.size(), 1u);
+        std::unique_ptr<YXDiagram> opened(loaded.front());
+        host.m_workspace->addDiagram(opened.get());
+        std::string again;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {opened.get()}, again));
+        host.m_workspace->removeDiagram(opened.get());
+        EXPECT_EQ(again, document);
     }
 }

@@ -635,6 +635,17 @@ TEST_F(DiagramMouseTest, RegressionAHostEditDuringADrawingAbandonsTheDrawingFirs
                  m_diagram->handOnUndoAction(undo, redo, "Add model objects", subjects);
          }},
         {"host undo", [this] { delegate()->undo(); }},
+        // The reorder put the drawing back in the list outside the framework tree; abandoned later, it
+        // stayed listed and was deleted twice with the diagram.
+        {"reordering a selection that holds the drawing",
+         [this]
+         {
+             bool selected = true;
+             yx_diagramObjectSetSelected(m_diagram, m_diagram->getCreatingObject(), &selected, true);
+             // To the end of the top-level list, as a host asks first.
+             EXPECT_TRUE(yx_diagramSelectedObjectsObtainIsReorderable(m_diagram, nullptr, -1));
+             yx_diagramUpdateSelectedObjectsZOrder(m_diagram, nullptr, -1);
+         }},
     };
     for (const Row& row : rows)
     {

@@ -33,6 +33,20 @@
 
 namespace
 {
+// Appends to the record's children an empty child record of the kind, under the UUID.
+void appendChildRecord(IBLJsonValue* record, const char* typeID, const std::string& uuid)
+{
+    IBLJsonValue* children = record->findMember("Children");
+    IBLJsonValue* child = (children ? children : record->setArray("Children"))->appendElement();
+    child->setString("TypeID", typeID);
+    child->setString("UUID", uuid);
+    IBLJsonValue* meta = child->setObject("Meta");
+    meta->setBool("_META_", true);
+    meta->setString("_VERSION_", "17.0.0000");
+    meta->setString("ObjectVersion", "17.0.0000");
+    child->setArray("Children");
+}
+
 class ClipboardTest : public ::testing::Test
 {
 protected:
@@ -280,14 +294,7 @@ TEST_F(ClipboardTest, APastedObjectTakesNoUUIDThatARecordItKeepsHolds)
         [](BLJson& document)
         {
             IBLJsonValue* record = document.findMember("Roots")->getElement(1)->findMember("Children")->getElement(0);
-            IBLJsonValue* child = record->findMember("Children")->appendElement();
-            child->setString("TypeID", "YXDiagramShape_Hexagon");
-            child->setString("UUID", "kept-child-uuid");
-            IBLJsonValue* meta = child->setObject("Meta");
-            meta->setBool("_META_", true);
-            meta->setString("_VERSION_", "17.0.0000");
-            meta->setString("ObjectVersion", "17.0.0000");
-            child->setArray("Children");
+            appendChildRecord(record, "YXDiagramShape_Hexagon", "kept-child-uuid");
         });
     paste(edited);
     ASSERT_EQ(pasted().size(), 1u);
@@ -295,6 +302,45 @@ TEST_F(ClipboardTest, APastedObjectTakesNoUUIDThatARecordItKeepsHolds)
     std::string text;
     std::string error;
     EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error)) << error;
+}
+
+// The document a save writes holds the workspace's record, the records it keeps and the diagram's own
+// besides the objects: a pasted object took the identifier of a record the payload's workspace root left
+// in the workspace (the clipboard loads into it), and the next save was refused.
+TEST_F(ClipboardTest, APastedObjectTakesNoUUIDTheDocumentHoldsBesideTheObjects)
+{
+    struct Row
+    {
+        const char* label;
+        std::string taken;
+        bool keptByTheWorkspace;
+    };
+    const Row rows[] = {
+        {"a record the payload's workspace root holds", "kept-by-the-workspace", true},
+        {"the workspace's own", "workspace-uuid", false},
+        {"the diagram's own", "diagram-uuid", false},
+    };
+    YXDiagramObject* note = yxTestAdopt(diagram, new YXDiagramNote(), "note", RJRect(40, 40, 100, 60));
+    const std::string payload = copy({note});
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        host.m_workspaceDelegate.m_scriptedUUIDs = {row.taken, row.taken, row.taken};
+        const std::string edited = yxTestCopyDataEdited(
+            payload,
+            [&row](BLJson& document)
+            {
+                if (!row.keptByTheWorkspace)
+                    return;
+                appendChildRecord(document.findMember("Roots")->getElement(0), "YXDiagramShape_Rectangle", row.taken);
+            });
+        paste(edited);
+        ASSERT_EQ(pasted().size(), 1u);
+        EXPECT_NE(pasted().begin()->second->getObjectUUID(), row.taken);
+        std::string text;
+        std::string error;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, text, &error)) << error;
+    }
 }
 
 TEST_F(ClipboardTest, APasteFitsThePageGridToAllObjects)

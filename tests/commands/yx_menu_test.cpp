@@ -1228,6 +1228,46 @@ TEST_F(MenuTest, EntriesThatAskTheHostOrSelect)
 }
 
 // A relation that connects nothing has no "Go To" in either menu, yet the ER view still reroutes it.
+// A menu the host leaves waiting while another edit runs describes what was there before: answered later,
+// its vertex entry wrote a line already in the garbage bin and handed on a step for it.
+TEST_F(MenuTest, AWaitingMenuRunsNothingOnceAnotherEditRan)
+{
+    struct Case
+    {
+        const char* label;
+        std::function<void(MenuScene&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"removal through the C interface", [](MenuScene& t) { yx_diagramRemoveSelectedObjects(t.diagram, false); }},
+        {"the Delete key", [](MenuScene& t) { t.control.keyDown(RJKeyCodeDelete); }},
+        {"the host's undo of an earlier step", [](MenuScene& t) { ASSERT_TRUE(t.delegate().undo()); }},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.label);
+        MenuScene scene;
+        YXDiagramObject* other = scene.rectangle("other", RJRect(50, 50, 80, 40));
+        scene.select({other});
+        yx_diagramRemoveSelectedObjects(scene.diagram, false);
+        auto* line = yxTestAdopt(scene.diagram, new YXDiagramLine(), "line", RJRect(0, 0, 10, 10));
+        line->assignVertices({RJPoint(100, 400), RJPoint(250, 400), RJPoint(400, 400)}, false);
+        scene.select({line});
+        scene.control.rightPress(RJPoint(250, 400));
+        scene.control.sendMouseEvent(RJEventTypeRightMouseUp, scene.control.at(RJPoint(250, 400)));
+        YXMenuContext* menu = scene.diagram->getMenuContext();
+        ASSERT_TRUE(enabledOf(menu, "Delete Vertex"));
+        const std::vector<RJPoint> vertices = line->getVertices();
+
+        row.edit(scene);
+        const std::vector<std::string> steps = scene.delegate().stepNames();
+        run(menu, "Delete Vertex");
+        EXPECT_EQ(scene.delegate().stepNames(), steps);
+        EXPECT_EQ(line->getVertices(), vertices);
+        // The entries stay readable until the next menu is built.
+        EXPECT_TRUE(holdsRun(menu, {{"Delete Vertex", 0, 0, true}}));
+    }
+}
+
 TEST_F(MenuTest, ARelationWithoutConnectionsHasNoGoTo)
 {
     auto* loose = yxTestAdopt(diagram, new YXDiagramRelation(), "loose", RJRect(10, 300, 100, 10));

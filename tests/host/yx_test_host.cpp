@@ -30,6 +30,10 @@ void YXTestHost::adoptDiagram(YXDiagram* diagram)
     auto delegate = std::make_unique<YXTestDiagramDelegate>();
     diagram->setDelegate(delegate.get());
     diagram->setDataProvider(&m_dataProvider);
+    // The rest of what a load asks of its host: without the workspace's initialisation the diagram has no
+    // undo store, and the first property write over its selection fails.
+    m_workspace->initDiagram(diagram);
+    diagram->onLoadCompleted(false);
     m_diagrams.push_back({diagram, std::move(delegate)});
 }
 

@@ -27,8 +27,10 @@ public:
     YXDiagram* createDiagram();
     /// The delegate given to a diagram made by createDiagram.
     YXTestDiagramDelegate* delegateOf(YXDiagram* diagram);
-    /// Takes a diagram made elsewhere (a loaded document's) as createDiagram's own: it is shown in the
-    /// workspace, gets a recording delegate and the data provider, and is freed with the host.
+    /// Takes a diagram a document load returned as createDiagram's own, with the steps the load asks of
+    /// its host: it is shown in the workspace, gets a recording delegate and the data provider, is
+    /// initialised by the workspace and completed (its boxes bind, its lines attach); it is freed with the
+    /// host.
     void adoptDiagram(YXDiagram* diagram);
     /// Frees a diagram made by createDiagram or adopted (and its delegate).
     void freeDiagram(YXDiagram* diagram);

@@ -437,6 +437,17 @@ TEST(ShapeOldFormat, Rows)
              EXPECT_EQ(f.getColor(), RJColor(10, 20, 30, 0.4));
              EXPECT_DOUBLE_EQ(f.getBorderColor().a, 0.5);
          }},
+        // Still marked as the theme's, the border went out with the file's alpha and came back with the
+        // theme's own on the next load.
+        {"an opacity below one makes the border colour the figure's own", YXTheme::Light,
+         R"({"opacity": 0.25})",
+         [](YXDiagramShapeFigure& f)
+         {
+             EXPECT_FALSE(f.isUsingThemeColor(YXProperty::ObjectBorderColor));
+             EXPECT_DOUBLE_EQ(f.getBorderColor().a, 0.25);
+         }},
+        {"a full opacity leaves the border the theme's", YXTheme::Light, R"({"opacity": 1.0})",
+         [](YXDiagramShapeFigure& f) { EXPECT_TRUE(f.isUsingThemeColor(YXProperty::ObjectBorderColor)); }},
         {"lower-case style word", YXTheme::Light, R"({"shapeStyle": "version2"})",
          [](YXDiagramShapeFigure& f) { EXPECT_EQ(f.m_shapeStyle, YXDiagramShapeStyle::Version2); }},
         {"capitalised style word is ignored", YXTheme::Light, R"({"shapeStyle": "Version2"})",
