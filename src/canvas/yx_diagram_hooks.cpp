@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <rj/rj_context.h>
@@ -34,8 +36,7 @@ int autoScrollShift(int value, int low, int high)
 bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
 {
     m_mouseDownPoint = event.getMousePoint();
-    m_pressTakenByResize = false;
-    m_pressBeganResize = false;
+    m_resize->releasePress();
     // A control sized before it showed the diagram has not reported its area yet.
     if (m_autoScrollArea.width <= 0 || m_autoScrollArea.height <= 0)
         refreshDiagramRectInDefaultControl();
@@ -125,7 +126,7 @@ void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
     { constructRightClickMenu(object, event, sender); };
     table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*)
     {
-        if (!m_pressTakenByResize)
+        if (!m_resize->isPressTaken())
             prepareMoveObjectsByMouse();
     };
     table.m_moveByMouseCallback = [this](YXDiagramObject*) { moveObjectsByMouse(); };

@@ -5,6 +5,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -120,7 +122,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
     };
     table->m_selectDiagramObjectCallback = [this](YXDiagramObject* object, bool exclusive, bool selected)
     {
-        if (!m_pressTakenByResize || object == m_resizingObject)
+        if (!m_resize->isPressTaken() || object == m_resize->object())
             selectDiagramObject(object, exclusive, selected, true);
     };
     table->m_selectionChangedCallback = [](YXDiagramObject* object)
