@@ -1,8 +1,6 @@
 #include <libyx/canvas/yx_diagram.h>
 
-#include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
-#include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
-#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -42,10 +40,7 @@ YXDiagram::YXDiagram(RJContext* context)
     yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);
 
     // The auto-scroll timer gets its function from the drag handling; the arrow-key edit keeps its own.
-    m_autoScrollTimer.reset(rjCreateTimer());
-    m_keyEdit = std::make_unique<YXKeyDownSetRectEdit>(*this, m_isDragFinishedEarly);
-    m_move = std::make_unique<YXMoveByMouseEdit>(*this, m_isDragFinishedEarly);
-    m_resize = std::make_unique<YXResizeByMouseEdit>(*this, m_isDragFinishedEarly);
+    m_interaction = std::make_unique<YXDiagramInteraction>(*this);
     m_selection = std::make_unique<YXDiagramSelectionState>([this]() { dispatchSelectionChangedEvent(true); });
 
     m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
@@ -92,8 +87,7 @@ YXDiagram::~YXDiagram()
 
     m_setting.reset();
     m_menuContext.reset();
-    m_autoScrollTimer.reset();
-    m_keyEdit.reset();
+    m_interaction.reset();
     m_selection.reset();
     m_modelAssistantEventDiagram.reset();
     m_pasteInfo.reset();

@@ -28,10 +28,8 @@
 #include <libyx/foundation/yx_types.h>
 
 class YXDiagramSelectionState;
+class YXDiagramInteraction;
 class YXGeometryEdit;
-class YXKeyDownSetRectEdit;
-class YXMoveByMouseEdit;
-class YXResizeByMouseEdit;
 class YXDiagramObjectsState;
 class YXRelationPlanning;
 class IYXDataProvider;
@@ -884,10 +882,10 @@ public:
     /// The auto-scroll area := the default control's display area in diagram coordinates (nothing
     /// without a default control).
     void refreshDiagramRectInDefaultControl();
-    RJRect getAutoScrollArea() const { return m_autoScrollArea; }
-    bool isAutoScrolling() const { return m_isAutoScrolling; }
-    RJPoint getMouseDownPoint() const { return m_mouseDownPoint; }
-    RJPoint getCurrentMousePoint() const { return m_currentMousePoint; }
+    RJRect getAutoScrollArea() const;
+    bool isAutoScrolling() const;
+    RJPoint getMouseDownPoint() const;
+    RJPoint getCurrentMousePoint() const;
 
     // ---- Groups and layers ----
     /// The objects that can be grouped together (same parent, not locked, unknown or inside a group);
@@ -1363,26 +1361,16 @@ private:
     RJSize m_paperSize;
     RJSize m_pagesSize = RJSize(1, 1);
 
-    // Where the current press began and where the pointer is now.
-    RJPoint m_mouseDownPoint;
-    RJPoint m_currentMousePoint;
-
-    // The geometry edits by the user: moving and resizing by mouse, the arrow-key edit. They change the
-    // objects through the diagram's own follow-ups.
+    // The user's input between events: the press and pointer points, the drag's reference point, the
+    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit) and
+    // the auto-scroll. The edits change the objects through the diagram's own follow-ups.
     friend class YXGeometryEdit;
-    std::unique_ptr<YXMoveByMouseEdit> m_move;
-    std::unique_ptr<YXResizeByMouseEdit> m_resize;
-    std::unique_ptr<YXKeyDownSetRectEdit> m_keyEdit;
+    std::unique_ptr<YXDiagramInteraction> m_interaction;
 
-    // Panning, band selection and auto-scroll.
-    RJPoint m_dragReferencePoint;
-    bool m_isDragFinishedEarly = false;
+    // Band selection.
     bool m_isBandSelecting = false;
     RJRect m_bandRect;
     RJColor m_bandBorderColor;
-    RJRect m_autoScrollArea;
-    std::unique_ptr<RJTimer> m_autoScrollTimer;
-    bool m_isAutoScrolling = false;
 
     std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
     std::vector<LockHighlight> m_lockHighlights;

@@ -1,8 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
-#include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
-#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -48,7 +47,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
 {
     // The states name lines by address: the lines of a key edit under way follow their ends anew instead.
     if (!objects.empty())
-        m_keyEdit->forgetCarriedLines();
+        m_interaction->keyEdit().forgetCarriedLines();
     for (YXDiagramObject* object : objects)
     {
         m_selection->forget(object);
@@ -57,9 +56,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         m_objects->forgetSorted(object);
         m_presentObjects.erase(object);
         m_objects->forgetNameSpace(object);
-        m_move->forget(object);
-        m_keyEdit->forget(object);
-        m_resize->forget(object);
+        m_interaction->forget(object);
         for (YXDiagramObject** gesture :
              {&m_creatingObject, &m_connectOverObject, &m_inplaceEditedObject, &m_freshInplaceObject})
             if (*gesture == object)

@@ -3,7 +3,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -300,7 +302,7 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     {
         if (m_isBandSelecting)
         {
-            m_isDragFinishedEarly = true;
+            m_interaction->setDragFinishedEarly(true);
             m_isBandSelecting = false;
             addDirtyRect(m_bandRect);
         }
@@ -382,23 +384,23 @@ bool YXDiagram::customKeyUpResponder(RJEvent event)
 
 bool YXDiagram::keyDownObjectsSetRect(const RJRect& delta, RJControl* control)
 {
-    if (!m_keyEdit->isUnderWay())
+    if (!m_interaction->keyEdit().isUnderWay())
     {
         if (m_selection->ordered().empty())
             return false;
         settleBeforeStep();
-        m_keyEdit->start(m_selection->ordered(), delta, control);
+        m_interaction->keyEdit().start(m_selection->ordered(), delta, control);
         return true;
     }
-    m_keyEdit->step(delta, control);
+    m_interaction->keyEdit().step(delta, control);
     return true;
 }
 
 void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
 {
-    if (!m_keyEdit->isUnderWay())
+    if (!m_interaction->keyEdit().isUnderWay())
         return;
-    const YXGeometryEdit::Result end = m_keyEdit->finish(cancel);
+    const YXGeometryEdit::Result end = m_interaction->keyEdit().finish(cancel);
     if (!end.changed)
         return;
     if (end.undo)
@@ -408,7 +410,7 @@ void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
 
 bool YXDiagram::isKeyDownSetRectUnderWay() const
 {
-    return m_keyEdit->isUnderWay();
+    return m_interaction->keyEdit().isUnderWay();
 }
 
 void YXDiagram::showModelAssistantDiagram()

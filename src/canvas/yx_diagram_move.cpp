@@ -4,7 +4,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -59,44 +61,45 @@ void YXDiagram::afterObjectsMoved(const std::vector<YXDiagramObject*>& objects, 
 void YXDiagram::prepareMoveObjectsByMouse()
 {
     // A move whose release never arrived ends where it stands before the next one begins.
-    if (m_move->isUnderWay())
+    if (m_interaction->moveEdit().isUnderWay())
         finalizeMoveObjectsByMouse(false, nullptr);
     settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
-    m_isDragFinishedEarly = false;
-    m_move->start(m_selection->ordered(), m_mouseDownPoint, m_objects->list());
+    m_interaction->setDragFinishedEarly(false);
+    m_interaction->moveEdit().start(m_selection->ordered(), m_interaction->mouseDownPoint(),
+                                    m_objects->list());
 }
 
 void YXDiagram::moveObjectsByMouse()
 {
-    if (!m_move->isUnderWay())
+    if (!m_interaction->moveEdit().isUnderWay())
         return;
-    m_move->step(m_currentMousePoint,
-                 RJPoint(m_currentMousePoint.x - m_mouseDownPoint.x, m_currentMousePoint.y - m_mouseDownPoint.y));
+    m_interaction->moveEdit().step(m_interaction->currentMousePoint(), m_interaction->dragOffset());
 }
 
 bool YXDiagram::isMovingObjectsByMouse() const
 {
-    return m_move->isUnderWay();
+    return m_interaction->moveEdit().isUnderWay();
 }
 
 void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
 {
     // A move the keyboard already cancelled is followed by its mouse-up, which must do nothing.
-    if (m_move->isReleaseAfterEarlyFinish(cancel))
+    if (m_interaction->moveEdit().isReleaseAfterEarlyFinish(cancel))
         return;
-    if (!m_move->isUnderWay())
+    if (!m_interaction->moveEdit().isUnderWay())
         return;
-    const YXGeometryEdit::Result end = m_move->finish(cancel);
+    const YXGeometryEdit::Result end = m_interaction->moveEdit().finish(cancel);
     if (!end.changed)
         return;
     if (!cancel)
     {
-        const YXMoveByMouseEdit::Drop drop = m_move->drop();
-        m_move->clearDrop();
+        const YXMoveByMouseEdit::Drop drop = m_interaction->moveEdit().drop();
+        m_interaction->moveEdit().clearDrop();
         YXDiagramLayer* dropTarget = drop.target;
         const bool plainMove = !event || !dropTarget || dropTarget->isLocked() ||
-                               (!m_move->hasLeftSourceLayer() && dropTarget == m_move->sourceLayer());
+                               (!m_interaction->moveEdit().hasLeftSourceLayer() &&
+                                dropTarget == m_interaction->moveEdit().sourceLayer());
         auto registerStep = [this, undo = end.undo, redo = end.redo, subjects = end.subjects]()
         { handOnUndoAction(undo, redo, "Move By Mouse", subjects); };
         if (plainMove)
@@ -105,16 +108,16 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
         }
         else
         {
-            m_move->setDropTargetLayer(dropTarget);
-            offerDropOnLayer(event, drop.moved, drop.undoList, drop.addRedoList, drop.addExtraUndo, drop.extraRedo,
-                             registerStep, end.undo);
-            m_move->setDropTargetLayer(nullptr);
+            m_interaction->moveEdit().setDropTargetLayer(dropTarget);
+            offerDropOnLayer(event, drop.moved, drop.undoList, drop.addRedoList, drop.addExtraUndo,
+                             drop.extraRedo, registerStep, end.undo);
+            m_interaction->moveEdit().setDropTargetLayer(nullptr);
         }
     }
     if (m_objectsMovedCallback)
         m_objectsMovedCallback();
-    m_move->noteFinished(cancel);
-    m_move->clearLeftSourceLayer();
+    m_interaction->moveEdit().noteFinished(cancel);
+    m_interaction->moveEdit().clearLeftSourceLayer();
 }
 
 void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObject*>& moved,
@@ -124,7 +127,7 @@ void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObje
                                  const std::function<void()>& extraRedo, const std::function<void()>& keep,
                                  const std::function<void()>& cancel)
 {
-    YXDiagramLayer* layer = m_move->dropTargetLayer();
+    YXDiagramLayer* layer = m_interaction->moveEdit().dropTargetLayer();
     const RJRect layerRect = layer->getGlobalRect(false);
     RJRect united;
     for (YXDiagramObject* object : moved)

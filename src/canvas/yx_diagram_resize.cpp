@@ -3,8 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
 #include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -21,39 +23,38 @@ void YXDiagram::prepareResizeObjectByMouse(YXDiagramObject* object)
     if (!object)
         return;
     // A resize or move whose release never arrived ends where it stands before the next one begins.
-    if (YXDiagramObject* resizing = m_resize->object())
+    if (YXDiagramObject* resizing = m_interaction->resizeEdit().object())
         finalizeResizeObjectByMouse(resizing, false);
-    if (m_move->isUnderWay())
+    if (m_interaction->moveEdit().isUnderWay())
         finalizeMoveObjectsByMouse(false, nullptr);
     settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
-    m_isDragFinishedEarly = false;
-    m_resize->start(object);
+    m_interaction->setDragFinishedEarly(false);
+    m_interaction->resizeEdit().start(object);
 }
 
 void YXDiagram::resizeObjectByMouse(YXDiagramObject* object, bool keepProportions)
 {
-    if (!object || object != m_resize->object())
+    if (!object || object != m_interaction->resizeEdit().object())
         return;
-    m_resize->step(m_currentMousePoint,
-                   RJPoint(m_currentMousePoint.x - m_mouseDownPoint.x, m_currentMousePoint.y - m_mouseDownPoint.y),
-                   keepProportions);
+    m_interaction->resizeEdit().step(m_interaction->currentMousePoint(), m_interaction->dragOffset(),
+                                     keepProportions);
 }
 
 void YXDiagram::finalizeResizeObjectByMouse(YXDiagramObject* object, bool cancel)
 {
     // A resize the keyboard already cancelled is followed by its mouse-up, which must do nothing.
-    if (m_resize->isReleaseAfterEarlyFinish(cancel))
+    if (m_interaction->resizeEdit().isReleaseAfterEarlyFinish(cancel))
         return;
-    if (!object || object != m_resize->object())
+    if (!object || object != m_interaction->resizeEdit().object())
         return;
-    const YXGeometryEdit::Result end = m_resize->finish(cancel);
+    const YXGeometryEdit::Result end = m_interaction->resizeEdit().finish(cancel);
     if (!end.changed)
         return;
     if (end.undo)
         handOnUndoAction(end.undo, end.redo, "Resize By Mouse", end.subjects);
     afterObjectsMoved({}, true);
-    m_resize->noteFinished(cancel);
+    m_interaction->resizeEdit().noteFinished(cancel);
 }
 
 int YXDiagram::obtainObjectListChildIndex(YXDiagramObject* object)

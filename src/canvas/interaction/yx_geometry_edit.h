@@ -94,14 +94,15 @@ protected:
     // Before the objects' closures are gathered.
     virtual void willFinish() {}
     // One object's closures.
-    virtual void finishObject(YXDiagramObject* object, std::function<void()>& undo, std::function<void()>& redo,
-                              std::unordered_set<void*>& subjects) = 0;
+    virtual void finishObject(YXDiagramObject* object, std::function<void()>& undo,
+                              std::function<void()>& redo, std::unordered_set<void*>& subjects) = 0;
     // After the objects' closures and the source layer's highlight, before its restore is taken.
     virtual void didFinishObjects() {}
     virtual Result conclude(bool cancel, Ending ending) = 0;
 
     // The diagram's follow-ups of a geometry change, for the edits' closures.
-    static void afterObjectsMoved(YXDiagram* diagram, const std::vector<YXDiagramObject*>& objects, bool resized);
+    static void afterObjectsMoved(YXDiagram* diagram, const std::vector<YXDiagramObject*>& objects,
+                                  bool resized);
     static void runAll(const std::vector<std::function<void()>>& functions);
 
     YXDiagram& m_diagram;

@@ -18,7 +18,8 @@ YXKeyDownSetRectEdit::YXKeyDownSetRectEdit(YXDiagram& diagram, bool& finishedEar
 
 YXKeyDownSetRectEdit::~YXKeyDownSetRectEdit() = default;
 
-void YXKeyDownSetRectEdit::start(std::vector<YXDiagramObject*> objects, const RJRect& delta, RJControl* control)
+void YXKeyDownSetRectEdit::start(std::vector<YXDiagramObject*> objects, const RJRect& delta,
+                                 RJControl* control)
 {
     setObjects(std::move(objects));
     takeCarriedState(false);

@@ -24,7 +24,8 @@ public:
 
     /// Begins the move of `objects`. The first unselected top-level object under `pressPoint` in `list`
     /// (back to front) is the source layer when it is one; the list's layers are the drop targets.
-    void start(std::vector<YXDiagramObject*> objects, RJPoint pressPoint, const std::vector<YXDiagramObject*>& list);
+    void start(std::vector<YXDiagramObject*> objects, RJPoint pressPoint,
+               const std::vector<YXDiagramObject*>& list);
     /// One step by `offset` with the pointer at `point`.
     void step(RJPoint point, RJPoint offset);
 
