@@ -1,5 +1,6 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -38,10 +39,8 @@ YXDiagram::YXDiagram(RJContext* context)
     applyFrameworkDefaults();
     yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);
 
-    // The auto-scroll timer gets its function from the drag handling; the key-move timer from the
-    // arrow-key handling.
-    m_autoScrollTimer.reset(rjCreateTimer());
-    m_keyMoveTimer.reset(rjCreateTimer());
+    // The auto-scroll timer gets its function from the drag handling; the arrow-key edit keeps its own.
+    m_interaction = std::make_unique<YXDiagramInteraction>(*this);
     m_selection = std::make_unique<YXDiagramSelectionState>([this]() { dispatchSelectionChangedEvent(true); });
 
     m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
@@ -88,8 +87,7 @@ YXDiagram::~YXDiagram()
 
     m_setting.reset();
     m_menuContext.reset();
-    m_autoScrollTimer.reset();
-    m_keyMoveTimer.reset();
+    m_interaction.reset();
     m_selection.reset();
     m_modelAssistantEventDiagram.reset();
     m_pasteInfo.reset();

@@ -28,6 +28,8 @@
 #include <libyx/foundation/yx_types.h>
 
 class YXDiagramSelectionState;
+class YXDiagramInteraction;
+class YXGeometryEdit;
 class YXDiagramObjectsState;
 class YXRelationPlanning;
 class IYXDataProvider;
@@ -773,7 +775,7 @@ public:
     /// content rectangle; the size is kept. Unchanged with snapping off.
     RJRect snapRectToGrid(RJRect rect);
     /// Whether a move by mouse is between its prepare and its finalize.
-    bool isMovingObjectsByMouse() const { return m_isMoveUnderWay; }
+    bool isMovingObjectsByMouse() const;
 
     // ---- The layer drop menu ----
     /// Builds the menu offered when objects are dropped on `layer` ("Add to Layer", or "Add to Layer" with
@@ -846,7 +848,7 @@ public:
     bool keyDownObjectsSetRect(const RJRect& delta, RJControl* control);
     /// Ends an arrow-key edit: registered, or with `cancel` undone; nothing when none runs.
     void stopKeyDownObjectsSetRect(bool cancel);
-    bool isKeyDownSetRectUnderWay() const { return m_isKeyMoving; }
+    bool isKeyDownSetRectUnderWay() const;
     /// Abandons the object being drawn: it is finalized as cancelled, leaves the diagram and lets go of what
     /// its ends attached to. No undo step refers to it: it is freed once the responder that abandoned it
     /// ends (what the responder still does with it comes first), at the latest with the diagram.
@@ -882,10 +884,10 @@ public:
     /// The auto-scroll area := the default control's display area in diagram coordinates (nothing
     /// without a default control).
     void refreshDiagramRectInDefaultControl();
-    RJRect getAutoScrollArea() const { return m_autoScrollArea; }
-    bool isAutoScrolling() const { return m_isAutoScrolling; }
-    RJPoint getMouseDownPoint() const { return m_mouseDownPoint; }
-    RJPoint getCurrentMousePoint() const { return m_currentMousePoint; }
+    RJRect getAutoScrollArea() const;
+    bool isAutoScrolling() const;
+    RJPoint getMouseDownPoint() const;
+    RJPoint getCurrentMousePoint() const;
 
     // ---- Groups and layers ----
     /// The objects that can be grouped together (same parent, not locked, unknown or inside a group);
@@ -1379,67 +1381,20 @@ private:
     RJSize m_paperSize;
     RJSize m_pagesSize = RJSize(1, 1);
 
-    // Moving by mouse.
-    RJPoint m_mouseDownPoint;
-    RJPoint m_currentMousePoint;
-    bool m_canAddToLayer = false;
-    bool m_canRemoveFromLayer = false;
-    YXDiagramLayer* m_sourceLayer = nullptr;
-    RJRect m_sourceLayerRect;
-    bool m_isLeftSourceLayer = false;
-    std::function<void()> m_sourceLayerRestore;
-    // The lines the moving objects carry, taken when the move begins.
-    std::shared_ptr<YXAttachedLineStates> m_moveLineStates;
-    // Where the objects holding the ends of moving lines stood when the move began.
-    ObjectRectList m_moveHeldObjectRects;
-    std::vector<YXDiagramObject*> m_parentChangingObjects;
-    YXDiagramLayer* m_dropTargetLayer = nullptr;
-    // The objects of the move under way (the ordered selection at its start).
-    std::vector<YXDiagramObject*> m_movingObjects;
-    // The top-level layers, front to back, that the move under way may drop onto.
-    std::vector<YXDiagramLayer*> m_dropCandidateLayers;
-    bool m_isMoveUnderWay = false;
-    // The object of the resize under way.
-    YXDiagramObject* m_resizingObject = nullptr;
-    // The current press began a resize on a selection handle: the objects behind the handle, which the
-    // press reaches too, neither select themselves nor start a move.
-    bool m_pressTakenByResize = false;
-    // The same until the next press, after the resize ended: the release that ended it reaches what lies
-    // behind the handle after the handle, and is no click there.
-    bool m_pressBeganResize = false;
+    // The user's input between events: the press and pointer points, the drag's reference point, the
+    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit) and
+    // the auto-scroll. The edits change the objects through the diagram's own follow-ups.
+    friend class YXGeometryEdit;
+    std::unique_ptr<YXDiagramInteraction> m_interaction;
 
-    // Resizing by mouse.
-    bool m_isResizingLine = false;
-    bool m_canLineLeaveLayer = false;
-    YXDiagramLayer* m_resizeSourceLayer = nullptr;
-    YXDiagramLayer* m_resizeCurrentLayer = nullptr;
-    bool m_isResizeLeftLayer = false;
-    std::function<void()> m_resizeSourceLayerRestore;
-    // Where the objects holding a resized line's ends, and their containers, stood before the resize: the
-    // line's ends may pull them along, and redo of the resize must move them again.
-    ObjectRectList m_resizeHeldObjectRects;
-    // The lines the resized object carries, taken when the resize begins.
-    std::shared_ptr<YXAttachedLineStates> m_resizeLineStates;
-
-    // Panning, band selection and auto-scroll.
-    RJPoint m_dragReferencePoint;
-    bool m_isDragFinishedEarly = false;
+    // Band selection.
     bool m_isBandSelecting = false;
     RJRect m_bandRect;
     RJColor m_bandBorderColor;
-    RJRect m_autoScrollArea;
-    std::unique_ptr<RJTimer> m_autoScrollTimer;
-    bool m_isAutoScrolling = false;
 
     std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
     std::vector<LockHighlight> m_lockHighlights;
 
-    // Arrow-key edits.
-    std::unique_ptr<RJTimer> m_keyMoveTimer;
-    bool m_isKeyMoving = false;
-    // The objects of the arrow-key edit under way, and the lines it carries.
-    std::vector<YXDiagramObject*> m_keyMovingObjects;
-    std::shared_ptr<YXAttachedLineStates> m_keyMoveLineStates;
     // The lines the targets of the geometric property step under way carry, taken as the step opens.
     std::shared_ptr<YXAttachedLineStates> m_propertyLineStates;
 

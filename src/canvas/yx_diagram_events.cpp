@@ -6,6 +6,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <rj/rj_context.h>
@@ -127,7 +129,7 @@ void YXDiagram::cleanLastConnectOverObject()
 
 void YXDiagram::startDrawingByMouse(YXDiagramObject* object)
 {
-    const RJPoint start = adjustPoint(m_mouseDownPoint);
+    const RJPoint start = adjustPoint(m_interaction->mouseDownPoint());
     object->prepareCreateByMouse();
     deselectAllObjects(true);
     object->createByMouse(start, start);
@@ -170,8 +172,8 @@ void YXDiagram::createTextObjectByMouse(YXDiagramObject* object, int mode, const
 {
     deselectAllObjects(true);
     const RJSize size = object->obtainDefaultSize();
-    const RJRect rect =
-        adjustObjectRect(RJRect(m_mouseDownPoint.x, m_mouseDownPoint.y, size.width, size.height), nullptr, {});
+    const RJPoint down = m_interaction->mouseDownPoint();
+    const RJRect rect = adjustObjectRect(RJRect(down.x, down.y, size.width, size.height), nullptr, {});
     object->setRect(rect);
     object->setSelected(true);
     setupDiagramObject(object, true);
@@ -234,7 +236,7 @@ bool YXDiagram::placeModelBoxByMouse(const RJEvent& event)
             box = new YXDiagramFunction();
         else
             box = new YXDiagramTable();
-        addDiagramModelObject(box, handle, m_mouseDownPoint, undo, redo, subjects);
+        addDiagramModelObject(box, handle, m_interaction->mouseDownPoint(), undo, redo, subjects);
         postCreationEdit(box, event, false);
     }
     // With or without a box the mode ends.
@@ -269,7 +271,7 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
     if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
     {
         changeCursor(kCursorPanGrab, control);
-        m_dragReferencePoint = m_mouseDownPoint;
+        m_interaction->setDragReferencePoint(m_interaction->mouseDownPoint());
         return false;
     }
     if (placeModelBoxByMouse(event))
@@ -279,7 +281,7 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         std::function<void()> redo;
         std::unordered_set<void*> subjects;
         subjects.max_load_factor(1.0f);
-        if (autoAddNewModelObjects(m_mouseDownPoint, false, &event, undo, redo, subjects))
+        if (autoAddNewModelObjects(m_interaction->mouseDownPoint(), false, &event, undo, redo, subjects))
         {
             if (undo && redo && m_delegate)
                 handOnUndoAction(undo, redo, "Add model objects", subjects);
@@ -395,10 +397,10 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
         if (!leftButton(event) || !m_isBandSelecting)
             return false;
         addDirtyRect(m_bandRect);
-        const RJRect spanned(std::min(m_mouseDownPoint.x, m_currentMousePoint.x),
-                             std::min(m_mouseDownPoint.y, m_currentMousePoint.y),
-                             std::abs(m_currentMousePoint.x - m_mouseDownPoint.x),
-                             std::abs(m_currentMousePoint.y - m_mouseDownPoint.y));
+        const RJPoint down = m_interaction->mouseDownPoint();
+        const RJPoint now = m_interaction->currentMousePoint();
+        const RJRect spanned(std::min(down.x, now.x), std::min(down.y, now.y), std::abs(now.x - down.x),
+                             std::abs(now.y - down.y));
         m_bandRect = rjIntersectionRect(spanned, getRect());
         addDirtyRect(m_bandRect);
         selectDiagramObjectsBySelectionRect();
@@ -406,18 +408,19 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
     }
     if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
     {
-        const RJPoint delta(m_currentMousePoint.x - m_dragReferencePoint.x,
-                            m_currentMousePoint.y - m_dragReferencePoint.y);
+        const RJPoint delta(m_interaction->currentMousePoint().x - m_interaction->dragReferencePoint().x,
+                            m_interaction->currentMousePoint().y - m_interaction->dragReferencePoint().y);
         if (RJContext* context = getContext())
             context->notifyDiagramMove(this, control, delta);
         // The view moved with the content: the pointer's diagram point shifted by the same delta.
-        m_dragReferencePoint = RJPoint(m_currentMousePoint.x - delta.x, m_currentMousePoint.y - delta.y);
+        m_interaction->setDragReferencePoint(RJPoint(m_interaction->currentMousePoint().x - delta.x,
+                                                     m_interaction->currentMousePoint().y - delta.y));
         return false;
     }
     if (!m_isCreating || !m_creatingObject)
         return false;
     YXDiagramObject* object = m_creatingObject;
-    RJPoint point = translatePointToChild(snapToGrid(m_currentMousePoint), object);
+    RJPoint point = translatePointToChild(snapToGrid(m_interaction->currentMousePoint()), object);
     const int last = object->obtainConnectorLastIndex();
     object->connect(last, point, m_endConnectionUndo, m_endConnectionRedo);
     if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
@@ -429,12 +432,12 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
             const RJRect r = a->getGlobalRect(false);
             const RJRect ring = rjInflateRect(r, kRelationStartRing, kRelationStartRing);
             bool shown = false;
-            if (!rjPointInRect(m_currentMousePoint, ring))
+            if (!rjPointInRect(m_interaction->currentMousePoint(), ring))
             {
                 relation->m_leftStartObject = true;
                 shown = true;
             }
-            else if (rjPointInRect(m_currentMousePoint, r))
+            else if (rjPointInRect(m_interaction->currentMousePoint(), r))
                 shown = relation->m_leftStartObject;
             relation->setVisible(b || shown);
         }
@@ -544,8 +547,8 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
     RJControl* control = event.getControl();
     if (isDefaultDiagramMode())
     {
-        if (m_isDragFinishedEarly)
-            m_isDragFinishedEarly = false;
+        if (m_interaction->isDragFinishedEarly())
+            m_interaction->setDragFinishedEarly(false);
         else if (m_isBandSelecting)
         {
             m_isBandSelecting = false;
@@ -658,7 +661,7 @@ void YXDiagram::abandonDrawing(RJControl* control)
     if (m_isCreating)
     {
         m_isCreating = false;
-        m_isDragFinishedEarly = true;
+        m_interaction->setDragFinishedEarly(true);
         cleanCreatingObject();
     }
     if (m_connectOverObject)

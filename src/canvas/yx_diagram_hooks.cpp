@@ -4,6 +4,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/foundation/yx_diagram_object_callbacks.h>
 
 #include <rj/rj_context.h>
@@ -33,11 +36,10 @@ int autoScrollShift(int value, int low, int high)
 
 bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
 {
-    m_mouseDownPoint = event.getMousePoint();
-    m_pressTakenByResize = false;
-    m_pressBeganResize = false;
+    m_interaction->setMouseDownPoint(event.getMousePoint());
+    m_interaction->resizeEdit().releasePress();
     // A control sized before it showed the diagram has not reported its area yet.
-    if (m_autoScrollArea.width <= 0 || m_autoScrollArea.height <= 0)
+    if (m_interaction->autoScrollArea().width <= 0 || m_interaction->autoScrollArea().height <= 0)
         refreshDiagramRectInDefaultControl();
     forward = isDefaultDiagramMode();
     return false;
@@ -45,33 +47,31 @@ bool YXDiagram::customMouseDown(RJEvent event, bool& forward)
 
 bool YXDiagram::customMouseDragging(RJEvent event, bool& forward)
 {
-    m_currentMousePoint = event.getMousePoint();
+    m_interaction->setCurrentMousePoint(event.getMousePoint());
     forward = isDefaultDiagramMode();
     if (!isDefaultDiagramMode() && !m_isCreating)
         return false;
-    if (!m_isDragFinishedEarly && !rjPointInRect(m_currentMousePoint, m_autoScrollArea))
+    if (!m_interaction->isDragFinishedEarly() &&
+        !rjPointInRect(m_interaction->currentMousePoint(), m_interaction->autoScrollArea()))
     {
-        if (m_isAutoScrolling)
+        if (m_interaction->isAutoScrolling())
             return false;
         RJControl* control = event.getControl();
-        m_autoScrollTimer->setTimerFunc([this, control](RJTimer*) { autoScrollTimerFired(control); });
-        m_autoScrollTimer->start(kAutoScrollMilliseconds, control);
-        m_isAutoScrolling = true;
+        m_interaction->startAutoScroll([this, control](RJTimer*) { autoScrollTimerFired(control); },
+                                       kAutoScrollMilliseconds, control);
     }
-    else if (m_isAutoScrolling)
+    else if (m_interaction->isAutoScrolling())
     {
-        m_autoScrollTimer->stop();
-        m_isAutoScrolling = false;
+        m_interaction->stopAutoScroll();
     }
     return false;
 }
 
 bool YXDiagram::customMouseUp(RJEvent, bool& forward)
 {
-    if (m_isAutoScrolling)
+    if (m_interaction->isAutoScrolling())
     {
-        m_autoScrollTimer->stop();
-        m_isAutoScrolling = false;
+        m_interaction->stopAutoScroll();
     }
     forward = isDefaultDiagramMode();
     return false;
@@ -99,9 +99,10 @@ YX_FORWARD_IN_DEFAULT_MODE(customKeyUp)
 
 void YXDiagram::autoScrollTimerFired(RJControl* control)
 {
-    const RJPoint shift(
-        autoScrollShift(m_currentMousePoint.x, rjMinX(m_autoScrollArea), rjMaxX(m_autoScrollArea)),
-        autoScrollShift(m_currentMousePoint.y, rjMinY(m_autoScrollArea), rjMaxY(m_autoScrollArea)));
+    const RJPoint point = m_interaction->currentMousePoint();
+    const RJRect area = m_interaction->autoScrollArea();
+    const RJPoint shift(autoScrollShift(point.x, rjMinX(area), rjMaxX(area)),
+                        autoScrollShift(point.y, rjMinY(area), rjMaxY(area)));
     if (RJContext* context = getContext())
         context->notifyDiagramMove(this, control, shift);
 }
@@ -109,7 +110,27 @@ void YXDiagram::autoScrollTimerFired(RJControl* control)
 void YXDiagram::refreshDiagramRectInDefaultControl()
 {
     if (RJControl* control = obtainDefaultControl())
-        m_autoScrollArea = control->controlSpaceToDiagramSpace(control->getDisplayRect());
+        m_interaction->setAutoScrollArea(control->controlSpaceToDiagramSpace(control->getDisplayRect()));
+}
+
+RJRect YXDiagram::getAutoScrollArea() const
+{
+    return m_interaction->autoScrollArea();
+}
+
+bool YXDiagram::isAutoScrolling() const
+{
+    return m_interaction->isAutoScrolling();
+}
+
+RJPoint YXDiagram::getMouseDownPoint() const
+{
+    return m_interaction->mouseDownPoint();
+}
+
+RJPoint YXDiagram::getCurrentMousePoint() const
+{
+    return m_interaction->currentMousePoint();
 }
 
 void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
@@ -125,7 +146,7 @@ void YXDiagram::fillInteractionCallbacks(YXDiagramObjectCallbacks& table)
     { constructRightClickMenu(object, event, sender); };
     table.m_prepareMoveByMouseCallback = [this](YXDiagramObject*)
     {
-        if (!m_pressTakenByResize)
+        if (!m_interaction->resizeEdit().isPressTaken())
             prepareMoveObjectsByMouse();
     };
     table.m_moveByMouseCallback = [this](YXDiagramObject*) { moveObjectsByMouse(); };

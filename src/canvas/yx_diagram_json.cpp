@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -45,7 +47,7 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
 {
     // The states name lines by address: the lines of a key edit under way follow their ends anew instead.
     if (!objects.empty())
-        m_keyMoveLineStates.reset();
+        m_interaction->keyEdit().forgetCarriedLines();
     for (YXDiagramObject* object : objects)
     {
         m_selection->forget(object);
@@ -54,17 +56,11 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
         m_objects->forgetSorted(object);
         m_presentObjects.erase(object);
         m_objects->forgetNameSpace(object);
-        std::erase(m_movingObjects, object);
-        std::erase(m_keyMovingObjects, object);
-        std::erase(m_parentChangingObjects, object);
-        std::erase_if(m_dropCandidateLayers, [object](YXDiagramLayer* layer) { return layer == object; });
-        for (YXDiagramObject** gesture : {&m_resizingObject, &m_creatingObject, &m_connectOverObject,
-                                            &m_inplaceEditedObject, &m_freshInplaceObject})
+        m_interaction->forget(object);
+        for (YXDiagramObject** gesture :
+             {&m_creatingObject, &m_connectOverObject, &m_inplaceEditedObject, &m_freshInplaceObject})
             if (*gesture == object)
                 *gesture = nullptr;
-        for (YXDiagramLayer** layer : {&m_sourceLayer, &m_dropTargetLayer, &m_resizeSourceLayer, &m_resizeCurrentLayer})
-            if (*layer == object)
-                *layer = nullptr;
         m_objects->forgetUUIDsOf(object);
     }
 }

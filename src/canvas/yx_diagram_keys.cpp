@@ -3,6 +3,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_diagram_delegate.h>
@@ -23,8 +26,6 @@
 
 namespace
 {
-constexpr int kFirstKeyMilliseconds = 800;
-constexpr int kNextKeyMilliseconds = 400;
 constexpr int kScrollMinimum = 100;
 constexpr int kScrollOverlap = 50;
 
@@ -301,7 +302,7 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     {
         if (m_isBandSelecting)
         {
-            m_isDragFinishedEarly = true;
+            m_interaction->setDragFinishedEarly(true);
             m_isBandSelecting = false;
             addDirtyRect(m_bandRect);
         }
@@ -383,76 +384,33 @@ bool YXDiagram::customKeyUpResponder(RJEvent event)
 
 bool YXDiagram::keyDownObjectsSetRect(const RJRect& delta, RJControl* control)
 {
-    if (!m_isKeyMoving)
+    if (!m_interaction->keyEdit().isUnderWay())
     {
         if (m_selection->ordered().empty())
             return false;
         settleBeforeStep();
-        m_keyMovingObjects = m_selection->ordered();
-        m_keyMoveLineStates = std::make_shared<YXAttachedLineStates>(m_keyMovingObjects);
-        for (YXDiagramObject* object : m_keyMovingObjects)
-        {
-            object->prepareSetRectByKeyDown();
-            object->setRectByKeyDown(delta);
-        }
-        afterObjectsMoved(m_keyMovingObjects, true);
-        m_keyMoveTimer->setTimerFunc([this](RJTimer*) { stopKeyDownObjectsSetRect(false); });
-        m_keyMoveTimer->start(kFirstKeyMilliseconds, control);
-        m_isKeyMoving = true;
+        m_interaction->keyEdit().start(m_selection->ordered(), delta, control);
         return true;
     }
-    m_keyMoveTimer->start(kNextKeyMilliseconds, control);
-    for (YXDiagramObject* object : m_keyMovingObjects)
-        object->setRectByKeyDown(delta);
-    afterObjectsMoved(m_keyMovingObjects, true);
+    m_interaction->keyEdit().step(delta, control);
     return true;
 }
 
 void YXDiagram::stopKeyDownObjectsSetRect(bool cancel)
 {
-    if (!m_isKeyMoving)
+    if (!m_interaction->keyEdit().isUnderWay())
         return;
-    m_keyMoveTimer->stop();
-    m_isKeyMoving = false;
-    const std::vector<YXDiagramObject*> objects = std::exchange(m_keyMovingObjects, {});
-    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_keyMoveLineStates, nullptr);
-    std::vector<std::function<void()>> undoList;
-    std::vector<std::function<void()>> redoList;
-    std::unordered_set<void*> subjects;
-    for (YXDiagramObject* object : objects)
-    {
-        std::function<void()> undo;
-        std::function<void()> redo;
-        object->finalizeSetRectByKeyDown(undo, redo, subjects);
-        if (undo)
-            undoList.push_back(std::move(undo));
-        if (redo)
-            redoList.push_back(std::move(redo));
-    }
-    if (undoList.empty() && redoList.empty())
+    const YXGeometryEdit::Result end = m_interaction->keyEdit().finish(cancel);
+    if (!end.changed)
         return;
-    if (lines)
-        lines->takeAfter();
-    // The carried lines take their own state last: following the objects anew, a line need not take the
-    // route it had. They take it before the objects are followed too: a line still in its other state
-    // may fail to follow an object and pull it back where the step did not leave it.
-    auto replay = [this, objects, lines](const std::vector<std::function<void()>>& list, bool before)
-    {
-        for (const auto& function : list)
-            function();
-        if (lines)
-            before ? lines->restoreBefore() : lines->restoreAfter();
-        afterObjectsMoved(objects, true);
-        if (lines)
-            before ? lines->restoreBefore() : lines->restoreAfter();
-        flushDirtyRect();
-    };
-    if (cancel)
-        replay(undoList, true);
-    else
-        handOnUndoAction([replay, undoList]() { replay(undoList, true); },
-                         [replay, redoList]() { replay(redoList, false); }, "Set Rect By Key Down", subjects);
+    if (end.undo)
+        handOnUndoAction(end.undo, end.redo, "Set Rect By Key Down", end.subjects);
     afterObjectsMoved({}, true);
+}
+
+bool YXDiagram::isKeyDownSetRectUnderWay() const
+{
+    return m_interaction->keyEdit().isUnderWay();
 }
 
 void YXDiagram::showModelAssistantDiagram()

@@ -5,6 +5,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -58,7 +61,8 @@ void YXDiagram::setupModelObjectCallbacks(YXDiagramObject* object)
         return;
     // A box whose host object changed kind while the diagram was closed is replaced on load.
     box->m_convertModelObjectCallback = [this, box]() { return convertModelObject(box); };
-    box->m_isPressTakenByResizeCallback = [this]() { return m_pressBeganResize; };
+    box->m_isPressTakenByResizeCallback = [this]()
+    { return m_interaction->resizeEdit().didPressBeginResize(); };
     box->m_obtainModelObjectCopyTextCallback = [this, box]() -> std::string
     { return m_delegate ? m_delegate->obtainModelObjectCopyText(box->m_modelObject) : std::string(); };
 

@@ -4,6 +4,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -24,11 +27,6 @@
 namespace
 {
 constexpr int kGridCell = 10;
-
-bool isInGroup(const YXDiagramObject* object)
-{
-    return dynamic_cast<const YXDiagramGroup*>(object->getParent()) != nullptr;
-}
 
 void runAll(const std::vector<std::function<void()>>& functions)
 {
@@ -63,244 +61,46 @@ void YXDiagram::afterObjectsMoved(const std::vector<YXDiagramObject*>& objects, 
 void YXDiagram::prepareMoveObjectsByMouse()
 {
     // A move whose release never arrived ends where it stands before the next one begins.
-    if (m_isMoveUnderWay)
+    if (m_interaction->moveEdit().isUnderWay())
         finalizeMoveObjectsByMouse(false, nullptr);
     settleBeforeStep();
     stopKeyDownObjectsSetRect(false);
-    m_isDragFinishedEarly = false;
-    m_movingObjects = m_selection->ordered();
-    m_isMoveUnderWay = true;
-    m_moveLineStates = std::make_shared<YXAttachedLineStates>(m_movingObjects);
-    m_moveHeldObjectRects = obtainHeldObjectRects(m_movingObjects);
-    for (YXDiagramObject* object : m_movingObjects)
-        object->prepareMoveByMouse();
-
-    m_canAddToLayer = true;
-    m_canRemoveFromLayer = true;
-    for (YXDiagramObject* object : m_movingObjects)
-    {
-        if (isInGroup(object))
-        {
-            m_canAddToLayer = false;
-            m_canRemoveFromLayer = false;
-            break;
-        }
-        m_canAddToLayer = m_canAddToLayer && object->supportAddToLayer();
-        m_canRemoveFromLayer = m_canRemoveFromLayer && object->supportRemoveFromLayer();
-        if (!m_canAddToLayer && !m_canRemoveFromLayer)
-            break;
-    }
-
-    // The first unselected top-level object under the press decides: a layer is the source layer.
-    m_sourceLayer = nullptr;
-    for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
-    {
-        YXDiagramObject* object = *it;
-        if (object->getSelected() || !rjPointInRect(m_mouseDownPoint, object->getRect()))
-            continue;
-        m_sourceLayer = dynamic_cast<YXDiagramLayer*>(object);
-        break;
-    }
-    m_sourceLayerRect = m_sourceLayer ? m_sourceLayer->getGlobalRect(false) : RJRect();
-    m_isLeftSourceLayer = false;
-    m_sourceLayerRestore = nullptr;
-
-    m_parentChangingObjects.clear();
-    if (m_canRemoveFromLayer)
-    {
-        std::set<YXDiagramObject*> changing(m_movingObjects.begin(), m_movingObjects.end());
-        for (YXDiagramObject* object : m_movingObjects)
-            object->obtainParentChangingTargetsInConnection(changing);
-        std::erase_if(changing, [](YXDiagramObject* object) { return isInGroup(object); });
-        m_parentChangingObjects = getOrderedDiagramObjects(changing, true);
-    }
-    m_dropTargetLayer = nullptr;
-    // The object list does not change during the drag: its layers, front to back, are the drop targets a
-    // step looks at, so that a step costs what moves and not what the diagram holds.
-    m_dropCandidateLayers.clear();
-    if (m_canAddToLayer)
-        for (auto it = m_objects->list().rbegin(); it != m_objects->list().rend(); ++it)
-            if (auto* layer = dynamic_cast<YXDiagramLayer*>(*it))
-                m_dropCandidateLayers.push_back(layer);
+    m_interaction->setDragFinishedEarly(false);
+    m_interaction->moveEdit().start(m_selection->ordered(), m_interaction->mouseDownPoint(),
+                                    m_objects->list());
 }
 
 void YXDiagram::moveObjectsByMouse()
 {
-    if (!m_isMoveUnderWay)
+    if (!m_interaction->moveEdit().isUnderWay())
         return;
-    if (m_canRemoveFromLayer && m_sourceLayer)
-    {
-        const bool inside = rjPointInRect(m_currentMousePoint, m_sourceLayerRect);
-        if (!m_isLeftSourceLayer && !inside)
-        {
-            // The objects now take their maximum rectangle from the diagram and can follow the pointer.
-            m_isLeftSourceLayer = true;
-            std::vector<std::function<void()>> restores;
-            for (YXDiagramObject* object : m_parentChangingObjects)
-            {
-                std::function<void()> undo;
-                std::function<void()> redo;
-                object->notifyParentChanging(undo, redo);
-                if (undo)
-                    restores.push_back(std::move(undo));
-            }
-            YXDiagramLayer* layer = m_sourceLayer;
-            layer->disableHighlight();
-            m_sourceLayerRestore = [restores = std::move(restores), layer]()
-            {
-                runAll(restores);
-                layer->enableHighlight();
-            };
-        }
-        else if (m_isLeftSourceLayer && inside)
-        {
-            m_isLeftSourceLayer = false;
-            if (auto restore = std::exchange(m_sourceLayerRestore, nullptr))
-                restore();
-        }
-    }
+    m_interaction->moveEdit().step(m_interaction->currentMousePoint(), m_interaction->dragOffset());
+}
 
-    const RJPoint offset(m_currentMousePoint.x - m_mouseDownPoint.x,
-                         m_currentMousePoint.y - m_mouseDownPoint.y);
-    for (YXDiagramObject* object : m_movingObjects)
-        object->moveByMouse(offset);
-    afterObjectsMoved(m_movingObjects, false);
-
-    if (!m_canAddToLayer)
-        return;
-    // The front-most top-level layer under the pointer (selected layers count too).
-    YXDiagramLayer* target = nullptr;
-    for (YXDiagramLayer* layer : m_dropCandidateLayers)
-        if (rjPointInRect(m_currentMousePoint, layer->getRect()))
-        {
-            target = layer;
-            break;
-        }
-    if (target == m_dropTargetLayer)
-        return;
-    if (m_dropTargetLayer)
-        m_dropTargetLayer->hideHighlightDragOver();
-    m_dropTargetLayer = target;
-    if (target)
-        target->showHighlightDragOver();
+bool YXDiagram::isMovingObjectsByMouse() const
+{
+    return m_interaction->moveEdit().isUnderWay();
 }
 
 void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
 {
     // A move the keyboard already cancelled is followed by its mouse-up, which must do nothing.
-    if (m_isDragFinishedEarly)
-    {
-        m_isDragFinishedEarly = cancel;
+    if (m_interaction->moveEdit().isReleaseAfterEarlyFinish(cancel))
         return;
-    }
-    if (!m_isMoveUnderWay)
+    if (!m_interaction->moveEdit().isUnderWay())
         return;
-    m_isMoveUnderWay = false;
-    m_dropCandidateLayers.clear();
-    const std::vector<YXDiagramObject*> moved = std::exchange(m_movingObjects, {});
-    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_moveLineStates, nullptr);
-    const ObjectRectList held = std::exchange(m_moveHeldObjectRects, {});
-    std::vector<std::function<void()>> undoList;
-    std::vector<std::function<void()>> redoList;
-    std::unordered_set<void*> subjects;
-    for (YXDiagramObject* object : moved)
-    {
-        std::function<void()> undo;
-        std::function<void()> redo;
-        object->finalizeMoveByMouse(undo, redo, subjects);
-        if (undo)
-            undoList.push_back(std::move(undo));
-        if (redo)
-            redoList.push_back(std::move(redo));
-        object->resetParentChanging();
-    }
-    if (m_sourceLayer)
-        m_sourceLayer->enableHighlight();
-    // Only a drop that opens the menu keeps its target; every other end leaves no highlight behind.
-    YXDiagramLayer* dropTarget = std::exchange(m_dropTargetLayer, nullptr);
-    if (dropTarget)
-        dropTarget->hideHighlightDragOver();
-    std::function<void()> restore = std::exchange(m_sourceLayerRestore, nullptr);
-    // Objects a moving line's ends pulled along: whether the line's own closures pull them again depends
-    // on how it holds them (a line holding an object by both ends does not), so they take their
-    // rectangles after the objects' closures.
-    ObjectRectList heldBefore;
-    const ObjectRectList heldAfter = obtainMovedHeldObjectRects(held, subjects);
-    for (const auto& entry : held)
-        if (std::any_of(heldAfter.begin(), heldAfter.end(),
-                        [&](const auto& moved) { return moved.first == entry.first; }))
-            heldBefore.push_back(entry);
-    if (!heldAfter.empty() && (!undoList.empty() || !redoList.empty()))
-    {
-        undoList.push_back([this, heldBefore]() { updateObjectRects(heldBefore); });
-        redoList.push_back([this, heldAfter]() { updateObjectRects(heldAfter); });
-    }
-
-    if (undoList.empty() && redoList.empty())
-    {
-        // Nothing moved: the leaving objects take their own state back.
-        if (restore)
-            restore();
+    const YXGeometryEdit::Result end = m_interaction->moveEdit().finish(cancel);
+    if (!end.changed)
         return;
-    }
-    if (cancel)
+    if (!cancel)
     {
-        if (restore)
-            restore();
-        runAll(undoList);
-        afterObjectsMoved(moved, false);
-        lines->restoreBefore();
-        flushDirtyRect();
-    }
-    else
-    {
-        std::function<void()> extraUndo;
-        std::function<void()> extraRedo;
-        if (m_isLeftSourceLayer)
-        {
-            std::function<void()> undo;
-            std::function<void()> redo;
-            moveOrderedObjectsOutOfLayer(m_parentChangingObjects, undo, redo, subjects);
-            objectListChanged();
-            if (undo && redo)
-            {
-                extraUndo = [this, undo]()
-                {
-                    undo();
-                    objectListChanged();
-                };
-                extraRedo = [this, redo]()
-                {
-                    redo();
-                    objectListChanged();
-                };
-            }
-        }
-        // The carried lines take their state last: the objects and their containers stand as they did when
-        // each state was taken, and nothing moves the lines after that.
-        lines->takeAfter();
+        const YXMoveByMouseEdit::Drop drop = m_interaction->moveEdit().drop();
+        m_interaction->moveEdit().clearDrop();
+        YXDiagramLayer* dropTarget = drop.target;
         const bool plainMove = !event || !dropTarget || dropTarget->isLocked() ||
-                               (!m_isLeftSourceLayer && dropTarget == m_sourceLayer);
-        // Undo puts the geometry back, then the container; redo changes the container first.
-        auto undo = [this, moved, undoList, extraUndo, lines]()
-        {
-            runAll(undoList);
-            if (extraUndo)
-                extraUndo();
-            afterObjectsMoved(moved, false);
-            lines->restoreBefore();
-            flushDirtyRect();
-        };
-        auto redo = [this, moved, redoList, extraRedo, lines]()
-        {
-            if (extraRedo)
-                extraRedo();
-            runAll(redoList);
-            afterObjectsMoved(moved, false);
-            lines->restoreAfter();
-            flushDirtyRect();
-        };
-        auto registerStep = [this, undo, redo, subjects]()
+                               (!m_interaction->moveEdit().hasLeftSourceLayer() &&
+                                dropTarget == m_interaction->moveEdit().sourceLayer());
+        auto registerStep = [this, undo = end.undo, redo = end.redo, subjects = end.subjects]()
         { handOnUndoAction(undo, redo, "Move By Mouse", subjects); };
         if (plainMove)
         {
@@ -308,27 +108,16 @@ void YXDiagram::finalizeMoveObjectsByMouse(bool cancel, RJEvent* event)
         }
         else
         {
-            m_dropTargetLayer = dropTarget;
-            // An add to the layer replays the move within its own step: the lines take their new state
-            // before the objects are shifted into the layer, their old one once the objects are back in
-            // their former container.
-            std::vector<std::function<void()>> addRedoList = redoList;
-            addRedoList.push_back([lines]() { lines->restoreAfter(); });
-            auto addExtraUndo = [extraUndo, lines]()
-            {
-                if (extraUndo)
-                    extraUndo();
-                lines->restoreBefore();
-            };
-            offerDropOnLayer(event, moved, undoList, addRedoList, addExtraUndo, extraRedo, registerStep,
-                             undo);
-            m_dropTargetLayer = nullptr;
+            m_interaction->moveEdit().setDropTargetLayer(dropTarget);
+            offerDropOnLayer(event, drop.moved, drop.undoList, drop.addRedoList, drop.addExtraUndo,
+                             drop.extraRedo, registerStep, end.undo);
+            m_interaction->moveEdit().setDropTargetLayer(nullptr);
         }
     }
     if (m_objectsMovedCallback)
         m_objectsMovedCallback();
-    m_isDragFinishedEarly = cancel;
-    m_isLeftSourceLayer = false;
+    m_interaction->moveEdit().noteFinished(cancel);
+    m_interaction->moveEdit().clearLeftSourceLayer();
 }
 
 void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObject*>& moved,
@@ -338,7 +127,7 @@ void YXDiagram::offerDropOnLayer(RJEvent* event, const std::vector<YXDiagramObje
                                  const std::function<void()>& extraRedo, const std::function<void()>& keep,
                                  const std::function<void()>& cancel)
 {
-    YXDiagramLayer* layer = m_dropTargetLayer;
+    YXDiagramLayer* layer = m_interaction->moveEdit().dropTargetLayer();
     const RJRect layerRect = layer->getGlobalRect(false);
     RJRect united;
     for (YXDiagramObject* object : moved)

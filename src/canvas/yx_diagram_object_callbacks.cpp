@@ -5,6 +5,9 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_workspace.h>
@@ -126,7 +129,7 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
     };
     table->m_selectDiagramObjectCallback = [this](YXDiagramObject* object, bool exclusive, bool selected)
     {
-        if (!m_pressTakenByResize || object == m_resizingObject)
+        if (!m_interaction->resizeEdit().isPressTaken() || object == m_interaction->resizeEdit().object())
             selectDiagramObject(object, exclusive, selected, true);
     };
     table->m_selectionChangedCallback = [](YXDiagramObject* object)
