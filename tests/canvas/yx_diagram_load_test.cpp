@@ -157,6 +157,8 @@ TEST(DiagramLoad, HostileNumbersAreBoundedAndSaveAsTheyLoad)
         {"border colour alpha", false, "m_borderColor",
          [](IBLJsonValue* v) { v->findMember("a")->setDouble(-2.0); },
          [](YXDiagramObject* o) { return o->getBorderColor().a; }, 0.0},
+        {"padding", false, "m_padding", [](IBLJsonValue* v) { v->findMember("top")->setInt(2147483647); },
+         [](YXDiagramObject* o) { return double(o->getPadding().top); }, 1e9},
     };
     for (const Row& row : rows)
     {

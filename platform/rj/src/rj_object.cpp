@@ -663,6 +663,9 @@ bool RJObject::customDeserialize()
     auto clampCoordinate = [](int v) { return std::clamp(v, -kRJMaxStoredCoordinate, kRJMaxStoredCoordinate); };
     m_rect = RJRect(clampCoordinate(rect.x), clampCoordinate(rect.y), clampCoordinate(rect.width),
                     clampCoordinate(rect.height));
+    // The padding takes part in the same sums (the content rectangle, a box's title bar below its top).
+    m_padding = RJPadding(clampCoordinate(m_padding.top), clampCoordinate(m_padding.bottom),
+                          clampCoordinate(m_padding.left), clampCoordinate(m_padding.right));
     if (!m_highlightable)
         m_highlighted = false;
     if (!m_selectable)
