@@ -54,26 +54,6 @@ void YXDiagram::cancelDrawingUnderWay()
         abandonDrawing(obtainDefaultControl());
 }
 
-namespace
-{
-// The properties whose writes move or resize their targets, so that the lines attached to them follow.
-bool movesOrResizes(YXProperty property)
-{
-    switch (property)
-    {
-    case YXProperty::ObjectPositionX:
-    case YXProperty::ObjectPositionY:
-    case YXProperty::ObjectSizeWidth:
-    case YXProperty::ObjectSizeHeight:
-    case YXProperty::ObjectRect:
-    case YXProperty::ObjectFitSize:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
 {
     if (!isUndoBracketOpen())
@@ -83,7 +63,7 @@ void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
         // the writes left (a merged step's writes each route from the last): the lines take their state
         // before the first write, after settling.
         m_propertyLineStates = nullptr;
-        if (useCase == YXUndoCustomUseCase::Property && movesOrResizes(getCurrentProperty()))
+        if (useCase == YXUndoCustomUseCase::Property && yxIsGeometricProperty(getCurrentProperty()))
         {
             std::vector<YXPropertyUndoObject*> targets;
             obtainPropertyUndoObjects(targets);

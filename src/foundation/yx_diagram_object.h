@@ -1040,3 +1040,7 @@ private:
 /// The nearest ancestor of `object` (from its parent upward) that is a diagram object of `type`; null when
 /// there is none. How the object base finds the group or the layer it sits in.
 YX_EXPORT YXDiagramObject* yxObtainAncestorOfObjectType(const RJObject* object, YXDiagramObjectType type);
+
+/// Whether writes of `property` move or resize the objects they go to (position, size, rectangle, fitted
+/// size), so that the lines attached to them follow.
+YX_EXPORT bool yxIsGeometricProperty(YXProperty property);

@@ -28,9 +28,16 @@ bool isPositionProperty(YXProperty p)
     return p == YXProperty::ObjectPositionX || p == YXProperty::ObjectPositionY;
 }
 
-bool isGeometricProperty(YXProperty p)
+bool isColorProperty(YXProperty p)
 {
-    switch (p)
+    return p == YXProperty::ObjectFontColor || p == YXProperty::ObjectColor ||
+           p == YXProperty::ObjectBorderColor;
+}
+} // namespace
+
+bool yxIsGeometricProperty(YXProperty property)
+{
+    switch (property)
     {
     case YXProperty::ObjectPositionX:
     case YXProperty::ObjectPositionY:
@@ -43,13 +50,6 @@ bool isGeometricProperty(YXProperty p)
         return false;
     }
 }
-
-bool isColorProperty(YXProperty p)
-{
-    return p == YXProperty::ObjectFontColor || p == YXProperty::ObjectColor ||
-           p == YXProperty::ObjectBorderColor;
-}
-} // namespace
 
 // ---- Kinds and reads ---------------------------------------------------------------------------------
 
@@ -366,7 +366,7 @@ void YXDiagramObject::setFitSizeByProperty()
 void YXDiagramObject::beforeCompleteSetPropertyValue(YXProperty property, std::function<void()>& action)
 {
     YXPropertyUndoObject::beforeCompleteSetPropertyValue(property, action);
-    if (!isGeometricProperty(property))
+    if (!yxIsGeometricProperty(property))
         return;
     if (isPositionProperty(property))
         beginUpdateObjectOrigin();
@@ -378,7 +378,7 @@ void YXDiagramObject::afterCompleteSetPropertyValue(YXProperty property, std::fu
     YXPropertyUndoObject::afterCompleteSetPropertyValue(property, action);
     if (property == YXProperty::ObjectName)
         nameChanged();
-    if (!isGeometricProperty(property))
+    if (!yxIsGeometricProperty(property))
         return;
     if (isPositionProperty(property))
         endUpdateObjectOrigin();
@@ -406,7 +406,7 @@ void YXDiagramObject::beforeSetPropertyValue(YXProperty property)
 
 void YXDiagramObject::afterSetPropertyValue(YXProperty property)
 {
-    if (isGeometricProperty(property))
+    if (yxIsGeometricProperty(property))
         updatePositionInConnection();
     if (isColorProperty(property))
     {

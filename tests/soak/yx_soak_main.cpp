@@ -2,6 +2,8 @@
 //   yx_soak [SEEDS | SECONDSs] [FIRST_SEED]      (default 1000 seeds from seed 1)
 //   yx_soak --trace SEED                         (one seed, each edit with the steps it registered and a
 //                                                 digest of the diagram after it)
+//   yx_soak --trace -                            (the same for edits read from the standard input, as the
+//                                                 shrinker writes them: "{kind, a, b, c}" each)
 // Prints "soak: N/M exact"; for each failing seed its edit, what broke and a shortest sequence that still
 // breaks, ready to pin as a test. Exits 1 when a seed failed.
 //
@@ -14,14 +16,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--trace")
     {
-        const uint32_t seed = uint32_t(std::strtoul(argv[2], nullptr, 10));
-        const std::optional<YXSoakFailure> failure = yxSoakRun(yxSoakSequence(seed, kYXSoakLength), &std::cout);
+        std::vector<YXSoakEdit> edits;
+        if (std::string(argv[2]) == "-")
+        {
+            // Every run of four numbers between braces is an edit; whatever else the text holds is left out.
+            std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+            {
+                unsigned long n[4];
+                if (std::sscanf(text.c_str() + open, "{%lu%*[ ,]%lu%*[ ,u]%lu%*[ ,u]%lu", &n[0], &n[1], &n[2], &n[3]) ==
+                    4)
+                    edits.push_back({int(n[0]), uint32_t(n[1]), uint32_t(n[2]), uint32_t(n[3])});
+            }
+        }
+        else
+            edits = yxSoakSequence(uint32_t(std::strtoul(argv[2], nullptr, 10)), kYXSoakLength);
+        const std::optional<YXSoakFailure> failure = yxSoakRun(edits, &std::cout);
         std::cout << (failure ? "fails at edit " + std::to_string(failure->edit) + ": " + failure->what : "exact") << "\n";
         return failure ? 1 : 0;
     }
