@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to the diagram's right-click menu (src/canvas/yx_diagram_menu*.cpp): the state one build of
+// Private to the diagram's right-click menus (the files beside it): the state one build of
 // the menu reads (what the selection supports, whether anything selected is locked, where the click
 // was) and the helpers that append entries to the diagram's menu context.
 

@@ -1,4 +1,4 @@
-#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/c_interface/yx_c_string.h>
 
 #include <libyx/yx_c_interface.h>
 

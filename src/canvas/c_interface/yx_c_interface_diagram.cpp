@@ -5,7 +5,7 @@
 
 #include <rj/rj_color.h>
 
-#include <libyx/canvas/yx_c_interface_checks.h>
+#include <libyx/canvas/c_interface/yx_c_interface_checks.h>
 #include <libyx/canvas/yx_diagram.h>
 
 using yx_c_checks::isObjectOfDiagram;

@@ -7,7 +7,7 @@
 
 #include <libyx/yx_show_inplace_edit_info.h>
 
-#include <libyx/canvas/yx_c_interface_checks.h>
+#include <libyx/canvas/c_interface/yx_c_interface_checks.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
 

@@ -2,8 +2,8 @@
 
 #include <libyx/yx_c_interface.h>
 
-#include <libyx/canvas/yx_c_interface_checks.h>
-#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/c_interface/yx_c_interface_checks.h>
+#include <libyx/canvas/c_interface/yx_c_string.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/commands/yx_present_diagram.h>
 

@@ -1,4 +1,4 @@
-#include <libyx/canvas/yx_c_interface_checks.h>
+#include <libyx/canvas/c_interface/yx_c_interface_checks.h>
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>

@@ -3,7 +3,7 @@
 
 #include <libyx/yx_c_interface.h>
 
-#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/c_interface/yx_c_string.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 

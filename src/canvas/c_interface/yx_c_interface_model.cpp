@@ -6,7 +6,7 @@
 
 #include <rj/rj_control.h>
 
-#include <libyx/canvas/yx_c_interface_checks.h>
+#include <libyx/canvas/c_interface/yx_c_interface_checks.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/model/yx_diagram_table.h>
