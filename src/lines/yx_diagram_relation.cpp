@@ -219,23 +219,14 @@ void YXDiagramRelation::setPropertyValueStringInternal(YXProperty property, cons
 
 void YXDiagramRelation::setPropertyValueBoolInternal(YXProperty property, bool value)
 {
-    if (property != YXProperty::RelationVisibility)
-    {
+    if (!yxWriteRelationVisibility(*this, property, value))
         YXDiagramConnector::setPropertyValueBoolInternal(property, value);
-        return;
-    }
-    setVisible(value);
-    setRequireToVerifyLayout(true);
-    invalidate();
 }
 
 void YXDiagramRelation::obtainSupportedProperties(std::set<YXProperty>& properties)
 {
     YXDiagramConnector::obtainSupportedProperties(properties);
-    for (YXProperty p : {YXProperty::LineNamePosition, YXProperty::LineCapStyle, YXProperty::LineDashStyle,
-                         YXProperty::LineJoinStyle, YXProperty::ArrowBeginStyle, YXProperty::ArrowEndStyle,
-                         YXProperty::ConnectorType})
-        properties.erase(p);
+    yxDropConnectorOnlyProperties(properties);
     if (isModelObjectValid())
         properties.insert(
             {YXProperty::RelationReferencingModelObject, YXProperty::RelationReferencingCardinality,

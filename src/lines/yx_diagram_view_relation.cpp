@@ -141,23 +141,14 @@ bool YXDiagramViewRelation::getPropertyValueBoolInternal(YXProperty property)
 
 void YXDiagramViewRelation::setPropertyValueBoolInternal(YXProperty property, bool value)
 {
-    if (property != YXProperty::RelationVisibility)
-    {
+    if (!yxWriteRelationVisibility(*this, property, value))
         YXDiagramConnector::setPropertyValueBoolInternal(property, value);
-        return;
-    }
-    setVisible(value);
-    setRequireToVerifyLayout(true);
-    invalidate();
 }
 
 void YXDiagramViewRelation::obtainSupportedProperties(std::set<YXProperty>& properties)
 {
     YXDiagramConnector::obtainSupportedProperties(properties);
-    for (YXProperty p : {YXProperty::LineNamePosition, YXProperty::LineCapStyle, YXProperty::LineDashStyle,
-                         YXProperty::LineJoinStyle, YXProperty::ArrowBeginStyle, YXProperty::ArrowEndStyle,
-                         YXProperty::ConnectorType})
-        properties.erase(p);
+    yxDropConnectorOnlyProperties(properties);
     properties.insert({YXProperty::RelationReferencingModelObject, YXProperty::RelationReferencedModelObject,
                        YXProperty::RelationVisibility});
 }

@@ -1,5 +1,7 @@
 #include <libyx/lines/yx_relation_end_properties.h>
 
+#include <rj/rj_object.h>
+
 #include <libyx/model/yx_diagram_model_object.h>
 
 std::optional<YXPropertyType> yxRelationEndPropertyType(YXProperty property)
@@ -27,4 +29,22 @@ std::optional<std::string> yxRelationEndBoxName(YXProperty property, const YXDia
     if (property == YXProperty::RelationReferencedModelObject)
         return referenced ? referenced->getName() : std::string();
     return std::nullopt;
+}
+
+bool yxWriteRelationVisibility(RJObject& line, YXProperty property, bool value)
+{
+    if (property != YXProperty::RelationVisibility)
+        return false;
+    line.setVisible(value);
+    line.setRequireToVerifyLayout(true);
+    line.invalidate();
+    return true;
+}
+
+void yxDropConnectorOnlyProperties(std::set<YXProperty>& properties)
+{
+    for (YXProperty p : {YXProperty::LineNamePosition, YXProperty::LineCapStyle, YXProperty::LineDashStyle,
+                         YXProperty::LineJoinStyle, YXProperty::ArrowBeginStyle, YXProperty::ArrowEndStyle,
+                         YXProperty::ConnectorType})
+        properties.erase(p);
 }
