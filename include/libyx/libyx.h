@@ -45,7 +45,7 @@
 #include <libyx/canvas/yx_workspace.h>
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_diagram_mode.h>
-#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/c_interface/yx_c_string.h>
 #include <libyx/persistence/yx_json_object_factory.h>
 #include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/geometry/libyx_tools.h>

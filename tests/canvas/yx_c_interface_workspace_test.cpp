@@ -2,7 +2,7 @@
 
 #include <libyx/yx_c_interface.h>
 
-#include <libyx/canvas/yx_c_string.h>
+#include <libyx/canvas/c_interface/yx_c_string.h>
 
 #include <gtest/gtest.h>
 
