@@ -93,6 +93,8 @@ struct TableScene
     explicit TableScene(int objects)
     {
         std::mt19937 random(7);
+        // A host keeps no log of the calls it answers.
+        provider.m_recordCalls = false;
         // About 1.5 relations per table.
         const int count = std::max(2, int((objects - 1) / 2.5));
         columns = std::max(1, int(std::sqrt(double(count))));

@@ -2,6 +2,7 @@
 #include "yx_test_clipboard.h"
 
 #include <algorithm>
+#include <cstdint>
 
 YXTestDataProvider::YXTestDataProvider() = default;
 YXTestDataProvider::~YXTestDataProvider() = default;
@@ -98,19 +99,21 @@ YXTestModelObject* YXTestDataProvider::ownerOf(const YXTestField* field) const
 {
     auto holds = [field](const YXTestModelObject* object)
     { return std::find(object->fields.begin(), object->fields.end(), field) != object->fields.end(); };
-    // A remembered owner is checked on every hit: tests move fields between tables directly.
-    auto remembered = m_fieldOwners.find(field);
-    if (remembered != m_fieldOwners.end() && asObject(remembered->second) && holds(remembered->second))
-        return remembered->second;
+    // The remembered owner is checked on every hit: tests move fields between tables directly.
+    if (YXTestModelObject* remembered = field->rememberedOwner; remembered && asObject(remembered) && holds(remembered))
+        return remembered;
     for (const auto& object : m_objects)
         if (holds(object.get()))
         {
-            m_fieldOwners.clear();
-            for (const auto& owner : m_objects)
-                for (const YXTestField* owned : owner->fields)
-                    m_fieldOwners.emplace(owned, owner.get());
+            // Every field learns its owner at once: a large model is not scanned once per field.
+            // (From the last, so that a field listed twice keeps the first owner, which the scan finds.)
+            for (auto owner = m_objects.rbegin(); owner != m_objects.rend(); ++owner)
+                for (const YXTestField* owned : (*owner)->fields)
+                    if (owned)
+                        owned->rememberedOwner = owner->get();
             return object.get();
         }
+    field->rememberedOwner = nullptr;
     return nullptr;
 }
 
@@ -120,60 +123,120 @@ int YXTestDataProvider::callCount(const std::string& operation) const
 }
 
 // Handles are addresses of owned records; a handle of another kind (or a foreign pointer) is not found.
+const void* YXTestDataProvider::recordAt(RecordKind kind, size_t index) const
+{
+    switch (kind)
+    {
+    case RecordKind::Object:
+        return index < m_objects.size() ? m_objects[index].get() : nullptr;
+    case RecordKind::ForeignKey:
+        return index < m_foreignKeys.size() ? m_foreignKeys[index].get() : nullptr;
+    case RecordKind::Field:
+        return index < m_fields.size() ? m_fields[index].get() : nullptr;
+    }
+    return nullptr;
+}
+
+size_t YXTestDataProvider::recordCount(RecordKind kind) const
+{
+    switch (kind)
+    {
+    case RecordKind::Object:
+        return m_objects.size();
+    case RecordKind::ForeignKey:
+        return m_foreignKeys.size();
+    case RecordKind::Field:
+        return m_fields.size();
+    }
+    return 0;
+}
+
+// Nothing added or erased since the index was made: the counts it was made for, the same last records.
+bool YXTestDataProvider::recordIndexCurrent() const
+{
+    for (RecordKind kind : {RecordKind::Object, RecordKind::ForeignKey, RecordKind::Field})
+    {
+        const size_t count = recordCount(kind);
+        const size_t k = size_t(kind);
+        if (m_indexedCounts[k] != count || m_indexedLasts[k] != (count ? recordAt(kind, count - 1) : nullptr))
+            return false;
+    }
+    return true;
+}
+
 namespace
 {
-// Finds the handle among the owned records through a position index that is checked on every hit, so
-// that records tests add or erase directly are found (or not) all the same; a record found only by the
-// scan rebuilds the index.
-template <class T>
-T* findOwned(const std::vector<std::unique_ptr<T>>& owned, std::unordered_map<const void*, size_t>& index,
-             const void* handle)
+size_t firstRecordSlot(const void* handle, size_t slots)
 {
-    if (!handle)
-        return nullptr;
-    auto verified = [&]() -> T*
-    {
-        auto found = index.find(handle);
-        if (found != index.end() && found->second < owned.size() && owned[found->second].get() == handle)
-            return owned[found->second].get();
-        return nullptr;
-    };
-    if (T* hit = verified())
-        return hit;
-    // Nothing added or erased since the index was made (the count it was made for, the same last record):
-    // the handle is of another kind, and a scan would find nothing either. The count sits under the null
-    // key, which no handle uses.
-    auto count = index.find(nullptr);
-    if (count != index.end() && count->second == owned.size() && !owned.empty())
-    {
-        auto last = index.find(owned.back().get());
-        if (last != index.end() && last->second == owned.size() - 1)
-            return nullptr;
-    }
-    // Not indexed: a handle of another kind, or a record added since.
-    auto found =
-        std::find_if(owned.begin(), owned.end(), [handle](const auto& record) { return record.get() == handle; });
-    index.clear();
-    for (size_t i = 0; i < owned.size(); ++i)
-        index[owned[i].get()] = i;
-    index[nullptr] = owned.size();
-    return found == owned.end() ? nullptr : found->get();
+    return size_t((uint64_t(reinterpret_cast<uintptr_t>(handle)) * 0x9e3779b97f4a7c15ull) >> 20) & (slots - 1);
 }
 } // namespace
 
+const YXTestDataProvider::RecordPosition* YXTestDataProvider::indexedPosition(const void* handle) const
+{
+    if (m_recordIndex.empty())
+        return nullptr;
+    const size_t mask = m_recordIndex.size() - 1;
+    for (size_t i = firstRecordSlot(handle, m_recordIndex.size());; i = (i + 1) & mask)
+    {
+        if (m_recordIndex[i].handle == handle)
+            return &m_recordIndex[i];
+        if (!m_recordIndex[i].handle)
+            return nullptr;
+    }
+}
+
+// Finds the handle among the records of a kind through the index, whose answer is checked against the
+// records on every hit, so that records tests add or erase directly are found (or not) all the same; a
+// handle the index does not vouch for rebuilds it.
+const void* YXTestDataProvider::findRecord(RecordKind kind, const void* handle) const
+{
+    if (!handle)
+        return nullptr;
+    const RecordPosition* found = indexedPosition(handle);
+    if (found && recordAt(found->kind, found->index) == handle)
+        return found->kind == kind ? handle : nullptr;
+    if (recordIndexCurrent())
+        return nullptr;
+    // At most half full, so that probes stay short.
+    size_t total = 0;
+    for (RecordKind each : {RecordKind::Object, RecordKind::ForeignKey, RecordKind::Field})
+        total += recordCount(each);
+    size_t slots = 16;
+    while (slots < 2 * total)
+        slots *= 2;
+    m_recordIndex.assign(slots, RecordPosition{});
+    for (RecordKind each : {RecordKind::Object, RecordKind::ForeignKey, RecordKind::Field})
+    {
+        const size_t count = recordCount(each);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const void* record = recordAt(each, i);
+            size_t slot = firstRecordSlot(record, slots);
+            while (m_recordIndex[slot].handle && m_recordIndex[slot].handle != record)
+                slot = (slot + 1) & (slots - 1);
+            m_recordIndex[slot] = RecordPosition{record, each, i};
+        }
+        m_indexedCounts[size_t(each)] = count;
+        m_indexedLasts[size_t(each)] = count ? recordAt(each, count - 1) : nullptr;
+    }
+    found = indexedPosition(handle);
+    return found && found->kind == kind ? handle : nullptr;
+}
+
 YXTestModelObject* YXTestDataProvider::asObject(void* handle) const
 {
-    return findOwned(m_objects, m_objectIndex, handle);
+    return static_cast<YXTestModelObject*>(const_cast<void*>(findRecord(RecordKind::Object, handle)));
 }
 
 YXTestForeignKey* YXTestDataProvider::asForeignKey(void* handle) const
 {
-    return findOwned(m_foreignKeys, m_foreignKeyIndex, handle);
+    return static_cast<YXTestForeignKey*>(const_cast<void*>(findRecord(RecordKind::ForeignKey, handle)));
 }
 
 YXTestField* YXTestDataProvider::asField(void* handle) const
 {
-    return findOwned(m_fields, m_fieldIndex, handle);
+    return static_cast<YXTestField*>(const_cast<void*>(findRecord(RecordKind::Field, handle)));
 }
 
 void YXTestDataProvider::chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo)
@@ -197,7 +260,7 @@ void YXTestDataProvider::chainUndo(const std::string& what, UndoClosure& undo, U
 std::string YXTestDataProvider::obtainCopyData(CopyFilter filter, const std::vector<void*>& modelHandles,
                                                const std::vector<std::string>& identifiers)
 {
-    m_calls.push_back("obtainCopyData");
+    record("obtainCopyData");
     m_lastCopyFilter = filter;
     if (m_clipboardWorkspace)
         return yxTestComposeCopyData(*this, filter, modelHandles, identifiers);
@@ -209,7 +272,7 @@ IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjects(const std::strin
                                                                 std::vector<std::string>& identifiers, UndoClosure& undo,
                                                                 UndoClosure& redo, Subjects& subjects)
 {
-    m_calls.push_back("pasteModelObjects");
+    record("pasteModelObjects");
     if (m_clipboardWorkspace)
         return yxTestReadCopyData(*this, payload, infos, identifiers, undo, redo, subjects);
     return m_pasteResult;
@@ -220,7 +283,7 @@ IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjectsForConvert(const 
                                                                           UndoClosure& undo, UndoClosure& redo,
                                                                           Subjects& subjects)
 {
-    m_calls.push_back("pasteModelObjectsForConvert");
+    record("pasteModelObjectsForConvert");
     if (!m_pasteResult && m_clipboardWorkspace)
     {
         // A conversion takes every object of the payload, bound to the model objects it names.
@@ -234,7 +297,7 @@ IBKJsonForwardCompatible* YXTestDataProvider::pasteModelObjectsForConvert(const 
 void* YXTestDataProvider::duplicateModelObject(void* modelHandle, UndoClosure& undo, UndoClosure& redo,
                                                Subjects& subjects)
 {
-    m_calls.push_back("duplicateModelObject");
+    record("duplicateModelObject");
     YXTestModelObject* original = asObject(modelHandle);
     if (!original || !m_acceptCreation)
         return nullptr;
@@ -261,7 +324,7 @@ void* YXTestDataProvider::duplicateModelObject(void* modelHandle, UndoClosure& u
 
 void* YXTestDataProvider::createModelTable(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    m_calls.push_back("createModelTable");
+    record("createModelTable");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* table = addTable("", "table" + std::to_string(m_nextNumber));
@@ -273,7 +336,7 @@ void* YXTestDataProvider::createModelTable(UndoClosure& undo, UndoClosure& redo,
 void* YXTestDataProvider::createModelDimensionalTable(int, UndoClosure& undo, UndoClosure& redo,
                                                       Subjects& subjects)
 {
-    m_calls.push_back("createModelDimensionalTable");
+    record("createModelDimensionalTable");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* table = addTable("", "table" + std::to_string(m_nextNumber));
@@ -286,7 +349,7 @@ void* YXTestDataProvider::createModelDimensionalTable(int, UndoClosure& undo, Un
 void* YXTestDataProvider::createModelDataVaultTable(int, UndoClosure& undo, UndoClosure& redo,
                                                     Subjects& subjects)
 {
-    m_calls.push_back("createModelDataVaultTable");
+    record("createModelDataVaultTable");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* table = addTable("", "table" + std::to_string(m_nextNumber));
@@ -299,7 +362,7 @@ void* YXTestDataProvider::createModelDataVaultTable(int, UndoClosure& undo, Undo
 void* YXTestDataProvider::createModelField(void* parent, long index, bool insertBefore, bool asSubfield,
                                            bool parentIsField, UndoClosure& undo, UndoClosure& redo)
 {
-    m_calls.push_back("createModelField");
+    record("createModelField");
     m_fieldCreations.push_back({parent, index, insertBefore, asSubfield, parentIsField});
     if (!m_acceptCreation)
         return nullptr;
@@ -336,7 +399,7 @@ void* YXTestDataProvider::createModelRelation(void* referencingTable,
                                               std::vector<std::string>& referencedFields, UndoClosure& undo,
                                               UndoClosure& redo, Subjects& subjects)
 {
-    m_calls.push_back("createModelRelation");
+    record("createModelRelation");
     YXTestModelObject* from = asObject(referencingTable);
     YXTestModelObject* to =
         static_cast<YXTestModelObject*>(obtainTableByName(referencedSchema, referencedName));
@@ -351,7 +414,7 @@ void* YXTestDataProvider::createModelRelation(void* referencingTable,
 
 void* YXTestDataProvider::createModelView(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
 {
-    m_calls.push_back("createModelView");
+    record("createModelView");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* view = addView("", "view" + std::to_string(m_nextNumber));
@@ -363,7 +426,7 @@ void* YXTestDataProvider::createModelView(UndoClosure& undo, UndoClosure& redo, 
 void* YXTestDataProvider::createModelFunctionForMode43(UndoClosure& undo, UndoClosure& redo,
                                                        Subjects& subjects)
 {
-    m_calls.push_back("createModelFunctionForMode43");
+    record("createModelFunctionForMode43");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* function = addFunction("", "function" + std::to_string(m_nextNumber), 1);
@@ -375,7 +438,7 @@ void* YXTestDataProvider::createModelFunctionForMode43(UndoClosure& undo, UndoCl
 void* YXTestDataProvider::createModelFunctionForMode42(UndoClosure& undo, UndoClosure& redo,
                                                        Subjects& subjects)
 {
-    m_calls.push_back("createModelFunctionForMode42");
+    record("createModelFunctionForMode42");
     if (!m_acceptCreation)
         return nullptr;
     YXTestModelObject* procedure = addFunction("", "procedure" + std::to_string(m_nextNumber), 0);
@@ -386,14 +449,14 @@ void* YXTestDataProvider::createModelFunctionForMode42(UndoClosure& undo, UndoCl
 
 std::vector<void*> YXTestDataProvider::obtainNewModelObjects()
 {
-    m_calls.push_back("obtainNewModelObjects");
+    record("obtainNewModelObjects");
     return std::vector<void*>(m_newModelObjects.begin(), m_newModelObjects.end());
 }
 
 // The assistant lists a model object's fields.
 std::vector<void*> YXTestDataProvider::obtainModelAssistantItems(void* modelHandle)
 {
-    m_calls.push_back("obtainModelAssistantItems");
+    record("obtainModelAssistantItems");
     std::vector<void*> items;
     if (YXTestModelObject* object = asObject(modelHandle))
         items.assign(object->fields.begin(), object->fields.end());
@@ -403,7 +466,7 @@ std::vector<void*> YXTestDataProvider::obtainModelAssistantItems(void* modelHand
 std::set<void*> YXTestDataProvider::obtainRelatedModelObjectsInSet(const std::set<void*>& shownHandles,
                                                                    void* item)
 {
-    m_calls.push_back("obtainRelatedModelObjectsInSet");
+    record("obtainRelatedModelObjectsInSet");
     std::set<void*> related;
     for (const auto& object : m_objects)
         if (shownHandles.count(object.get()) &&
@@ -414,28 +477,28 @@ std::set<void*> YXTestDataProvider::obtainRelatedModelObjectsInSet(const std::se
 
 std::string YXTestDataProvider::obtainModelAssistantItemLabel(void* item)
 {
-    m_calls.push_back("obtainModelAssistantItemLabel");
+    record("obtainModelAssistantItemLabel");
     YXTestField* field = asField(item);
     return field ? field->name : "";
 }
 
 std::string YXTestDataProvider::obtainModelAssistantItemValue(void* item)
 {
-    m_calls.push_back("obtainModelAssistantItemValue");
+    record("obtainModelAssistantItemValue");
     YXTestField* field = asField(item);
     return field ? field->type : "";
 }
 
 std::string YXTestDataProvider::obtainModelObjectUUID(void* modelHandle)
 {
-    m_calls.push_back("obtainModelObjectUUID");
+    record("obtainModelObjectUUID");
     YXTestModelObject* object = asObject(modelHandle);
     return object ? object->uuid : "";
 }
 
 void* YXTestDataProvider::obtainModelObjectByUUID(const std::string& identifier)
 {
-    m_calls.push_back("obtainModelObjectByUUID");
+    record("obtainModelObjectByUUID");
     for (const auto& object : m_objects)
         if (object->uuid == identifier)
             return object.get();
@@ -444,7 +507,7 @@ void* YXTestDataProvider::obtainModelObjectByUUID(const std::string& identifier)
 
 std::string YXTestDataProvider::obtainModelObjectName(void* modelHandle)
 {
-    m_calls.push_back("obtainModelObjectName");
+    record("obtainModelObjectName");
     if (YXTestModelObject* object = asObject(modelHandle))
         return object->name;
     if (YXTestForeignKey* key = asForeignKey(modelHandle))
@@ -456,28 +519,28 @@ std::string YXTestDataProvider::obtainModelObjectName(void* modelHandle)
 
 std::string YXTestDataProvider::obtainModelObjectSchemaName(void* modelHandle)
 {
-    m_calls.push_back("obtainModelObjectSchemaName");
+    record("obtainModelObjectSchemaName");
     YXTestModelObject* object = asObject(modelHandle);
     return object ? object->schema : "";
 }
 
 bool YXTestDataProvider::isEditWithSchemaName(void* modelHandle)
 {
-    m_calls.push_back("isEditWithSchemaName");
+    record("isEditWithSchemaName");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->editWithSchemaName;
 }
 
 bool YXTestDataProvider::isEntityModelObject(void* modelHandle)
 {
-    m_calls.push_back("isEntityModelObject");
+    record("isEntityModelObject");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->entity;
 }
 
 bool YXTestDataProvider::isSimpleEntityModelObject(void* modelHandle)
 {
-    m_calls.push_back("isSimpleEntityModelObject");
+    record("isSimpleEntityModelObject");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->simpleEntity;
 }
@@ -485,7 +548,7 @@ bool YXTestDataProvider::isSimpleEntityModelObject(void* modelHandle)
 // Asked of model objects and of fields.
 bool YXTestDataProvider::isCollectionModelObject(void* modelHandle)
 {
-    m_calls.push_back("isCollectionModelObject");
+    record("isCollectionModelObject");
     if (YXTestModelObject* object = asObject(modelHandle))
         return object->collection;
     YXTestField* field = asField(modelHandle);
@@ -494,49 +557,49 @@ bool YXTestDataProvider::isCollectionModelObject(void* modelHandle)
 
 bool YXTestDataProvider::isTable(void* modelHandle)
 {
-    m_calls.push_back("isTable");
+    record("isTable");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->kind == YXTestModelObject::Kind::Table;
 }
 
 bool YXTestDataProvider::isDimensionalModeling(void* table)
 {
-    m_calls.push_back("isDimensionalModeling");
+    record("isDimensionalModeling");
     YXTestModelObject* object = asObject(table);
     return object && object->dimensional;
 }
 
 bool YXTestDataProvider::isDataVaultModeling(void* table)
 {
-    m_calls.push_back("isDataVaultModeling");
+    record("isDataVaultModeling");
     YXTestModelObject* object = asObject(table);
     return object && object->dataVault;
 }
 
 int YXTestDataProvider::obtainDimensionalRole(void* table)
 {
-    m_calls.push_back("obtainDimensionalRole");
+    record("obtainDimensionalRole");
     YXTestModelObject* object = asObject(table);
     return object ? object->role : 0;
 }
 
 int YXTestDataProvider::obtainDataVaultComponent(void* table)
 {
-    m_calls.push_back("obtainDataVaultComponent");
+    record("obtainDataVaultComponent");
     YXTestModelObject* object = asObject(table);
     return object ? object->component : 0;
 }
 
 std::string YXTestDataProvider::obtainModelObjectComment(void* table)
 {
-    m_calls.push_back("obtainModelObjectComment");
+    record("obtainModelObjectComment");
     YXTestModelObject* object = asObject(table);
     return object ? object->comment : "";
 }
 
 std::vector<void*> YXTestDataProvider::obtainModelFields(void* table)
 {
-    m_calls.push_back("obtainModelFields");
+    record("obtainModelFields");
     YXTestModelObject* object = asObject(table);
     if (!object)
         return {};
@@ -545,14 +608,14 @@ std::vector<void*> YXTestDataProvider::obtainModelFields(void* table)
 
 bool YXTestDataProvider::isFieldsHighlightDisabled(void* table)
 {
-    m_calls.push_back("isFieldsHighlightDisabled");
+    record("isFieldsHighlightDisabled");
     YXTestModelObject* object = asObject(table);
     return object && object->fieldsHighlightDisabled;
 }
 
 std::string YXTestDataProvider::obtainFieldLinkName(void* field)
 {
-    m_calls.push_back("obtainFieldLinkName");
+    record("obtainFieldLinkName");
     YXTestField* f = asField(field);
     if (!f)
         return "";
@@ -561,14 +624,14 @@ std::string YXTestDataProvider::obtainFieldLinkName(void* field)
 
 std::string YXTestDataProvider::obtainFieldTypeText(void* field)
 {
-    m_calls.push_back("obtainFieldTypeText");
+    record("obtainFieldTypeText");
     YXTestField* f = asField(field);
     return f ? f->type : "";
 }
 
 std::string YXTestDataProvider::obtainFieldComment(void* field)
 {
-    m_calls.push_back("obtainFieldComment");
+    record("obtainFieldComment");
     YXTestField* f = asField(field);
     return f ? f->comment : "";
 }
@@ -576,7 +639,7 @@ std::string YXTestDataProvider::obtainFieldComment(void* field)
 // The place among the table's key fields, in display order.
 int YXTestDataProvider::obtainFieldPrimaryKeyPosition(void* field)
 {
-    m_calls.push_back("obtainFieldPrimaryKeyPosition");
+    record("obtainFieldPrimaryKeyPosition");
     YXTestField* f = asField(field);
     YXTestModelObject* table = f ? ownerOf(f) : nullptr;
     if (!table || !f->primaryKey)
@@ -594,42 +657,42 @@ int YXTestDataProvider::obtainFieldPrimaryKeyPosition(void* field)
 
 std::vector<int> YXTestDataProvider::obtainFieldAlternateKeys(void* field)
 {
-    m_calls.push_back("obtainFieldAlternateKeys");
+    record("obtainFieldAlternateKeys");
     YXTestField* f = asField(field);
     return f ? f->alternateKeys : std::vector<int>();
 }
 
 bool YXTestDataProvider::isFieldNullable(void* field)
 {
-    m_calls.push_back("isFieldNullable");
+    record("isFieldNullable");
     YXTestField* f = asField(field);
     return f && f->nullable;
 }
 
 bool YXTestDataProvider::isFieldArray(void* field)
 {
-    m_calls.push_back("isFieldArray");
+    record("isFieldArray");
     YXTestField* f = asField(field);
     return f && f->array;
 }
 
 bool YXTestDataProvider::isFieldForeignKey(void* field)
 {
-    m_calls.push_back("isFieldForeignKey");
+    record("isFieldForeignKey");
     YXTestField* f = asField(field);
     return f && f->foreignKey;
 }
 
 bool YXTestDataProvider::isFieldStructured(void* field)
 {
-    m_calls.push_back("isFieldStructured");
+    record("isFieldStructured");
     YXTestField* f = asField(field);
     return f && f->structured;
 }
 
 int YXTestDataProvider::obtainFieldDepth(void* field)
 {
-    m_calls.push_back("obtainFieldDepth");
+    record("obtainFieldDepth");
     int depth = 0;
     if (YXTestField* f = asField(field))
         for (const YXTestField* up = f->container; up; up = up->container)
@@ -640,7 +703,7 @@ int YXTestDataProvider::obtainFieldDepth(void* field)
 // Related objects of a table: the tables its foreign keys reference and the tables referencing it.
 std::vector<void*> YXTestDataProvider::obtainRelatedModelObjectsOfTable(void* table)
 {
-    m_calls.push_back("obtainRelatedModelObjectsOfTable");
+    record("obtainRelatedModelObjectsOfTable");
     std::vector<void*> related;
     for (const auto& key : m_foreignKeys)
     {
@@ -657,14 +720,14 @@ std::vector<void*> YXTestDataProvider::obtainRelatedModelObjectsOfTable(void* ta
 
 void* YXTestDataProvider::obtainFieldContainer(void* field)
 {
-    m_calls.push_back("obtainFieldContainer");
+    record("obtainFieldContainer");
     YXTestField* f = asField(field);
     return f ? f->container : nullptr;
 }
 
 int YXTestDataProvider::obtainFieldContainerIndex(void* field)
 {
-    m_calls.push_back("obtainFieldContainerIndex");
+    record("obtainFieldContainerIndex");
     YXTestField* f = asField(field);
     YXTestModelObject* table = f && f->container ? ownerOf(f->container) : nullptr;
     if (!table)
@@ -675,14 +738,14 @@ int YXTestDataProvider::obtainFieldContainerIndex(void* field)
 
 std::vector<void*> YXTestDataProvider::obtainDocumentsToRefresh(void* replacedHandle)
 {
-    m_calls.push_back("obtainDocumentsToRefresh");
+    record("obtainDocumentsToRefresh");
     auto found = m_documentsToRefresh.find(replacedHandle);
     return found == m_documentsToRefresh.end() ? std::vector<void*>() : found->second;
 }
 
 void* YXTestDataProvider::obtainTableByName(const std::string& schema, const std::string& name)
 {
-    m_calls.push_back("obtainTableByName");
+    record("obtainTableByName");
     for (const auto& object : m_objects)
         if (object->kind == YXTestModelObject::Kind::Table && object->schema == schema &&
             object->name == name)
@@ -692,7 +755,7 @@ void* YXTestDataProvider::obtainTableByName(const std::string& schema, const std
 
 void* YXTestDataProvider::obtainViewByName(const std::string& schema, const std::string& name)
 {
-    m_calls.push_back("obtainViewByName");
+    record("obtainViewByName");
     for (const auto& object : m_objects)
         if (object->kind == YXTestModelObject::Kind::View && object->schema == schema && object->name == name)
             return object.get();
@@ -702,7 +765,7 @@ void* YXTestDataProvider::obtainViewByName(const std::string& schema, const std:
 void* YXTestDataProvider::obtainRelationByName(std::string& schema, std::string& table,
                                                std::string& relationName, void*)
 {
-    m_calls.push_back("obtainRelationByName");
+    record("obtainRelationByName");
     for (const auto& key : m_foreignKeys)
         if (key->name == relationName && key->referencingTable && key->referencingTable->schema == schema &&
             key->referencingTable->name == table)
@@ -712,7 +775,7 @@ void* YXTestDataProvider::obtainRelationByName(std::string& schema, std::string&
 
 std::string YXTestDataProvider::obtainNewFieldName(void* table, const std::string& base)
 {
-    m_calls.push_back("obtainNewFieldName");
+    record("obtainNewFieldName");
     YXTestModelObject* object = asObject(table);
     for (int n = 1;; ++n)
     {
@@ -728,13 +791,13 @@ std::string YXTestDataProvider::obtainNewFieldName(void* table, const std::strin
 
 bool YXTestDataProvider::isForeignKey(void* modelHandle)
 {
-    m_calls.push_back("isForeignKey");
+    record("isForeignKey");
     return asForeignKey(modelHandle) != nullptr;
 }
 
 std::vector<void*> YXTestDataProvider::obtainRelationsByName(void* table, const std::string& name)
 {
-    m_calls.push_back("obtainRelationsByName");
+    record("obtainRelationsByName");
     std::vector<void*> keys;
     for (const auto& key : m_foreignKeys)
         if (key->referencingTable == table && key->name == name)
@@ -744,7 +807,7 @@ std::vector<void*> YXTestDataProvider::obtainRelationsByName(void* table, const 
 
 std::vector<void*> YXTestDataProvider::obtainRelationsOfTable(void* table)
 {
-    m_calls.push_back("obtainRelationsOfTable");
+    record("obtainRelationsOfTable");
     std::vector<void*> keys;
     for (const auto& key : m_foreignKeys)
         if (key->referencingTable == table)
@@ -754,28 +817,28 @@ std::vector<void*> YXTestDataProvider::obtainRelationsOfTable(void* table)
 
 bool YXTestDataProvider::isReferencedModelObject(void* table, void* relation)
 {
-    m_calls.push_back("isReferencedModelObject");
+    record("isReferencedModelObject");
     YXTestForeignKey* key = asForeignKey(relation);
     return key && key->referencedTable == table;
 }
 
 std::vector<std::string> YXTestDataProvider::obtainReferencingFieldNames(void* relation)
 {
-    m_calls.push_back("obtainReferencingFieldNames");
+    record("obtainReferencingFieldNames");
     YXTestForeignKey* key = asForeignKey(relation);
     return key ? key->referencingFields : std::vector<std::string>();
 }
 
 std::vector<std::string> YXTestDataProvider::obtainReferencedFieldNames(void* relation)
 {
-    m_calls.push_back("obtainReferencedFieldNames");
+    record("obtainReferencedFieldNames");
     YXTestForeignKey* key = asForeignKey(relation);
     return key ? key->referencedFields : std::vector<std::string>();
 }
 
 int YXTestDataProvider::obtainRelationCardinality(void* relation, bool referencingEnd)
 {
-    m_calls.push_back("obtainRelationCardinality");
+    record("obtainRelationCardinality");
     YXTestForeignKey* key = asForeignKey(relation);
     if (!key)
         return 0;
@@ -784,7 +847,7 @@ int YXTestDataProvider::obtainRelationCardinality(void* relation, bool referenci
 
 bool YXTestDataProvider::isRelationCreatable(void* referencingTable, void* referencedTable)
 {
-    m_calls.push_back("isRelationCreatable");
+    record("isRelationCreatable");
     YXTestModelObject* from = asObject(referencingTable);
     YXTestModelObject* to = asObject(referencedTable);
     return from && to && from->kind == YXTestModelObject::Kind::Table &&
@@ -793,14 +856,14 @@ bool YXTestDataProvider::isRelationCreatable(void* referencingTable, void* refer
 
 void* YXTestDataProvider::obtainReferencingModelObject(void* relation)
 {
-    m_calls.push_back("obtainReferencingModelObject");
+    record("obtainReferencingModelObject");
     YXTestForeignKey* key = asForeignKey(relation);
     return key ? key->referencingTable : nullptr;
 }
 
 std::pair<std::string, std::string> YXTestDataProvider::obtainReferencedTableName(void* relation)
 {
-    m_calls.push_back("obtainReferencedTableName");
+    record("obtainReferencedTableName");
     YXTestForeignKey* key = asForeignKey(relation);
     if (!key || !key->referencedTable)
         return {};
@@ -809,42 +872,42 @@ std::pair<std::string, std::string> YXTestDataProvider::obtainReferencedTableNam
 
 bool YXTestDataProvider::isReplacingRelation(void* shownRelation, void* relation)
 {
-    m_calls.push_back("isReplacingRelation");
+    record("isReplacingRelation");
     YXTestForeignKey* key = asForeignKey(relation);
     return key && key->replaces != nullptr && key->replaces == shownRelation;
 }
 
 bool YXTestDataProvider::isView(void* modelHandle)
 {
-    m_calls.push_back("isView");
+    record("isView");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->kind == YXTestModelObject::Kind::View;
 }
 
 std::string YXTestDataProvider::obtainViewComment(void* view)
 {
-    m_calls.push_back("obtainViewComment");
+    record("obtainViewComment");
     YXTestModelObject* object = asObject(view);
     return object ? object->comment : "";
 }
 
 std::vector<std::pair<std::string, std::string>> YXTestDataProvider::obtainViewColumns(void* view)
 {
-    m_calls.push_back("obtainViewColumns");
+    record("obtainViewColumns");
     YXTestModelObject* object = asObject(view);
     return object ? object->columns : std::vector<std::pair<std::string, std::string>>();
 }
 
 bool YXTestDataProvider::hasViewColumnMarkers(void* view)
 {
-    m_calls.push_back("hasViewColumnMarkers");
+    record("hasViewColumnMarkers");
     YXTestModelObject* object = asObject(view);
     return object && object->columnMarkers;
 }
 
 std::vector<void*> YXTestDataProvider::obtainRelatedModelObjectsOfView(void* view)
 {
-    m_calls.push_back("obtainRelatedModelObjectsOfView");
+    record("obtainRelatedModelObjectsOfView");
     YXTestModelObject* object = asObject(view);
     if (!object)
         return {};
@@ -853,7 +916,7 @@ std::vector<void*> YXTestDataProvider::obtainRelatedModelObjectsOfView(void* vie
 
 bool YXTestDataProvider::hasRelationBetween(void* user, void* used)
 {
-    m_calls.push_back("hasRelationBetween");
+    record("hasRelationBetween");
     YXTestModelObject* view = asObject(user);
     return view && view->kind == YXTestModelObject::Kind::View &&
            std::find(view->uses.begin(), view->uses.end(), used) != view->uses.end();
@@ -861,60 +924,60 @@ bool YXTestDataProvider::hasRelationBetween(void* user, void* used)
 
 int YXTestDataProvider::obtainFunctionType(void* function)
 {
-    m_calls.push_back("obtainFunctionType");
+    record("obtainFunctionType");
     YXTestModelObject* object = asObject(function);
     return object ? object->functionType : 1;
 }
 
 std::string YXTestDataProvider::obtainFunctionComment(void* function)
 {
-    m_calls.push_back("obtainFunctionComment");
+    record("obtainFunctionComment");
     YXTestModelObject* object = asObject(function);
     return object ? object->comment : "";
 }
 
 std::string YXTestDataProvider::obtainFunctionDataType(void* function)
 {
-    m_calls.push_back("obtainFunctionDataType");
+    record("obtainFunctionDataType");
     YXTestModelObject* object = asObject(function);
     return object ? object->dataType : "";
 }
 
 std::vector<std::vector<std::string>> YXTestDataProvider::obtainFunctionParameters(void* function)
 {
-    m_calls.push_back("obtainFunctionParameters");
+    record("obtainFunctionParameters");
     YXTestModelObject* object = asObject(function);
     return object ? object->parameters : std::vector<std::vector<std::string>>();
 }
 
 bool YXTestDataProvider::isFunction(void* modelHandle)
 {
-    m_calls.push_back("isFunction");
+    record("isFunction");
     YXTestModelObject* object = asObject(modelHandle);
     return object && object->kind == YXTestModelObject::Kind::Function;
 }
 
 BH::JsonForwardCompatible::State YXTestDataProvider::obtainModelObjectCompatibleState(void* modelHandle)
 {
-    m_calls.push_back("obtainModelObjectCompatibleState");
+    record("obtainModelObjectCompatibleState");
     YXTestModelObject* object = asObject(modelHandle);
     return object ? object->state : BH::JsonForwardCompatible::Unknown;
 }
 
 std::string YXTestDataProvider::obtainImageFolder()
 {
-    m_calls.push_back("obtainImageFolder");
+    record("obtainImageFolder");
     return m_imageFolder;
 }
 
 std::string YXTestDataProvider::obtainCopyImagePath()
 {
-    m_calls.push_back("obtainCopyImagePath");
+    record("obtainCopyImagePath");
     return m_copyImagePath;
 }
 
 std::string YXTestDataProvider::obtainPasteImagePath(std::string name)
 {
-    m_calls.push_back("obtainPasteImagePath");
+    record("obtainPasteImagePath");
     return m_imageFolder + name;
 }

@@ -11,6 +11,8 @@
 
 class YXWorkspace;
 
+struct YXTestModelObject;
+
 /// A field of a test table (or a sub-field of a structured field).
 struct YXTestField
 {
@@ -32,6 +34,8 @@ struct YXTestField
     std::vector<int> alternateKeys;
     /// The structured field this one belongs to; null at the top level.
     YXTestField* container = nullptr;
+    /// The table the provider last found holding the field (checked on use: tests move fields directly).
+    mutable YXTestModelObject* rememberedOwner = nullptr;
 };
 
 /// A table, view, function or procedure of the in-memory model.
@@ -251,6 +255,8 @@ public:
     /// The filter of the last obtainCopyData (either form).
     CopyFilter m_lastCopyFilter;
     std::vector<std::string> m_calls;
+    /// Off, the calls are not recorded (a benchmark's host keeps no such log).
+    bool m_recordCalls = true;
     /// Every createModelField call, in order.
     std::vector<YXTestFieldCreation> m_fieldCreations;
     /// Names recorded by the undo and redo closures that creating operations chain in.
@@ -262,11 +268,36 @@ private:
     YXTestField* asField(void* handle) const;
     YXTestModelObject* makeObject(YXTestModelObject::Kind kind, const std::string& schema,
                                   const std::string& name);
+    void record(const char* operation)
+    {
+        if (m_recordCalls)
+            m_calls.emplace_back(operation);
+    }
     void chainUndo(const std::string& what, UndoClosure& undo, UndoClosure& redo);
     int m_nextNumber = 1;
-    // Positions of the records by handle, for large models (checked on use; see asObject).
-    mutable std::unordered_map<const void*, size_t> m_objectIndex;
-    mutable std::unordered_map<const void*, size_t> m_foreignKeyIndex;
-    mutable std::unordered_map<const void*, size_t> m_fieldIndex;
-    mutable std::unordered_map<const YXTestField*, YXTestModelObject*> m_fieldOwners;
+    // The kind and position of every record by handle, for large models: one lookup tells a handle's
+    // kind, as a host's own handles do. Checked on use (see findRecord).
+    enum class RecordKind : unsigned char
+    {
+        Object,
+        ForeignKey,
+        Field,
+    };
+    // One slot of the index, open-addressed (a lookup in a large model reads one slot, not a chain of
+    // nodes); a null handle marks an empty slot.
+    struct RecordPosition
+    {
+        const void* handle = nullptr;
+        RecordKind kind = RecordKind::Object;
+        size_t index = 0;
+    };
+    const RecordPosition* indexedPosition(const void* handle) const;
+    const void* recordAt(RecordKind kind, size_t index) const;
+    size_t recordCount(RecordKind kind) const;
+    const void* findRecord(RecordKind kind, const void* handle) const;
+    bool recordIndexCurrent() const;
+    mutable std::vector<RecordPosition> m_recordIndex;
+    // The counts and last records per kind the index was made for.
+    mutable size_t m_indexedCounts[3] = {};
+    mutable const void* m_indexedLasts[3] = {};
 };
