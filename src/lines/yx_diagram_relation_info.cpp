@@ -33,13 +33,14 @@ int YXDiagramRelation::iconSide() const
 
 void YXDiagramRelation::layoutInfoRectsHelper()
 {
-    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
+    // On the stack: the helper holds nothing, and a line is laid out often.
+    const RJLayoutHelper helper;
     RJTextProperty standard = m_textProperty;
     standard.font.fontSize = kIconFontSize;
-    m_infoScale = helper->getTextSize("Wp", standard).height / kIconUnits;
+    m_infoScale = helper.getTextSize("Wp", standard).height / kIconUnits;
     // A large name takes a larger icon.
     if (m_textProperty.font.fontSize >= kIconFontSize && m_showName)
-        m_infoScale = helper->getTextSize("Wp", m_textProperty).height / kIconUnits;
+        m_infoScale = helper.getTextSize("Wp", m_textProperty).height / kIconUnits;
     YXDiagramConnector::layoutInfoRectsHelper();
     m_iconRect = layoutIconRect(m_infoRects);
 }
