@@ -260,6 +260,12 @@ public:
     void setNamePosition(YXLineNamePosition position);
     void textPropertyChanged() override;
     void setRect(const RJRect& rect) override;
+    /// While the line is held on this thread, setRect lays it out for paint no more: a document read
+    /// changes a line's path once per group it reads, and the line is laid out once, after the last.
+    /// releaseLayoutForPaint ends the hold and tells whether a layout was left for the caller to do
+    /// (layoutForPaint). One line is held at a time.
+    static void holdLayoutForPaint(YXDiagramLine* line);
+    static bool releaseLayoutForPaint();
     bool isDefaultHighlighted() override;
     void showHighlightConnectOver() override;
     void hideHighlightConnectOver() override;

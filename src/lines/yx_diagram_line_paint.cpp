@@ -469,8 +469,8 @@ RJRect YXDiagramLine::obtainAdjustedInfoRects(RJRect rect, YXPosition position)
 
 RJSize YXDiagramLine::obtainNameRectSize(const std::string& name)
 {
-    std::unique_ptr<RJLayoutHelper> helper(rjCreateLayoutHelper());
-    const RJDoubleSize size = helper->getTextSize(name, m_textProperty);
+    const RJLayoutHelper helper;
+    const RJDoubleSize size = helper.getTextSize(name, m_textProperty);
     return RJSize(static_cast<int>(std::ceil(size.width)), static_cast<int>(std::ceil(size.height)));
 }
 
@@ -517,12 +517,36 @@ void YXDiagramLine::textPropertyChanged()
         layoutInfoRects();
 }
 
+namespace
+{
+// The line whose layout for paint is held (see holdLayoutForPaint), and whether a layout was left.
+thread_local YXDiagramLine* t_heldLine = nullptr;
+thread_local bool t_heldLayoutLeft = false;
+} // namespace
+
+void YXDiagramLine::holdLayoutForPaint(YXDiagramLine* line)
+{
+    t_heldLine = line;
+    t_heldLayoutLeft = false;
+}
+
+bool YXDiagramLine::releaseLayoutForPaint()
+{
+    const bool left = t_heldLayoutLeft;
+    t_heldLine = nullptr;
+    t_heldLayoutLeft = false;
+    return left;
+}
+
 void YXDiagramLine::setRect(const RJRect& rect)
 {
     YXDiagramObject::setRect(rect);
     if (getRequireToVerifyLayout() || supportOccupyNameRect())
     {
-        layoutForPaint();
+        if (t_heldLine == this)
+            t_heldLayoutLeft = true;
+        else
+            layoutForPaint();
         setRequireToVerifyLayout(true);
     }
 }

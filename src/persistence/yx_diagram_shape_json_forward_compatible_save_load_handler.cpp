@@ -545,9 +545,9 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
     if (!line)
         return collection;
     collection->addLoadPropertyHandler("LineCommon",
-                                       [line, converter](IBLJsonValue* value)
+                                       [this, line, converter](IBLJsonValue* value)
                                        {
-                                           readLineCommon(value, line, converter);
+                                           readHoldingLayout(line, [&] { readLineCommon(value, line, converter); });
                                            return true;
                                        });
     auto* arrow = yxCachedCast<YXDiagramArrow>(line);
@@ -561,45 +561,81 @@ BKPropertyHandlerCollection* YXDiagramShapeJsonForwardCompatibleLoadHandler::obt
                                        });
     if (auto* curve = yxCachedCast<YXDiagramCurve>(arrow))
         collection->addLoadPropertyHandler("CurveCommon",
-                                           [curve](IBLJsonValue* value)
+                                           [this, curve](IBLJsonValue* value)
                                            {
-                                               readCurveCommon(value, curve);
+                                               readHoldingLayout(curve, [&] { readCurveCommon(value, curve); });
                                                return true;
                                            });
     auto* connector = yxCachedCast<YXDiagramConnector>(arrow);
     if (!connector)
         return collection;
     collection->addLoadPropertyHandler("ConnectorCommon",
-                                       [connector](IBLJsonValue* value)
+                                       [this, connector](IBLJsonValue* value)
                                        {
-                                           readConnectorCommon(value, connector);
-                                           // The vertices were read before the axis: the path again.
-                                           connector->refreshConnectorInfo();
+                                           readHoldingLayout(connector,
+                                                             [&]
+                                                             {
+                                                                 readConnectorCommon(value, connector);
+                                                                 // The vertices were read before the axis:
+                                                                 // the path again.
+                                                                 connector->refreshConnectorInfo();
+                                                             });
                                            return true;
                                        });
     // Both relation kinds are connectors.
     if (auto* relation = yxCachedCast<YXDiagramRelation>(connector))
         collection->addLoadPropertyHandler("RelationCommon",
-                                           [relation](IBLJsonValue* value)
+                                           [this, relation](IBLJsonValue* value)
                                            {
-                                               if (value->isObject())
-                                               {
-                                                   readRelationFlags(value, relation);
-                                                   value->getString("RefUUID", relation->m_refUUID);
-                                               }
-                                               relation->refreshConnectorInfo();
+                                               readHoldingLayout(relation,
+                                                                 [&]
+                                                                 {
+                                                                     if (value->isObject())
+                                                                     {
+                                                                         readRelationFlags(value, relation);
+                                                                         value->getString("RefUUID",
+                                                                                          relation->m_refUUID);
+                                                                     }
+                                                                     relation->refreshConnectorInfo();
+                                                                 });
                                                return true;
                                            });
     if (auto* relation = yxCachedCast<YXDiagramViewRelation>(connector))
         collection->addLoadPropertyHandler("ViewRelationCommon",
-                                           [relation](IBLJsonValue* value)
+                                           [this, relation](IBLJsonValue* value)
                                            {
-                                               if (value->isObject())
-                                                   readRelationFlags(value, relation);
-                                               relation->refreshConnectorInfo();
+                                               readHoldingLayout(relation,
+                                                                 [&]
+                                                                 {
+                                                                     if (value->isObject())
+                                                                         readRelationFlags(value, relation);
+                                                                     relation->refreshConnectorInfo();
+                                                                 });
                                                return true;
                                            });
     return collection;
+}
+
+void YXDiagramShapeJsonForwardCompatibleLoadHandler::readHoldingLayout(YXDiagramLine* line,
+                                                                       const std::function<void()>& read)
+{
+    YXDiagramLine::holdLayoutForPaint(line);
+    read();
+    m_lineLayoutLeft = YXDiagramLine::releaseLayoutForPaint() || m_lineLayoutLeft;
+}
+
+void YXDiagramShapeJsonForwardCompatibleLoadHandler::onDone(IBKJsonForwardCompatible* object,
+                                                            const BHJsonForwardCompatibleChildren&)
+{
+    // What each group's setRect did, once, on the line as the last group left it.
+    if (!m_lineLayoutLeft)
+        return;
+    m_lineLayoutLeft = false;
+    if (auto* line = yxCachedCast<YXDiagramLine>(object))
+    {
+        line->layoutForPaint();
+        line->setRequireToVerifyLayout(true);
+    }
 }
 
 void addRJPointToJson_17_0_0000(IBLJsonValue* value, RJPoint point)

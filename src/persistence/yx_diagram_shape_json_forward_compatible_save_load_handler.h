@@ -6,6 +6,7 @@
 
 #include <libyx/yx_export.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,9 +63,15 @@ public:
     /// "17.0.0000" for a diagram object: all six group readers, each reading only into its own class.
     BKPropertyHandlerCollection* obtainLoadPropertyHandlerCollection(IBKJsonForwardCompatible* object,
                                                                      const std::string& version) override;
+    /// A line whose groups changed its path is laid out for paint once, here, after all of them.
+    void onDone(IBKJsonForwardCompatible* object, const BHJsonForwardCompatibleChildren& children) override;
 
 private:
+    /// Runs a group reader with the line's layout for paint held (see YXDiagramLine::holdLayoutForPaint).
+    void readHoldingLayout(YXDiagramLine* line, const std::function<void()>& read);
     YXJsonForwardCompatibleHandlerType m_type;
+    /// A group reader left the line's layout for paint to onDone.
+    bool m_lineLayoutLeft = false;
 };
 
 /// A point {"X", "Y"}.
