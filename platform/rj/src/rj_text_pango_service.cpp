@@ -2,6 +2,8 @@
 
 #include "rj_cairo_path_keeper.h"
 
+#include <bh/bh_app.h>
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -74,12 +76,21 @@ void limitLines(PangoLayout* layout, int maxLines)
 
 RJTextPangoService::Probe RJTextPangoService::probeFor(const RJTextBlockView& block)
 {
-    const std::string& family = rjResolveFontFamilyInPlace(block.font.fontName);
+    const uint64_t generation = bhApplicationFontFamilyGeneration();
+    if (!m_familyKept || m_familyGeneration != generation || m_familyFontName != block.font.fontName)
+    {
+        m_family = rjResolveFontFamilyInPlace(block.font.fontName);
+        m_familyFontName = block.font.fontName;
+        m_familyHash = std::hash<std::string>()(m_family);
+        m_familyGeneration = generation;
+        m_familyKept = true;
+    }
+    const std::string& family = m_family;
     // The members equality compares that change the layout; the font name and the rotation do not (the
     // family stands for the name; equal keys still hash alike).
     size_t h = std::hash<std::string_view>()(block.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    mix(std::hash<std::string>()(family));
+    mix(m_familyHash);
     mix(std::hash<int>()(block.font.fontSize));
     mix(size_t(block.font.bold) | size_t(block.font.italic) << 1 |
         size_t(unsigned(block.horizontalAlignment)) << 2);

@@ -52,7 +52,8 @@ private:
         const std::string& family;
         size_t hash = 0;
     };
-    static Probe probeFor(const RJTextBlockView& block);
+    /// Valid until the next call (its family is the one kept below).
+    Probe probeFor(const RJTextBlockView& block);
     static MeasureKey keyFor(const Probe& probe);
     struct MeasureKeyHash
     {
@@ -136,6 +137,15 @@ private:
     std::unordered_map<size_t, uint32_t> m_pushedOutCount;
     /// Misses since the bound last changed that were blocks pushed out lately.
     size_t m_layoutRefaults = 0;
+
+    /// The family the last font name stood for, and its hash: nearly every block of a diagram is in
+    /// one font, and resolving and hashing its family for each block was a good part of a lookup. Read
+    /// again for another name or when the application's families change.
+    std::string m_familyFontName;
+    std::string m_family;
+    size_t m_familyHash = 0;
+    uint64_t m_familyGeneration = 0;
+    bool m_familyKept = false;
 
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
