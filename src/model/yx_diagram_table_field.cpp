@@ -253,11 +253,15 @@ void YXDiagramTableField::customLayout()
         space -= content.height;
     }
 
+    // An empty text is 0 wide (the text service's contract): most rows have no prefix and no comment,
+    // and a row is laid out often.
     const RJTextProperty nameProperty = obtainNameTextProperty(false);
-    m_namePrefixWidth = ceilToInt(yxMeasureTextLine(prefix, nameProperty).width);
-    const double nameWidth = yxMeasureTextLine(getName(), nameProperty).width;
-    const double descriptionWidth = yxMeasureTextLine(m_description, obtainDescriptionTextProperty()).width;
-    const double commentWidth = yxMeasureTextLine(m_comment, obtainCommentTextProperty()).width;
+    m_namePrefixWidth = prefix.empty() ? 0 : ceilToInt(yxMeasureTextLine(prefix, nameProperty).width);
+    const double nameWidth = getName().empty() ? 0.0 : yxMeasureTextLine(getName(), nameProperty).width;
+    const double descriptionWidth =
+        m_description.empty() ? 0.0 : yxMeasureTextLine(m_description, obtainDescriptionTextProperty()).width;
+    const double commentWidth =
+        m_comment.empty() ? 0.0 : yxMeasureTextLine(m_comment, obtainCommentTextProperty()).width;
 
     const bool showComments = m_diagramSettings && m_diagramSettings->m_showTableFieldComments;
     if (showComments && !m_comment.empty() && nameWidth + descriptionWidth < space)
