@@ -370,10 +370,16 @@ protected:
     int32_t m_editingFieldIndex = -1;
     bool m_editingInERDiagram = false;
     void* m_createdField = nullptr;
-    UndoClosure m_pendingCreateUndo;
-    UndoClosure m_pendingCreateRedo;
-    UndoClosure m_pendingExpandUndo;
-    UndoClosure m_pendingExpandRedo;
+    // The undo and redo of a field creation and of the growth that showed it, kept until the edit of
+    // the new row ends; made by the first creation (most tables never create one here).
+    struct PendingFieldSteps
+    {
+        UndoClosure createUndo;
+        UndoClosure createRedo;
+        UndoClosure expandUndo;
+        UndoClosure expandRedo;
+    };
+    std::unique_ptr<PendingFieldSteps> m_pendingFieldSteps;
     RJObject* m_moreColumnsObject = nullptr;
     YXDiagramTableField* m_hintField = nullptr;
     YXDiagramTableField* m_pressedField = nullptr;
@@ -401,6 +407,8 @@ private:
     void readModelData(IYXDataProvider* provider, bool withComment);
     // The new more-columns row (highlights under the pointer), child of the table.
     void createMoreColumnsObject();
+    // The pending steps of a field creation, made on first use.
+    PendingFieldSteps& obtainPendingFieldSteps();
     // The callbacks record every row of this table shares, made with the first row.
     const std::shared_ptr<const YXDiagramTableFieldCallbacks>& obtainRowCallbacks();
     // Frees the rows and the more-columns row after every pointer to them is forgotten.

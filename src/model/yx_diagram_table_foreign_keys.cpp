@@ -181,8 +181,8 @@ void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relatio
     if (!m_createModelFieldAtIndexCallback)
         return;
     void* field = m_createModelFieldAtIndexCallback(-1, undo, redo);
-    m_pendingCreateUndo = undo;
-    m_pendingCreateRedo = redo;
+    obtainPendingFieldSteps().createUndo = undo;
+    obtainPendingFieldSteps().createRedo = redo;
     if (!m_updateModelFieldCallback || !field)
         return;
     const std::string name = newTableFieldName(fromOther);
@@ -199,10 +199,10 @@ void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relatio
         return;
     }
     // Refused: the created field (and any growth) goes again.
-    if (m_pendingExpandUndo)
-        m_pendingExpandUndo();
-    if (m_pendingCreateUndo)
-        m_pendingCreateUndo();
+    if (m_pendingFieldSteps && m_pendingFieldSteps->expandUndo)
+        m_pendingFieldSteps->expandUndo();
+    if (m_pendingFieldSteps && m_pendingFieldSteps->createUndo)
+        m_pendingFieldSteps->createUndo();
 }
 
 void YXDiagramTable::highlightTableFieldWithPointInTable(RJPoint point)
