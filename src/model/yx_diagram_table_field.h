@@ -163,8 +163,6 @@ public:
 
     /// The owning diagram's settings record (set by the table; null leaves the Default look). Not owned.
     YXDiagramSetting* m_diagramSettings = nullptr;
-    /// Set by the table while the row's in-place edit is shown.
-    bool m_isEditing = false;
     /// Set by the table for one paint while the row stands wholly on a plain fill of this opaque colour: a
     /// background of that colour is then already there and is not filled again (in vector output each fill
     /// under the box's rounded clip is a clip group of its own).
@@ -172,6 +170,8 @@ public:
 
     /// Installed by the table (shared by its rows); null answers nothing.
     std::shared_ptr<const YXDiagramTableFieldCallbacks> m_callbacks;
+    /// Set by the table while the row's in-place edit is shown.
+    bool m_isEditing = false;
 
 private:
     void registerResponders();
@@ -181,9 +181,14 @@ private:
     void paintKeyIcon(RJPainter* painter, const RJRect& rect);
     void paintIndexIcon(RJPainter* painter, const RJRect& rect);
 
+    // The flags first, beside the public one: rows are made by the thousand.
+    bool m_isNameUnderlined = false;
+    bool m_isDragArmed = false;
+    bool m_isDragging = false;
+    bool m_isDragCancelled = false;
+    bool m_isClickPending = false;
     void* m_modelField = nullptr;
     std::unique_ptr<YXDiagramTableFieldInfo> m_fieldInfo;
-    bool m_isNameUnderlined = false;
     RJColor m_textColor;
     std::string m_description;
     std::string m_comment;
@@ -202,9 +207,5 @@ private:
         RJDrawTextResult comment;
     };
     std::unique_ptr<PaintedTexts> m_paintedTexts;
-    bool m_isDragArmed = false;
-    bool m_isDragging = false;
-    bool m_isDragCancelled = false;
-    bool m_isClickPending = false;
     std::unique_ptr<RJTimer> m_clickTimer;
 };
