@@ -5,12 +5,12 @@
 // ratio" and "document load: ratio"; the same load with text measured at a fixed cost shows the share of
 // measuring text. The references are a floor under any program rather than the same job: a save has at
 // least to write those bytes and a load to read them, and RapidJSON's DOM is about the cheapest general
-// way to do either. The save reference writes a tree already built, as a careful writer of its own
-// objects would emit the same events. The load reference only parses: a program doing the same load
-// would also make the 5,000 objects, measure their captions and attach the lines, which no plain
-// program does for us to compare, so the load ratio is our cost over reading the bytes, an upper bound on
-// what the engine adds. This scene holds no model tables; yx_table_document_bench loads one that does, at
-// three sizes.
+// way to do either. The save reference walks a tree already built; a careful program writing its own
+// objects through RapidJSON's writer would emit the same events at about the same cost, so it is close
+// to the same job. The load reference only parses: a program doing the same load would also make the
+// 5,000 objects, measure their captions and attach the lines, so the load ratio is our cost over reading
+// the bytes, an upper bound on what the engine adds. This scene holds no model tables;
+// yx_table_document_bench loads one that does, at three sizes.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>
