@@ -120,16 +120,15 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, int fields, int rowHeight,
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    cairo_pattern_t* title = cairo_pattern_create_linear(r.x, r.y, r.x, r.y + 24);
-    cairo_pattern_add_color_stop_rgb(title, 0, 0.85, 0.9, 0.97);
-    cairo_pattern_add_color_stop_rgb(title, 1, 0.75, 0.82, 0.93);
+    // One colour for the title band, as the canvas's default notation fills it (a gradient would be work
+    // the canvas does not do).
     cairo_rectangle(cr, r.x, r.y, r.width, 24);
-    cairo_set_source(cr, title);
+    cairo_set_source_rgb(cr, 0.2, 0.5, 0.75);
     cairo_fill(cr);
-    cairo_pattern_destroy(title);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, r.x + 8, r.y + 4);
     pango_cairo_show_layout(cr, layoutOf(0));
+    cairo_set_source_rgb(cr, 0, 0, 0);
     for (int f = 0; f < fields; ++f)
     {
         const double y = r.y + 30 + f * rowHeight;
