@@ -109,14 +109,15 @@ private:
     std::vector<std::vector<PangoLayout*>> m_boxes;
 };
 
-/// A table box: a rounded rectangle, filled, its inside clipped for the title band and the rows of
-/// `fields` fields (the first one keyed), then its border. `layoutOf(slot)` gives the layout that shows
-/// the box's text at that slot (see yxBenchReferenceTableText).
+/// A table box: a rounded rectangle, filled, its title band and the rows of `fields` fields (the first one
+/// keyed) clipped to it, then its border. `layoutOf(slot)` gives the layout that shows the box's text at
+/// that slot (see yxBenchReferenceTableText).
 template <typename LayoutOf>
 void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, int fields, int rowHeight, LayoutOf layoutOf)
 {
+    constexpr double kRadius = 4.0;
     cairo_save(cr);
-    yxBenchReferenceRoundedBox(cr, r);
+    yxBenchReferenceRoundedBox(cr, r, kRadius);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
@@ -128,10 +129,34 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, int fields, int rowHeight,
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, r.x + 8, r.y + 4);
     pango_cairo_show_layout(cr, layoutOf(0));
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_restore(cr);
+    // Rows wholly between the rounded corners are the same pixels under the box's rectangle, a far cheaper
+    // clip than the rounded outline, so a careful program clips them to that (the canvas does too).
+    enum class Clip
+    {
+        None,
+        Rectangle,
+        Rounded
+    };
+    Clip clip = Clip::None;
     for (int f = 0; f < fields; ++f)
     {
         const double y = r.y + 30 + f * rowHeight;
+        const Clip wanted =
+            y >= r.y + kRadius && y + rowHeight <= r.y + r.height - kRadius ? Clip::Rectangle : Clip::Rounded;
+        if (wanted != clip)
+        {
+            if (clip != Clip::None)
+                cairo_restore(cr);
+            cairo_save(cr);
+            if (wanted == Clip::Rectangle)
+                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            else
+                yxBenchReferenceRoundedBox(cr, r, kRadius);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            clip = wanted;
+        }
         if (f == 0)
         {
             // The key mark of the first row.
@@ -146,8 +171,9 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, int fields, int rowHeight,
         cairo_move_to(cr, r.x + 100, y);
         pango_cairo_show_layout(cr, layoutOf(2 * f + 2));
     }
-    cairo_restore(cr);
-    yxBenchReferenceRoundedBox(cr, r);
+    if (clip != Clip::None)
+        cairo_restore(cr);
+    yxBenchReferenceRoundedBox(cr, r, kRadius);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
