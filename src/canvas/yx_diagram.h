@@ -654,6 +654,10 @@ public:
     /// Whether the object hangs in this diagram's tree at any depth (an object in the garbage bin, or
     /// inside a removed container, does not). Only parents are followed: the object must be alive.
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
+    /// Where the object's own coordinates start in diagram coordinates: its corner and those of its
+    /// parents. An object off the diagram (in the garbage bin, or inside a removed container) counts every
+    /// corner up to the top of its tree, so that it keeps the place it comes back to; the diagram: (0, 0).
+    RJPoint obtainOriginOnDiagram(const RJObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
     /// Copies the selection for the host's clipboard (see the clipboard block below).

@@ -37,6 +37,21 @@ template <typename Convert> RJDoublePoint convertWholePart(RJDoublePoint point, 
 }
 } // namespace
 
+RJPoint YXDiagram::obtainOriginOnDiagram(const RJObject* object) const
+{
+    // The framework leaves the corner of a tree's root out; a removed object's root is no diagram, and
+    // leaving its corner out would shift whatever it holds while it waits in the garbage bin.
+    long long x = 0;
+    long long y = 0;
+    for (const RJObject* o = object; o && o != this; o = o->getParent())
+    {
+        const RJRect r = o->getRect();
+        x += r.x;
+        y += r.y;
+    }
+    return RJPoint(rjSaturate(x), rjSaturate(y));
+}
+
 void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
 {
     const auto padding = [this]() { return RJPoint(getPadding().left, getPadding().top); };
@@ -45,8 +60,9 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
     table.m_getGlobalRectByObjectRectCallback =
         [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
-        if (RJObject* parent = object->getParent())
-            rect = parent == this ? rect : parent->translateRectToParent(rect, this);
+        const RJPoint origin = obtainOriginOnDiagram(object->getParent());
+        rect.x = rjAddSaturated(rect.x, origin.x);
+        rect.y = rjAddSaturated(rect.y, origin.y);
         if (withoutPadding)
         {
             rect.x -= padding().x;
@@ -62,14 +78,16 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
             rect.x += padding().x;
             rect.y += padding().y;
         }
-        if (RJObject* parent = object->getParent())
-            rect = parent == this ? rect : translateRectToChild(rect, parent);
+        const RJPoint origin = obtainOriginOnDiagram(object->getParent());
+        rect.x = rjSubtractSaturated(rect.x, origin.x);
+        rect.y = rjSubtractSaturated(rect.y, origin.y);
         return rect;
     };
     table.m_getGlobalPointByObjectPointCallback =
         [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
-        point = object->translatePointToParent(point, this);
+        const RJPoint origin = obtainOriginOnDiagram(object);
+        point = RJPoint(rjAddSaturated(point.x, origin.x), rjAddSaturated(point.y, origin.y));
         if (withoutPadding)
         {
             point.x -= padding().x;
@@ -85,7 +103,8 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
             point.x += padding().x;
             point.y += padding().y;
         }
-        return translatePointToChild(point, object);
+        const RJPoint origin = obtainOriginOnDiagram(object);
+        return RJPoint(rjSubtractSaturated(point.x, origin.x), rjSubtractSaturated(point.y, origin.y));
     };
     table.m_getGlobalDoublePointByObjectPointCallback =
         [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)

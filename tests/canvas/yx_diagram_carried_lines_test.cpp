@@ -242,3 +242,55 @@ TEST(DiagramCarriedLines, AGroupWidthWrittenMergedPutsBackAMemberHoldingBothEnds
     ASSERT_TRUE(scene.delegate()->redo());
     EXPECT_EQ(scene.json(), after);
 }
+
+// A connector on the diagram keeps both ends on a box inside a layer that a cut takes to the garbage bin.
+// The box waits there at the place it comes back to: a drag of the connector's end handle must neither
+// pull it by the layer's corner nor shift it, and undoing the drag and the cut puts the box back exactly.
+TEST(DiagramCarriedLines, ABoxInACutLayerKeepsItsPlaceWhenItsConnectorIsDragged)
+{
+    YXTestHost host;
+    host.m_workspace->setIsSnapToGrid(false);
+    YXDiagram* diagram = host.createDiagram();
+    diagram->setPagesSize(RJSize(2, 2));
+    diagram->setRectByPaperAndPages();
+    YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+    const RJRect boxRect(613, 520, 200, 90);
+    YXDiagramObject* box = yxTestAddObject(diagram, "box", boxRect);
+    // Clicked on the box: the connector takes its default shape with both ends on it.
+    ASSERT_TRUE(diagram->switchMode(YXNewObjectTypeElbowConnector));
+    control.dragAlong(centreOf(box), {centreOf(box)});
+    rjAdvanceTime(1000);
+    auto* loop = dynamic_cast<YXDiagramConnector*>(diagram->getRawChildren().back());
+    ASSERT_TRUE(loop);
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 500, 300, 250), {box});
+    ASSERT_EQ(box->getParent(), layer);
+    ASSERT_EQ(loop->getParent(), diagram);
+    ASSERT_EQ(loop->obtainConnectedObject(loop->obtainConnectorLastIndex()), box);
+    const std::string start = diagram->obtainJsonString();
+
+    diagram->selectDiagramObjects({layer}, true, true);
+    diagram->cutSelectedObjects();
+    ASSERT_FALSE(diagram->isObjectOnDiagram(box));
+    // Off the diagram, the box still reads the place it comes back to.
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    const std::string cut = diagram->obtainJsonString();
+
+    diagram->selectDiagramObjects({loop}, true, true);
+    const RJPoint from = handleCentre(loop, 0);
+    control.dragAlong(from, {offsetBy(from, 30, 40), offsetBy(from, 60, 80)});
+    rjAdvanceTime(1000);
+    ASSERT_EQ(host.delegateOf(diagram)->stepNames().back(), "Resize By Mouse");
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    EXPECT_EQ(box->getRect(), RJRect(13, 20, 200, 90));
+    const std::string dragged = diagram->obtainJsonString();
+
+    ASSERT_TRUE(host.delegateOf(diagram)->undo());
+    EXPECT_EQ(diagram->obtainJsonString(), cut);
+    ASSERT_TRUE(host.delegateOf(diagram)->undo());
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    EXPECT_EQ(diagram->obtainJsonString(), start);
+    ASSERT_TRUE(host.delegateOf(diagram)->redo());
+    EXPECT_EQ(diagram->obtainJsonString(), cut);
+    ASSERT_TRUE(host.delegateOf(diagram)->redo());
+    EXPECT_EQ(diagram->obtainJsonString(), dragged);
+}
