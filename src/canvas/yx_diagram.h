@@ -246,6 +246,12 @@ public:
     /// The set-up half of loadDiagramObject: the object set up as not new, each descendant set up and
     /// registered; the object itself is neither added nor registered.
     void setupLoadedObject(YXDiagramObject* object);
+    /// Lists, at its drawn place, every member that a damaged text carried in a group or layer of the
+    /// object (at any depth) but left out of that container's member list; setupLoadedObject does it
+    /// first. A load does it for all its objects before it sets any up: setting one up may lay out the
+    /// others, and a container laid out before its members are all listed keeps a child order that the
+    /// next load of what it saves would change.
+    void adoptUnlistedMembers(YXDiagramObject* object);
     /// Makes room in the UUID index for `count` objects more, so that a load placing them all does not
     /// grow it step by step. Changes nothing a caller can see.
     void reserveLoadedObjects(size_t count);

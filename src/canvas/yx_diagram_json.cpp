@@ -246,6 +246,11 @@ bool YXDiagram::deserializeRawChildren()
                 if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
                     gone.push_back(object);
             forgetObjects(gone);
+            // Every container lists all its members before anything is set up: setting an object up
+            // lays the diagram out, containers included.
+            for (const auto& token : createdTokens)
+                if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
+                    adoptUnlistedMembers(object);
             // What the text made is adopted as a loaded object is (colours, callbacks, frame, UUID,
             // registration); unadopted, the first paint asked it for colours it never had.
             for (const auto& token : createdTokens)
