@@ -111,6 +111,30 @@ RJPoint handleCentre(YXDiagramObject* object, int index)
         RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
 }
 
+// A box with an elbow connector clicked on it, so both ends are on the box, on two pages shown in a
+// control.
+struct LoopedBox
+{
+    explicit LoopedBox(RJRect rect)
+    {
+        host.m_workspace->setIsSnapToGrid(false);
+        diagram->setPagesSize(RJSize(2, 2));
+        diagram->setRectByPaperAndPages();
+        box = yxTestAddObject(diagram, "box", rect);
+        EXPECT_TRUE(diagram->switchMode(YXNewObjectTypeElbowConnector));
+        control.dragAlong(centreOf(box), {centreOf(box)});
+        rjAdvanceTime(1000);
+        loop = dynamic_cast<YXDiagramConnector*>(diagram->getRawChildren().back());
+    }
+    YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+    YXDiagramObject* box = nullptr;
+    YXDiagramConnector* loop = nullptr;
+};
+
 struct CarryingEdit
 {
     const char* label;
@@ -248,19 +272,11 @@ TEST(DiagramCarriedLines, AGroupWidthWrittenMergedPutsBackAMemberHoldingBothEnds
 // pull it by the layer's corner nor shift it, and undoing the drag and the cut puts the box back exactly.
 TEST(DiagramCarriedLines, ABoxInACutLayerKeepsItsPlaceWhenItsConnectorIsDragged)
 {
-    YXTestHost host;
-    host.m_workspace->setIsSnapToGrid(false);
-    YXDiagram* diagram = host.createDiagram();
-    diagram->setPagesSize(RJSize(2, 2));
-    diagram->setRectByPaperAndPages();
-    YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
     const RJRect boxRect(613, 520, 200, 90);
-    YXDiagramObject* box = yxTestAddObject(diagram, "box", boxRect);
-    // Clicked on the box: the connector takes its default shape with both ends on it.
-    ASSERT_TRUE(diagram->switchMode(YXNewObjectTypeElbowConnector));
-    control.dragAlong(centreOf(box), {centreOf(box)});
-    rjAdvanceTime(1000);
-    auto* loop = dynamic_cast<YXDiagramConnector*>(diagram->getRawChildren().back());
+    LoopedBox scene(boxRect);
+    YXDiagram* diagram = scene.diagram;
+    YXDiagramObject* box = scene.box;
+    YXDiagramConnector* loop = scene.loop;
     ASSERT_TRUE(loop);
     auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 500, 300, 250), {box});
     ASSERT_EQ(box->getParent(), layer);
@@ -277,20 +293,57 @@ TEST(DiagramCarriedLines, ABoxInACutLayerKeepsItsPlaceWhenItsConnectorIsDragged)
 
     diagram->selectDiagramObjects({loop}, true, true);
     const RJPoint from = handleCentre(loop, 0);
-    control.dragAlong(from, {offsetBy(from, 30, 40), offsetBy(from, 60, 80)});
+    scene.control.dragAlong(from, {offsetBy(from, 30, 40), offsetBy(from, 60, 80)});
     rjAdvanceTime(1000);
-    ASSERT_EQ(host.delegateOf(diagram)->stepNames().back(), "Resize By Mouse");
+    ASSERT_EQ(scene.delegate()->stepNames().back(), "Resize By Mouse");
     EXPECT_EQ(box->getGlobalRect(false), boxRect);
     EXPECT_EQ(box->getRect(), RJRect(13, 20, 200, 90));
     const std::string dragged = diagram->obtainJsonString();
 
-    ASSERT_TRUE(host.delegateOf(diagram)->undo());
+    ASSERT_TRUE(scene.delegate()->undo());
     EXPECT_EQ(diagram->obtainJsonString(), cut);
-    ASSERT_TRUE(host.delegateOf(diagram)->undo());
+    ASSERT_TRUE(scene.delegate()->undo());
     EXPECT_EQ(box->getGlobalRect(false), boxRect);
     EXPECT_EQ(diagram->obtainJsonString(), start);
-    ASSERT_TRUE(host.delegateOf(diagram)->redo());
+    ASSERT_TRUE(scene.delegate()->redo());
     EXPECT_EQ(diagram->obtainJsonString(), cut);
-    ASSERT_TRUE(host.delegateOf(diagram)->redo());
+    ASSERT_TRUE(scene.delegate()->redo());
     EXPECT_EQ(diagram->obtainJsonString(), dragged);
+}
+
+// A connector whose vertices were removed holds a box by both ends: its two vertices. When the box moves,
+// the first end routes the connector again (four vertices) and so renumbers the second end; the box must
+// place that end under its new number, not pull itself after the vertex that took the old one. The move's
+// redo puts the box back where the mouse left it.
+TEST(DiagramCarriedLines, ABoxHoldingBothEndsOfAStraightConnectorRedoesItsMoveWhereTheMouseLeftIt)
+{
+    LoopedBox scene(RJRect(300, 300, 200, 90));
+    YXDiagram* diagram = scene.diagram;
+    YXDiagramObject* box = scene.box;
+    YXDiagramConnector* loop = scene.loop;
+    ASSERT_TRUE(loop);
+    diagram->selectDiagramObjects({loop}, true, true);
+    loop->removeAllVertices();
+    rjAdvanceTime(1000);
+    ASSERT_EQ(loop->m_vertices.size(), 2u);
+    ASSERT_EQ(loop->obtainConnectedObject(0), box);
+    ASSERT_EQ(loop->obtainConnectedObject(1), box);
+    const std::string before = diagram->obtainJsonString();
+
+    // Pressed inside the box, away from the connector.
+    const RJPoint from = offsetBy(centreOf(box), -60, 30);
+    scene.control.dragAlong(from, {offsetBy(from, 17, 23), offsetBy(from, 34, 46)});
+    rjAdvanceTime(1000);
+    ASSERT_EQ(scene.delegate()->stepNames().back(), "Move By Mouse");
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(334, 346, 200, 90));
+    EXPECT_EQ(loop->obtainConnectedObject(0), box);
+    EXPECT_EQ(loop->obtainConnectedObject(loop->obtainConnectorLastIndex()), box);
+    const std::string after = diagram->obtainJsonString();
+
+    ASSERT_TRUE(scene.delegate()->undo());
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(300, 300, 200, 90));
+    EXPECT_EQ(diagram->obtainJsonString(), before);
+    ASSERT_TRUE(scene.delegate()->redo());
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(334, 346, 200, 90));
+    EXPECT_EQ(diagram->obtainJsonString(), after);
 }
