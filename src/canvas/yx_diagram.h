@@ -1165,6 +1165,34 @@ public:
     /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
     /// nothing.
     virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+private:
+    // The steps of pasteDiagramObject in their order; PasteRun carries what one step hands on to the next.
+    struct PasteRun;
+    // Settles the last step and has the host turn the payload into a temporary diagram; false without a
+    // provider or when the answer is no diagram.
+    bool receivePastedDiagram(PasteRun& run, const std::string& payload);
+    // The host's model handles by identifier and the temporary diagram's objects by UUID.
+    void indexPastedDiagram(PasteRun& run);
+    // Takes the objects the host wants out of the temporary diagram; the UUID lookup keeps only them.
+    void exportWantedObjects(PasteRun& run);
+    // Adds each exported object and completes its load as a paste, noting what failed, was replaced or
+    // asks to be dropped.
+    void loadPastedObjects(PasteRun& run);
+    // Beeps when a load failed, places the replacements and removes the failed, replaced and dropped.
+    void removeFailedAndReplacedObjects(PasteRun& run);
+    // Fresh identifiers for the objects the paste added; false when it added none.
+    bool renewPastedIdentifiers(PasteRun& run);
+    // Where the pasted objects go: the clicked point, or a step on from the last paste of the same payload.
+    void choosePasteTarget(PasteRun& run, const std::string& payload, bool atClickedPoint);
+    // Moves the pasted objects to the target and makes them the selection.
+    void placeAndSelectPastedObjects(PasteRun& run);
+    // Repairs and completes the pasted objects' relations, brings members inside and grows the pages.
+    void completePastedRelationsAndPages(PasteRun& run);
+    // The one undo step "Paste Diagram Objects" (only with a delegate).
+    void registerPasteStep(PasteRun& run);
+    void freeTemporaryDiagram(PasteRun& run);
+
+public:
     /// Fills the diagram with every object of the payload for a conversion (locks kept, no placement, no
     /// undo step); true when the diagram then has objects.
     virtual bool pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects);
