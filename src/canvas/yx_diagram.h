@@ -1165,6 +1165,7 @@ public:
     /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
     /// nothing.
     virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+
 private:
     // The steps of pasteDiagramObject in their order; PasteRun carries what one step hands on to the next.
     struct PasteRun;

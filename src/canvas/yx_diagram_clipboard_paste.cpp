@@ -161,8 +161,8 @@ bool YXDiagram::receivePastedDiagram(PasteRun& run, const std::string& payload)
     settleBeforeStep();
     Closure hostUndo;
     Closure hostRedo;
-    IBKJsonForwardCompatible* answer =
-        m_dataProvider->pasteModelObjects(payload, run.hostInfos, run.identifiers, hostUndo, hostRedo, run.subjects);
+    IBKJsonForwardCompatible* answer = m_dataProvider->pasteModelObjects(
+        payload, run.hostInfos, run.identifiers, hostUndo, hostRedo, run.subjects);
     // An answer that is no diagram (nothing readable on the clipboard) ends the paste here: nothing was
     // changed, nothing is registered.
     auto* temporary = dynamic_cast<YXDiagram*>(answer);
@@ -186,9 +186,9 @@ void YXDiagram::exportWantedObjects(PasteRun& run)
     run.before = std::set<YXDiagramObject*>(m_objects->list().begin(), m_objects->list().end());
     run.prePasteCount = static_cast<int>(m_objects->list().size());
     const std::set<std::string> wanted(run.identifiers.begin(), run.identifiers.end());
-    run.temporary->exportChildren(run.exported, [&wanted](YXDiagramObject* object)
-                                  { return wanted.count(object->getObjectUUID()) != 0; },
-                                  true);
+    run.temporary->exportChildren(
+        run.exported,
+        [&wanted](YXDiagramObject* object) { return wanted.count(object->getObjectUUID()) != 0; }, true);
     // What the filter did not take was deleted with the temporary diagram's rest: a reference to it must
     // find nothing.
     std::unordered_set<const RJObject*> alive;
@@ -258,7 +258,8 @@ void YXDiagram::choosePasteTarget(PasteRun& run, const std::string& payload, boo
         run.united = rjUnionRect(run.united, object->getRect());
     RJRect target = run.united;
     if (atClickedPoint)
-        target = RJRect(m_pasteInfo->m_pastePoint.x, m_pasteInfo->m_pastePoint.y, run.united.width, run.united.height);
+        target = RJRect(m_pasteInfo->m_pastePoint.x, m_pasteInfo->m_pastePoint.y, run.united.width,
+                        run.united.height);
     else
     {
         const int32_t hash = bhHash(payload.data(), payload.size());
@@ -305,7 +306,8 @@ void YXDiagram::completePastedRelationsAndPages(PasteRun& run)
 {
     Closure relationUndo;
     Closure relationRedo;
-    manageModelRelationsAfterDiagramObjectPasted(run.newObjects, run.infos, relationUndo, relationRedo, run.subjects);
+    manageModelRelationsAfterDiagramObjectPasted(run.newObjects, run.infos, relationUndo, relationRedo,
+                                                 run.subjects);
     manageRelationsFromDiagramObjects(run.newObjects, run.boxUndo, run.boxRedo, run.subjects);
     // Members a payload placed outside their pasted container come inside too; the pages then grow as
     // one recorded step for what lies beyond.
