@@ -1221,6 +1221,38 @@ public:
                                                       std::function<void()>& undo, std::function<void()>& redo,
                                                       std::unordered_set<void*>& subjects);
 
+private:
+    // The steps of manageModelRelationsAfterDiagramObjectPasted in their order; PastedModelRelations carries
+    // what the whole repair hands on, PastedTableRelations what the steps for one changed table do.
+    struct PastedModelRelations;
+    struct PastedTableRelations;
+    // The pasted tables and views (at any depth) whose model object the host renamed or made for the paste.
+    void collectChangedPastedBoxes(PastedModelRelations& run,
+                                   const std::vector<YXDiagramObject*>& newObjects);
+    // The steps below, in order, for one changed table.
+    void repairPastedTableRelations(PastedModelRelations& run, YXDiagramModelObject* table);
+    // The table's foreign keys in the model, all of them pending.
+    void readForeignKeysOfPastedTable(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // The drawn relations the model backs are shown for their model objects; when none is, the others
+    // are hidden.
+    void sortDrawnRelationsByModel(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Binds the table's unbacked relations to its matching foreign keys, noting the renamed targets.
+    void rebindUnbackedRelations(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Points the pending foreign keys to renamed targets and to the pasted copies of their targets.
+    void retargetReferencesToPastedTables(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // The table's change list through the delegate; the rebound relations follow their model objects.
+    void handTableChangesToHost(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Each changed view's list learns the table's rename.
+    void addTableRenameToViews(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Each changed view's list learns every changed view's rename.
+    void addRenamesOfChangedViews(PastedModelRelations& run);
+    // Each view's change list through the delegate (its closures and subjects kept); the views follow
+    // their model objects.
+    void handViewChangesToHost(PastedModelRelations& run, std::function<void()>& undo,
+                               std::function<void()>& redo, std::unordered_set<void*>& subjects);
+
+public:
+
     // ---- Printing and export ----
     // The print and export operations answer whether the framework wrote the output (the host can then
     // tell a failed write from a written file).
