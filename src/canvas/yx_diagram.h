@@ -544,6 +544,26 @@ public:
     // key down, key up); each answers whether it consumed the event. ----
     virtual bool customMouseMoveResponder(RJEvent event);
     virtual bool customMouseDownResponder(RJEvent event);
+
+private:
+    // The press by what the mode makes of it, asked in this order by customMouseDownResponder; each
+    // answers for the responder (always false: the press is never consumed).
+    // No mode: empties the selection and starts the rubber band; a right click shows the canvas menu.
+    bool pressToStartBandSelection(RJEvent& event);
+    // A pan mode: grabs the canvas at the press.
+    bool pressToStartPanning(RJEvent& event);
+    // A mode that adds model objects at the press: true when it added them (one step "Add model objects").
+    bool pressToAddModelObjects(RJEvent& event);
+    bool pressToCreateLabel(RJEvent& event);
+    // Starts a relation on the table under a left press; abandons one whose release never came.
+    bool pressToStartRelation(RJEvent& event);
+    bool pressToCreateNote(RJEvent& event);
+    // The images whose paths the host offers, at the press; the image mode then ends.
+    bool pressToInsertImages(RJEvent& event);
+    // A layer or the first active new-object kind: starts drawing one on a left press.
+    bool pressToStartDrawing(RJEvent& event);
+
+public:
     virtual bool customMouseDraggingResponder(RJEvent event);
     virtual bool customMouseUpResponder(RJEvent event);
     virtual bool customMouseWheelResponder(RJEvent event);

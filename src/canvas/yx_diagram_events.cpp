@@ -249,6 +249,106 @@ bool YXDiagram::placeModelBoxByMouse(const RJEvent& event)
 
 bool YXDiagram::customMouseDownResponder(RJEvent event)
 {
+    if (isDefaultDiagramMode())
+        return pressToStartBandSelection(event);
+    if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
+        return pressToStartPanning(event);
+    if (placeModelBoxByMouse(event))
+        return false;
+    if (pressToAddModelObjects(event))
+        return false;
+    if (containDiagramMode(YXDiagramModeLabel))
+        return pressToCreateLabel(event);
+    if (containDiagramMode(YXDiagramModeRelation))
+        return pressToStartRelation(event);
+    if (containDiagramMode(YXDiagramModeNote))
+        return pressToCreateNote(event);
+    if (containDiagramMode(YXDiagramModeImage))
+        return pressToInsertImages(event);
+    return pressToStartDrawing(event);
+}
+
+bool YXDiagram::pressToStartBandSelection(RJEvent& event)
+{
+    deselectAllObjects(true);
+    m_bandRect = RJRect(0, 0, 0, 0);
+    m_isBandSelecting = true;
+    if (event.containsEventKey(RJEventKeyRightMouse))
+        constructRightClickMenu(this, &event, this);
+    return false;
+}
+
+bool YXDiagram::pressToStartPanning(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    changeCursor(kCursorPanGrab, control);
+    m_interaction->setDragReferencePoint(m_interaction->mouseDownPoint());
+    return false;
+}
+
+bool YXDiagram::pressToAddModelObjects(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    subjects.max_load_factor(1.0f);
+    if (autoAddNewModelObjects(m_interaction->mouseDownPoint(), false, &event, undo, redo, subjects))
+    {
+        if (undo && redo && m_delegate)
+            handOnUndoAction(undo, redo, "Add model objects", subjects);
+        refreshCursorByCurrentMode(control);
+        return true;
+    }
+    return false;
+}
+
+bool YXDiagram::pressToCreateLabel(RJEvent& event)
+{
+    if (leftButton(event))
+        createTextObjectByMouse(new YXDiagramLabel(), YXDiagramModeLabel, event);
+    return false;
+}
+
+bool YXDiagram::pressToStartRelation(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    m_isCreating = true;
+    if (m_creatingObject)
+    {
+        // A relation left over from a release that never came is abandoned; the press draws nothing.
+        if (dynamic_cast<YXDiagramRelation*>(m_creatingObject))
+        {
+            changeCursor(kCursorRelationRefused, control);
+            cleanCreatingObject();
+            releaseAbandonedDrawings();
+        }
+        return false;
+    }
+    if (!leftButton(event))
+        return false;
+    m_creatingObject = fetchObjectByNewObjectType(YXNewObjectTypeRelation);
+    startDrawingByMouse(m_creatingObject);
+    m_creatingObject->setVisible(false);
+    // A relation starts only on a table it can attach to.
+    if (!m_creatingObject->obtainConnectedObject(0))
+    {
+        changeCursor(kCursorRelationRefused, control);
+        cleanCreatingObject();
+        releaseAbandonedDrawings();
+    }
+    return false;
+}
+
+bool YXDiagram::pressToCreateNote(RJEvent& event)
+{
+    if (leftButton(event))
+        createTextObjectByMouse(new YXDiagramNote(), YXDiagramModeNote, event);
+    return false;
+}
+
+bool YXDiagram::pressToInsertImages(RJEvent& event)
+{
     RJControl* control = event.getControl();
     YXWorkspace* workspace = getWorkspace();
     const auto endMode = [this, control, workspace](int mode)
@@ -258,100 +358,29 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         if (workspace)
             workspace->doYXCallback(YXMessage::ExitDiagramMode, static_cast<unsigned long>(mode), 0);
     };
+    if (!leftButton(event))
+        return false;
+    deselectAllObjects(true);
+    // The host fills the list during the call; its strings are copied at once, so that nothing read
+    // later points into the host's memory.
+    std::vector<const char*> offered;
+    if (workspace)
+        workspace->doYXCallback(YXMessage::RequestInsertImagePaths,
+                                reinterpret_cast<unsigned long>(&offered), 1);
+    std::vector<std::string> paths;
+    for (const char* path : offered)
+        if (path)
+            paths.emplace_back(path);
+    std::vector<const char*> copies;
+    for (const std::string& path : paths)
+        copies.push_back(path.c_str());
+    createDiagramImage(&copies, event.getMousePoint(), nullptr, false);
+    endMode(YXDiagramModeImage);
+    return false;
+}
 
-    if (isDefaultDiagramMode())
-    {
-        deselectAllObjects(true);
-        m_bandRect = RJRect(0, 0, 0, 0);
-        m_isBandSelecting = true;
-        if (event.containsEventKey(RJEventKeyRightMouse))
-            constructRightClickMenu(this, &event, this);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
-    {
-        changeCursor(kCursorPanGrab, control);
-        m_interaction->setDragReferencePoint(m_interaction->mouseDownPoint());
-        return false;
-    }
-    if (placeModelBoxByMouse(event))
-        return false;
-    {
-        std::function<void()> undo;
-        std::function<void()> redo;
-        std::unordered_set<void*> subjects;
-        subjects.max_load_factor(1.0f);
-        if (autoAddNewModelObjects(m_interaction->mouseDownPoint(), false, &event, undo, redo, subjects))
-        {
-            if (undo && redo && m_delegate)
-                handOnUndoAction(undo, redo, "Add model objects", subjects);
-            refreshCursorByCurrentMode(control);
-            return false;
-        }
-    }
-    if (containDiagramMode(YXDiagramModeLabel))
-    {
-        if (leftButton(event))
-            createTextObjectByMouse(new YXDiagramLabel(), YXDiagramModeLabel, event);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeRelation))
-    {
-        m_isCreating = true;
-        if (m_creatingObject)
-        {
-            // A relation left over from a release that never came is abandoned; the press draws nothing.
-            if (dynamic_cast<YXDiagramRelation*>(m_creatingObject))
-            {
-                changeCursor(kCursorRelationRefused, control);
-                cleanCreatingObject();
-                releaseAbandonedDrawings();
-            }
-            return false;
-        }
-        if (!leftButton(event))
-            return false;
-        m_creatingObject = fetchObjectByNewObjectType(YXNewObjectTypeRelation);
-        startDrawingByMouse(m_creatingObject);
-        m_creatingObject->setVisible(false);
-        // A relation starts only on a table it can attach to.
-        if (!m_creatingObject->obtainConnectedObject(0))
-        {
-            changeCursor(kCursorRelationRefused, control);
-            cleanCreatingObject();
-            releaseAbandonedDrawings();
-        }
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeNote))
-    {
-        if (leftButton(event))
-            createTextObjectByMouse(new YXDiagramNote(), YXDiagramModeNote, event);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeImage))
-    {
-        if (!leftButton(event))
-            return false;
-        deselectAllObjects(true);
-        // The host fills the list during the call; its strings are copied at once, so that nothing read
-        // later points into the host's memory.
-        std::vector<const char*> offered;
-        if (workspace)
-            workspace->doYXCallback(YXMessage::RequestInsertImagePaths,
-                                    reinterpret_cast<unsigned long>(&offered), 1);
-        std::vector<std::string> paths;
-        for (const char* path : offered)
-            if (path)
-                paths.emplace_back(path);
-        std::vector<const char*> copies;
-        for (const std::string& path : paths)
-            copies.push_back(path.c_str());
-        createDiagramImage(&copies, event.getMousePoint(), nullptr, false);
-        endMode(YXDiagramModeImage);
-        return false;
-    }
-
+bool YXDiagram::pressToStartDrawing(RJEvent& event)
+{
     // Drawing modes: a layer, or the object of the first active new-object code.
     if (m_creatingObject)
     {
