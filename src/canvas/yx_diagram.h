@@ -1334,6 +1334,29 @@ private:
     bool applyRelationRules(YXDiagramRelation* relation, const RJEvent& event,
                             std::vector<std::function<void()>>& undoList,
                             std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    // The steps of applyRelationRules in their order; each false ends the drawing as a refusal.
+    // DrawnRelationRoles carries what one step hands on to the next.
+    struct DrawnRelationRoles;
+    // Connects the released end (a self relation on one vertical edge starts from the opposite edge).
+    bool connectDrawnRelationEnd(YXDiagramRelation* relation, DrawnRelationRoles& roles);
+    // Which table references which, by the fields the ends were dragged from; false when the host cannot
+    // relate them.
+    bool chooseDrawnRelationRoles(YXDiagramRelation* relation, DrawnRelationRoles& roles);
+    // In the ER view the host makes the foreign key itself.
+    void handDrawnForeignKeyToERView(DrawnRelationRoles& roles);
+    // A reversed drawing first has the referencing table make its field; then the relation takes its
+    // tables and fields.
+    bool createReferencingFieldOfReversedDrawing(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                                 std::unordered_set<void*>& subjects);
+    // The host's foreign key for the relation; without one, what was made for it is undone.
+    bool createModelRelationOfDrawing(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                      std::unordered_set<void*>& subjects);
+    // The tables' relation sets take the relation, with the undo and redo of them and of the host's edits.
+    void recordDrawnRelationInTables(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                     std::vector<std::function<void()>>& undoList,
+                                     std::vector<std::function<void()>>& redoList);
+    // The relation shows the foreign key from now on.
+    void bindDrawnRelationToModel(YXDiagramRelation* relation, DrawnRelationRoles& roles);
     void finishDrawingByMouse(const RJEvent& event, std::vector<std::function<void()>>& undoList,
                               std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
     void refuseDrawingByMouse(RJControl* control, std::vector<std::function<void()>>& undoList,

@@ -31,10 +31,50 @@ void runIfSet(const std::function<void()>& function)
 }
 } // namespace
 
+// What the steps of the rules hand on to the next: the two tables in their roles, the fields the foreign
+// key joins, and the host's closures for the field and the foreign key it made.
+struct YXDiagram::DrawnRelationRoles
+{
+    int lastIndex = 0;
+    std::string fA;
+    bool reversed = false;
+    YXDiagramTable* referencing = nullptr;
+    YXDiagramTable* referenced = nullptr;
+    std::string referencingField;
+    std::string referencedField;
+    std::function<void()> fieldUndo;
+    std::function<void()> fieldRedo;
+    std::function<void()> modelUndo;
+    std::function<void()> modelRedo;
+    void* handle = nullptr;
+};
+
 bool YXDiagram::applyRelationRules(YXDiagramRelation* relation, const RJEvent& event, ClosureList& undoList,
                                    ClosureList& redoList, std::unordered_set<void*>& subjects)
 {
+    DrawnRelationRoles roles;
+    if (!connectDrawnRelationEnd(relation, roles))
+        return false;
+    if (!chooseDrawnRelationRoles(relation, roles))
+        return false;
+    if (event.containUseCase(YXUseCaseERView))
+    {
+        handDrawnForeignKeyToERView(roles);
+        return false;
+    }
+    if (!createReferencingFieldOfReversedDrawing(relation, roles, subjects))
+        return false;
+    if (!createModelRelationOfDrawing(relation, roles, subjects))
+        return false;
+    recordDrawnRelationInTables(relation, roles, undoList, redoList);
+    bindDrawnRelationToModel(relation, roles);
+    return true;
+}
+
+bool YXDiagram::connectDrawnRelationEnd(YXDiagramRelation* relation, DrawnRelationRoles& roles)
+{
     const int lastIndex = relation->obtainConnectorLastIndex();
+    roles.lastIndex = lastIndex;
     std::vector<RJPoint> verts = relation->getVertices();
     if (verts.empty())
         return false;
@@ -60,7 +100,12 @@ bool YXDiagram::applyRelationRules(YXDiagramRelation* relation, const RJEvent& e
     relation->connect(lastIndex, last, m_endConnectionUndo, m_endConnectionRedo);
     if (moveFirst)
         relation->assignVertices(verts, false);
+    return true;
+}
 
+bool YXDiagram::chooseDrawnRelationRoles(YXDiagramRelation* relation, DrawnRelationRoles& roles)
+{
+    const int lastIndex = roles.lastIndex;
     auto* startTable = dynamic_cast<YXDiagramTable*>(relation->obtainConnectedObject(0));
     auto* endTable = dynamic_cast<YXDiagramTable*>(relation->obtainConnectedObject(lastIndex));
     const std::string fA = relation->getFieldCreatingForeignKey(0);
@@ -75,89 +120,107 @@ bool YXDiagram::applyRelationRules(YXDiagramRelation* relation, const RJEvent& e
     // From a field to a table without one: the drag went from the referenced table's key to the table
     // that is to reference it.
     const bool reversed = fB.empty() && !simple;
-    YXDiagramTable* referencing = reversed ? endTable : startTable;
-    YXDiagramTable* referenced = reversed ? startTable : endTable;
-    std::string referencingField = reversed ? std::string() : fA;
-    std::string referencedField = reversed ? std::string() : fB;
-    if (!m_dataProvider->isRelationCreatable(referencing->m_modelObject, referenced->m_modelObject))
-        return false;
+    roles.fA = fA;
+    roles.reversed = reversed;
+    roles.referencing = reversed ? endTable : startTable;
+    roles.referenced = reversed ? startTable : endTable;
+    roles.referencingField = reversed ? std::string() : fA;
+    roles.referencedField = reversed ? std::string() : fB;
+    return m_dataProvider->isRelationCreatable(roles.referencing->m_modelObject,
+                                               roles.referenced->m_modelObject);
+}
 
-    if (event.containUseCase(YXUseCaseERView))
-    {
-        // The ER view hands the foreign key to the host; the drawn line itself goes.
-        if (reversed)
-            referencedField = fA;
-        if (m_delegate)
-            m_delegate->createForeignKeyInERDiagram(referencing->m_modelObject, referencingField,
-                                                    referenced->obtainModelObjectName(), referencedField);
-        return false;
-    }
+void YXDiagram::handDrawnForeignKeyToERView(DrawnRelationRoles& roles)
+{
+    // The ER view hands the foreign key to the host; the drawn line itself goes.
+    if (roles.reversed)
+        roles.referencedField = roles.fA;
+    if (m_delegate)
+        m_delegate->createForeignKeyInERDiagram(roles.referencing->m_modelObject, roles.referencingField,
+                                                roles.referenced->obtainModelObjectName(),
+                                                roles.referencedField);
+}
 
-    std::function<void()> fieldUndo;
-    std::function<void()> fieldRedo;
-    if (reversed)
+bool YXDiagram::createReferencingFieldOfReversedDrawing(YXDiagramRelation* relation,
+                                                        DrawnRelationRoles& roles,
+                                                        std::unordered_set<void*>& subjects)
+{
+    if (roles.reversed)
     {
-        referencing->createTableFieldForNewForeignKey(relation, fieldUndo, fieldRedo, subjects);
-        referencingField = relation->getFieldCreatingForeignKey(lastIndex);
-        referencedField = relation->getFieldCreatingForeignKey(0);
-        if (referencingField.empty())
+        roles.referencing->createTableFieldForNewForeignKey(relation, roles.fieldUndo, roles.fieldRedo,
+                                                            subjects);
+        roles.referencingField = relation->getFieldCreatingForeignKey(roles.lastIndex);
+        roles.referencedField = relation->getFieldCreatingForeignKey(0);
+        if (roles.referencingField.empty())
         {
-            runIfSet(fieldUndo);
+            runIfSet(roles.fieldUndo);
             return false;
         }
     }
-    relation->setReferencingModelObject(referencing);
-    relation->setReferencedModelObject(referenced);
-    relation->m_referencingFieldNames = asFieldList(referencingField);
-    relation->m_referencedFieldNames = asFieldList(referencedField);
+    relation->setReferencingModelObject(roles.referencing);
+    relation->setReferencedModelObject(roles.referenced);
+    relation->m_referencingFieldNames = asFieldList(roles.referencingField);
+    relation->m_referencedFieldNames = asFieldList(roles.referencedField);
+    return true;
+}
 
+bool YXDiagram::createModelRelationOfDrawing(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                             std::unordered_set<void*>& subjects)
+{
     std::vector<std::string> referencingFields = relation->m_referencingFieldNames;
     std::vector<std::string> referencedFields = relation->m_referencedFieldNames;
-    std::string referencedSchema = referenced->m_schemaName;
-    std::string referencedName = referenced->obtainModelObjectName();
-    std::function<void()> modelUndo;
-    std::function<void()> modelRedo;
-    void* handle = m_dataProvider->createModelRelation(referencing->m_modelObject, referencingFields,
+    std::string referencedSchema = roles.referenced->m_schemaName;
+    std::string referencedName = roles.referenced->obtainModelObjectName();
+    roles.handle = m_dataProvider->createModelRelation(roles.referencing->m_modelObject, referencingFields,
                                                        referencedSchema, referencedName, referencedFields,
-                                                       modelUndo, modelRedo, subjects);
-    if (!handle)
+                                                       roles.modelUndo, roles.modelRedo, subjects);
+    if (!roles.handle)
     {
         // No foreign key: whatever the host made for it is undone, and the line goes.
-        runIfSet(modelUndo);
-        runIfSet(fieldUndo);
+        runIfSet(roles.modelUndo);
+        runIfSet(roles.fieldUndo);
         relation->setReferencingModelObject(nullptr);
         relation->setReferencedModelObject(nullptr);
         return false;
     }
+    return true;
+}
 
+void YXDiagram::recordDrawnRelationInTables(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                            ClosureList& undoList, ClosureList& redoList)
+{
+    YXDiagramTable* referencing = roles.referencing;
+    YXDiagramTable* referenced = roles.referenced;
     referencing->m_referencingRelations.insert(relation);
     referenced->m_referencedRelations.insert(relation);
     relation->setFieldCreatingForeignKey("", 0);
-    relation->setFieldCreatingForeignKey("", lastIndex);
+    relation->setFieldCreatingForeignKey("", roles.lastIndex);
     undoList.push_back(
         [relation, referencing, referenced]()
         {
             referencing->m_referencingRelations.erase(relation);
             referenced->m_referencedRelations.erase(relation);
         });
-    if (modelUndo)
-        undoList.push_back(modelUndo);
-    if (fieldUndo)
-        undoList.push_back(fieldUndo);
-    if (fieldRedo)
-        redoList.push_back(fieldRedo);
-    if (modelRedo)
-        redoList.push_back(modelRedo);
+    if (roles.modelUndo)
+        undoList.push_back(roles.modelUndo);
+    if (roles.fieldUndo)
+        undoList.push_back(roles.fieldUndo);
+    if (roles.fieldRedo)
+        redoList.push_back(roles.fieldRedo);
+    if (roles.modelRedo)
+        redoList.push_back(roles.modelRedo);
     redoList.push_back(
         [relation, referencing, referenced]()
         {
             referencing->m_referencingRelations.insert(relation);
             referenced->m_referencedRelations.insert(relation);
         });
+}
 
-    relation->m_modelObject = handle;
+void YXDiagram::bindDrawnRelationToModel(YXDiagramRelation* relation, DrawnRelationRoles& roles)
+{
+    relation->m_modelObject = roles.handle;
     relation->modelObjectInit(m_dataProvider);
     relation->setDiagramSetting(obtainDiagramSetting());
     updateUsingModelObject(relation);
-    return true;
 }
