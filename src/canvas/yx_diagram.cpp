@@ -69,7 +69,7 @@ YXDiagram::YXDiagram(RJContext* context)
 YXDiagram::~YXDiagram()
 {
     // A lock highlight still showing ends with the diagram: its timer must not outlive the objects.
-    m_lockHighlights.clear();
+    m_interaction->lockHighlights().clear();
     if (m_modelAssistantEventDiagram && isGlobalEventDiagramRegistered(m_modelAssistantEventDiagram.get()))
         unregisterGlobalEventDiagram(m_modelAssistantEventDiagram.get());
     removeChildren();
@@ -138,7 +138,7 @@ void YXDiagram::afterApplyTheme()
     setBackgroundColor(obtainDefaultColor(YXThemeColorType::Background));
     m_minorGridColor = obtainDefaultColor(YXThemeColorType::MinorGridLine);
     m_majorGridColor = obtainDefaultColor(YXThemeColorType::MajorGridLine);
-    m_bandBorderColor = obtainDefaultColor(YXThemeColorType::SelectionBandBorder);
+    m_interaction->setBandBorderColor(obtainDefaultColor(YXThemeColorType::SelectionBandBorder));
     for (YXDiagramObject* object : m_objects->list())
         if (!m_themingOnlyUnthemed || !object->isThemeApplied(getCurrentTheme()))
             object->applyTheme(getCurrentTheme());
@@ -251,14 +251,14 @@ void YXDiagram::controlSize(RJEvent event)
 void YXDiagram::originDidChange()
 {
     // The host's editor stays where it was put: a scroll closes it.
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
     batchRefreshDiagramView(false);
 }
 
 void YXDiagram::zoomRatioDidChange(double ratio)
 {
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
     if (m_zoomMode == YXDiagramZoomMode::Ratio)
         m_zoomRatio = ratio;
@@ -291,4 +291,51 @@ void YXDiagram::batchRefreshDiagramView(bool updateSize)
         m_navigator->repaint();
     }
     refreshModelAssistants();
+}
+
+// ---- What the input handling holds between events ----
+
+RJColor YXDiagram::getBandBorderColor() const
+{
+    return m_interaction->bandBorderColor();
+}
+
+void YXDiagram::setSelectionBandRect(RJRect rect)
+{
+    m_interaction->setBandRect(rect);
+}
+
+RJRect YXDiagram::getSelectionBandRect() const
+{
+    return m_interaction->bandRect();
+}
+
+bool YXDiagram::isBandSelecting() const
+{
+    return m_interaction->isBandSelecting();
+}
+
+bool YXDiagram::isCreatingByMouse() const
+{
+    return m_interaction->isCreating();
+}
+
+YXDiagramObject* YXDiagram::getCreatingObject() const
+{
+    return m_interaction->creatingObject();
+}
+
+YXDiagramObject* YXDiagram::getConnectOverObject() const
+{
+    return m_interaction->connectOverObject();
+}
+
+YXDiagramObject* YXDiagram::getInplaceEditedObject() const
+{
+    return m_interaction->inplaceEditedObject();
+}
+
+YXDiagramObject* YXDiagram::getFreshInplaceObject() const
+{
+    return m_interaction->freshInplaceObject();
 }

@@ -125,7 +125,7 @@ public:
     YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
     RJColor getMinorGridColor() const { return m_minorGridColor; }
     RJColor getMajorGridColor() const { return m_majorGridColor; }
-    RJColor getBandBorderColor() const { return m_bandBorderColor; }
+    RJColor getBandBorderColor() const;
     int getLayoutSpacing() const { return m_layoutSpacing; }
     int getLayoutLevel() const { return m_layoutLevel; }
     /// Debug property 1-5 (index 0-4).
@@ -386,8 +386,8 @@ public:
     /// holds it by its own test; members of containers are not tested.
     void selectDiagramObjectsBySelectionRect();
     /// The band rectangle, in diagram coordinates (kept by the mouse input).
-    void setSelectionBandRect(RJRect rect) { m_bandRect = rect; }
-    RJRect getSelectionBandRect() const { return m_bandRect; }
+    void setSelectionBandRect(RJRect rect);
+    RJRect getSelectionBandRect() const;
     /// Selects exactly what the filter accepts, walking the top-level objects in list order (container
     /// members only while nothing was taken yet). An empty filter takes the siblings of the current
     /// selection (their common parent, else the top level).
@@ -920,11 +920,11 @@ public:
     void cleanLastConnectOverObject();
     /// Unless `keep`, or while the zoom mode is being applied, the zoom mode becomes Ratio.
     void resetDiagramZoomMode(bool keep);
-    bool isCreatingByMouse() const { return m_isCreating; }
+    bool isCreatingByMouse() const;
     /// The object being drawn; null when none.
-    YXDiagramObject* getCreatingObject() const { return m_creatingObject; }
-    YXDiagramObject* getConnectOverObject() const { return m_connectOverObject; }
-    bool isBandSelecting() const { return m_isBandSelecting; }
+    YXDiagramObject* getCreatingObject() const;
+    YXDiagramObject* getConnectOverObject() const;
+    bool isBandSelecting() const;
 
     // ---- In-place editing (the host's editor over an object) ----
     /// Message 2 with the record (valid during the call only); the object is the one being edited and
@@ -944,8 +944,8 @@ public:
     /// The edited object moves its editor to the previous or next item; nothing when none is edited.
     void inplaceEditNavigatePrevious();
     void inplaceEditNavigateNext();
-    YXDiagramObject* getInplaceEditedObject() const { return m_inplaceEditedObject; }
-    YXDiagramObject* getFreshInplaceObject() const { return m_freshInplaceObject; }
+    YXDiagramObject* getInplaceEditedObject() const;
+    YXDiagramObject* getFreshInplaceObject() const;
     /// Fills the show and hide members of the in-place editor into the objects' callback table. The show
     /// is deferred until the event that asked for it is handled, and runs only while object and diagram
     /// still live and the object is on the diagram.
@@ -1363,12 +1363,7 @@ private:
     // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
     // has changes nothing.
     void setPageMeasure(int& measure, int value);
-    // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.
-    struct LockHighlight
-    {
-        std::unique_ptr<RJTimer> timer;
-        std::set<YXDiagramObject*> objects;
-    };
+    // Ends a lock highlight when its timer fires.
     void endLockHighlight(RJTimer* timer);
     // Steps through the filter matches that are still on the diagram.
     void gotoFilteredObject(bool forward);
@@ -1382,37 +1377,14 @@ private:
     RJSize m_pagesSize = RJSize(1, 1);
 
     // The user's input between events: the press and pointer points, the drag's reference point, the
-    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit) and
-    // the auto-scroll. The edits change the objects through the diagram's own follow-ups.
+    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit), the
+    // lines of the geometric property step under way, the auto-scroll, the selection band, the object
+    // drawn by mouse, the lock highlights and the in-place edit's objects. The edits change the objects
+    // through the diagram's own follow-ups.
     friend class YXGeometryEdit;
     std::unique_ptr<YXDiagramInteraction> m_interaction;
 
-    // Band selection.
-    bool m_isBandSelecting = false;
-    RJRect m_bandRect;
-    RJColor m_bandBorderColor;
-
     std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
-    std::vector<LockHighlight> m_lockHighlights;
-
-    // The lines the targets of the geometric property step under way carry, taken as the step opens.
-    std::shared_ptr<YXAttachedLineStates> m_propertyLineStates;
-
-    // Creating objects by mouse.
-    bool m_isCreating = false;
-    YXDiagramObject* m_creatingObject = nullptr;
-    RJPoint m_creationStartPoint;
-    std::function<void()> m_startConnectionUndo;
-    std::function<void()> m_startConnectionRedo;
-    std::function<void()> m_endConnectionUndo;
-    std::function<void()> m_endConnectionRedo;
-    YXDiagramObject* m_connectOverObject = nullptr;
-    // Drawings abandoned during the current responder; freed at its end.
-    std::vector<std::unique_ptr<YXDiagramObject>> m_abandonedDrawings;
-
-    // In-place editing.
-    YXDiagramObject* m_freshInplaceObject = nullptr;
-    YXDiagramObject* m_inplaceEditedObject = nullptr;
 
     // The selection, its ordered form, the property-target override (while the diagram writes a
     // property of one object for it, objectSetIsLocked), the notification timer and the filter.

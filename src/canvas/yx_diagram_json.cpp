@@ -51,16 +51,10 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
     for (YXDiagramObject* object : objects)
     {
         m_selection->forget(object);
-        for (LockHighlight& highlight : m_lockHighlights)
-            highlight.objects.erase(object);
         m_objects->forgetSorted(object);
         m_presentObjects.erase(object);
         m_objects->forgetNameSpace(object);
         m_interaction->forget(object);
-        for (YXDiagramObject** gesture :
-             {&m_creatingObject, &m_connectOverObject, &m_inplaceEditedObject, &m_freshInplaceObject})
-            if (*gesture == object)
-                *gesture = nullptr;
         m_objects->forgetUUIDsOf(object);
     }
 }

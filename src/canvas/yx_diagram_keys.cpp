@@ -256,7 +256,7 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     }
     if (code == kRename)
     {
-        if (!m_inplaceEditedObject && m_selection->size() == 1)
+        if (!m_interaction->inplaceEditedObject() && m_selection->size() == 1)
         {
             YXDiagramObject* object = *m_selection->objects().begin();
             if (object->isSupportAction(YXDiagramObjectAction::Rename))
@@ -300,11 +300,11 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     }
     if (code == kEscape)
     {
-        if (m_isBandSelecting)
+        if (m_interaction->isBandSelecting())
         {
             m_interaction->setDragFinishedEarly(true);
-            m_isBandSelecting = false;
-            addDirtyRect(m_bandRect);
+            m_interaction->setBandSelecting(false);
+            addDirtyRect(m_interaction->bandRect());
         }
         stopKeyDownObjectsSetRect(true);
         deselectAllObjects(true);
@@ -335,7 +335,7 @@ bool YXDiagram::handleOtherModeKey(const RJEvent& event)
         containDiagramMode(YXDiagramModeHand) || containDiagramMode(YXDiagramModeTemporaryPan);
     if (code == kPan && event.containsOnlyEventKeys({}))
     {
-        if (!m_isCreating && !panning)
+        if (!m_interaction->isCreating() && !panning)
         {
             activateDiagramMode(YXDiagramModeTemporaryPan);
             refreshCursorByCurrentMode(control);

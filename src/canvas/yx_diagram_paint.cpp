@@ -8,6 +8,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <rj/rj_control.h>
@@ -156,10 +158,11 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
     const bool editingCanvas = canvas || onlyERView;
     paintCanvasBackground(painter, dirtyRect, editingCanvas, canvas, navigator, erView);
     paintObjectsInPasses(config, painter, dirtyRect, editingCanvas, navigator, presentation);
-    if (editingCanvas && m_isBandSelecting && m_bandRect.width >= 1 && m_bandRect.height >= 1)
+    if (editingCanvas && m_interaction->isBandSelecting() && m_interaction->bandRect().width >= 1 &&
+        m_interaction->bandRect().height >= 1)
     {
-        painter->addRect(asDoubleRect(m_bandRect));
-        painter->setColor(m_bandBorderColor);
+        painter->addRect(asDoubleRect(m_interaction->bandRect()));
+        painter->setColor(m_interaction->bandBorderColor());
         painter->setLineWidth(1.0);
         painter->strokePreserve();
         painter->setColor(kBandFill);
@@ -227,7 +230,7 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
         }
         if (presentation && !includeInPresent(object))
             continue;
-        if (object == m_inplaceEditedObject)
+        if (object == m_interaction->inplaceEditedObject())
             continue;
         if (!presentation && m_selection->isFilterActive() && isObjectInFilter(object))
             continue;
@@ -238,7 +241,7 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
     }
 
     // A presentation shows neither: it paints its objects in their order, the edited one left out.
-    if (!presentation && (m_inplaceEditedObject || m_selection->isFilterActive()))
+    if (!presentation && (m_interaction->inplaceEditedObject() || m_selection->isFilterActive()))
     {
         if (editingCanvas)
         {
@@ -248,10 +251,10 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
         }
         if (m_selection->isFilterActive())
             for (YXDiagramObject* match : m_selection->filtered())
-                if (match != m_inplaceEditedObject && match->getParent() == this)
+                if (match != m_interaction->inplaceEditedObject() && match->getParent() == this)
                     paintChildInPass(config, match, dirtyRect);
-        if (m_inplaceEditedObject && isObjectOnDiagram(m_inplaceEditedObject))
-            paintChildInPass(config, m_inplaceEditedObject, dirtyRect);
+        if (m_interaction->inplaceEditedObject() && isObjectOnDiagram(m_interaction->inplaceEditedObject()))
+            paintChildInPass(config, m_interaction->inplaceEditedObject(), dirtyRect);
     }
 
     for (RJObject* child : frameworkChildren)

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
@@ -45,7 +47,7 @@ void YXDiagram::beginPresentation(RJControl* control)
     if (!control || !context)
         return;
     endGlobalEventDiagramActions();
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
     control->activateUseCase(YXUseCasePresentation);
     control->setUseScroller(false);
