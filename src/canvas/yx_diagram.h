@@ -31,6 +31,10 @@ class YXDiagramSelectionState;
 class YXDiagramInteraction;
 class YXGeometryEdit;
 class YXDiagramObjectsState;
+class YXDiagramZoomState;
+class YXDiagramAutoLayoutState;
+class YXDiagramAddingState;
+class YXDiagramPrintState;
 class YXRelationPlanning;
 class IYXDataProvider;
 class IYXDiagramDelegate;
@@ -114,20 +118,20 @@ public:
     // ---- Settings ----
     /// The shared settings record (owned by the diagram).
     YXDiagramSetting* obtainDiagramSetting() const { return m_setting.get(); }
-    YXDiagramPaperType getPaperType() const { return m_paperType; }
-    void setPaperType(YXDiagramPaperType type) { m_paperType = type; }
-    RJSize getPaperSize() const { return m_paperSize; }
-    void setPaperSize(RJSize size) { m_paperSize = size; }
+    YXDiagramPaperType getPaperType() const;
+    void setPaperType(YXDiagramPaperType type);
+    RJSize getPaperSize() const;
+    void setPaperSize(RJSize size);
     /// Page columns (width) and rows (height).
-    RJSize getPagesSize() const { return m_pagesSize; }
-    void setPagesSize(RJSize pages) { m_pagesSize = pages; }
+    RJSize getPagesSize() const;
+    void setPagesSize(RJSize pages);
     /// The menu last built by the diagram (owned).
     YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
     RJColor getMinorGridColor() const { return m_minorGridColor; }
     RJColor getMajorGridColor() const { return m_majorGridColor; }
     RJColor getBandBorderColor() const;
-    int getLayoutSpacing() const { return m_layoutSpacing; }
-    int getLayoutLevel() const { return m_layoutLevel; }
+    int getLayoutSpacing() const;
+    int getLayoutLevel() const;
     /// Debug property 1-5 (index 0-4).
     int getDebugProperty(int index) const { return m_debugProperties[index]; }
     YXNavigatorDiagram* getNavigator() const { return m_navigator; }
@@ -162,12 +166,12 @@ public:
     bool setPagesDimension(int columns, int rows);
 
     // ---- Zoom ----
-    YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
-    void setZoomMode(YXDiagramZoomMode mode) { m_zoomMode = mode; }
-    double getStoredZoomRatio() const { return m_zoomRatio; }
-    void setStoredZoomRatio(double ratio) { m_zoomRatio = ratio; }
+    YXDiagramZoomMode getZoomMode() const;
+    void setZoomMode(YXDiagramZoomMode mode);
+    double getStoredZoomRatio() const;
+    void setStoredZoomRatio(double ratio);
     /// Set while controlSize re-applies the zoom mode; a manual zoom then keeps the mode.
-    bool isApplyingZoomMode() const { return m_isApplyingZoomMode; }
+    bool isApplyingZoomMode() const;
     /// Applies the zoom mode to the control: Fill the larger, Fit the smaller of the two side ratios,
     /// Ratio the stored ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
@@ -214,7 +218,7 @@ public:
     void removeUsingModelObject(YXModelObject* modelObject);
     /// Whether the host has created a model object this diagram does not show yet (asks the provider).
     void updateAddModelObjectEnabled();
-    bool isAddModelObjectEnabled() const { return m_isAddModelObjectEnabled; }
+    bool isAddModelObjectEnabled() const;
     /// Whether the diagram shows the model handle.
     bool isUsingModelObject(void* handle) const;
     /// Tells the delegate the shown model handles, in ascending order.
@@ -983,7 +987,7 @@ public:
     /// centred in the first editing control that shows the diagram (nothing when there is none).
     virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
     /// Where consecutive pastes go (never null).
-    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
+    YXDiagramPasteInfo* getPasteInfo() const;
     // ---- Automatic layout ----
     /// Lays out the diagram, or the selection with `setting.objectsSelected`: the planarization layout
     /// when the workspace allows it, else (or when it fails) the simple packing layout. With
@@ -1012,7 +1016,7 @@ public:
     /// Makes the layout object of one run; null when that layout is not available.
     using AutoLayoutFactory = std::function<std::unique_ptr<YXAutoLayout>(YXDiagram*, YXAutoLayoutKind)>;
     /// Replaces how layout objects are made (an empty factory restores the library's own).
-    void setAutoLayoutFactory(AutoLayoutFactory factory) { m_autoLayoutFactory = std::move(factory); }
+    void setAutoLayoutFactory(AutoLayoutFactory factory);
 
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
@@ -1220,13 +1224,9 @@ public:
     /// Sets the editing view's mode and applies it to the default control.
     void setDiagramZoomMode(YXDiagramZoomMode mode);
     /// The mode a presentation of this diagram starts in (its last presentation's mode).
-    YXDiagramZoomMode getPresentZoomMode() const { return m_presentZoomMode; }
-    void setPresentZoomMode(YXDiagramZoomMode mode) { m_presentZoomMode = mode; }
+    YXDiagramZoomMode getPresentZoomMode() const;
+    void setPresentZoomMode(YXDiagramZoomMode mode);
 
-private:
-    YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
-
-public:
     /// `applyTheme` for a diagram being initialised: its objects that their set-up already themed in
     /// `theme` keep their colours (theming them again would lay every one of them out again).
     void applyThemeToUnthemedObjects(YXTheme theme);
@@ -1372,9 +1372,8 @@ private:
     std::unique_ptr<YXMenuContext> m_menuContext;
     RJColor m_minorGridColor;
     RJColor m_majorGridColor;
-    YXDiagramPaperType m_paperType = YXDiagramPaperType::A4_Landscape;
-    RJSize m_paperSize;
-    RJSize m_pagesSize = RJSize(1, 1);
+    // The paper and the page grid, and what each printing control prints.
+    std::unique_ptr<YXDiagramPrintState> m_print;
 
     // The user's input between events: the press and pointer points, the drag's reference point, the
     // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit), the
@@ -1393,31 +1392,19 @@ private:
     // The object list (top-level objects, back to front; owned) and its sorted form, the addresses it
     // holds at every depth, the objects by UUID, the model objects shown and the name labels' spaces.
     std::unique_ptr<YXDiagramObjectsState> m_objects;
-    bool m_isAddModelObjectEnabled = false;
-    std::map<int, bool> m_newModelObjectEnabled;
-    std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
-    std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
+    // Whether model boxes can be added and which new-object modes the host allows, where consecutive
+    // pastes go, and the older model file's relation lookup.
+    std::unique_ptr<YXDiagramAddingState> m_adding;
 
-    // Printing.
-    std::map<RJControl*, std::set<RJObject*>> m_printObjectConfigs;
-    std::set<RJControl*> m_printSelectedOnlyControls;
-
-    // Zoom.
-    double m_zoomRatio = 1.0;
-    YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
-    bool m_isApplyingZoomMode = false;
-
-    // Presentation.
-    std::set<YXDiagramObject*> m_presentObjects;
+    // The zoom of the editing view and of a presentation, and the objects a presentation shows.
+    std::unique_ptr<YXDiagramZoomState> m_zoom;
 
     std::unique_ptr<YXGlobalModelAssistantEventDiagram> m_modelAssistantEventDiagram;
     YXNavigatorDiagram* m_navigator = nullptr;
-    int32_t m_layoutSpacing = 1;
-    int32_t m_layoutLevel = 3;
     int32_t m_debugProperties[5] = {0, 0, 0, 0, 1011};
 
-    // Automatic layout: how layout objects are made (empty: the library's own layouts).
-    AutoLayoutFactory m_autoLayoutFactory;
+    // Automatic layout: the last recorded spacing and level, and how layout objects are made.
+    std::unique_ptr<YXDiagramAutoLayoutState> m_autoLayout;
 
     // The callable members every adopted object shares (made on first use): the base table and the
     // groups' copy with their own highlight member.

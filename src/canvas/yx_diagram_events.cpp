@@ -6,6 +6,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
@@ -682,7 +684,7 @@ void YXDiagram::releaseAbandonedDrawings()
 
 void YXDiagram::resetDiagramZoomMode(bool keep)
 {
-    if (keep || m_isApplyingZoomMode)
+    if (keep || m_zoom->isApplyingMode())
         return;
-    m_zoomMode = YXDiagramZoomMode::Ratio;
+    m_zoom->setMode(YXDiagramZoomMode::Ratio);
 }

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
 
@@ -176,8 +178,8 @@ bool YXDiagram::handleZoomKey(const RJEvent& event)
     RJControl* control = event.getControl();
     if (!control)
         return true;
-    if (!m_isApplyingZoomMode)
-        m_zoomMode = YXDiagramZoomMode::Ratio;
+    if (!m_zoom->isApplyingMode())
+        m_zoom->setMode(YXDiagramZoomMode::Ratio);
     // The keyboard zooms with behaviour 1 for the duration of the call.
     setZoomBehavior(1);
     if (zoomIn)

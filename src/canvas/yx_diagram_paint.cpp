@@ -8,6 +8,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -98,8 +102,8 @@ const RJDoubleRect kEverywhere(-std::numeric_limits<double>::max() / 4, -std::nu
 
 bool YXDiagram::includeInPrint(RJObject* object, RJControl* control) const
 {
-    auto it = m_printObjectConfigs.find(control);
-    if (it == m_printObjectConfigs.end() || it->second.empty())
+    auto it = m_print->objectConfigs().find(control);
+    if (it == m_print->objectConfigs().end() || it->second.empty())
         return true;
     return it->second.count(object) != 0;
 }
@@ -107,7 +111,8 @@ bool YXDiagram::includeInPrint(RJObject* object, RJControl* control) const
 bool YXDiagram::includeInPresent(RJObject* object) const
 {
     auto* diagramObject = dynamic_cast<YXDiagramObject*>(object);
-    return m_presentObjects.empty() || (diagramObject && m_presentObjects.count(diagramObject) != 0);
+    return m_zoom->presentObjects().empty() ||
+           (diagramObject && m_zoom->presentObjects().count(diagramObject) != 0);
 }
 
 void YXDiagram::paintGridLines(RJPainter* painter, RJDoubleRect rect, RJDoubleSize cell, RJColor colour,
@@ -204,9 +209,9 @@ void YXDiagram::paintCanvasBackground(RJPainter* painter, const RJRect& dirtyRec
     {
         painter->saveState();
         painter->setLineWidth(navigator ? kNavigatorPageBorderWidth : 1.0);
-        paintGridLinesWithin(painter, content, RJDoubleSize(m_paperSize.width, m_paperSize.height),
-                             getCurrentTheme() == YXTheme::Dark ? kPageBorderDark : kPageBorderLight, canvas,
-                             visible);
+        paintGridLinesWithin(
+            painter, content, RJDoubleSize(m_print->paperSize().width, m_print->paperSize().height),
+            getCurrentTheme() == YXTheme::Dark ? kPageBorderDark : kPageBorderLight, canvas, visible);
         painter->restoreState();
     }
 }
