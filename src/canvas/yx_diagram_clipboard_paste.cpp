@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/yx_diagram_paste_info.h>
@@ -258,14 +262,14 @@ void YXDiagram::choosePasteTarget(PasteRun& run, const std::string& payload, boo
         run.united = rjUnionRect(run.united, object->getRect());
     RJRect target = run.united;
     if (atClickedPoint)
-        target = RJRect(m_pasteInfo->m_pastePoint.x, m_pasteInfo->m_pastePoint.y, run.united.width,
-                        run.united.height);
+        target = RJRect(m_adding->pasteInfo().m_pastePoint.x, m_adding->pasteInfo().m_pastePoint.y,
+                        run.united.width, run.united.height);
     else
     {
         const int32_t hash = bhHash(payload.data(), payload.size());
-        if (hash == m_pasteInfo->m_copyHash)
+        if (hash == m_adding->pasteInfo().m_copyHash)
         {
-            target = m_pasteInfo->m_hasPasteRect ? m_pasteInfo->m_lastPasteRect : run.united;
+            target = m_adding->pasteInfo().m_hasPasteRect ? m_adding->pasteInfo().m_lastPasteRect : run.united;
             target.x += 10;
             target.y += 20;
             const RJRect content = getContentRect();
@@ -275,9 +279,9 @@ void YXDiagram::choosePasteTarget(PasteRun& run, const std::string& payload, boo
                 target.y = 10;
         }
         else
-            m_pasteInfo->m_copyHash = hash;
-        m_pasteInfo->m_lastPasteRect = target;
-        m_pasteInfo->m_hasPasteRect = true;
+            m_adding->pasteInfo().m_copyHash = hash;
+        m_adding->pasteInfo().m_lastPasteRect = target;
+        m_adding->pasteInfo().m_hasPasteRect = true;
     }
     run.target = target;
 }
@@ -439,7 +443,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
     m_setting->m_showTableFieldComments = from.m_showTableFieldComments;
     m_setting->m_showTableFieldNotNull = from.m_showTableFieldNotNull;
     m_setting->m_showDatabaseName = from.m_showDatabaseName;
-    m_pagesSize = temporary->m_pagesSize;
+    m_print->pagesSize() = temporary->m_print->pagesSize();
     setRectByPaperAndPages();
 
     if (YXWorkspace* workspace = getWorkspace())
@@ -560,7 +564,7 @@ void YXDiagram::pasteTextAsDiagramObject(const char* text, bool atClickedPoint)
     RJContext* context = getContext();
     std::vector<RJControl*> controls = context ? context->getControlsWithDiagram(this, 0) : std::vector<RJControl*>{};
     if (atClickedPoint)
-        position = m_pasteInfo->m_pastePoint;
+        position = m_adding->pasteInfo().m_pastePoint;
     else if (!controls.empty() && controls.front())
     {
         const RJControlRect bounds = controls.front()->getControlRect();

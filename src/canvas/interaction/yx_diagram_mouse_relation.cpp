@@ -8,6 +8,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <libyx/yx_host_types.h>
@@ -97,7 +99,8 @@ bool YXDiagram::connectDrawnRelationEnd(YXDiagramRelation* relation, DrawnRelati
             moveFirst = true;
         }
     }
-    relation->connect(lastIndex, last, m_endConnectionUndo, m_endConnectionRedo);
+    relation->connect(lastIndex, last, m_interaction->endConnectionUndo(),
+                      m_interaction->endConnectionRedo());
     if (moveFirst)
         relation->assignVertices(verts, false);
     return true;
