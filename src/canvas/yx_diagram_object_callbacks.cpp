@@ -5,6 +5,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
 
@@ -232,26 +234,26 @@ void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
 
 bool YXDiagram::includeInPrint(RJObject* object, RJControl* control)
 {
-    const std::set<RJObject*>& objects = m_printObjectConfigs[control];
+    const std::set<RJObject*>& objects = m_print->objectConfigs()[control];
     return objects.empty() || objects.count(object) != 0;
 }
 
 bool YXDiagram::printSelectedObjectsOnly(RJControl* control) const
 {
-    return m_printSelectedOnlyControls.count(control) != 0;
+    return m_print->selectedOnlyControls().count(control) != 0;
 }
 
 void YXDiagram::updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control)
 {
     if (!page)
         return;
-    m_printObjectConfigs[control] = page->m_printObjects;
+    m_print->objectConfigs()[control] = page->m_printObjects;
     if (page->m_printSelectedObjectsOnly)
-        m_printSelectedOnlyControls.insert(control);
+        m_print->selectedOnlyControls().insert(control);
 }
 
 void YXDiagram::removePrintObjectConfig(RJControl* control)
 {
-    m_printObjectConfigs.erase(control);
-    m_printSelectedOnlyControls.erase(control);
+    m_print->objectConfigs().erase(control);
+    m_print->selectedOnlyControls().erase(control);
 }
