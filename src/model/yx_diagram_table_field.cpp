@@ -234,7 +234,7 @@ void YXDiagramTableField::customLayout()
     RJObject::customLayout();
     const YXDiagramTableFieldInfo& info = *m_fieldInfo;
 
-    // 1. Texts in the text notation.
+    // Texts in the text notation.
     const YXDiagramNotation notation = obtainTextNotation();
     const std::string prefix = obtainNamePrefix();
     setName(prefix + info.name);
@@ -242,7 +242,7 @@ void YXDiagramTableField::customLayout()
     m_isNameUnderlined = notation == Notation::UML && info.isPrimaryKey();
     m_comment = info.comment;
 
-    // 2. Geometry: icon square, then name, description and comment on one line.
+    // Geometry: icon square, then name, description and comment on one line.
     const RJRect content = getContentRect();
     int x = content.x + kLeftInset;
     int space = content.width - kLeftInset;
