@@ -1,4 +1,11 @@
 // Parse and write cost of BLJson against bare RapidJSON DOM on a ~5 MB document shaped like a saved diagram.
+//
+// The references do the same job and are the floor for it: RapidJSON parsing the same text into a DOM that
+// owns its strings, with the flags BLJson parses with (bounded stack, UTF-8 validation, exact doubles), and
+// writing that DOM back compact, as BLJson writes by default. A careful program that wants a tree of the
+// document it can read and change would do about that; RapidJSON's in-place parse or its SAX reader are
+// cheaper but leave no tree that outlives the text, so they do less than BLJson is asked to.
+// BM_ParseRapidJsonDomDefaultFlags only shows what those flags cost RapidJSON.
 
 #include "bh/bh_json.h"
 

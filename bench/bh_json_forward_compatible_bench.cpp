@@ -1,5 +1,12 @@
 // Saving and loading 20,000 records (about 5 MB) through the forward-compatible engine with minimal
 // handlers, against bare RapidJSON DOM write and parse of the same bytes. Prints the two ratios.
+//
+// The write reference is a fair floor: a careful program writing its records straight through
+// RapidJSON's writer emits the same events as the DOM walk does, at about the same cost. The parse
+// reference is below the job: it reads the bytes into a DOM and makes no records, where a careful
+// program would also copy each record's name, rectangle, flag and comment into its own object. The load
+// ratio therefore overstates what the engine adds by that copy; it reads as the cost over reading the
+// bytes at all.
 
 #include "bh/bh_json.h"
 #include "bh/bh_json_forward_compatible_engine.h"

@@ -2,15 +2,16 @@
 
 // The plain Cairo and Pango drawing the benchmarks compare the canvas against: what a careful program
 // with no diagram engine draws for the same picture. A one-shot job (an export) sets its texts into one
-// Pango layout for the pass; a program that draws again and again (a repaint) keeps its laid-out texts
-// between passes (YXBenchReferenceLayouts), so that a pass only draws them.
+// Pango layout for the pass, as it draws each text once; a program that draws again and again (a
+// repaint) keeps each box's laid-out texts with the box between passes (YXBenchReferenceLayouts), so that
+// a pass only draws them.
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include <rj/rj_geometry.h>
 
@@ -57,7 +58,22 @@ inline void yxBenchReferenceRoundedBox(cairo_t* cr, RJRect r, double radius = 4.
     cairo_close_path(cr);
 }
 
-/// Texts laid out once and kept, one Pango layout per distinct text, for as long as the program runs.
+/// The text a table box shows at `slot`: 0 its name, then row f's column name (2f + 1), named
+/// <columnPrefix>column_<f>, and its type (2f + 2).
+inline std::string yxBenchReferenceTableText(int slot, const std::string& name,
+                                             const std::string& columnPrefix)
+{
+    if (slot == 0)
+        return name;
+    const int field = (slot - 1) / 2;
+    if (slot % 2)
+        return columnPrefix + "column_" + std::to_string(field);
+    return field % 2 ? "varchar(40)" : "integer";
+}
+
+/// Texts laid out once and kept with the box that shows them, for as long as the program runs: a careful
+/// program that draws again and again keeps each box's layouts with the box, so a pass neither lays a text
+/// out again nor looks it up by its characters.
 class YXBenchReferenceLayouts
 {
 public:
@@ -66,50 +82,81 @@ public:
     YXBenchReferenceLayouts& operator=(const YXBenchReferenceLayouts&) = delete;
     ~YXBenchReferenceLayouts()
     {
-        for (auto& entry : m_layouts)
-            g_object_unref(entry.second);
+        for (auto& box : m_boxes)
+            for (PangoLayout* layout : box)
+                if (layout)
+                    g_object_unref(layout);
     }
-    /// The kept layout of `text`, made on first use for `cr`'s font options.
-    PangoLayout* obtain(cairo_t* cr, const std::string& text)
+    /// The kept layout of box `box`'s text at `slot`, set on first use from `textOf()` for `cr`'s font
+    /// options.
+    template <typename TextOf> PangoLayout* obtain(cairo_t* cr, size_t box, int slot, TextOf textOf)
     {
-        PangoLayout*& layout = m_layouts[text];
+        if (box >= m_boxes.size())
+            m_boxes.resize(box + 1);
+        std::vector<PangoLayout*>& layouts = m_boxes[box];
+        if (static_cast<size_t>(slot) >= layouts.size())
+            layouts.resize(static_cast<size_t>(slot) + 1, nullptr);
+        PangoLayout*& layout = layouts[static_cast<size_t>(slot)];
         if (!layout)
         {
             layout = yxBenchReferenceLayout(cr);
-            pango_layout_set_text(layout, text.c_str(), -1);
+            pango_layout_set_text(layout, textOf().c_str(), -1);
         }
         return layout;
     }
 
 private:
-    std::unordered_map<std::string, PangoLayout*> m_layouts;
+    std::vector<std::vector<PangoLayout*>> m_boxes;
 };
 
-/// A table box: a rounded rectangle, filled, its inside clipped for the title band and the rows of
-/// `fields` fields named <columnPrefix>column_<n> (the first one keyed), then its border. `layoutOf(text)`
-/// gives the layout that shows a text.
+/// A table box: a rounded rectangle, filled, its title band and the rows of `fields` fields (the first one
+/// keyed) clipped to it, then its border. `layoutOf(slot)` gives the layout that shows the box's text at
+/// that slot (see yxBenchReferenceTableText).
 template <typename LayoutOf>
-void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, int fields, int rowHeight,
-                               const std::string& columnPrefix, LayoutOf layoutOf)
+void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, int fields, int rowHeight, LayoutOf layoutOf)
 {
+    constexpr double kRadius = 4.0;
     cairo_save(cr);
-    yxBenchReferenceRoundedBox(cr, r);
+    yxBenchReferenceRoundedBox(cr, r, kRadius);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    cairo_pattern_t* title = cairo_pattern_create_linear(r.x, r.y, r.x, r.y + 24);
-    cairo_pattern_add_color_stop_rgb(title, 0, 0.85, 0.9, 0.97);
-    cairo_pattern_add_color_stop_rgb(title, 1, 0.75, 0.82, 0.93);
+    // One colour for the title band, as the canvas's default notation fills it (a gradient would be work
+    // the canvas does not do).
     cairo_rectangle(cr, r.x, r.y, r.width, 24);
-    cairo_set_source(cr, title);
+    cairo_set_source_rgb(cr, 0.2, 0.5, 0.75);
     cairo_fill(cr);
-    cairo_pattern_destroy(title);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_move_to(cr, r.x + 8, r.y + 4);
-    pango_cairo_show_layout(cr, layoutOf(name));
+    pango_cairo_show_layout(cr, layoutOf(0));
+    cairo_restore(cr);
+    // Rows wholly between the rounded corners are the same pixels under the box's rectangle, a far cheaper
+    // clip than the rounded outline, so a careful program clips them to that (the canvas does too).
+    enum class Clip
+    {
+        None,
+        Rectangle,
+        Rounded
+    };
+    Clip clip = Clip::None;
     for (int f = 0; f < fields; ++f)
     {
         const double y = r.y + 30 + f * rowHeight;
+        const Clip wanted =
+            y >= r.y + kRadius && y + rowHeight <= r.y + r.height - kRadius ? Clip::Rectangle : Clip::Rounded;
+        if (wanted != clip)
+        {
+            if (clip != Clip::None)
+                cairo_restore(cr);
+            cairo_save(cr);
+            if (wanted == Clip::Rectangle)
+                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            else
+                yxBenchReferenceRoundedBox(cr, r, kRadius);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            clip = wanted;
+        }
         if (f == 0)
         {
             // The key mark of the first row.
@@ -119,35 +166,42 @@ void yxBenchReferenceTableWith(cairo_t* cr, RJRect r, const std::string& name, i
             cairo_rel_line_to(cr, 0, 3);
             cairo_stroke(cr);
         }
-        const std::string column = columnPrefix + "column_" + std::to_string(f);
         cairo_move_to(cr, r.x + 24, y);
-        pango_cairo_show_layout(cr, layoutOf(column));
+        pango_cairo_show_layout(cr, layoutOf(2 * f + 1));
         cairo_move_to(cr, r.x + 100, y);
-        pango_cairo_show_layout(cr, layoutOf(f % 2 ? "varchar(40)" : "integer"));
+        pango_cairo_show_layout(cr, layoutOf(2 * f + 2));
     }
-    cairo_restore(cr);
-    yxBenchReferenceRoundedBox(cr, r);
+    if (clip != Clip::None)
+        cairo_restore(cr);
+    yxBenchReferenceRoundedBox(cr, r, kRadius);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
 }
 
 /// The table box with its texts set into one layout for the pass.
-inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, const std::string& name, int fields,
-                                  int rowHeight)
+inline void yxBenchReferenceTable(cairo_t* cr, PangoLayout* layout, RJRect r, const std::string& name,
+                                  int fields, int rowHeight)
 {
-    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight, std::string(),
-                              [layout](const std::string& text)
+    yxBenchReferenceTableWith(cr, r, fields, rowHeight,
+                              [layout, &name](int slot)
                               {
-                                  pango_layout_set_text(layout, text.c_str(), -1);
+                                  pango_layout_set_text(
+                                      layout, yxBenchReferenceTableText(slot, name, {}).c_str(), -1);
                                   return layout;
                               });
 }
 
-/// The table box with its texts' kept layouts.
-inline void yxBenchReferenceTable(cairo_t* cr, YXBenchReferenceLayouts& layouts, RJRect r, const std::string& name,
-                                  int fields, int rowHeight, const std::string& columnPrefix = std::string())
+/// Box number `box` with the layouts it keeps.
+inline void yxBenchReferenceTable(cairo_t* cr, YXBenchReferenceLayouts& layouts, size_t box, RJRect r,
+                                  const std::string& name, int fields, int rowHeight,
+                                  const std::string& columnPrefix = std::string())
 {
-    yxBenchReferenceTableWith(cr, r, name, fields, rowHeight, columnPrefix,
-                              [cr, &layouts](const std::string& text) { return layouts.obtain(cr, text); });
+    yxBenchReferenceTableWith(cr, r, fields, rowHeight,
+                              [cr, &layouts, box, &name, &columnPrefix](int slot)
+                              {
+                                  return layouts.obtain(
+                                      cr, box, slot,
+                                      [&] { return yxBenchReferenceTableText(slot, name, columnPrefix); });
+                              });
 }

@@ -3,6 +3,9 @@
 // then freed). The times are per vertex, so a linear load gives the same figure at both lengths (goal:
 // the 20,000-vertex relation at most twice the 2,000-vertex one). Prints "relation load per vertex,
 // 20000 against 2000 vertices: ratio" and the same for the elbow connector.
+//
+// There is no floor: the reference is the same load of a ten times shorter line, so the ratio shows how
+// a vertex's cost grows with the line's length, not how it compares with another program.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

@@ -3,9 +3,14 @@
 // parse of the same bytes. A load is what a host pays before it can show the diagram: made, placed and
 // completed (lines attached), then freed as the reference frees its document. Prints "document save:
 // ratio" and "document load: ratio"; the same load with text measured at a fixed cost shows the share of
-// measuring text. The references are the floor: a save has at least to write those bytes and a load to
-// read them, and RapidJSON's DOM is about the cheapest general way to do either. This scene holds no
-// model tables; yx_table_document_bench loads one that does, at three sizes.
+// measuring text. The references are a floor under any program rather than the same job: a save has at
+// least to write those bytes and a load to read them, and RapidJSON's DOM is about the cheapest general
+// way to do either. The save reference walks a tree already built; a careful program writing its own
+// objects through RapidJSON's writer would emit the same events at about the same cost, so it is close
+// to the same job. The load reference only parses: a program doing the same load would also make the
+// 5,000 objects, measure their captions and attach the lines, so the load ratio is our cost over reading
+// the bytes, an upper bound on what the engine adds. This scene holds no model tables;
+// yx_table_document_bench loads one that does, at three sizes.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>

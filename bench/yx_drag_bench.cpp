@@ -3,6 +3,10 @@
 // hooks and its move calls, as the pressed table's callbacks drive it. The step time should follow what
 // moves, not how many objects the diagram holds: the 95th-percentile step of the one-table drag among
 // 2,000 objects should stay within 1.2 times the same drag among 100.
+//
+// There is no floor here: the reference is the same drag on a small diagram, so the ratio says whether a
+// step costs what it moves rather than what the diagram holds. The step times themselves are printed
+// beside it.
 
 #include <libyx/canvas/yx_diagram.h>
 #include <libyx/canvas/yx_workspace.h>

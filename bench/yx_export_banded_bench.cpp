@@ -7,6 +7,10 @@
 // Read BM_ExportPNGBanded / BM_ExportPNGWholeSurface as a ratio (at most 1.2); the "peak_MB" counter of
 // each is the growth of the process's peak resident memory during one export (the whole surface alone
 // is 256 MB; a band is 16 MB).
+//
+// The reference is not a floor but the export the bands replaced: the same paint by the canvas, only onto
+// one surface instead of band by band. The ratio is what the banding costs in time, the peak figures what
+// it saves in memory; how the paint itself compares with a plain program is yx_export_bench's question.
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,13 @@
 // Read BM_ExportPNG / BM_ReferencePNG, BM_ExportSVG / BM_ReferenceSVG and BM_ExportPDF / BM_ReferencePDF
 // as ratios; the goal is each export under 2 s in a release build. The print form draws no grid, so the
 // reference draws none either.
+//
+// The reference is the floor: the same boxes, lines and texts with the Cairo calls a careful program
+// would make, onto the same kind of surface, written by the same writer. An export draws each text once,
+// so the reference sets each into one Pango layout as it draws it; keeping layouts would buy it nothing.
+// It draws the relations straight through the vertices the diagram settled them on, with a plain crow's
+// foot, and none of the relations' cardinality marks or texts: where the pictures differ, the reference
+// does less, so the ratio errs against us.
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>

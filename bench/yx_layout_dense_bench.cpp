@@ -2,6 +2,9 @@
 // against the 3 s a layout may block the host. The planarization's guard decides from the schema's size
 // whether the planarization or the simple layout runs; whatever it lets through has to stay within the
 // budget. The sized runs give the figures the guard's constants come from.
+//
+// No program outside the library does this job, so there is no floor: BM_LayoutBudget stands for the
+// 3 s (a time counted, not waited for) and scripts/bench prints the layout's time against it.
 
 #include "yx_test_layout_scene.h"
 

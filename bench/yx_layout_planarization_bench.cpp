@@ -4,6 +4,12 @@
 // it the whole host call (states before and after, undo closures), and that call over schemas of up to
 // 2,000 tables: larger ones than the planarization attempts go to the simple layout, and every size has
 // to stay within the 3 s budget.
+//
+// The bare OGDF call is the floor for the layout: any program laying this graph out with OGDF's
+// planarization builds the graph and calls the same modules, as the reference does; it reads no
+// positions back, which a careful program would (a pass over the boxes, small beside the layout). The
+// write-back around fixed tables has no floor of its own: it is held to the OGDF call it follows, a
+// different job, so that ratio says what the write-back adds in units of the layout it completes.
 
 #include "yx_test_layout_scene.h"
 

@@ -4,7 +4,8 @@
 //
 // No other program does this job, so there is no floor to compare with: scripts/bench prints the time
 // against the goal of 0.5 s (below 1 meets it). BM_RowPackerOnly2000Boxes, OGDF's row packer alone on the
-// same number of boxes, shows only what the packing step itself costs.
+// same number of boxes, shows only what the packing step itself costs; it is no floor, as it places bare
+// boxes with no relations, containers, locks or undo.
 
 #include "yx_test_layout_scene.h"
 

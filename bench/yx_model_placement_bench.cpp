@@ -3,10 +3,19 @@
 // 1,000 keys already have their lines. The batch makes its boxes, plans and adds its relation lines and
 // brings the boxes to the front (no layout).
 //
-// The reference adds the same 200 boxes and 300 lines, already made and bound, as one undoable change
-// to the same diagram: what the placement costs beyond the adoption itself is the planning, which asks
-// the host once per pair of shown boxes (view dependencies both ways) and once per foreign key and
-// shown table until the key's table is found.
+// There is no floor to compare with, so scripts/bench prints the placement's time against a budget of
+// 0.5 s (below 1 meets it). A placement answers one gesture (the user drops the batch from the model
+// onto the diagram) and blocks the editor until the boxes show, like a paste of a large copy, which is
+// held to the same half second (yx_paste_bench). A reference doing the same planning would have to be a
+// second placement in the bench, searching the free space among 2,000 boxes and planning which of the
+// 1,300 keys get lines: written as carefully as ours it measures the same code again, written more
+// simply it does less and is no floor. No plain program does this job without an engine.
+//
+// BM_AdoptSameBoxesAndLines is not a reference: it adds the same 200 boxes and 300 lines, already made
+// and bound, as one undoable change to the same diagram, so it shows the adopting share of the
+// placement; the rest is making the boxes and the planning, which asks the host once per pair of shown
+// boxes (view dependencies both ways) and once per foreign key and shown table until the key's table is
+// found.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

@@ -3,6 +3,9 @@
 // diagram (one object in ten is a layer of four members); the times are per row read, so a row costs the
 // same whatever the diagram's size (goal: the 20,000-object row at most twice the 1,000-object one).
 // Prints "object list row, 20000 against 1000 objects: ratio".
+//
+// There is no floor: the reference is the same reading of a smaller diagram, so the ratio shows how a
+// row's cost grows with the diagram, not how it compares with another program.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

@@ -1,5 +1,8 @@
 // What a paste of a large copy costs through the test host's clipboard round trip: 1,000 shapes with 500
 // lines connected between them (goal: a paste under 0.5 s, its undo or redo under 0.2 s).
+//
+// No program without the engine pastes these objects, so there is no floor: the goals are the times a
+// user waits for a paste and for its undo.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

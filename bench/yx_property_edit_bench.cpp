@@ -1,6 +1,9 @@
 // What one property edit with undo costs on one object, in a 100-object and in a 5,000-object diagram:
 // an edit should cost what it touches, not the diagram's size (the ratio should stay at or below 1.2).
 // Also how fast plain objects are added and how much memory each one takes.
+//
+// There is no floor: the 100-object diagram is the same edit at a smaller size, so the ratio says whether
+// an edit costs what it touches; the adding figures are held to a goal of 4,096 bytes per object.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

@@ -1,17 +1,20 @@
 // What a repaint of the canvas costs against a plain Cairo and Pango program drawing the same boxes, lines
 // and texts: the whole of a 500-table diagram, and a 50-table viewport of a 2,000-table diagram (where only
 // what meets the dirty rectangle may cost anything); then 500 and 4,000 tables whose columns are named
-// apart (as in a real schema: more distinct texts than a small text cache holds), at 100% (500 only:
-// the raster of 4,000 at full size would not fit a screen's memory budget) and fitted to a 1920 x 1080
-// screen. Then one step of a table drag with the repaint of
-// what it dirtied.
+// apart (as in a real schema: more distinct texts than a small text cache holds), at 100% and fitted to a
+// 1920 x 1080 screen. At 100% the 500 tables are painted whole; 4,000 at full size would be a raster of
+// about 350 MB, which no host paints, so at 100% they are painted as a host shows them: a 1920 x 1080
+// window scrolled over the middle of the diagram, ours and the reference both clipped to that window.
+// Then one step of a table drag with the repaint of what it dirtied.
 //
-// Read BM_RepaintFull / BM_ReferenceFull and BM_RepaintViewport / BM_ReferenceViewport as ratios (goal at
-// most 1.3). The reference is a plain Cairo and Pango program that draws the same picture with the same
-// calls and keeps its laid-out texts between passes: no engine can draw that picture with less work, so
-// it is the floor. The canvas also draws its background, grid and page borders; the reference draws the
-// same background and grid so that both programs put the same picture on the raster. Both have one pass
-// behind them before timing starts (texts laid out, caches warm).
+// Read each BM_Repaint* against its BM_Reference* as a ratio (goal at most 1.3). The reference is a plain
+// Cairo and Pango program that draws the same boxes and texts with the same calls, draws only the boxes
+// that meet the painted area, and keeps each box's laid-out texts with the box between passes, as a
+// careful program that repaints does: it does no work the picture does not need, so it is the floor. The
+// pictures are alike, not equal, and where they differ the reference does less, so the ratio errs against
+// us: the canvas also draws its page borders and cuts each row's name and type at their columns, where
+// the reference lets them run to the box's edge. Both draw the same background and grid. Both have one
+// pass behind them before timing starts (texts laid out, caches warm).
 
 #include <benchmark/benchmark.h>
 
@@ -52,13 +55,15 @@ public:
         m_host.m_workspace->setIsSnapToGrid(false);
         const int rows = (tables + columns - 1) / columns;
         const RJSize paper = m_diagram->getPaperSize();
-        m_diagram->setPagesDimension((columns * kCellWidth) / paper.width + 1, (rows * kCellHeight) / paper.height + 1);
+        m_diagram->setPagesDimension((columns * kCellWidth) / paper.width + 1,
+                                     (rows * kCellHeight) / paper.height + 1);
         YXTestDataProvider& provider = m_host.m_dataProvider;
         for (int t = 0; t < tables; ++t)
         {
             YXTestModelObject* model = provider.addTable("sales", "table_" + std::to_string(t));
             for (int f = 0; f < kFields; ++f)
-                provider.addField(model, columnPrefix(t) + "column_" + std::to_string(f), f % 2 ? "varchar(40)" : "integer", f == 0);
+                provider.addField(model, columnPrefix(t) + "column_" + std::to_string(f),
+                                  f % 2 ? "varchar(40)" : "integer", f == 0);
             const RJRect rect(20 + (t % columns) * kCellWidth, 20 + (t / columns) * kCellHeight, kBoxWidth,
                               kBoxHeight);
             m_tables.push_back(yxTestAddModelBox<YXDiagramTable>(m_diagram, model, rect));
@@ -66,7 +71,7 @@ public:
         const int rasterWidth = static_cast<int>(std::ceil(area.width * scale));
         const int rasterHeight = static_cast<int>(std::ceil(area.height * scale));
         m_control = std::make_unique<YXTestControl>(m_host.m_workspace.get(), m_diagram,
-                                                     RJSize(rasterWidth, rasterHeight));
+                                                    RJSize(rasterWidth, rasterHeight));
         m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, rasterWidth, rasterHeight);
         m_cairo = cairo_create(m_surface);
         m_diagram->flushDirtyRect();
@@ -92,8 +97,8 @@ public:
     void repaintArea() { repaint(m_area); }
 
     // The same picture from a plain program: background, grid, and for each box that meets the area its
-    // fill, border, title rule and texts (laid out once and kept between passes, as a careful program
-    // keeps them).
+    // fill, border, title rule and texts (laid out once and kept with the box between passes, as a careful
+    // program keeps them).
     void referenceArea()
     {
         cairo_t* cr = m_cairo;
@@ -111,7 +116,8 @@ public:
             if (rjIntersectsRect(r, m_area))
             {
                 const size_t t = static_cast<size_t>(&table - m_tables.data());
-                yxBenchReferenceTable(cr, m_layouts, r, table->getName(), kFields, kRowHeight, columnPrefix(t));
+                yxBenchReferenceTable(cr, m_layouts, t, r, table->getName(), kFields, kRowHeight,
+                                      columnPrefix(t));
             }
         }
         cairo_restore(cr);
@@ -148,21 +154,45 @@ std::unique_ptr<RepaintScene> fullScene()
 // 2,000 tables, 50 columns of 40 rows; the viewport holds 10 x 5 of them somewhere in the middle.
 std::unique_ptr<RepaintScene> viewportScene()
 {
-    return std::make_unique<RepaintScene>(2000, 50,
-                                          RJRect(20 + 20 * kCellWidth, 20 + 15 * kCellHeight, 10 * kCellWidth,
-                                                 5 * kCellHeight));
+    return std::make_unique<RepaintScene>(
+        2000, 50, RJRect(20 + 20 * kCellWidth, 20 + 15 * kCellHeight, 10 * kCellWidth, 5 * kCellHeight));
 }
 
-// `state.range(0)` tables with their columns named apart, in a grid of about 16:9; range(1) 0 shows the
-// whole diagram at 100%, 1 fits it to a 1920 x 1080 screen.
+// How a named-apart scene is shown.
+enum NamedApartView
+{
+    // The whole diagram at 100%.
+    kWholeAt100 = 0,
+    // The whole diagram fitted to a 1920 x 1080 screen.
+    kFitted = 1,
+    // A 1920 x 1080 window at 100% over the middle of the diagram.
+    kWindowAt100 = 2
+};
+
+// `state.range(0)` tables with their columns named apart, in a grid of about 16:9, shown as range(1)
+// says (a NamedApartView).
 std::unique_ptr<RepaintScene> namedApartScene(const benchmark::State& state)
 {
     const int tables = static_cast<int>(state.range(0));
-    const int columns = static_cast<int>(std::ceil(std::sqrt(tables * 16.0 / 9.0 * kCellHeight / kCellWidth)));
+    const int columns =
+        static_cast<int>(std::ceil(std::sqrt(tables * 16.0 / 9.0 * kCellHeight / kCellWidth)));
     const int rows = (tables + columns - 1) / columns;
-    const RJRect area(0, 0, columns * kCellWidth + 40, rows * kCellHeight + 40);
-    const double scale = state.range(1) ? std::min(1920.0 / area.width, 1080.0 / area.height) : 1.0;
-    return std::make_unique<RepaintScene>(tables, columns, area, true, scale);
+    const RJRect whole(0, 0, columns * kCellWidth + 40, rows * kCellHeight + 40);
+    switch (state.range(1))
+    {
+    case kFitted:
+        return std::make_unique<RepaintScene>(tables, columns, whole, true,
+                                              std::min(1920.0 / whole.width, 1080.0 / whole.height));
+    case kWindowAt100:
+    {
+        const int width = std::min(1920, whole.width);
+        const int height = std::min(1080, whole.height);
+        const RJRect window((whole.width - width) / 2, (whole.height - height) / 2, width, height);
+        return std::make_unique<RepaintScene>(tables, columns, window, true, 1.0);
+    }
+    default:
+        return std::make_unique<RepaintScene>(tables, columns, whole, true, 1.0);
+    }
 }
 
 void BM_RepaintNamedApart(benchmark::State& state)
@@ -233,7 +263,8 @@ void BM_DragStepWithRepaint(benchmark::State& state)
         ++step;
         // Back and forth over 40 units, so that the table stays in the viewport.
         const int offset = (step / 40) % 2 ? 40 - step % 40 : step % 40;
-        RJEvent drag(RJEventTypeLeftMouseDragged, RJPoint(grip.x + offset, grip.y + offset), RJEventKeyLeftMouse);
+        RJEvent drag(RJEventTypeLeftMouseDragged, RJPoint(grip.x + offset, grip.y + offset),
+                     RJEventKeyLeftMouse);
         drag.setControl(scene->control());
         diagram->customMouseDragging(drag, forward);
         diagram->moveObjectsByMouse();
@@ -252,8 +283,15 @@ BENCHMARK(BM_RepaintFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintViewport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceViewport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintNamedApart)->Args({500, 0})->Args({500, 1})->Args({4000, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceNamedApart)->Args({500, 0})->Args({500, 1})->Args({4000, 1})->Unit(benchmark::kMillisecond);
+// Tables, then the view (a NamedApartView).
+#define YX_NAMED_APART_CASES                                                                                 \
+    ->Args({500, kWholeAt100})                                                                               \
+        ->Args({500, kFitted})                                                                               \
+        ->Args({4000, kFitted})                                                                              \
+        ->Args({4000, kWindowAt100})                                                                         \
+        ->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_RepaintNamedApart) YX_NAMED_APART_CASES;
+BENCHMARK(BM_ReferenceNamedApart) YX_NAMED_APART_CASES;
 BENCHMARK(BM_DragStepWithRepaint)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,6 +3,10 @@
 // CollectObstacles debug switch). The last benchmark runs both on the same routes and reports the ratio.
 // On the test host: "Reroute Connectors" over 500 connectors as one step against routing the same ends
 // with the router alone, and a move of a box holding 8 connectors against a box holding none.
+//
+// None of these is a floor from outside the library: each ratio sets one of our own layers against the
+// layer below it (obstacles collected against the end boxes only, the host's command against the router
+// alone, a box with connectors against one without), so it shows what that layer adds.
 
 #include "yx_test_diagram_objects.h"
 #include "yx_test_host.h"

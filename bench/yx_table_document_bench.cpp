@@ -6,6 +6,10 @@
 //
 // The floor is bare RapidJSON parsing the same text into a DOM: any load must at least read its bytes,
 // and a load that stays within a small factor of that parse at every size costs what the document holds.
+// It is a floor under the job, not the same job: the parse makes no boxes, shapes no texts and binds
+// nothing to the model, which a careful program without our engine would also have to do, so the ratio
+// is an upper bound on what the engine adds over reading the bytes. Add and first layout have no floor;
+// only their growth from 1k to 50k objects is held to a goal.
 // scripts/bench prints "table load <size>: ratio" against that parse, and the per-object cost of load,
 // add and first layout at 50k objects against 1k (goal: within 1.5, i.e. linear). BM_TableLoad also
 // reports the heap bytes a loaded diagram keeps per table (counter "bytes_per_table").

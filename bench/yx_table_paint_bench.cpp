@@ -3,6 +3,11 @@
 // boxes marked for it; painting reuses the measured texts of the last pass.
 //
 // Read the results as ratios to BM_Reference: each pass covers all 200 boxes.
+//
+// BM_Reference is no floor for this paint: it fills each box's rectangle in one colour and draws no title,
+// rows, texts or border, so the ratio says how many plain fills a table's paint costs. The floor for
+// painting tables with their texts, a plain Cairo and Pango program drawing the same boxes, is
+// yx_repaint_bench's reference.
 
 #include <cairo.h>
 

@@ -1,7 +1,11 @@
 #include <libyx/canvas/yx_diagram.h>
 
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+#include <libyx/canvas/auto_layout/yx_diagram_auto_layout_state.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 #include <libyx/canvas/yx_object_list_addresses.h>
@@ -33,17 +37,19 @@
 
 YXDiagram::YXDiagram(RJContext* context)
     : RJDiagram(context), m_setting(std::make_unique<YXDiagramSetting>()),
-      m_menuContext(std::make_unique<YXMenuContext>()),
-      m_objects(std::make_unique<YXDiagramObjectsState>())
+      m_menuContext(std::make_unique<YXMenuContext>()), m_print(std::make_unique<YXDiagramPrintState>()),
+      m_objects(std::make_unique<YXDiagramObjectsState>()),
+      m_adding(std::make_unique<YXDiagramAddingState>()), m_zoom(std::make_unique<YXDiagramZoomState>()),
+      m_autoLayout(std::make_unique<YXDiagramAutoLayoutState>())
 {
-    applyFrameworkDefaults();
-    yxObtainPaperDrawableSizeByType(m_paperType, &m_paperSize);
-
+    // Before the framework defaults: the notifications they may raise read the input state.
     // The auto-scroll timer gets its function from the drag handling; the arrow-key edit keeps its own.
     m_interaction = std::make_unique<YXDiagramInteraction>(*this);
+    applyFrameworkDefaults();
+    yxObtainPaperDrawableSizeByType(m_print->paperType(), &m_print->paperSize());
+
     m_selection = std::make_unique<YXDiagramSelectionState>([this]() { dispatchSelectionChangedEvent(true); });
 
-    m_pasteInfo = std::make_unique<YXDiagramPasteInfo>();
     m_modelAssistantEventDiagram = std::make_unique<YXGlobalModelAssistantEventDiagram>();
 
     registerEventResponder(RJEventResponderTypeMouseMove,
@@ -69,7 +75,7 @@ YXDiagram::YXDiagram(RJContext* context)
 YXDiagram::~YXDiagram()
 {
     // A lock highlight still showing ends with the diagram: its timer must not outlive the objects.
-    m_lockHighlights.clear();
+    m_interaction->lockHighlights().clear();
     if (m_modelAssistantEventDiagram && isGlobalEventDiagramRegistered(m_modelAssistantEventDiagram.get()))
         unregisterGlobalEventDiagram(m_modelAssistantEventDiagram.get());
     removeChildren();
@@ -90,7 +96,7 @@ YXDiagram::~YXDiagram()
     m_interaction.reset();
     m_selection.reset();
     m_modelAssistantEventDiagram.reset();
-    m_pasteInfo.reset();
+    m_adding.reset();
 }
 
 void YXDiagram::applyFrameworkDefaults()
@@ -138,7 +144,7 @@ void YXDiagram::afterApplyTheme()
     setBackgroundColor(obtainDefaultColor(YXThemeColorType::Background));
     m_minorGridColor = obtainDefaultColor(YXThemeColorType::MinorGridLine);
     m_majorGridColor = obtainDefaultColor(YXThemeColorType::MajorGridLine);
-    m_bandBorderColor = obtainDefaultColor(YXThemeColorType::SelectionBandBorder);
+    m_interaction->setBandBorderColor(obtainDefaultColor(YXThemeColorType::SelectionBandBorder));
     for (YXDiagramObject* object : m_objects->list())
         if (!m_themingOnlyUnthemed || !object->isThemeApplied(getCurrentTheme()))
             object->applyTheme(getCurrentTheme());
@@ -236,14 +242,14 @@ YXDiagramObjectListSortBy YXDiagram::getObjectListSortBy() const
 
 void YXDiagram::controlSize(RJEvent event)
 {
-    if (m_isApplyingZoomMode)
+    if (m_zoom->isApplyingMode())
         return;
     RJDiagram::controlSize(event);
-    if (m_zoomMode != YXDiagramZoomMode::Ratio)
+    if (m_zoom->mode() != YXDiagramZoomMode::Ratio)
     {
-        m_isApplyingZoomMode = true;
+        m_zoom->setApplyingMode(true);
         updateZoomRatio(obtainDefaultControl());
-        m_isApplyingZoomMode = false;
+        m_zoom->setApplyingMode(false);
     }
     batchRefreshDiagramView(true);
 }
@@ -251,17 +257,17 @@ void YXDiagram::controlSize(RJEvent event)
 void YXDiagram::originDidChange()
 {
     // The host's editor stays where it was put: a scroll closes it.
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
     batchRefreshDiagramView(false);
 }
 
 void YXDiagram::zoomRatioDidChange(double ratio)
 {
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
-    if (m_zoomMode == YXDiagramZoomMode::Ratio)
-        m_zoomRatio = ratio;
+    if (m_zoom->mode() == YXDiagramZoomMode::Ratio)
+        m_zoom->setStoredRatio(ratio);
     layoutSelectionFrames();
     batchRefreshDiagramView(true);
 }
@@ -291,4 +297,149 @@ void YXDiagram::batchRefreshDiagramView(bool updateSize)
         m_navigator->repaint();
     }
     refreshModelAssistants();
+}
+
+// ---- What the input handling holds between events ----
+
+RJColor YXDiagram::getBandBorderColor() const
+{
+    return m_interaction->bandBorderColor();
+}
+
+void YXDiagram::setSelectionBandRect(RJRect rect)
+{
+    m_interaction->setBandRect(rect);
+}
+
+RJRect YXDiagram::getSelectionBandRect() const
+{
+    return m_interaction->bandRect();
+}
+
+bool YXDiagram::isBandSelecting() const
+{
+    return m_interaction->isBandSelecting();
+}
+
+bool YXDiagram::isCreatingByMouse() const
+{
+    return m_interaction->isCreating();
+}
+
+YXDiagramObject* YXDiagram::getCreatingObject() const
+{
+    return m_interaction->creatingObject();
+}
+
+YXDiagramObject* YXDiagram::getConnectOverObject() const
+{
+    return m_interaction->connectOverObject();
+}
+
+YXDiagramObject* YXDiagram::getInplaceEditedObject() const
+{
+    return m_interaction->inplaceEditedObject();
+}
+
+YXDiagramObject* YXDiagram::getFreshInplaceObject() const
+{
+    return m_interaction->freshInplaceObject();
+}
+
+// ---- The zoom ----
+
+YXDiagramZoomMode YXDiagram::getZoomMode() const
+{
+    return m_zoom->mode();
+}
+
+void YXDiagram::setZoomMode(YXDiagramZoomMode mode)
+{
+    m_zoom->setMode(mode);
+}
+
+double YXDiagram::getStoredZoomRatio() const
+{
+    return m_zoom->storedRatio();
+}
+
+void YXDiagram::setStoredZoomRatio(double ratio)
+{
+    m_zoom->setStoredRatio(ratio);
+}
+
+bool YXDiagram::isApplyingZoomMode() const
+{
+    return m_zoom->isApplyingMode();
+}
+
+YXDiagramZoomMode YXDiagram::getPresentZoomMode() const
+{
+    return m_zoom->presentMode();
+}
+
+void YXDiagram::setPresentZoomMode(YXDiagramZoomMode mode)
+{
+    m_zoom->setPresentMode(mode);
+}
+
+// ---- The pages ----
+
+YXDiagramPaperType YXDiagram::getPaperType() const
+{
+    return m_print->paperType();
+}
+
+void YXDiagram::setPaperType(YXDiagramPaperType type)
+{
+    m_print->paperType() = type;
+}
+
+RJSize YXDiagram::getPaperSize() const
+{
+    return m_print->paperSize();
+}
+
+void YXDiagram::setPaperSize(RJSize size)
+{
+    m_print->paperSize() = size;
+}
+
+RJSize YXDiagram::getPagesSize() const
+{
+    return m_print->pagesSize();
+}
+
+void YXDiagram::setPagesSize(RJSize pages)
+{
+    m_print->pagesSize() = pages;
+}
+
+// ---- Adding objects ----
+
+bool YXDiagram::isAddModelObjectEnabled() const
+{
+    return m_adding->isAddModelObjectEnabled();
+}
+
+YXDiagramPasteInfo* YXDiagram::getPasteInfo() const
+{
+    return &m_adding->pasteInfo();
+}
+
+// ---- Automatic layout ----
+
+int YXDiagram::getLayoutSpacing() const
+{
+    return m_autoLayout->spacing();
+}
+
+int YXDiagram::getLayoutLevel() const
+{
+    return m_autoLayout->level();
+}
+
+void YXDiagram::setAutoLayoutFactory(AutoLayoutFactory factory)
+{
+    m_autoLayout->setFactory(std::move(factory));
 }

@@ -31,6 +31,10 @@ class YXDiagramSelectionState;
 class YXDiagramInteraction;
 class YXGeometryEdit;
 class YXDiagramObjectsState;
+class YXDiagramZoomState;
+class YXDiagramAutoLayoutState;
+class YXDiagramAddingState;
+class YXDiagramPrintState;
 class YXRelationPlanning;
 class IYXDataProvider;
 class IYXDiagramDelegate;
@@ -114,20 +118,20 @@ public:
     // ---- Settings ----
     /// The shared settings record (owned by the diagram).
     YXDiagramSetting* obtainDiagramSetting() const { return m_setting.get(); }
-    YXDiagramPaperType getPaperType() const { return m_paperType; }
-    void setPaperType(YXDiagramPaperType type) { m_paperType = type; }
-    RJSize getPaperSize() const { return m_paperSize; }
-    void setPaperSize(RJSize size) { m_paperSize = size; }
+    YXDiagramPaperType getPaperType() const;
+    void setPaperType(YXDiagramPaperType type);
+    RJSize getPaperSize() const;
+    void setPaperSize(RJSize size);
     /// Page columns (width) and rows (height).
-    RJSize getPagesSize() const { return m_pagesSize; }
-    void setPagesSize(RJSize pages) { m_pagesSize = pages; }
+    RJSize getPagesSize() const;
+    void setPagesSize(RJSize pages);
     /// The menu last built by the diagram (owned).
     YXMenuContext* getMenuContext() const { return m_menuContext.get(); }
     RJColor getMinorGridColor() const { return m_minorGridColor; }
     RJColor getMajorGridColor() const { return m_majorGridColor; }
-    RJColor getBandBorderColor() const { return m_bandBorderColor; }
-    int getLayoutSpacing() const { return m_layoutSpacing; }
-    int getLayoutLevel() const { return m_layoutLevel; }
+    RJColor getBandBorderColor() const;
+    int getLayoutSpacing() const;
+    int getLayoutLevel() const;
     /// Debug property 1-5 (index 0-4).
     int getDebugProperty(int index) const { return m_debugProperties[index]; }
     YXNavigatorDiagram* getNavigator() const { return m_navigator; }
@@ -162,12 +166,12 @@ public:
     bool setPagesDimension(int columns, int rows);
 
     // ---- Zoom ----
-    YXDiagramZoomMode getZoomMode() const { return m_zoomMode; }
-    void setZoomMode(YXDiagramZoomMode mode) { m_zoomMode = mode; }
-    double getStoredZoomRatio() const { return m_zoomRatio; }
-    void setStoredZoomRatio(double ratio) { m_zoomRatio = ratio; }
+    YXDiagramZoomMode getZoomMode() const;
+    void setZoomMode(YXDiagramZoomMode mode);
+    double getStoredZoomRatio() const;
+    void setStoredZoomRatio(double ratio);
     /// Set while controlSize re-applies the zoom mode; a manual zoom then keeps the mode.
-    bool isApplyingZoomMode() const { return m_isApplyingZoomMode; }
+    bool isApplyingZoomMode() const;
     /// Applies the zoom mode to the control: Fill the larger, Fit the smaller of the two side ratios,
     /// Ratio the stored ratio. Nothing for a null control.
     void updateZoomRatio(RJControl* control);
@@ -214,7 +218,7 @@ public:
     void removeUsingModelObject(YXModelObject* modelObject);
     /// Whether the host has created a model object this diagram does not show yet (asks the provider).
     void updateAddModelObjectEnabled();
-    bool isAddModelObjectEnabled() const { return m_isAddModelObjectEnabled; }
+    bool isAddModelObjectEnabled() const;
     /// Whether the diagram shows the model handle.
     bool isUsingModelObject(void* handle) const;
     /// Tells the delegate the shown model handles, in ascending order.
@@ -246,6 +250,12 @@ public:
     /// The set-up half of loadDiagramObject: the object set up as not new, each descendant set up and
     /// registered; the object itself is neither added nor registered.
     void setupLoadedObject(YXDiagramObject* object);
+    /// Lists, at its drawn place, every member that a damaged text carried in a group or layer of the
+    /// object (at any depth) but left out of that container's member list; setupLoadedObject does it
+    /// first. A load does it for all its objects before it sets any up: setting one up may lay out the
+    /// others, and a container laid out before its members are all listed keeps a child order that the
+    /// next load of what it saves would change.
+    void adoptUnlistedMembers(YXDiagramObject* object);
     /// Makes room in the UUID index for `count` objects more, so that a load placing them all does not
     /// grow it step by step. Changes nothing a caller can see.
     void reserveLoadedObjects(size_t count);
@@ -386,8 +396,8 @@ public:
     /// holds it by its own test; members of containers are not tested.
     void selectDiagramObjectsBySelectionRect();
     /// The band rectangle, in diagram coordinates (kept by the mouse input).
-    void setSelectionBandRect(RJRect rect) { m_bandRect = rect; }
-    RJRect getSelectionBandRect() const { return m_bandRect; }
+    void setSelectionBandRect(RJRect rect);
+    RJRect getSelectionBandRect() const;
     /// Selects exactly what the filter accepts, walking the top-level objects in list order (container
     /// members only while nothing was taken yet). An empty filter takes the siblings of the current
     /// selection (their common parent, else the top level).
@@ -654,6 +664,10 @@ public:
     /// Whether the object hangs in this diagram's tree at any depth (an object in the garbage bin, or
     /// inside a removed container, does not). Only parents are followed: the object must be alive.
     bool isObjectOnDiagram(const YXDiagramObject* object) const;
+    /// Where the object's own coordinates start in diagram coordinates: its corner and those of its
+    /// parents. An object off the diagram (in the garbage bin, or inside a removed container) counts every
+    /// corner up to the top of its tree, so that it keeps the place it comes back to; the diagram: (0, 0).
+    RJPoint obtainOriginOnDiagram(const RJObject* object) const;
     /// Nothing while a selected object is locked; else copy, then remove from the diagram only.
     void cutSelectedObjects();
     /// Copies the selection for the host's clipboard (see the clipboard block below).
@@ -920,11 +934,11 @@ public:
     void cleanLastConnectOverObject();
     /// Unless `keep`, or while the zoom mode is being applied, the zoom mode becomes Ratio.
     void resetDiagramZoomMode(bool keep);
-    bool isCreatingByMouse() const { return m_isCreating; }
+    bool isCreatingByMouse() const;
     /// The object being drawn; null when none.
-    YXDiagramObject* getCreatingObject() const { return m_creatingObject; }
-    YXDiagramObject* getConnectOverObject() const { return m_connectOverObject; }
-    bool isBandSelecting() const { return m_isBandSelecting; }
+    YXDiagramObject* getCreatingObject() const;
+    YXDiagramObject* getConnectOverObject() const;
+    bool isBandSelecting() const;
 
     // ---- In-place editing (the host's editor over an object) ----
     /// Message 2 with the record (valid during the call only); the object is the one being edited and
@@ -944,8 +958,8 @@ public:
     /// The edited object moves its editor to the previous or next item; nothing when none is edited.
     void inplaceEditNavigatePrevious();
     void inplaceEditNavigateNext();
-    YXDiagramObject* getInplaceEditedObject() const { return m_inplaceEditedObject; }
-    YXDiagramObject* getFreshInplaceObject() const { return m_freshInplaceObject; }
+    YXDiagramObject* getInplaceEditedObject() const;
+    YXDiagramObject* getFreshInplaceObject() const;
     /// Fills the show and hide members of the in-place editor into the objects' callback table. The show
     /// is deferred until the event that asked for it is handled, and runs only while object and diagram
     /// still live and the object is on the diagram.
@@ -983,7 +997,7 @@ public:
     /// centred in the first editing control that shows the diagram (nothing when there is none).
     virtual void pasteImagesToDiagram(std::vector<const char*>* paths, bool atPastePoint);
     /// Where consecutive pastes go (never null).
-    YXDiagramPasteInfo* getPasteInfo() const { return m_pasteInfo.get(); }
+    YXDiagramPasteInfo* getPasteInfo() const;
     // ---- Automatic layout ----
     /// Lays out the diagram, or the selection with `setting.objectsSelected`: the planarization layout
     /// when the workspace allows it, else (or when it fails) the simple packing layout. With
@@ -1012,7 +1026,7 @@ public:
     /// Makes the layout object of one run; null when that layout is not available.
     using AutoLayoutFactory = std::function<std::unique_ptr<YXAutoLayout>(YXDiagram*, YXAutoLayoutKind)>;
     /// Replaces how layout objects are made (an empty factory restores the library's own).
-    void setAutoLayoutFactory(AutoLayoutFactory factory) { m_autoLayoutFactory = std::move(factory); }
+    void setAutoLayoutFactory(AutoLayoutFactory factory);
 
     // ---- Model objects: adding boxes for the host's model objects, binding and converting them ----
     // Every handle is the host's opaque model handle; boxes of one kind per handle (a table when the data
@@ -1165,6 +1179,7 @@ public:
     /// grid fits all objects; one step "Paste Diagram Objects". A host answer that is no diagram changes
     /// nothing.
     virtual void pasteDiagramObject(std::string payload, bool atClickedPoint);
+
     /// Fills the diagram with every object of the payload for a conversion (locks kept, no placement, no
     /// undo step); true when the diagram then has objects.
     virtual bool pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects);
@@ -1220,13 +1235,9 @@ public:
     /// Sets the editing view's mode and applies it to the default control.
     void setDiagramZoomMode(YXDiagramZoomMode mode);
     /// The mode a presentation of this diagram starts in (its last presentation's mode).
-    YXDiagramZoomMode getPresentZoomMode() const { return m_presentZoomMode; }
-    void setPresentZoomMode(YXDiagramZoomMode mode) { m_presentZoomMode = mode; }
+    YXDiagramZoomMode getPresentZoomMode() const;
+    void setPresentZoomMode(YXDiagramZoomMode mode);
 
-private:
-    YXDiagramZoomMode m_presentZoomMode = YXDiagramZoomMode::Ratio;
-
-public:
     /// `applyTheme` for a diagram being initialised: its objects that their set-up already themed in
     /// `theme` keep their colours (theming them again would lay every one of them out again).
     void applyThemeToUnthemedObjects(YXTheme theme);
@@ -1242,6 +1253,78 @@ private:
     bool m_themingOnlyUnthemed = false;
 
 private:
+    // The press by what the mode makes of it, asked in this order by customMouseDownResponder; each
+    // answers for the responder (always false: the press is never consumed).
+    // No mode: empties the selection and starts the rubber band; a right click shows the canvas menu.
+    bool pressToStartBandSelection(RJEvent& event);
+    // A pan mode: grabs the canvas at the press.
+    bool pressToStartPanning(RJEvent& event);
+    // A mode that adds model objects at the press: true when it added them (one step "Add model objects").
+    bool pressToAddModelObjects(RJEvent& event);
+    bool pressToCreateLabel(RJEvent& event);
+    // Starts a relation on the table under a left press; abandons one whose release never came.
+    bool pressToStartRelation(RJEvent& event);
+    bool pressToCreateNote(RJEvent& event);
+    // The images whose paths the host offers, at the press; the image mode then ends.
+    bool pressToInsertImages(RJEvent& event);
+    // A layer or the first active new-object kind: starts drawing one on a left press.
+    bool pressToStartDrawing(RJEvent& event);
+
+    // The steps of pasteDiagramObject in their order; PasteRun carries what one step hands on to the next.
+    struct PasteRun;
+    // Settles the last step and has the host turn the payload into a temporary diagram; false without a
+    // provider or when the answer is no diagram.
+    bool receivePastedDiagram(PasteRun& run, const std::string& payload);
+    // The host's model handles by identifier and the temporary diagram's objects by UUID.
+    void indexPastedDiagram(PasteRun& run);
+    // Takes the objects the host wants out of the temporary diagram; the UUID lookup keeps only them.
+    void exportWantedObjects(PasteRun& run);
+    // Adds each exported object and completes its load as a paste, noting what failed, was replaced or
+    // asks to be dropped.
+    void loadPastedObjects(PasteRun& run);
+    // Beeps when a load failed, places the replacements and removes the failed, replaced and dropped.
+    void removeFailedAndReplacedObjects(PasteRun& run);
+    // Fresh identifiers for the objects the paste added; false when it added none.
+    bool renewPastedIdentifiers(PasteRun& run);
+    // Where the pasted objects go: the clicked point, or a step on from the last paste of the same payload.
+    void choosePasteTarget(PasteRun& run, const std::string& payload, bool atClickedPoint);
+    // Moves the pasted objects to the target and makes them the selection.
+    void placeAndSelectPastedObjects(PasteRun& run);
+    // Repairs and completes the pasted objects' relations, brings members inside and grows the pages.
+    void completePastedRelationsAndPages(PasteRun& run);
+    // The one undo step "Paste Diagram Objects" (only with a delegate).
+    void registerPasteStep(PasteRun& run);
+    void freeTemporaryDiagram(PasteRun& run);
+
+    // The steps of manageModelRelationsAfterDiagramObjectPasted in their order; PastedModelRelations carries
+    // what the whole repair hands on, PastedTableRelations what the steps for one changed table do.
+    struct PastedModelRelations;
+    struct PastedTableRelations;
+    // The pasted tables and views (at any depth) whose model object the host renamed or made for the paste.
+    void collectChangedPastedBoxes(PastedModelRelations& run,
+                                   const std::vector<YXDiagramObject*>& newObjects);
+    // The steps below, in order, for one changed table.
+    void repairPastedTableRelations(PastedModelRelations& run, YXDiagramModelObject* table);
+    // The table's foreign keys in the model, all of them pending.
+    void readForeignKeysOfPastedTable(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // The drawn relations the model backs are shown for their model objects; when none is, the others
+    // are hidden.
+    void sortDrawnRelationsByModel(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Binds the table's unbacked relations to its matching foreign keys, noting the renamed targets.
+    void rebindUnbackedRelations(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Points the pending foreign keys to renamed targets and to the pasted copies of their targets.
+    void retargetReferencesToPastedTables(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // The table's change list through the delegate; the rebound relations follow their model objects.
+    void handTableChangesToHost(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Each changed view's list learns the table's rename.
+    void addTableRenameToViews(PastedModelRelations& run, PastedTableRelations& tableRun);
+    // Each changed view's list learns every changed view's rename.
+    void addRenamesOfChangedViews(PastedModelRelations& run);
+    // Each view's change list through the delegate (its closures and subjects kept); the views follow
+    // their model objects.
+    void handViewChangesToHost(PastedModelRelations& run, std::function<void()>& undo,
+                               std::function<void()>& redo, std::unordered_set<void*>& subjects);
+
     // Mouse input: the object of the mode under the point (front-most first); the start of a drawing; a
     // label or note made at the press; the edit posted after a creation; the end of a release.
     YXDiagramObject* findConnectTarget(RJPoint point);
@@ -1253,6 +1336,29 @@ private:
     bool applyRelationRules(YXDiagramRelation* relation, const RJEvent& event,
                             std::vector<std::function<void()>>& undoList,
                             std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
+    // The steps of applyRelationRules in their order; each false ends the drawing as a refusal.
+    // DrawnRelationRoles carries what one step hands on to the next.
+    struct DrawnRelationRoles;
+    // Connects the released end (a self relation on one vertical edge starts from the opposite edge).
+    bool connectDrawnRelationEnd(YXDiagramRelation* relation, DrawnRelationRoles& roles);
+    // Which table references which, by the fields the ends were dragged from; false when the host cannot
+    // relate them.
+    bool chooseDrawnRelationRoles(YXDiagramRelation* relation, DrawnRelationRoles& roles);
+    // In the ER view the host makes the foreign key itself.
+    void handDrawnForeignKeyToERView(DrawnRelationRoles& roles);
+    // A reversed drawing first has the referencing table make its field; then the relation takes its
+    // tables and fields.
+    bool createReferencingFieldOfReversedDrawing(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                                 std::unordered_set<void*>& subjects);
+    // The host's foreign key for the relation; without one, what was made for it is undone.
+    bool createModelRelationOfDrawing(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                      std::unordered_set<void*>& subjects);
+    // The tables' relation sets take the relation, with the undo and redo of them and of the host's edits.
+    void recordDrawnRelationInTables(YXDiagramRelation* relation, DrawnRelationRoles& roles,
+                                     std::vector<std::function<void()>>& undoList,
+                                     std::vector<std::function<void()>>& redoList);
+    // The relation shows the foreign key from now on.
+    void bindDrawnRelationToModel(YXDiagramRelation* relation, DrawnRelationRoles& roles);
     void finishDrawingByMouse(const RJEvent& event, std::vector<std::function<void()>>& undoList,
                               std::vector<std::function<void()>>& redoList, std::unordered_set<void*>& subjects);
     void refuseDrawingByMouse(RJControl* control, std::vector<std::function<void()>>& undoList,
@@ -1363,12 +1469,7 @@ private:
     // Sets a paper side or page count (one of the diagram's own) and fits the pages; a value it already
     // has changes nothing.
     void setPageMeasure(int& measure, int value);
-    // The lock highlights on the timer: each ends once, when its timer fires or the diagram goes.
-    struct LockHighlight
-    {
-        std::unique_ptr<RJTimer> timer;
-        std::set<YXDiagramObject*> objects;
-    };
+    // Ends a lock highlight when its timer fires.
     void endLockHighlight(RJTimer* timer);
     // Steps through the filter matches that are still on the diagram.
     void gotoFilteredObject(bool forward);
@@ -1377,42 +1478,18 @@ private:
     std::unique_ptr<YXMenuContext> m_menuContext;
     RJColor m_minorGridColor;
     RJColor m_majorGridColor;
-    YXDiagramPaperType m_paperType = YXDiagramPaperType::A4_Landscape;
-    RJSize m_paperSize;
-    RJSize m_pagesSize = RJSize(1, 1);
+    // The paper and the page grid, and what each printing control prints.
+    std::unique_ptr<YXDiagramPrintState> m_print;
 
     // The user's input between events: the press and pointer points, the drag's reference point, the
-    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit) and
-    // the auto-scroll. The edits change the objects through the diagram's own follow-ups.
+    // early finish of a drag, the geometry edits (moving and resizing by mouse, the arrow-key edit), the
+    // lines of the geometric property step under way, the auto-scroll, the selection band, the object
+    // drawn by mouse, the lock highlights and the in-place edit's objects. The edits change the objects
+    // through the diagram's own follow-ups.
     friend class YXGeometryEdit;
     std::unique_ptr<YXDiagramInteraction> m_interaction;
 
-    // Band selection.
-    bool m_isBandSelecting = false;
-    RJRect m_bandRect;
-    RJColor m_bandBorderColor;
-
     std::vector<YXDiagramObjectStateRecord> m_objectStateRecords;
-    std::vector<LockHighlight> m_lockHighlights;
-
-    // The lines the targets of the geometric property step under way carry, taken as the step opens.
-    std::shared_ptr<YXAttachedLineStates> m_propertyLineStates;
-
-    // Creating objects by mouse.
-    bool m_isCreating = false;
-    YXDiagramObject* m_creatingObject = nullptr;
-    RJPoint m_creationStartPoint;
-    std::function<void()> m_startConnectionUndo;
-    std::function<void()> m_startConnectionRedo;
-    std::function<void()> m_endConnectionUndo;
-    std::function<void()> m_endConnectionRedo;
-    YXDiagramObject* m_connectOverObject = nullptr;
-    // Drawings abandoned during the current responder; freed at its end.
-    std::vector<std::unique_ptr<YXDiagramObject>> m_abandonedDrawings;
-
-    // In-place editing.
-    YXDiagramObject* m_freshInplaceObject = nullptr;
-    YXDiagramObject* m_inplaceEditedObject = nullptr;
 
     // The selection, its ordered form, the property-target override (while the diagram writes a
     // property of one object for it, objectSetIsLocked), the notification timer and the filter.
@@ -1421,31 +1498,19 @@ private:
     // The object list (top-level objects, back to front; owned) and its sorted form, the addresses it
     // holds at every depth, the objects by UUID, the model objects shown and the name labels' spaces.
     std::unique_ptr<YXDiagramObjectsState> m_objects;
-    bool m_isAddModelObjectEnabled = false;
-    std::map<int, bool> m_newModelObjectEnabled;
-    std::unique_ptr<YXDiagramPasteInfo> m_pasteInfo;
-    std::map<std::string, std::set<std::string>> m_oldModelFileLookup;
+    // Whether model boxes can be added and which new-object modes the host allows, where consecutive
+    // pastes go, and the older model file's relation lookup.
+    std::unique_ptr<YXDiagramAddingState> m_adding;
 
-    // Printing.
-    std::map<RJControl*, std::set<RJObject*>> m_printObjectConfigs;
-    std::set<RJControl*> m_printSelectedOnlyControls;
-
-    // Zoom.
-    double m_zoomRatio = 1.0;
-    YXDiagramZoomMode m_zoomMode = YXDiagramZoomMode::Ratio;
-    bool m_isApplyingZoomMode = false;
-
-    // Presentation.
-    std::set<YXDiagramObject*> m_presentObjects;
+    // The zoom of the editing view and of a presentation, and the objects a presentation shows.
+    std::unique_ptr<YXDiagramZoomState> m_zoom;
 
     std::unique_ptr<YXGlobalModelAssistantEventDiagram> m_modelAssistantEventDiagram;
     YXNavigatorDiagram* m_navigator = nullptr;
-    int32_t m_layoutSpacing = 1;
-    int32_t m_layoutLevel = 3;
     int32_t m_debugProperties[5] = {0, 0, 0, 0, 1011};
 
-    // Automatic layout: how layout objects are made (empty: the library's own layouts).
-    AutoLayoutFactory m_autoLayoutFactory;
+    // Automatic layout: the last recorded spacing and level, and how layout objects are made.
+    std::unique_ptr<YXDiagramAutoLayoutState> m_autoLayout;
 
     // The callable members every adopted object shares (made on first use): the base table and the
     // groups' copy with their own highlight member.

@@ -3,6 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/auto_layout/yx_diagram_auto_layout_state.h>
+
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/iyx_diagram_delegate.h>
 
 #include <libyx/canvas/yx_diagram_page_limits.h>
@@ -51,12 +55,13 @@ bool YXDiagram::attemptAutoLayout(YXAutoLayoutKind kind, const YXDiagramAutoLayo
     layout.reset();
     try
     {
-        layout = m_autoLayoutFactory ? m_autoLayoutFactory(this, kind) : yxCreateAutoLayout(this, kind);
+        layout =
+            m_autoLayout->factory() ? m_autoLayout->factory()(this, kind) : yxCreateAutoLayout(this, kind);
         if (!layout)
             return false;
         recordBefore(*layout);
-        return layout->autoLayout(setting.resizeDiagram, setting.resetObjectSizes, m_layoutSpacing, m_layoutLevel,
-                                  setting.objectsSelected);
+        return layout->autoLayout(setting.resizeDiagram, setting.resetObjectSizes, m_autoLayout->spacing(),
+                                  m_autoLayout->level(), setting.objectsSelected);
     }
     catch (...)
     {
@@ -71,8 +76,7 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
 {
     if (recordUndo)
     {
-        m_layoutSpacing = setting.spacing;
-        m_layoutLevel = setting.level;
+        m_autoLayout->setSpacingAndLevel(setting.spacing, setting.level);
     }
     // The state before is recorded once, before the first run: undo after a failed planarization run and
     // the simple layout goes back to where everything was, and a run that throws is taken back.
@@ -165,7 +169,7 @@ bool YXDiagram::autoLayoutObjects(YXDiagramAutoLayoutSetting setting, bool recor
 void YXDiagram::applyDiagramLayout(YXDiagramSizeInfo sizeInfo, std::vector<YXDiagramObjectSetRectInfo> objectRects,
                                    std::vector<YXDiagramLineSetVerticesInfo> lineVertices)
 {
-    m_pagesSize = sizeInfo.pages;
+    m_print->pagesSize() = sizeInfo.pages;
     setRectByPaperAndPages();
     for (const YXDiagramObjectSetRectInfo& record : objectRects)
     {
@@ -207,21 +211,21 @@ void YXDiagram::adjustDiagramSizeToContainAllDiagramObjects(std::function<void()
                                                             std::function<void()>& redo,
                                                             std::unordered_set<void*>& subjects)
 {
-    const RJSize old = m_pagesSize;
+    const RJSize old = m_print->pagesSize();
     // From nothing: the grid that just holds every object, smaller than before when objects moved in.
     RJSize fitted(0, 0);
-    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_paperSize, fitted);
+    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_print->paperSize(), fitted);
     fitted = RJSize(yx_page_limits::clampPages(fitted.width), yx_page_limits::clampPages(fitted.height));
-    m_pagesSize = fitted;
+    m_print->pagesSize() = fitted;
     setRectByPaperAndPages();
     undo = [this, old]()
     {
-        m_pagesSize = old;
+        m_print->pagesSize() = old;
         setRectByPaperAndPages();
     };
     redo = [this, fitted]()
     {
-        m_pagesSize = fitted;
+        m_print->pagesSize() = fitted;
         setRectByPaperAndPages();
     };
     subjects.insert(static_cast<YXDiagram*>(this));

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -121,8 +123,8 @@ void YXDiagram::copyDiagramObject()
         return object && copySet.count(object) != 0;
     };
     std::string payload = m_dataProvider->obtainCopyData(filter, modelHandles, identifiers);
-    m_pasteInfo->m_copyHash = bhHash(payload.data(), payload.size());
-    m_pasteInfo->m_hasPasteRect = false;
+    m_adding->pasteInfo().m_copyHash = bhHash(payload.data(), payload.size());
+    m_adding->pasteInfo().m_hasPasteRect = false;
     if (m_delegate)
         m_delegate->setClipboardData(payload, text, pictures);
 }

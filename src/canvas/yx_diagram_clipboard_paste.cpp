@@ -4,6 +4,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/yx_diagram_paste_info.h>
@@ -106,43 +110,89 @@ void YXDiagram::pasteDiagramObjectsToDiagram(void* data, int length, bool atClic
     pasteDiagramObject(std::string(static_cast<const char*>(data), static_cast<size_t>(length)), atClickedPoint);
 }
 
-void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
+// What the steps of one paste hand on to the next.
+struct YXDiagram::PasteRun
 {
-    // 1, 2.
-    if (!m_dataProvider)
-        return;
-    settleBeforeStep();
     std::vector<Closure> undoList;
     std::vector<Closure> redoList;
     std::unordered_set<void*> subjects;
     std::map<std::string, YXModelObjectCopyPasteInfo> hostInfos;
     std::vector<std::string> identifiers;
+    YXDiagram* temporary = nullptr;
+    std::map<std::string, void*> modelHandles;
+    YXObjectsByUUID lookup;
+    std::set<YXDiagramObject*> before;
+    int prePasteCount = 0;
+    std::vector<YXDiagramObject*> exported;
+    std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos;
+    std::set<YXDiagramObject*> removal;
+    std::vector<std::pair<int, YXDiagramObject*>> converted;
+    bool partlyFailed = false;
+    std::vector<YXDiagramObject*> newObjects;
+    RJRect united = RJRect(0, 0, 0, 0);
+    RJRect target;
+    Closure boxUndo;
+    Closure boxRedo;
+    Closure pageUndo;
+    Closure pageRedo;
+};
+
+void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
+{
+    PasteRun run;
+    if (!receivePastedDiagram(run, payload))
+        return;
+    indexPastedDiagram(run);
+    exportWantedObjects(run);
+    loadPastedObjects(run);
+    removeFailedAndReplacedObjects(run);
+    if (!renewPastedIdentifiers(run))
+    {
+        freeTemporaryDiagram(run);
+        return;
+    }
+    choosePasteTarget(run, payload, atClickedPoint);
+    placeAndSelectPastedObjects(run);
+    completePastedRelationsAndPages(run);
+    registerPasteStep(run);
+    freeTemporaryDiagram(run);
+}
+
+bool YXDiagram::receivePastedDiagram(PasteRun& run, const std::string& payload)
+{
+    if (!m_dataProvider)
+        return false;
+    settleBeforeStep();
     Closure hostUndo;
     Closure hostRedo;
-    IBKJsonForwardCompatible* answer =
-        m_dataProvider->pasteModelObjects(payload, hostInfos, identifiers, hostUndo, hostRedo, subjects);
+    IBKJsonForwardCompatible* answer = m_dataProvider->pasteModelObjects(
+        payload, run.hostInfos, run.identifiers, hostUndo, hostRedo, run.subjects);
     // An answer that is no diagram (nothing readable on the clipboard) ends the paste here: nothing was
     // changed, nothing is registered.
     auto* temporary = dynamic_cast<YXDiagram*>(answer);
     if (!temporary || temporary == this)
-        return;
-    appendClosure(undoList, hostUndo);
-    appendClosure(redoList, hostRedo);
+        return false;
+    run.temporary = temporary;
+    appendClosure(run.undoList, hostUndo);
+    appendClosure(run.redoList, hostRedo);
+    return true;
+}
 
-    // 3, 4.
-    std::map<std::string, void*> modelHandles;
-    for (const auto& [identifier, info] : hostInfos)
-        modelHandles[identifier] = info.m_modelObject;
-    YXObjectsByUUID lookup = temporary->m_objects->byUUID();
+void YXDiagram::indexPastedDiagram(PasteRun& run)
+{
+    for (const auto& [identifier, info] : run.hostInfos)
+        run.modelHandles[identifier] = info.m_modelObject;
+    run.lookup = run.temporary->m_objects->byUUID();
+}
 
-    // 5, 6.
-    const std::set<YXDiagramObject*> before(m_objects->list().begin(), m_objects->list().end());
-    const int prePasteCount = static_cast<int>(m_objects->list().size());
-    const std::set<std::string> wanted(identifiers.begin(), identifiers.end());
-    std::vector<YXDiagramObject*> exported;
-    temporary->exportChildren(exported, [&wanted](YXDiagramObject* object)
-                              { return wanted.count(object->getObjectUUID()) != 0; },
-                              true);
+void YXDiagram::exportWantedObjects(PasteRun& run)
+{
+    run.before = std::set<YXDiagramObject*>(m_objects->list().begin(), m_objects->list().end());
+    run.prePasteCount = static_cast<int>(m_objects->list().size());
+    const std::set<std::string> wanted(run.identifiers.begin(), run.identifiers.end());
+    run.temporary->exportChildren(
+        run.exported,
+        [&wanted](YXDiagramObject* object) { return wanted.count(object->getObjectUUID()) != 0; }, true);
     // What the filter did not take was deleted with the temporary diagram's rest: a reference to it must
     // find nothing.
     std::unordered_set<const RJObject*> alive;
@@ -152,75 +202,74 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
         for (const RJObject* child : object->getChildren())
             keep(child);
     };
-    for (const YXDiagramObject* object : exported)
+    for (const YXDiagramObject* object : run.exported)
         keep(object);
-    std::erase_if(lookup, [&alive](const auto& entry) { return !alive.count(entry.second); });
+    std::erase_if(run.lookup, [&alive](const auto& entry) { return !alive.count(entry.second); });
+}
 
-    // 7.
-    std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos;
-    std::set<YXDiagramObject*> removal;
-    std::vector<std::pair<int, YXDiagramObject*>> converted;
-    bool partlyFailed = false;
-    for (size_t i = 0; i < exported.size(); ++i)
+void YXDiagram::loadPastedObjects(PasteRun& run)
+{
+    for (size_t i = 0; i < run.exported.size(); ++i)
     {
-        YXDiagramObject* object = exported[i];
-        recordCopyPasteInfos(object, m_dataProvider, hostInfos, infos);
+        YXDiagramObject* object = run.exported[i];
+        recordCopyPasteInfos(object, m_dataProvider, run.hostInfos, run.infos);
         loadDiagramObject(object);
         YXDiagramObjectLoadInfo info;
-        info.modelHandleByUUID = &modelHandles;
-        info.objectByUUID = &lookup;
+        info.modelHandleByUUID = &run.modelHandles;
+        info.objectByUUID = &run.lookup;
         info.setLoadKind(1);
         const bool ok = object->onLoadCompleted(&info);
-        appendClosure(undoList, info.undoAction);
-        appendClosure(redoList, info.redoAction);
-        subjects.insert(info.subjects.begin(), info.subjects.end());
+        appendClosure(run.undoList, info.undoAction);
+        appendClosure(run.redoList, info.redoAction);
+        run.subjects.insert(info.subjects.begin(), info.subjects.end());
         if (!ok)
         {
-            removal.insert(object);
-            partlyFailed = true;
+            run.removal.insert(object);
+            run.partlyFailed = true;
         }
         else if (info.replacement && info.replacement != object)
         {
-            converted.emplace_back(prePasteCount + static_cast<int>(i), info.replacement);
-            removal.insert(object);
+            run.converted.emplace_back(run.prePasteCount + static_cast<int>(i), info.replacement);
+            run.removal.insert(object);
         }
         else
-            removal.insert(info.objectsToDrop.begin(), info.objectsToDrop.end());
+            run.removal.insert(info.objectsToDrop.begin(), info.objectsToDrop.end());
     }
+}
 
-    // 8, 9, 10.
-    if (partlyFailed)
+void YXDiagram::removeFailedAndReplacedObjects(PasteRun& run)
+{
+    if (run.partlyFailed)
         if (RJControl* control = obtainDefaultControl())
             control->beep();
-    placeReplacementsAndRemove(*this, converted, removal);
+    placeReplacementsAndRemove(*this, run.converted, run.removal);
+}
 
-    // 12, then 11: only the pasted objects get fresh identifiers (the originals keep theirs, and the map
-    // of identifiers in use follows).
-    std::vector<YXDiagramObject*> newObjects;
+bool YXDiagram::renewPastedIdentifiers(PasteRun& run)
+{
+    // The objects this paste added are collected first, so that only they get fresh identifiers (the
+    // originals keep theirs, and the map of identifiers in use follows).
     for (YXDiagramObject* object : m_objects->list())
-        if (!before.count(object))
-            newObjects.push_back(object);
-    renewObjectUUIDs(newObjects);
-    if (newObjects.empty())
-    {
-        if (YXWorkspace* workspace = getWorkspace())
-            workspace->freeDiagram(temporary);
-        return;
-    }
+        if (!run.before.count(object))
+            run.newObjects.push_back(object);
+    renewObjectUUIDs(run.newObjects);
+    return !run.newObjects.empty();
+}
 
-    // 13, 14.
-    RJRect united(0, 0, 0, 0);
-    for (YXDiagramObject* object : newObjects)
-        united = rjUnionRect(united, object->getRect());
-    RJRect target = united;
+void YXDiagram::choosePasteTarget(PasteRun& run, const std::string& payload, bool atClickedPoint)
+{
+    for (YXDiagramObject* object : run.newObjects)
+        run.united = rjUnionRect(run.united, object->getRect());
+    RJRect target = run.united;
     if (atClickedPoint)
-        target = RJRect(m_pasteInfo->m_pastePoint.x, m_pasteInfo->m_pastePoint.y, united.width, united.height);
+        target = RJRect(m_adding->pasteInfo().m_pastePoint.x, m_adding->pasteInfo().m_pastePoint.y,
+                        run.united.width, run.united.height);
     else
     {
         const int32_t hash = bhHash(payload.data(), payload.size());
-        if (hash == m_pasteInfo->m_copyHash)
+        if (hash == m_adding->pasteInfo().m_copyHash)
         {
-            target = m_pasteInfo->m_hasPasteRect ? m_pasteInfo->m_lastPasteRect : united;
+            target = m_adding->pasteInfo().m_hasPasteRect ? m_adding->pasteInfo().m_lastPasteRect : run.united;
             target.x += 10;
             target.y += 20;
             const RJRect content = getContentRect();
@@ -230,17 +279,20 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
                 target.y = 10;
         }
         else
-            m_pasteInfo->m_copyHash = hash;
-        m_pasteInfo->m_lastPasteRect = target;
-        m_pasteInfo->m_hasPasteRect = true;
+            m_adding->pasteInfo().m_copyHash = hash;
+        m_adding->pasteInfo().m_lastPasteRect = target;
+        m_adding->pasteInfo().m_hasPasteRect = true;
     }
+    run.target = target;
+}
 
-    // 15, 16.
-    const RJRect adjusted = adjustObjectRect(target, nullptr, {});
-    const int dx = adjusted.x - united.x;
-    const int dy = adjusted.y - united.y;
+void YXDiagram::placeAndSelectPastedObjects(PasteRun& run)
+{
+    const RJRect adjusted = adjustObjectRect(run.target, nullptr, {});
+    const int dx = adjusted.x - run.united.x;
+    const int dy = adjusted.y - run.united.y;
     deselectAllObjects(false);
-    for (YXDiagramObject* object : newObjects)
+    for (YXDiagramObject* object : run.newObjects)
     {
         RJRect rect = object->getRect();
         rect.x += dx;
@@ -252,75 +304,79 @@ void YXDiagram::pasteDiagramObject(std::string payload, bool atClickedPoint)
         selectDiagramObject(object, false, true, false);
     }
     handleSelectionChanged();
+}
 
-    // 17.
+void YXDiagram::completePastedRelationsAndPages(PasteRun& run)
+{
     Closure relationUndo;
     Closure relationRedo;
-    Closure boxUndo;
-    Closure boxRedo;
-    Closure pageUndo;
-    Closure pageRedo;
-    manageModelRelationsAfterDiagramObjectPasted(newObjects, infos, relationUndo, relationRedo, subjects);
-    manageRelationsFromDiagramObjects(newObjects, boxUndo, boxRedo, subjects);
+    manageModelRelationsAfterDiagramObjectPasted(run.newObjects, run.infos, relationUndo, relationRedo,
+                                                 run.subjects);
+    manageRelationsFromDiagramObjects(run.newObjects, run.boxUndo, run.boxRedo, run.subjects);
     // Members a payload placed outside their pasted container come inside too; the pages then grow as
     // one recorded step for what lies beyond.
-    bringObjectsInside(newObjects, false);
-    adjustDiagramSizeToContainAllDiagramObjects(pageUndo, pageRedo, subjects);
+    bringObjectsInside(run.newObjects, false);
+    adjustDiagramSizeToContainAllDiagramObjects(run.pageUndo, run.pageRedo, run.subjects);
+}
 
-    // 18.
-    if (m_delegate)
-    {
-        objectListChanged();
-        modelObjectListChanged();
-        subjects.insert(static_cast<YXDiagram*>(this));
-        if (YXWorkspace* workspace = getWorkspace())
-            subjects.insert(workspace);
-        auto undo = [this, newObjects, undoList, boxUndo, pageUndo]()
-        {
-            // The relation boxes first: their undo puts back a pasted relation box that the model did
-            // not back, which must then leave with the other pasted objects.
-            if (boxUndo)
-                boxUndo();
-            YXWorkspace* workspace = getWorkspace();
-            for (YXDiagramObject* object : newObjects)
-            {
-                removeDiagramObject(object, true, true, true);
-                if (workspace)
-                    workspace->addToGarbageBin(object);
-            }
-            handleSelectionChanged();
-            repaintDirtyRect(getBoundingRect());
-            modelObjectListChanged();
-            for (const Closure& closure : undoList)
-                closure();
-            if (pageUndo)
-                pageUndo();
-        };
-        auto redo = [this, newObjects, redoList, boxRedo, pageRedo]()
-        {
-            for (const Closure& closure : redoList)
-                closure();
-            YXWorkspace* workspace = getWorkspace();
-            for (YXDiagramObject* object : newObjects)
-            {
-                if (workspace)
-                    workspace->removeFromGarbageBin(object);
-                addDiagramObject(object, true, true);
-            }
-            handleSelectionChanged();
-            repaintDirtyRect(getBoundingRect());
-            modelObjectListChanged();
-            if (boxRedo)
-                boxRedo();
-            if (pageRedo)
-                pageRedo();
-        };
-        handOnUndoAction(undo, redo, "Paste Diagram Objects", subjects);
-    }
-
-    // 19.
+void YXDiagram::registerPasteStep(PasteRun& run)
+{
+    if (!m_delegate)
+        return;
+    objectListChanged();
+    modelObjectListChanged();
+    run.subjects.insert(static_cast<YXDiagram*>(this));
     if (YXWorkspace* workspace = getWorkspace())
-        workspace->freeDiagram(temporary);
+        run.subjects.insert(workspace);
+    auto undo = [this, newObjects = run.newObjects, undoList = run.undoList, boxUndo = run.boxUndo,
+                 pageUndo = run.pageUndo]()
+    {
+        // The relation boxes first: their undo puts back a pasted relation box that the model did
+        // not back, which must then leave with the other pasted objects.
+        if (boxUndo)
+            boxUndo();
+        YXWorkspace* workspace = getWorkspace();
+        for (YXDiagramObject* object : newObjects)
+        {
+            removeDiagramObject(object, true, true, true);
+            if (workspace)
+                workspace->addToGarbageBin(object);
+        }
+        handleSelectionChanged();
+        repaintDirtyRect(getBoundingRect());
+        modelObjectListChanged();
+        for (const Closure& closure : undoList)
+            closure();
+        if (pageUndo)
+            pageUndo();
+    };
+    auto redo = [this, newObjects = run.newObjects, redoList = run.redoList, boxRedo = run.boxRedo,
+                 pageRedo = run.pageRedo]()
+    {
+        for (const Closure& closure : redoList)
+            closure();
+        YXWorkspace* workspace = getWorkspace();
+        for (YXDiagramObject* object : newObjects)
+        {
+            if (workspace)
+                workspace->removeFromGarbageBin(object);
+            addDiagramObject(object, true, true);
+        }
+        handleSelectionChanged();
+        repaintDirtyRect(getBoundingRect());
+        modelObjectListChanged();
+        if (boxRedo)
+            boxRedo();
+        if (pageRedo)
+            pageRedo();
+    };
+    handOnUndoAction(undo, redo, "Paste Diagram Objects", run.subjects);
+}
+
+void YXDiagram::freeTemporaryDiagram(PasteRun& run)
+{
+    if (YXWorkspace* workspace = getWorkspace())
+        workspace->freeDiagram(run.temporary);
 }
 
 bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::map<std::string, void*>& modelObjects)
@@ -387,7 +443,7 @@ bool YXDiagram::pasteDiagramObjectsForConvert(const std::string& payload, std::m
     m_setting->m_showTableFieldComments = from.m_showTableFieldComments;
     m_setting->m_showTableFieldNotNull = from.m_showTableFieldNotNull;
     m_setting->m_showDatabaseName = from.m_showDatabaseName;
-    m_pagesSize = temporary->m_pagesSize;
+    m_print->pagesSize() = temporary->m_print->pagesSize();
     setRectByPaperAndPages();
 
     if (YXWorkspace* workspace = getWorkspace())
@@ -508,7 +564,7 @@ void YXDiagram::pasteTextAsDiagramObject(const char* text, bool atClickedPoint)
     RJContext* context = getContext();
     std::vector<RJControl*> controls = context ? context->getControlsWithDiagram(this, 0) : std::vector<RJControl*>{};
     if (atClickedPoint)
-        position = m_pasteInfo->m_pastePoint;
+        position = m_adding->pasteInfo().m_pastePoint;
     else if (!controls.empty() && controls.front())
     {
         const RJControlRect bounds = controls.front()->getControlRect();

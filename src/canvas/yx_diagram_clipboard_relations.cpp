@@ -44,165 +44,232 @@ ChangeMap renameChange(const YXModelObjectCopyPasteInfo& info, YXDiagramModelObj
 }
 } // namespace
 
+// What the steps of one repair after a paste hand on to the next: the copy infos of the pasted boxes and
+// the changed tables and views, each view with the change list it collects.
+struct YXDiagram::PastedModelRelations
+{
+    IYXDataProvider* provider = nullptr;
+    std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo>& infos;
+    std::vector<YXDiagramModelObject*> tables;
+    std::map<YXDiagramModelObject*, ChangeList> views;
+};
+
+// The same for one changed table: its foreign keys in the model, the drawn relations sorted by whether
+// the model still backs them, and its change list.
+struct YXDiagram::PastedTableRelations
+{
+    YXDiagramModelObject* table = nullptr;
+    std::unordered_set<void*> tableSubjects;
+    std::vector<void*> relations;
+    std::set<void*> pending;
+    ChangeList changes;
+    std::map<QualifiedName, QualifiedName> renames;
+    std::vector<YXDiagramRelation*> rebound;
+    std::vector<YXDiagramRelation*> valid;
+    std::vector<YXDiagramRelation*> invalid;
+};
+
 void YXDiagram::manageModelRelationsAfterDiagramObjectPasted(
     const std::vector<YXDiagramObject*>& newObjects, std::map<YXDiagramModelObject*, YXModelObjectCopyPasteInfo> infos,
     std::function<void()>& undo, std::function<void()>& redo, std::unordered_set<void*>& subjects)
 {
     if (!m_dataProvider)
         return;
-    IYXDataProvider* provider = m_dataProvider;
+    PastedModelRelations run{m_dataProvider, infos, {}, {}};
+    collectChangedPastedBoxes(run, newObjects);
+    for (YXDiagramModelObject* table : run.tables)
+        repairPastedTableRelations(run, table);
+    addRenamesOfChangedViews(run);
+    handViewChangesToHost(run, undo, redo, subjects);
+}
 
-    // 1. Changed boxes: a pasted box whose model object is now named otherwise, or one the host made.
-    std::vector<YXDiagramModelObject*> tables;
-    std::map<YXDiagramModelObject*, ChangeList> views;
+void YXDiagram::collectChangedPastedBoxes(PastedModelRelations& run,
+                                          const std::vector<YXDiagramObject*>& newObjects)
+{
+    // A pasted box whose model object is now named otherwise, or one the host made.
     auto consider = [&](YXDiagramObject* object)
     {
         auto* box = dynamic_cast<YXDiagramModelObject*>(object);
         if (!box)
             return;
-        auto info = infos.find(box);
-        if (info == infos.end())
+        auto info = run.infos.find(box);
+        if (info == run.infos.end())
             return;
-        const bool changed = provider->obtainModelObjectName(box->m_modelObject) != info->second.m_name ||
-                             provider->obtainModelObjectSchemaName(box->m_modelObject) != info->second.m_schemaName ||
-                             info->second.m_modelObject != nullptr;
+        const bool changed =
+            run.provider->obtainModelObjectName(box->m_modelObject) != info->second.m_name ||
+            run.provider->obtainModelObjectSchemaName(box->m_modelObject) != info->second.m_schemaName ||
+            info->second.m_modelObject != nullptr;
         if (!changed)
             return;
         if (box->getObjectType() == YXDiagramObjectType::View)
-            views.try_emplace(box);
+            run.views.try_emplace(box);
         else if (box->getObjectType() == YXDiagramObjectType::Table)
-            tables.push_back(box);
+            run.tables.push_back(box);
     };
     for (YXDiagramObject* object : newObjects)
     {
         consider(object);
         object->forEachRawChildren(consider, true);
     }
+}
 
-    // 2.
-    for (YXDiagramModelObject* table : tables)
+void YXDiagram::repairPastedTableRelations(PastedModelRelations& run, YXDiagramModelObject* table)
+{
+    PastedTableRelations tableRun;
+    tableRun.table = table;
+    readForeignKeysOfPastedTable(run, tableRun);
+    sortDrawnRelationsByModel(run, tableRun);
+    rebindUnbackedRelations(run, tableRun);
+    retargetReferencesToPastedTables(run, tableRun);
+    handTableChangesToHost(run, tableRun);
+    addTableRenameToViews(run, tableRun);
+}
+
+void YXDiagram::readForeignKeysOfPastedTable(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    tableRun.tableSubjects = std::unordered_set<void*>{tableRun.table->m_modelObject};
+    tableRun.relations = run.provider->obtainRelationsOfTable(tableRun.table->m_modelObject);
+    tableRun.pending = std::set<void*>(tableRun.relations.begin(), tableRun.relations.end());
+}
+
+void YXDiagram::sortDrawnRelationsByModel(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    // Every drawn relation, valid when the model still has it between the boxes it joins; the valid ones
+    // are shown for their model objects, or when there are none the invalid ones are hidden.
+    for (YXDiagramObject* object : m_objects->list())
     {
-        // 2.1
-        std::unordered_set<void*> tableSubjects{table->m_modelObject};
-        const std::vector<void*> relations = provider->obtainRelationsOfTable(table->m_modelObject);
-        std::set<void*> pending(relations.begin(), relations.end());
-        ChangeList changes;
-        std::map<QualifiedName, QualifiedName> renames;
-        std::vector<YXDiagramRelation*> rebound;
-
-        // 2.2, 2.3
-        std::vector<YXDiagramRelation*> valid;
-        std::vector<YXDiagramRelation*> invalid;
-        for (YXDiagramObject* object : m_objects->list())
-        {
-            auto* relation = dynamic_cast<YXDiagramRelation*>(object);
-            if (!relation)
-                continue;
-            void* handle = relation->m_modelObject;
-            void* referencing = relation->m_referencingModelObject ? relation->m_referencingModelObject->m_modelObject : nullptr;
-            void* referenced = relation->m_referencedModelObject ? relation->m_referencedModelObject->m_modelObject : nullptr;
-            if (provider->obtainReferencingModelObject(handle) == referencing &&
-                provider->isReferencedModelObject(referenced, handle))
-                valid.push_back(relation);
-            else
-                invalid.push_back(relation);
-        }
-        if (!valid.empty())
-            for (YXDiagramRelation* relation : valid)
-                m_objects->show(relation->m_modelObject, relation);
+        auto* relation = dynamic_cast<YXDiagramRelation*>(object);
+        if (!relation)
+            continue;
+        void* handle = relation->m_modelObject;
+        void* referencing =
+            relation->m_referencingModelObject ? relation->m_referencingModelObject->m_modelObject : nullptr;
+        void* referenced =
+            relation->m_referencedModelObject ? relation->m_referencedModelObject->m_modelObject : nullptr;
+        if (run.provider->obtainReferencingModelObject(handle) == referencing &&
+            run.provider->isReferencedModelObject(referenced, handle))
+            tableRun.valid.push_back(relation);
         else
-            for (YXDiagramRelation* relation : invalid)
-                m_objects->hide(relation->m_modelObject);
-
-        // 2.4
-        auto rebind = [&](YXDiagramRelation* relation, void* handle)
-        {
-            relation->m_modelObject = handle;
-            m_objects->show(handle, relation);
-            rebound.push_back(relation);
-            pending.erase(handle);
-        };
-        for (YXDiagramRelation* relation : invalid)
-        {
-            if (relation->m_referencingModelObject != table || !relation->m_referencedModelObject)
-                continue;
-            const std::vector<std::string>& fieldsA = relation->m_referencingFieldNames;
-            const std::vector<std::string>& fieldsB = relation->m_referencedFieldNames;
-            const QualifiedName drawn(relation->m_referencedModelObject->m_schemaName,
-                                      relation->m_referencedModelObject->getName());
-            const QualifiedName oldTarget = provider->obtainReferencedTableName(relation->m_modelObject);
-            const std::vector<std::string> oldA = provider->obtainReferencingFieldNames(relation->m_modelObject);
-            const std::vector<std::string> oldB = provider->obtainReferencedFieldNames(relation->m_modelObject);
-            for (void* handle : relations)
-            {
-                const QualifiedName target = provider->obtainReferencedTableName(handle);
-                const std::vector<std::string> a = provider->obtainReferencingFieldNames(handle);
-                const std::vector<std::string> b = provider->obtainReferencedFieldNames(handle);
-                if (fieldsA == a && fieldsB == b && drawn == target)
-                {
-                    rebind(relation, handle);
-                    break;
-                }
-                if (oldA == a && oldB == b && oldTarget == target)
-                {
-                    renames[oldTarget] = drawn;
-                    changes.emplace_back(handle, referenceChange(drawn));
-                    rebind(relation, handle);
-                    break;
-                }
-            }
-        }
-
-        // 2.5
-        for (YXDiagramModelObject* other : tables)
-        {
-            const YXModelObjectCopyPasteInfo& source = infos[other];
-            std::vector<void*> marked;
-            for (void* handle : pending)
-            {
-                const QualifiedName target = provider->obtainReferencedTableName(handle);
-                if (auto rename = renames.find(target); rename != renames.end())
-                {
-                    changes.emplace_back(handle, referenceChange(rename->second));
-                    marked.push_back(handle);
-                }
-                else if (equalIgnoringCase(target.first, source.m_schemaName) &&
-                         equalIgnoringCase(target.second, source.m_name))
-                {
-                    changes.emplace_back(handle, referenceChange(QualifiedName(other->m_schemaName, other->getName())));
-                    marked.push_back(handle);
-                }
-            }
-            for (void* handle : marked)
-                pending.erase(handle);
-        }
-
-        // 2.6, 2.7: the host's closures of a table's edits are not kept.
-        if (m_delegate)
-        {
-            std::function<void()> scratchUndo;
-            std::function<void()> scratchRedo;
-            m_delegate->pasteModelRelations(table->m_modelObject, changes, scratchUndo, scratchRedo, tableSubjects);
-        }
-        for (YXDiagramRelation* relation : rebound)
-            relation->modelObjectReplaced(provider);
-
-        // 2.8
-        for (auto& [view, list] : views)
-            list.emplace_back(nullptr, renameChange(infos[table], table));
+            tableRun.invalid.push_back(relation);
     }
+    if (!tableRun.valid.empty())
+        for (YXDiagramRelation* relation : tableRun.valid)
+            m_objects->show(relation->m_modelObject, relation);
+    else
+        for (YXDiagramRelation* relation : tableRun.invalid)
+            m_objects->hide(relation->m_modelObject);
+}
 
-    // 3.
-    for (auto& [renamed, unused] : views)
-        for (auto& [view, list] : views)
-            list.emplace_back(nullptr, renameChange(infos[renamed], renamed));
-
-    // 4.
-    for (auto& [view, list] : views)
+void YXDiagram::rebindUnbackedRelations(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    // A relation the table draws that the model does not back binds to the first foreign key of the table
+    // with its drawn fields and target, or with its old fields and target (that key then points to the
+    // drawn target).
+    IYXDataProvider* provider = run.provider;
+    auto rebind = [&](YXDiagramRelation* relation, void* handle)
     {
-        list.emplace_back(view->m_modelObject, ChangeMap{{"referencingSchemaOldName", {infos[view].m_schemaName}}});
+        relation->m_modelObject = handle;
+        m_objects->show(handle, relation);
+        tableRun.rebound.push_back(relation);
+        tableRun.pending.erase(handle);
+    };
+    for (YXDiagramRelation* relation : tableRun.invalid)
+    {
+        if (relation->m_referencingModelObject != tableRun.table || !relation->m_referencedModelObject)
+            continue;
+        const std::vector<std::string>& fieldsA = relation->m_referencingFieldNames;
+        const std::vector<std::string>& fieldsB = relation->m_referencedFieldNames;
+        const QualifiedName drawn(relation->m_referencedModelObject->m_schemaName,
+                                  relation->m_referencedModelObject->getName());
+        const QualifiedName oldTarget = provider->obtainReferencedTableName(relation->m_modelObject);
+        const std::vector<std::string> oldA = provider->obtainReferencingFieldNames(relation->m_modelObject);
+        const std::vector<std::string> oldB = provider->obtainReferencedFieldNames(relation->m_modelObject);
+        for (void* handle : tableRun.relations)
+        {
+            const QualifiedName target = provider->obtainReferencedTableName(handle);
+            const std::vector<std::string> a = provider->obtainReferencingFieldNames(handle);
+            const std::vector<std::string> b = provider->obtainReferencedFieldNames(handle);
+            if (fieldsA == a && fieldsB == b && drawn == target)
+            {
+                rebind(relation, handle);
+                break;
+            }
+            if (oldA == a && oldB == b && oldTarget == target)
+            {
+                tableRun.renames[oldTarget] = drawn;
+                tableRun.changes.emplace_back(handle, referenceChange(drawn));
+                rebind(relation, handle);
+                break;
+            }
+        }
+    }
+}
+
+void YXDiagram::retargetReferencesToPastedTables(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    // The table's foreign keys still pending follow a target renamed by the rebinding, or move from the
+    // table a pasted table was copied from to that pasted table.
+    for (YXDiagramModelObject* other : run.tables)
+    {
+        const YXModelObjectCopyPasteInfo& source = run.infos[other];
+        std::vector<void*> marked;
+        for (void* handle : tableRun.pending)
+        {
+            const QualifiedName target = run.provider->obtainReferencedTableName(handle);
+            if (auto rename = tableRun.renames.find(target); rename != tableRun.renames.end())
+            {
+                tableRun.changes.emplace_back(handle, referenceChange(rename->second));
+                marked.push_back(handle);
+            }
+            else if (equalIgnoringCase(target.first, source.m_schemaName) &&
+                     equalIgnoringCase(target.second, source.m_name))
+            {
+                tableRun.changes.emplace_back(
+                    handle, referenceChange(QualifiedName(other->m_schemaName, other->getName())));
+                marked.push_back(handle);
+            }
+        }
+        for (void* handle : marked)
+            tableRun.pending.erase(handle);
+    }
+}
+
+void YXDiagram::handTableChangesToHost(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    // The host's closures of a table's edits are not kept.
+    if (m_delegate)
+    {
+        std::function<void()> scratchUndo;
+        std::function<void()> scratchRedo;
+        m_delegate->pasteModelRelations(tableRun.table->m_modelObject, tableRun.changes, scratchUndo,
+                                        scratchRedo, tableRun.tableSubjects);
+    }
+    for (YXDiagramRelation* relation : tableRun.rebound)
+        relation->modelObjectReplaced(run.provider);
+}
+
+void YXDiagram::addTableRenameToViews(PastedModelRelations& run, PastedTableRelations& tableRun)
+{
+    for (auto& [view, list] : run.views)
+        list.emplace_back(nullptr, renameChange(run.infos[tableRun.table], tableRun.table));
+}
+
+void YXDiagram::addRenamesOfChangedViews(PastedModelRelations& run)
+{
+    for (auto& [renamed, unused] : run.views)
+        for (auto& [view, list] : run.views)
+            list.emplace_back(nullptr, renameChange(run.infos[renamed], renamed));
+}
+
+void YXDiagram::handViewChangesToHost(PastedModelRelations& run, std::function<void()>& undo,
+                                      std::function<void()>& redo, std::unordered_set<void*>& subjects)
+{
+    for (auto& [view, list] : run.views)
+    {
+        list.emplace_back(view->m_modelObject,
+                          ChangeMap{{"referencingSchemaOldName", {run.infos[view].m_schemaName}}});
         if (m_delegate)
             m_delegate->pasteModelRelations(view->m_modelObject, list, undo, redo, subjects);
-        view->modelObjectReplaced(provider);
+        view->modelObjectReplaced(run.provider);
     }
 }

@@ -19,10 +19,14 @@ namespace
 {
 constexpr int kObstacleAreaMargin = 20;
 
-// A point of `from` in the coordinates of `to`, through the diagram.
+// A point of `from` in the coordinates of `to`, through the diagram (either may wait in the garbage bin:
+// a connector on the diagram keeps its ends on what it held).
 RJPoint convertBetween(YXDiagram* diagram, RJObject* from, RJObject* to, RJPoint point)
 {
-    return diagram->translatePointToChild(from->translatePointToParent(point, diagram), to);
+    const RJPoint a = diagram->obtainOriginOnDiagram(from);
+    const RJPoint b = diagram->obtainOriginOnDiagram(to);
+    return RJPoint(rjSaturate(static_cast<long long>(point.x) + a.x - b.x),
+                   rjSaturate(static_cast<long long>(point.y) + a.y - b.y));
 }
 
 YXDiagramLayer* enclosingLayer(RJObject* object)
@@ -41,13 +45,13 @@ YXDiagramObject* YXDiagram::connectorPointMove(YXDiagramObject* line, int index,
 {
     if (current)
     {
-        RJPoint p = translatePointToChild(point, current);
+        RJPoint p = convertBetween(this, this, current, point);
         if (!current->connectorTryDisconnect(line, index, p))
         {
             // The holder keeps the end: the point is put on it and saved there.
             current->connectorPointAdjust(line, index, p);
             current->connectorPointSave(line, index, p);
-            point = current->translatePointToParent(p, this);
+            point = convertBetween(this, current, this, p);
             return current;
         }
     }

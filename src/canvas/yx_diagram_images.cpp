@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
 #include <libyx/iyx_data_provider.h>
 #include <libyx/iyx_diagram_delegate.h>
 #include <libyx/iyx_workspace_delegate.h>
@@ -171,7 +173,7 @@ void YXDiagram::pasteImagesToDiagram(std::vector<const char*>* paths, bool atPas
 {
     if (atPastePoint)
     {
-        createDiagramImage(paths, m_pasteInfo->m_pastePoint, nullptr, true);
+        createDiagramImage(paths, m_adding->pasteInfo().m_pastePoint, nullptr, true);
         return;
     }
     const std::vector<RJControl*> controls =

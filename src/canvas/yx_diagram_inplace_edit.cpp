@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <bh/bh_app.h>
 #include <bh/bh_string.h>
 #include <rj/rj_context.h>
@@ -65,7 +67,7 @@ void YXDiagram::showInplaceEdit(YXShowInplaceEditInfo& info, YXDiagramObject* ob
 {
     if (YXWorkspace* workspace = getWorkspace())
         workspace->doYXCallback(YXMessage::ShowInplaceEdit, reinterpret_cast<unsigned long>(&info), 0);
-    m_inplaceEditedObject = object;
+    m_interaction->setInplaceEditedObject(object);
     if (object)
         object->setIsInplaceEditing(true);
     repaint();
@@ -76,30 +78,30 @@ void YXDiagram::hideInplaceEdit(bool notifyHost)
     if (notifyHost)
         if (YXWorkspace* workspace = getWorkspace())
             workspace->doYXCallback(YXMessage::HideInplaceEdit, 0, 0);
-    if (YXDiagramObject* object = std::exchange(m_inplaceEditedObject, nullptr))
+    if (YXDiagramObject* object = m_interaction->takeInplaceEditedObject())
         object->setIsInplaceEditing(false);
     invalidate();
 }
 
 void YXDiagram::closeInplaceEditOfLeavingObject(YXDiagramObject* object)
 {
-    YXDiagramObject* edited = m_inplaceEditedObject;
+    YXDiagramObject* edited = m_interaction->inplaceEditedObject();
     bool leaves = false;
     for (const RJObject* current = edited; current && !leaves; current = current->getParent())
         leaves = current == object;
     if (!leaves)
         return;
     // Forgotten before the host hears message 3: a host that commits its text on hiding reaches nothing.
-    m_inplaceEditedObject = nullptr;
-    if (m_freshInplaceObject == edited)
-        m_freshInplaceObject = nullptr;
+    m_interaction->setInplaceEditedObject(nullptr);
+    if (m_interaction->freshInplaceObject() == edited)
+        m_interaction->setFreshInplaceObject(nullptr);
     edited->setIsInplaceEditing(false);
     hideInplaceEdit(true);
 }
 
 void YXDiagram::inplaceEditObtainControlRect(std::string text, int& x, int& y, int& width, int& height)
 {
-    YXDiagramObject* object = m_inplaceEditedObject;
+    YXDiagramObject* object = m_interaction->inplaceEditedObject();
     if (!object)
         return;
     const RJRect given(x, y, width, height);
@@ -122,13 +124,13 @@ void YXDiagram::inplaceEditObtainControlRect(std::string text, int& x, int& y, i
 
 void YXDiagram::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextActionType action)
 {
-    YXDiagramObject* object = m_inplaceEditedObject;
+    YXDiagramObject* object = m_interaction->inplaceEditedObject();
     if (!object)
         return;
     // The first text of an object just created is part of its creation step, not a step of its own.
-    if (object == m_freshInplaceObject)
+    if (object == m_interaction->freshInplaceObject())
     {
-        m_freshInplaceObject = nullptr;
+        m_interaction->setFreshInplaceObject(nullptr);
         object->inplaceEditUpdateText(std::move(text), action, false);
         return;
     }
@@ -137,12 +139,12 @@ void YXDiagram::inplaceEditUpdateText(std::string text, YXInplaceEditUpdateTextA
 
 void YXDiagram::inplaceEditNavigatePrevious()
 {
-    if (m_inplaceEditedObject)
-        m_inplaceEditedObject->inplaceEditNavigatePrevious();
+    if (m_interaction->inplaceEditedObject())
+        m_interaction->inplaceEditedObject()->inplaceEditNavigatePrevious();
 }
 
 void YXDiagram::inplaceEditNavigateNext()
 {
-    if (m_inplaceEditedObject)
-        m_inplaceEditedObject->inplaceEditNavigateNext();
+    if (m_interaction->inplaceEditedObject())
+        m_interaction->inplaceEditedObject()->inplaceEditNavigateNext();
 }

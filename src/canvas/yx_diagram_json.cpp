@@ -1,5 +1,9 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
@@ -51,16 +55,10 @@ void YXDiagram::forgetObjects(const std::vector<YXDiagramObject*>& objects)
     for (YXDiagramObject* object : objects)
     {
         m_selection->forget(object);
-        for (LockHighlight& highlight : m_lockHighlights)
-            highlight.objects.erase(object);
         m_objects->forgetSorted(object);
-        m_presentObjects.erase(object);
+        m_zoom->forget(object);
         m_objects->forgetNameSpace(object);
         m_interaction->forget(object);
-        for (YXDiagramObject** gesture :
-             {&m_creatingObject, &m_connectOverObject, &m_inplaceEditedObject, &m_freshInplaceObject})
-            if (*gesture == object)
-                *gesture = nullptr;
         m_objects->forgetUUIDsOf(object);
     }
 }
@@ -129,9 +127,9 @@ bool YXDiagram::customSerialize()
     ok = serializeBool("m_showTableFieldNotNull", m_setting->m_showTableFieldNotNull) && ok;
     ok = serializeBool("m_showDatabaseName", m_setting->m_showDatabaseName) && ok;
     ok = serializeBool("m_showTableSubfields", m_setting->m_showTableSubfields) && ok;
-    ok = serializeString("m_paperType", yxObtainEnumName(m_paperType)) && ok;
-    ok = serializeRJSize("m_paperSize", m_paperSize) && ok;
-    ok = serializeRJSize("m_pagesSize", m_pagesSize) && ok;
+    ok = serializeString("m_paperType", yxObtainEnumName(m_print->paperType())) && ok;
+    ok = serializeRJSize("m_paperSize", m_print->paperSize()) && ok;
+    ok = serializeRJSize("m_pagesSize", m_print->pagesSize()) && ok;
     return ok;
 }
 
@@ -154,20 +152,20 @@ bool YXDiagram::customDeserialize()
     ok = deserializeBool("m_showDatabaseName", m_setting->m_showDatabaseName) && ok;
     ok = deserializeBool("m_showTableSubfields", m_setting->m_showTableSubfields) && ok;
     name.clear();
-    if (!deserializeString("m_paperType", name) || !readEnumByName(name, m_paperType))
+    if (!deserializeString("m_paperType", name) || !readEnumByName(name, m_print->paperType()))
         ok = false;
 
     // Values from a file are clamped as their setters clamp them, so that a damaged file cannot give a
     // zero-sized page (a division by zero later) or an overflowing diagram size.
     RJSize paperSize;
     if (deserializeRJSize("m_paperSize", paperSize))
-        m_paperSize = RJSize(yx_page_limits::clampPaperSide(paperSize.width),
-                             yx_page_limits::clampPaperSide(paperSize.height));
+        m_print->paperSize() = RJSize(yx_page_limits::clampPaperSide(paperSize.width),
+                                      yx_page_limits::clampPaperSide(paperSize.height));
     else
         ok = false;
     RJSize pages;
     if (deserializeRJSize("m_pagesSize", pages))
-        m_pagesSize =
+        m_print->pagesSize() =
             RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height));
     else
         ok = false;
@@ -246,6 +244,11 @@ bool YXDiagram::deserializeRawChildren()
                 if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
                     gone.push_back(object);
             forgetObjects(gone);
+            // Every container lists all its members before anything is set up: setting an object up
+            // lays the diagram out, containers included.
+            for (const auto& token : createdTokens)
+                if (auto* object = dynamic_cast<YXDiagramObject*>(*token))
+                    adoptUnlistedMembers(object);
             // What the text made is adopted as a loaded object is (colours, callbacks, frame, UUID,
             // registration); unadopted, the first paint asked it for colours it never had.
             for (const auto& token : createdTokens)

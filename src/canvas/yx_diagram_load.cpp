@@ -47,7 +47,7 @@ bool childrenAreTheMembers(YXDiagramObject* container)
 // A damaged member-wise text can carry a group's or layer's member in full as a framework child while
 // its member list leaves the member out: drawn, but never set up. Such a child joins the member list at
 // its drawn place, so the container's two lists agree and nothing the text carried is lost.
-void adoptUnlistedMembers(YXDiagramObject* object)
+void adoptUnlistedMembersOf(YXDiagramObject* object)
 {
     const YXDiagramObjectType type = object->getObjectType();
     if ((type == YXDiagramObjectType::Group || type == YXDiagramObjectType::Layer) &&
@@ -68,9 +68,14 @@ void adoptUnlistedMembers(YXDiagramObject* object)
             ++position;
         }
     }
-    object->forEachRawChildren(adoptUnlistedMembers, false);
+    object->forEachRawChildren(adoptUnlistedMembersOf, false);
 }
 } // namespace
+
+void YXDiagram::adoptUnlistedMembers(YXDiagramObject* object)
+{
+    adoptUnlistedMembersOf(object);
+}
 
 void YXDiagram::reserveLoadedObjects(size_t count)
 {
@@ -79,7 +84,7 @@ void YXDiagram::reserveLoadedObjects(size_t count)
 
 void YXDiagram::setupLoadedObject(YXDiagramObject* object)
 {
-    adoptUnlistedMembers(object);
+    adoptUnlistedMembersOf(object);
     // Every member is set up below, taking the theme then: its containers need not theme it first.
     const yx_container::OwnThemeOnly ownThemeOnly;
     setupDiagramObject(object, false);

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 #include <libyx/canvas/relations/yx_relation_planning.h>
 
@@ -121,7 +123,8 @@ std::function<void(bool)> removedHandleKeeper(YXDiagramObjectsState* objects, st
 
 YXRelationPlanning YXDiagram::startRelationPlanning()
 {
-    return YXRelationPlanning(m_dataProvider, m_objects->shown(), dynamic_cast<YXDiagramRelation*>(m_creatingObject));
+    return YXRelationPlanning(m_dataProvider, m_objects->shown(),
+                              dynamic_cast<YXDiagramRelation*>(m_interaction->creatingObject()));
 }
 
 void YXDiagram::obtainReplacingRelations(YXDiagramModelObject* box, std::vector<YXDiagramLine*>& removing,

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/auto_layout/yx_diagram_auto_layout_state.h>
+
 #include <libyx/foundation/yx_diagram_object.h>
 
 #include <set>
@@ -30,7 +32,8 @@ void YXDiagram::layoutPlacedModelObjects(const std::vector<YXDiagramObject*>& bo
     for (YXDiagramObject* box : boxes)
         box->obtainAllObjectsInConnection(selection);
     selectDiagramObjects(std::vector<YXDiagramObject*>(selection.begin(), selection.end()), true, true);
-    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, true), true, false, undo, redo, subjects);
+    autoLayoutObjects(placementSetting(m_autoLayout->spacing(), m_autoLayout->level(), true), true, false,
+                      undo, redo, subjects);
 }
 
 void YXDiagram::layoutWholeDiagramWithoutUndo()
@@ -38,5 +41,6 @@ void YXDiagram::layoutWholeDiagramWithoutUndo()
     std::function<void()> undo;
     std::function<void()> redo;
     std::unordered_set<void*> subjects;
-    autoLayoutObjects(placementSetting(m_layoutSpacing, m_layoutLevel, false), false, false, undo, redo, subjects);
+    autoLayoutObjects(placementSetting(m_autoLayout->spacing(), m_autoLayout->level(), false), false, false,
+                      undo, redo, subjects);
 }

@@ -5,6 +5,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
 
@@ -37,6 +39,21 @@ template <typename Convert> RJDoublePoint convertWholePart(RJDoublePoint point, 
 }
 } // namespace
 
+RJPoint YXDiagram::obtainOriginOnDiagram(const RJObject* object) const
+{
+    // The framework leaves the corner of a tree's root out; a removed object's root is no diagram, and
+    // leaving its corner out would shift whatever it holds while it waits in the garbage bin.
+    long long x = 0;
+    long long y = 0;
+    for (const RJObject* o = object; o && o != this; o = o->getParent())
+    {
+        const RJRect r = o->getRect();
+        x += r.x;
+        y += r.y;
+    }
+    return RJPoint(rjSaturate(x), rjSaturate(y));
+}
+
 void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
 {
     const auto padding = [this]() { return RJPoint(getPadding().left, getPadding().top); };
@@ -45,8 +62,9 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
     table.m_getGlobalRectByObjectRectCallback =
         [this, padding](YXDiagramObject* object, RJRect rect, bool withoutPadding)
     {
-        if (RJObject* parent = object->getParent())
-            rect = parent == this ? rect : parent->translateRectToParent(rect, this);
+        const RJPoint origin = obtainOriginOnDiagram(object->getParent());
+        rect.x = rjAddSaturated(rect.x, origin.x);
+        rect.y = rjAddSaturated(rect.y, origin.y);
         if (withoutPadding)
         {
             rect.x -= padding().x;
@@ -62,14 +80,16 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
             rect.x += padding().x;
             rect.y += padding().y;
         }
-        if (RJObject* parent = object->getParent())
-            rect = parent == this ? rect : translateRectToChild(rect, parent);
+        const RJPoint origin = obtainOriginOnDiagram(object->getParent());
+        rect.x = rjSubtractSaturated(rect.x, origin.x);
+        rect.y = rjSubtractSaturated(rect.y, origin.y);
         return rect;
     };
     table.m_getGlobalPointByObjectPointCallback =
         [this, padding](YXDiagramObject* object, RJPoint point, bool withoutPadding)
     {
-        point = object->translatePointToParent(point, this);
+        const RJPoint origin = obtainOriginOnDiagram(object);
+        point = RJPoint(rjAddSaturated(point.x, origin.x), rjAddSaturated(point.y, origin.y));
         if (withoutPadding)
         {
             point.x -= padding().x;
@@ -85,7 +105,8 @@ void YXDiagram::fillCoordinateCallbacks(YXDiagramObjectCallbacks& table)
             point.x += padding().x;
             point.y += padding().y;
         }
-        return translatePointToChild(point, object);
+        const RJPoint origin = obtainOriginOnDiagram(object);
+        return RJPoint(rjSubtractSaturated(point.x, origin.x), rjSubtractSaturated(point.y, origin.y));
     };
     table.m_getGlobalDoublePointByObjectPointCallback =
         [](YXDiagramObject* object, RJDoublePoint point, bool withoutPadding)
@@ -213,26 +234,26 @@ void YXDiagram::setupContainerCallbacks(YXDiagramObject* object)
 
 bool YXDiagram::includeInPrint(RJObject* object, RJControl* control)
 {
-    const std::set<RJObject*>& objects = m_printObjectConfigs[control];
+    const std::set<RJObject*>& objects = m_print->objectConfigs()[control];
     return objects.empty() || objects.count(object) != 0;
 }
 
 bool YXDiagram::printSelectedObjectsOnly(RJControl* control) const
 {
-    return m_printSelectedOnlyControls.count(control) != 0;
+    return m_print->selectedOnlyControls().count(control) != 0;
 }
 
 void YXDiagram::updatePrintObjectConfig(YXPrintDiagram* page, RJControl* control)
 {
     if (!page)
         return;
-    m_printObjectConfigs[control] = page->m_printObjects;
+    m_print->objectConfigs()[control] = page->m_printObjects;
     if (page->m_printSelectedObjectsOnly)
-        m_printSelectedOnlyControls.insert(control);
+        m_print->selectedOnlyControls().insert(control);
 }
 
 void YXDiagram::removePrintObjectConfig(RJControl* control)
 {
-    m_printObjectConfigs.erase(control);
-    m_printSelectedOnlyControls.erase(control);
+    m_print->objectConfigs().erase(control);
+    m_print->selectedOnlyControls().erase(control);
 }

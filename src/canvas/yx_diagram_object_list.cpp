@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -228,7 +230,7 @@ void YXDiagram::updateAddModelObjectEnabled()
                 enabled = true;
                 break;
             }
-    m_isAddModelObjectEnabled = enabled;
+    m_adding->setAddModelObjectEnabled(enabled);
 }
 
 void YXDiagram::modelObjectListChanged()

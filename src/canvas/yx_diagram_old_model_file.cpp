@@ -1,5 +1,9 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <functional>
@@ -129,8 +133,8 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
 
     // Page counts; clamped as the page setter clamps them (a file may hold anything).
     const RJSize pages = getPagesSize();
-    m_pagesSize = RJSize(yx_page_limits::clampPages(value->getInt("paperWidth", pages.width)),
-                         yx_page_limits::clampPages(value->getInt("paperHeight", pages.height)));
+    m_print->pagesSize() = RJSize(yx_page_limits::clampPages(value->getInt("paperWidth", pages.width)),
+                                  yx_page_limits::clampPages(value->getInt("paperHeight", pages.height)));
     setRectByPaperAndPages();
 
     readOldDiagramSettings(value, *obtainDiagramSetting());
@@ -158,7 +162,7 @@ bool YXDiagram::loadOldModelFileFromJson(IBLJsonValue* value)
     // The lookup a relation's reading fills is cleared before each list.
     auto readLines = [&](const char* key, const std::function<YXDiagramObject*()>& make)
     {
-        m_oldModelFileLookup.clear();
+        m_adding->oldModelFileLookup().clear();
         forEachEntry(value, key,
                      [&](IBLJsonValue* entry)
                      {

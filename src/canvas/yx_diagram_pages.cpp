@@ -1,5 +1,9 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <bh/bh_assert.h>
@@ -32,9 +36,10 @@ int ceilDivide(int numerator, int denominator)
 RJSize YXDiagram::obtainSizeByPaperAndPages() const
 {
     const RJPadding padding = getPadding();
-    return RJSize(
-        clampedExtent(int64_t(m_pagesSize.width) * m_paperSize.width + padding.left + padding.right),
-        clampedExtent(int64_t(m_pagesSize.height) * m_paperSize.height + padding.top + padding.bottom));
+    return RJSize(clampedExtent(int64_t(m_print->pagesSize().width) * m_print->paperSize().width +
+                                padding.left + padding.right),
+                  clampedExtent(int64_t(m_print->pagesSize().height) * m_print->paperSize().height +
+                                padding.top + padding.bottom));
 }
 
 void YXDiagram::setRectByPaperAndPages()
@@ -125,17 +130,17 @@ bool YXDiagram::isDiagramSizeValid(int& paperWidth, int& paperHeight, int& pages
 
 void YXDiagram::obtainPagesDimension(int& columns, int& rows)
 {
-    columns = m_pagesSize.width;
-    rows = m_pagesSize.height;
+    columns = m_print->pagesSize().width;
+    rows = m_print->pagesSize().height;
 }
 
 bool YXDiagram::setPagesDimension(int columns, int rows)
 {
-    int paperWidth = m_paperSize.width;
-    int paperHeight = m_paperSize.height;
+    int paperWidth = m_print->paperSize().width;
+    int paperHeight = m_print->paperSize().height;
     if (!isDiagramSizeValid(paperWidth, paperHeight, columns, rows))
         return false;
-    m_pagesSize = RJSize(columns, rows);
+    m_print->pagesSize() = RJSize(columns, rows);
     setRectByPaperAndPages();
     return true;
 }
@@ -150,7 +155,7 @@ void YXDiagram::updateZoomRatio(RJControl* control)
         diagramSize = getContentRect().getSize();
     double before = control->getZoomRatio();
     double ratio = 0.0;
-    switch (m_zoomMode)
+    switch (m_zoom->mode())
     {
     case YXDiagramZoomMode::Fill:
     case YXDiagramZoomMode::Fit:
@@ -160,12 +165,12 @@ void YXDiagram::updateZoomRatio(RJControl* control)
             return;
         double horizontal = static_cast<double>(controlSize.width) / diagramSize.width;
         double vertical = static_cast<double>(controlSize.height) / diagramSize.height;
-        ratio = m_zoomMode == YXDiagramZoomMode::Fill ? std::max(horizontal, vertical)
-                                                      : std::min(horizontal, vertical);
+        ratio = m_zoom->mode() == YXDiagramZoomMode::Fill ? std::max(horizontal, vertical)
+                                                          : std::min(horizontal, vertical);
         break;
     }
     case YXDiagramZoomMode::Ratio:
-        ratio = m_zoomRatio;
+        ratio = m_zoom->storedRatio();
         break;
     default:
         return;
@@ -242,15 +247,16 @@ void YXDiagram::bringObjectsInside(const std::vector<YXDiagramObject*>& objects,
         forEachTopDown(object, 0,
                        [&united](YXDiagramObject* each, int)
                        { united = rjUnionRect(united, each->getGlobalRect(false)); });
-    const int paperWidth = std::max(1, m_paperSize.width);
-    const int paperHeight = std::max(1, m_paperSize.height);
-    const RJSize pages(yx_page_limits::clampPages(
-                           std::max(m_pagesSize.width, ceilDivide(rjMaxX(united) - content.x, paperWidth))),
-                       yx_page_limits::clampPages(std::max(
-                           m_pagesSize.height, ceilDivide(rjMaxY(united) - content.y, paperHeight))));
-    if (pages != m_pagesSize)
+    const int paperWidth = std::max(1, m_print->paperSize().width);
+    const int paperHeight = std::max(1, m_print->paperSize().height);
+    const RJSize pages(
+        yx_page_limits::clampPages(
+            std::max(m_print->pagesSize().width, ceilDivide(rjMaxX(united) - content.x, paperWidth))),
+        yx_page_limits::clampPages(
+            std::max(m_print->pagesSize().height, ceilDivide(rjMaxY(united) - content.y, paperHeight))));
+    if (pages != m_print->pagesSize())
     {
-        m_pagesSize = pages;
+        m_print->pagesSize() = pages;
         setRectByPaperAndPages();
     }
 

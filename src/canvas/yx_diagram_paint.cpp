@@ -8,6 +8,12 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <rj/rj_control.h>
@@ -96,8 +102,8 @@ const RJDoubleRect kEverywhere(-std::numeric_limits<double>::max() / 4, -std::nu
 
 bool YXDiagram::includeInPrint(RJObject* object, RJControl* control) const
 {
-    auto it = m_printObjectConfigs.find(control);
-    if (it == m_printObjectConfigs.end() || it->second.empty())
+    auto it = m_print->objectConfigs().find(control);
+    if (it == m_print->objectConfigs().end() || it->second.empty())
         return true;
     return it->second.count(object) != 0;
 }
@@ -105,7 +111,8 @@ bool YXDiagram::includeInPrint(RJObject* object, RJControl* control) const
 bool YXDiagram::includeInPresent(RJObject* object) const
 {
     auto* diagramObject = dynamic_cast<YXDiagramObject*>(object);
-    return m_presentObjects.empty() || (diagramObject && m_presentObjects.count(diagramObject) != 0);
+    return m_zoom->presentObjects().empty() ||
+           (diagramObject && m_zoom->presentObjects().count(diagramObject) != 0);
 }
 
 void YXDiagram::paintGridLines(RJPainter* painter, RJDoubleRect rect, RJDoubleSize cell, RJColor colour,
@@ -156,10 +163,11 @@ void YXDiagram::paint(RJPaintConfig* config, RJRect dirtyRect)
     const bool editingCanvas = canvas || onlyERView;
     paintCanvasBackground(painter, dirtyRect, editingCanvas, canvas, navigator, erView);
     paintObjectsInPasses(config, painter, dirtyRect, editingCanvas, navigator, presentation);
-    if (editingCanvas && m_isBandSelecting && m_bandRect.width >= 1 && m_bandRect.height >= 1)
+    if (editingCanvas && m_interaction->isBandSelecting() && m_interaction->bandRect().width >= 1 &&
+        m_interaction->bandRect().height >= 1)
     {
-        painter->addRect(asDoubleRect(m_bandRect));
-        painter->setColor(m_bandBorderColor);
+        painter->addRect(asDoubleRect(m_interaction->bandRect()));
+        painter->setColor(m_interaction->bandBorderColor());
         painter->setLineWidth(1.0);
         painter->strokePreserve();
         painter->setColor(kBandFill);
@@ -201,9 +209,9 @@ void YXDiagram::paintCanvasBackground(RJPainter* painter, const RJRect& dirtyRec
     {
         painter->saveState();
         painter->setLineWidth(navigator ? kNavigatorPageBorderWidth : 1.0);
-        paintGridLinesWithin(painter, content, RJDoubleSize(m_paperSize.width, m_paperSize.height),
-                             getCurrentTheme() == YXTheme::Dark ? kPageBorderDark : kPageBorderLight, canvas,
-                             visible);
+        paintGridLinesWithin(
+            painter, content, RJDoubleSize(m_print->paperSize().width, m_print->paperSize().height),
+            getCurrentTheme() == YXTheme::Dark ? kPageBorderDark : kPageBorderLight, canvas, visible);
         painter->restoreState();
     }
 }
@@ -227,7 +235,7 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
         }
         if (presentation && !includeInPresent(object))
             continue;
-        if (object == m_inplaceEditedObject)
+        if (object == m_interaction->inplaceEditedObject())
             continue;
         if (!presentation && m_selection->isFilterActive() && isObjectInFilter(object))
             continue;
@@ -238,7 +246,7 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
     }
 
     // A presentation shows neither: it paints its objects in their order, the edited one left out.
-    if (!presentation && (m_inplaceEditedObject || m_selection->isFilterActive()))
+    if (!presentation && (m_interaction->inplaceEditedObject() || m_selection->isFilterActive()))
     {
         if (editingCanvas)
         {
@@ -248,10 +256,10 @@ void YXDiagram::paintObjectsInPasses(RJPaintConfig* config, RJPainter* painter, 
         }
         if (m_selection->isFilterActive())
             for (YXDiagramObject* match : m_selection->filtered())
-                if (match != m_inplaceEditedObject && match->getParent() == this)
+                if (match != m_interaction->inplaceEditedObject() && match->getParent() == this)
                     paintChildInPass(config, match, dirtyRect);
-        if (m_inplaceEditedObject && isObjectOnDiagram(m_inplaceEditedObject))
-            paintChildInPass(config, m_inplaceEditedObject, dirtyRect);
+        if (m_interaction->inplaceEditedObject() && isObjectOnDiagram(m_interaction->inplaceEditedObject()))
+            paintChildInPass(config, m_interaction->inplaceEditedObject(), dirtyRect);
     }
 
     for (RJObject* child : frameworkChildren)

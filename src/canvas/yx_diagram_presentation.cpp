@@ -3,6 +3,10 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/yx_global_model_assistant_event_diagram.h>
@@ -45,7 +49,7 @@ void YXDiagram::beginPresentation(RJControl* control)
     if (!control || !context)
         return;
     endGlobalEventDiagramActions();
-    if (m_inplaceEditedObject)
+    if (m_interaction->inplaceEditedObject())
         hideInplaceEdit(true);
     control->activateUseCase(YXUseCasePresentation);
     control->setUseScroller(false);
@@ -56,19 +60,19 @@ void YXDiagram::setupPresentDiagram(YXPresentDiagram* view)
 {
     if (!view)
         return;
-    m_presentObjects = std::set<YXDiagramObject*>(m_objects->list().begin(), m_objects->list().end());
+    m_zoom->setPresentObjects(std::set<YXDiagramObject*>(m_objects->list().begin(), m_objects->list().end()));
     view->setExitCallback(
         [this]()
         {
             if (m_delegate)
                 m_delegate->presentationEnded();
         });
-    if (m_presentZoomMode != YXDiagramZoomMode::Ratio)
+    if (m_zoom->presentMode() != YXDiagramZoomMode::Ratio)
         view->setRestoreCentre(true);
     if (RJContext* context = getContext())
         context->notifyCursorChange(view, kCursorOpenHand);
     view->setZoomRatio(1.0);
-    view->setZoomMode(m_presentZoomMode);
+    view->setZoomMode(m_zoom->presentMode());
     // Opens on what the editor showed in its middle; with no editing control there is nothing to follow.
     if (RJControl* editor = obtainDefaultControl())
     {

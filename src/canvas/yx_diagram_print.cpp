@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/commands/yx_print_diagram.h>
@@ -55,7 +57,7 @@ bool YXDiagram::printPDF(const std::string& path)
     RJContext* context = getContext();
     if (!context)
         return false;
-    const PageGrid grid = pageGridOf(m_pagesSize, m_paperSize);
+    const PageGrid grid = pageGridOf(m_print->pagesSize(), m_print->paperSize());
     const int count = grid.columns * grid.rows;
     std::vector<RJDiagram*> diagrams(static_cast<size_t>(count), this);
     std::vector<std::any> pages;
@@ -63,7 +65,7 @@ bool YXDiagram::printPDF(const std::string& path)
         pages.emplace_back(i);
     RJPaper paper;
     paper.setSize(RJSize(grid.paperWidth, grid.paperHeight));
-    paper.setLandscape(static_cast<int32_t>(m_paperType) < 7);
+    paper.setLandscape(static_cast<int32_t>(m_print->paperType()) < 7);
     // print has no path of its own: the context's print run writes where the host pointed it.
     if (path.empty())
         return context->print(diagrams, pages, paper);
@@ -74,7 +76,7 @@ void YXDiagram::initPrintDiagram(YXPrintDiagram* page, int index)
 {
     if (!page || index < 0)
         return;
-    const PageGrid grid = pageGridOf(m_pagesSize, m_paperSize);
+    const PageGrid grid = pageGridOf(m_print->pagesSize(), m_print->paperSize());
     const RJPadding padding = getPadding();
     const int left = padding.left + (index % grid.columns) * grid.paperWidth;
     const int top = padding.top + (index / grid.columns) * grid.paperHeight;

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/printing/yx_diagram_print_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -112,15 +114,15 @@ int YXDiagram::getPropertyValueIntInternal(YXProperty property)
     case YXProperty::DiagramNotation:
         return static_cast<int>(m_setting->m_notation);
     case YXProperty::DiagramPaperType:
-        return static_cast<int>(m_paperType);
+        return static_cast<int>(m_print->paperType());
     case YXProperty::DiagramPaperWidth:
-        return m_paperSize.width;
+        return m_print->paperSize().width;
     case YXProperty::DiagramPaperHeight:
-        return m_paperSize.height;
+        return m_print->paperSize().height;
     case YXProperty::DiagramPagesWidth:
-        return m_pagesSize.width;
+        return m_print->pagesSize().width;
     case YXProperty::DiagramPagesHeight:
-        return m_pagesSize.height;
+        return m_print->pagesSize().height;
     case YXProperty::DiagramDatabaseObjectFontSize:
         return m_setting->m_databaseObjectFontSize;
     default:
@@ -180,7 +182,7 @@ void YXDiagram::setPropertyValueIntInternal(YXProperty property, int value)
             isKnownPaperType(value) ? static_cast<YXDiagramPaperType>(value) : YXDiagramPaperType::A4_Landscape;
         // The type the diagram has already changes nothing: the write registers no step, so it may not
         // put back the paper size a paper side write changed.
-        if (type != m_paperType)
+        if (type != m_print->paperType())
             applyPaperTypeProperty(type);
         return;
     }
@@ -190,16 +192,16 @@ void YXDiagram::setPropertyValueIntInternal(YXProperty property, int value)
     // leave them outside the room every later move and resize is kept in. A value the diagram already has
     // changes nothing, as for the paper type: the write registers no step, so it may not grow the pages.
     case YXProperty::DiagramPaperWidth:
-        setPageMeasure(m_paperSize.width, yx_page_limits::clampPaperSide(value));
+        setPageMeasure(m_print->paperSize().width, yx_page_limits::clampPaperSide(value));
         return;
     case YXProperty::DiagramPaperHeight:
-        setPageMeasure(m_paperSize.height, yx_page_limits::clampPaperSide(value));
+        setPageMeasure(m_print->paperSize().height, yx_page_limits::clampPaperSide(value));
         return;
     case YXProperty::DiagramPagesWidth:
-        setPageMeasure(m_pagesSize.width, yx_page_limits::clampPages(value));
+        setPageMeasure(m_print->pagesSize().width, yx_page_limits::clampPages(value));
         return;
     case YXProperty::DiagramPagesHeight:
-        setPageMeasure(m_pagesSize.height, yx_page_limits::clampPages(value));
+        setPageMeasure(m_print->pagesSize().height, yx_page_limits::clampPages(value));
         return;
     case YXProperty::DiagramDatabaseObjectFontSize:
         m_setting->m_databaseObjectFontSize = value;
@@ -286,8 +288,8 @@ void YXDiagram::afterCompleteSetPropertyValue(YXProperty property, std::function
         return;
     if (YXWorkspace* workspace = getWorkspace())
     {
-        workspace->setDefaultPaperType(m_paperType);
-        workspace->setDefaultPaperSize(m_paperSize);
+        workspace->setDefaultPaperType(m_print->paperType());
+        workspace->setDefaultPaperSize(m_print->paperSize());
     }
 }
 
@@ -329,17 +331,18 @@ void YXDiagram::requireLayoutOfAllObjects()
 
 void YXDiagram::applyPaperTypeProperty(YXDiagramPaperType type)
 {
-    m_paperType = type;
+    m_print->paperType() = type;
     if (type != YXDiagramPaperType::Custom)
-        yxObtainPaperDrawableSizeByType(type, &m_paperSize);
+        yxObtainPaperDrawableSizeByType(type, &m_print->paperSize());
     setRectByPaperAndPagesHoldingObjects();
 }
 
 void YXDiagram::setRectByPaperAndPagesHoldingObjects()
 {
-    RJSize pages = m_pagesSize;
-    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_paperSize, pages);
-    m_pagesSize = RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height));
+    RJSize pages = m_print->pagesSize();
+    setSuitablePagesSizeToContainAllDiagramObjects(YXSizeExpandDirection::Both, m_print->paperSize(), pages);
+    m_print->pagesSize() =
+        RJSize(yx_page_limits::clampPages(pages.width), yx_page_limits::clampPages(pages.height));
     setRectByPaperAndPages();
 }
 

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/iyx_data_provider.h>
@@ -84,7 +86,8 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         if (!m_dataProvider)
             return false;
         std::string name = relation->getName();
-        void* handle = m_dataProvider->obtainRelationByName(schema, table, name, &m_oldModelFileLookup);
+        void* handle =
+            m_dataProvider->obtainRelationByName(schema, table, name, &m_adding->oldModelFileLookup());
         if (!handle)
             return false;
         relation->m_modelObject = handle;

@@ -4,6 +4,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
 
 #include <libyx/iyx_data_provider.h>
@@ -225,22 +227,24 @@ void YXDiagram::showHighlightLock(const std::set<YXDiagramObject*>& objects, lon
     }
     // The diagram owns the timer, so that freeing the diagram during the highlight stops it; the
     // framework's clock counts in int milliseconds.
-    LockHighlight highlight{std::unique_ptr<RJTimer>(rjCreateTimer()), objects};
+    YXDiagramInteraction::LockHighlight highlight{std::unique_ptr<RJTimer>(rjCreateTimer()), objects};
     highlight.timer->setTimerFunc([this](RJTimer* timer) { endLockHighlight(timer); });
     highlight.timer->start(static_cast<int>(std::clamp<long long>(milliseconds, 0, INT_MAX)), control);
-    m_lockHighlights.push_back(std::move(highlight));
+    m_interaction->lockHighlights().push_back(std::move(highlight));
 }
 
 void YXDiagram::endLockHighlight(RJTimer* timer)
 {
-    auto found = std::find_if(m_lockHighlights.begin(), m_lockHighlights.end(),
-                              [timer](const LockHighlight& entry) { return entry.timer.get() == timer; });
-    if (found == m_lockHighlights.end())
+    std::vector<YXDiagramInteraction::LockHighlight>& highlights = m_interaction->lockHighlights();
+    auto found = std::find_if(highlights.begin(), highlights.end(),
+                              [timer](const YXDiagramInteraction::LockHighlight& entry)
+                              { return entry.timer.get() == timer; });
+    if (found == highlights.end())
         return;
     const std::set<YXDiagramObject*> objects = std::move(found->objects);
     timer->stop();
     // Deletes the timer inside its own function, which the framework allows.
-    m_lockHighlights.erase(found);
+    highlights.erase(found);
     for (YXDiagramObject* object : objects)
         object->hideHighlightLock();
 }

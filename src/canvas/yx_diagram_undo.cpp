@@ -1,5 +1,7 @@
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <bh/bh_assert.h>
 #include <libyx/iyx_diagram_delegate.h>
 
@@ -50,7 +52,7 @@ void YXDiagram::settleBeforeStep()
 
 void YXDiagram::cancelDrawingUnderWay()
 {
-    if (m_isCreating && m_creatingObject)
+    if (m_interaction->isCreating() && m_interaction->creatingObject())
         abandonDrawing(obtainDefaultControl());
 }
 
@@ -62,7 +64,7 @@ void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
         // A line follows its ends by routing again, and the route a replay gives it need not be the one
         // the writes left (a merged step's writes each route from the last): the lines take their state
         // before the first write, after settling.
-        m_propertyLineStates = nullptr;
+        m_interaction->propertyLineStates() = nullptr;
         if (useCase == YXUndoCustomUseCase::Property && yxIsGeometricProperty(getCurrentProperty()))
         {
             std::vector<YXPropertyUndoObject*> targets;
@@ -72,7 +74,7 @@ void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
                 if (auto* object = dynamic_cast<YXDiagramObject*>(target))
                     objects.push_back(object);
             if (!objects.empty())
-                m_propertyLineStates = std::make_shared<YXAttachedLineStates>(objects);
+                m_interaction->propertyLineStates() = std::make_shared<YXAttachedLineStates>(objects);
         }
     }
     YXPropertyUndoObject::markUndoBegin(useCase);
@@ -81,7 +83,8 @@ void YXDiagram::markUndoBegin(YXUndoCustomUseCase useCase)
 std::pair<YXUndoObject::UndoReplayWrap, YXUndoObject::UndoReplayWrap>
 YXDiagram::obtainUndoReplayWraps(YXUndoCustomUseCase useCase)
 {
-    const std::shared_ptr<YXAttachedLineStates> lines = std::exchange(m_propertyLineStates, nullptr);
+    const std::shared_ptr<YXAttachedLineStates> lines =
+        std::exchange(m_interaction->propertyLineStates(), nullptr);
     if (useCase != YXUndoCustomUseCase::Property || !lines || lines->empty())
         return {};
     lines->takeAfter();

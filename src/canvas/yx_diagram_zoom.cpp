@@ -2,15 +2,17 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/commands/yx_zoom_presets.h>
 
 void YXDiagram::constructZoomMenu(RJObject*, RJEvent* event, RJObject*)
 {
-    yxBuildZoomMenu(m_menuContext.get(), m_zoomMode, obtainDefaultControl(),
+    yxBuildZoomMenu(m_menuContext.get(), m_zoom->mode(), obtainDefaultControl(),
                     [this](YXDiagramZoomMode chosen, double ratio)
                     {
                         if (chosen == YXDiagramZoomMode::Ratio)
-                            m_zoomRatio = ratio;
+                            m_zoom->setStoredRatio(ratio);
                         setDiagramZoomMode(chosen);
                     });
     yxShowZoomMenu(event, m_menuContext.get());
@@ -18,6 +20,6 @@ void YXDiagram::constructZoomMenu(RJObject*, RJEvent* event, RJObject*)
 
 void YXDiagram::setDiagramZoomMode(YXDiagramZoomMode mode)
 {
-    m_zoomMode = mode;
+    m_zoom->setMode(mode);
     updateZoomRatio(obtainDefaultControl());
 }

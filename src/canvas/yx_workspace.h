@@ -152,7 +152,7 @@ public:
     void handleAfterUndoRegistration() {}
 
 private:
-    // The factory and activation actions of the use-case views (construction steps 4-6).
+    // The factory and activation actions of the use-case views, registered by the constructor.
     void registerUseCaseDiagramActions();
     // Every diagram of the context that is a YXDiagram.
     std::vector<YXDiagram*> obtainYXDiagrams() const;

@@ -160,7 +160,7 @@ public:
     bool isOriginUpdated() const { return m_isOriginUpdated; }
     bool isHighlightEnabled() const { return m_isHighlightEnabled; }
     bool isLockHighlightShown() const { return m_isLockHighlightShown; }
-    const std::set<YXDiagramObjectHighlightMode>& getHighlightModes() const { return m_highlightModes; }
+    const std::set<YXDiagramObjectHighlightMode>& getHighlightModes() const;
     const YXConnectorPoints& getConnectorPoints() const
     {
         return m_connectorPoints;
@@ -976,8 +976,14 @@ protected:
     double m_highlightBorderWidth = 1.0;
     RJColor m_highlightColor;
     bool m_isHighlightEnabled = true;
-    std::map<YXDiagramObjectHighlightMode, std::set<RJObject*>> m_highlightSrcMap;
-    std::set<YXDiagramObjectHighlightMode> m_highlightModes;
+    // The sources that light the object, by mode, and the modes that have any; made by the first source
+    // (most objects of a large diagram are never lit).
+    struct HighlightSources
+    {
+        std::map<YXDiagramObjectHighlightMode, std::set<RJObject*>> sourcesByMode;
+        std::set<YXDiagramObjectHighlightMode> modes;
+    };
+    std::unique_ptr<HighlightSources> m_highlightSources;
     bool m_isLockHighlightShown = false;
     std::unique_ptr<RJTimer> m_hintTimer;
     std::unique_ptr<RJTimer> m_selectionHandleHintTimer;

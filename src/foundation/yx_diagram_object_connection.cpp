@@ -53,13 +53,21 @@ void YXDiagramObject::connectedObjectRectChanged()
     auto placeEnds = [this]() -> RJPoint
     {
         const RJSize size = getRect().getSize();
-        // Copies: a connector that moves its end may change the attachments.
+        // A copy: a connector that moves its end may change the attachments.
         const auto connectors = m_connectorPoints;
-        for (const auto& [connector, ends] : connectors)
+        for (const auto& entry : connectors)
         {
-            for (const auto& [index, info] : ends)
+            YXDiagramObject* connector = entry.first;
+            // Each next end is read afresh: a connector routing again after one end moved may renumber
+            // its other end (the last end goes to the new last vertex), and the old number would move a
+            // vertex between them and pull this object by how far that vertex is from the end.
+            for (size_t placed = 0;; ++placed)
             {
-                const RJPoint expected = info.scaledTo(size);
+                const auto current = m_connectorPoints.find(connector);
+                if (current == m_connectorPoints.end() || placed >= current->second.size())
+                    break;
+                const int index = (current->second.begin() + placed)->first;
+                const RJPoint expected = (current->second.begin() + placed)->second.scaledTo(size);
                 RJPoint p = expected;
                 connectedObjectAdjustConnectorPoint(connector, index, p);
                 if (p != expected)

@@ -240,8 +240,9 @@ void YXDiagramObject::replaceSelectionHandles()
             }
             m_activeSelectionHandle = nullptr;
         }
-        for (auto& [mode, sources] : m_highlightSrcMap)
-            sourcesChanged = sources.erase(old) != 0 || sourcesChanged;
+        if (m_highlightSources)
+            for (auto& [mode, sources] : m_highlightSources->sourcesByMode)
+                sourcesChanged = sources.erase(old) != 0 || sourcesChanged;
         releaseObject(old, m_selectionFrame->getDiagram());
     }
     initSelectionHandles();

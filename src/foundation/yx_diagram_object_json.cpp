@@ -226,7 +226,9 @@ void YXDiagramObject::finalizeOriginalRectInfo(UndoClosure& undo, UndoClosure& r
 
 void YXDiagramObject::addHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source)
 {
-    m_highlightSrcMap[mode].insert(source);
+    if (!m_highlightSources)
+        m_highlightSources = std::make_unique<HighlightSources>();
+    m_highlightSources->sourcesByMode[mode].insert(source);
     refreshHighlightState();
 }
 
@@ -234,26 +236,42 @@ void YXDiagramObject::removeHighlightSrc(YXDiagramObjectHighlightMode mode, RJOb
 {
     // A source that is not there changes no mode: nothing to refresh or repaint. Every end a load
     // attaches asks its object twice to drop a line that never lit it.
-    auto found = m_highlightSrcMap.find(mode);
-    if (found == m_highlightSrcMap.end() || found->second.erase(source) == 0)
+    if (!m_highlightSources)
+        return;
+    auto found = m_highlightSources->sourcesByMode.find(mode);
+    if (found == m_highlightSources->sourcesByMode.end() || found->second.erase(source) == 0)
         return;
     refreshHighlightState();
 }
 
 void YXDiagramObject::clearHighlightSrc(YXDiagramObjectHighlightMode mode)
 {
-    m_highlightSrcMap[mode].clear();
+    if (m_highlightSources)
+    {
+        auto found = m_highlightSources->sourcesByMode.find(mode);
+        if (found != m_highlightSources->sourcesByMode.end())
+            found->second.clear();
+    }
     refreshHighlightState();
 }
 
 bool YXDiagramObject::containHighlightSrc(YXDiagramObjectHighlightMode mode, RJObject* source)
 {
-    return m_highlightSrcMap[mode].count(source) > 0;
+    if (!m_highlightSources)
+        return false;
+    auto found = m_highlightSources->sourcesByMode.find(mode);
+    return found != m_highlightSources->sourcesByMode.end() && found->second.count(source) > 0;
 }
 
 bool YXDiagramObject::containHighlightMode(YXDiagramObjectHighlightMode mode)
 {
-    return m_highlightModes.count(mode) > 0;
+    return m_highlightSources && m_highlightSources->modes.count(mode) > 0;
+}
+
+const std::set<YXDiagramObjectHighlightMode>& YXDiagramObject::getHighlightModes() const
+{
+    static const std::set<YXDiagramObjectHighlightMode> kNone;
+    return m_highlightSources ? m_highlightSources->modes : kNone;
 }
 
 void YXDiagramObject::defaultHighlightChanged()
@@ -271,16 +289,22 @@ void YXDiagramObject::defaultHighlightChanged()
 void YXDiagramObject::refreshHighlightState()
 {
     const bool was = isDefaultHighlighted();
-    m_highlightModes.clear();
-    if (m_isHighlightEnabled)
+    bool lit = false;
+    if (m_highlightSources)
     {
-        for (const auto& [mode, sources] : m_highlightSrcMap)
+        std::set<YXDiagramObjectHighlightMode>& modes = m_highlightSources->modes;
+        modes.clear();
+        if (m_isHighlightEnabled)
         {
-            if (!sources.empty())
-                m_highlightModes.insert(mode);
+            for (const auto& [mode, sources] : m_highlightSources->sourcesByMode)
+            {
+                if (!sources.empty())
+                    modes.insert(mode);
+            }
         }
+        lit = !modes.empty();
     }
-    setHighlighted(!m_highlightModes.empty());
+    setHighlighted(lit);
     if (isDefaultHighlighted() != was)
         defaultHighlightChanged();
     invalidate();

@@ -221,7 +221,7 @@ void YXPropertyUndoObject::loadFromUndoObjectJson(YXUndoCustomUseCase useCase,
     };
     std::vector<PendingWrite> writes;
 
-    // 1. Find each object and announce every change before any value is written.
+    // Find each object and announce every change before any value is written.
     for (std::size_t documentIndex = 0; documentIndex < objectJsonReader.obtainObjectJsonsCount();
          ++documentIndex)
     {
@@ -256,7 +256,7 @@ void YXPropertyUndoObject::loadFromUndoObjectJson(YXUndoCustomUseCase useCase,
                                            });
     }
 
-    // 2. Write the values.
+    // Write the values.
     for (const PendingWrite& write : writes)
     {
         YXPropertyUndoObject* object = write.object;
@@ -321,7 +321,7 @@ void YXPropertyUndoObject::loadFromUndoObjectJson(YXUndoCustomUseCase useCase,
         }
     }
 
-    // 3. Let each object settle after all values are in.
+    // Let each object settle after all values are in.
     for (const PendingWrite& write : writes)
     {
         write.object->afterSetPropertyValue(write.property);
@@ -681,7 +681,7 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     const TargetList list(this);
     const std::vector<YXPropertyUndoObject*>& targets = list.get();
 
-    // 1. A call that does not continue the open merged step closes it first: another property, no
+    // A call that does not continue the open merged step closes it first: another property, no
     // merge, or other targets (their writes would stay outside the step and could not be undone).
     if (undo && m_merging && (!merge || property != m_savedProperty || targets != m_savedTargets))
     {
@@ -696,7 +696,7 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
     m_currentProperty = property;
     m_targets = targets;
 
-    // 2. Open the step (or continue the merged one) and announce the change.
+    // Open the step (or continue the merged one) and announce the change.
     if (undo)
     {
         bool wasMerging = m_merging;
@@ -728,7 +728,7 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
         }
     }
 
-    // 3. Change the targets.
+    // Change the targets.
     bool changed = false;
     for (YXPropertyUndoObject* target : targets)
     {
@@ -739,7 +739,7 @@ void YXPropertyUndoObject::setPropertyValue(YXProperty property,
         target->afterSetPropertyValue(m_currentProperty);
     }
 
-    // 4. A plain step closes at once; one that altered nothing leaves no step.
+    // A plain step closes at once; one that altered nothing leaves no step.
     if (undo && !merge)
     {
         setPropertyValueMarkUndoEnd(false, !changed);

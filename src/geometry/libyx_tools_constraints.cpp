@@ -92,19 +92,31 @@ void extentsAgainst(YXPosition handle, const RJRect& rect, double cx, double cy,
     }
 }
 
-// The proportional part of the correction. `rect` is the result of the minimum-size step; the ratio is
-// that of `proportion` (both sides at least 1).
-RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle, const RJRect* maximum,
-                        const RJRect* contain, const RJSize* minimum)
+// What the steps of the proportional correction hand on to the next: the ratio and centre of `rect`, the
+// size asked for, and the sizes each bound allows.
+struct ProportionalTarget
 {
-    bhAssert(handle != YXPosition::Center);
-    const double r = static_cast<double>(proportion.width) / static_cast<double>(proportion.height);
+    double r = 0.0;
+    double cx = 0.0;
+    double cy = 0.0;
+    RJDoubleSize target;
+    RJDoubleSize fit;
+    bool exceeded = false;
+    RJDoubleSize cover;
+    RJDoubleSize least;
+};
+
+// The target size that the handle asks for.
+ProportionalTarget askProportionalTarget(const RJRect& rect, RJSize proportion, YXPosition handle)
+{
+    ProportionalTarget t;
+    t.r = static_cast<double>(proportion.width) / static_cast<double>(proportion.height);
+    const double r = t.r;
     const double w = rect.width;
     const double hh = rect.height;
-    const double cx = rect.x + w / 2.0;
-    const double cy = rect.y + hh / 2.0;
+    t.cx = rect.x + w / 2.0;
+    t.cy = rect.y + hh / 2.0;
 
-    // The target size that the handle asks for.
     RJDoubleSize target(w, hh);
     if (isEdgeTopOrBottom(handle))
     {
@@ -126,52 +138,70 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
             target.height = w / r;
         }
     }
+    t.target = target;
+    return t;
+}
 
-    // The room that the maximum rectangle leaves beside the anchored edges.
-    RJDoubleSize fit;
-    bool exceeded = false;
+// The room that the maximum rectangle leaves beside the anchored edges.
+void fitProportionalTargetInside(ProportionalTarget& t, const RJRect& rect, YXPosition handle,
+                                 const RJRect* maximum)
+{
     if (maximum != nullptr)
     {
         int aw = 0;
         int ah = 0;
-        extentsAgainst(handle, rect, cx, cy, *maximum, false, aw, ah);
-        fit = yxObtainProportionalSize(aw, ah, true, r);
-        exceeded = target.width > fit.width || target.height > fit.height;
-        target = RJDoubleSize(std::min(target.width, fit.width), std::min(target.height, fit.height));
+        extentsAgainst(handle, rect, t.cx, t.cy, *maximum, false, aw, ah);
+        t.fit = yxObtainProportionalSize(aw, ah, true, t.r);
+        t.exceeded = t.target.width > t.fit.width || t.target.height > t.fit.height;
+        t.target =
+            RJDoubleSize(std::min(t.target.width, t.fit.width), std::min(t.target.height, t.fit.height));
     }
+}
 
-    // The size that keeps the contain rectangle covered.
-    RJDoubleSize cover;
+// The size that keeps the contain rectangle covered.
+void growProportionalTargetToCover(ProportionalTarget& t, const RJRect& rect, YXPosition handle,
+                                   const RJRect* contain)
+{
     if (contain != nullptr)
     {
         int cw = 0;
         int ch = 0;
-        extentsAgainst(handle, rect, cx, cy, *contain, true, cw, ch);
-        cover = yxObtainProportionalSize(cw, ch, false, r);
-        target = RJDoubleSize(std::max(target.width, cover.width), std::max(target.height, cover.height));
+        extentsAgainst(handle, rect, t.cx, t.cy, *contain, true, cw, ch);
+        t.cover = yxObtainProportionalSize(cw, ch, false, t.r);
+        t.target =
+            RJDoubleSize(std::max(t.target.width, t.cover.width), std::max(t.target.height, t.cover.height));
     }
+}
 
-    // The minimum size in the ratio.
-    RJDoubleSize least;
+// The minimum size in the ratio.
+void growProportionalTargetToMinimum(ProportionalTarget& t, const RJSize* minimum)
+{
     if (minimum != nullptr)
     {
-        least = yxObtainProportionalSize(minimum->width, minimum->height, false, r);
-        target = RJDoubleSize(std::max(target.width, least.width), std::max(target.height, least.height));
+        t.least = yxObtainProportionalSize(minimum->width, minimum->height, false, t.r);
+        t.target =
+            RJDoubleSize(std::max(t.target.width, t.least.width), std::max(t.target.height, t.least.height));
     }
+}
 
-    // The ratio cannot be met inside the maximum rectangle: keep what the earlier steps gave.
-    if (exceeded && (cover.width > fit.width || cover.height > fit.height || least.width > fit.width ||
-                     least.height > fit.height))
-    {
-        return rect;
-    }
+// The ratio cannot be met inside the maximum rectangle.
+bool proportionalTargetCannotFit(const ProportionalTarget& t)
+{
+    return t.exceeded && (t.cover.width > t.fit.width || t.cover.height > t.fit.height ||
+                          t.least.width > t.fit.width || t.least.height > t.fit.height);
+}
 
-    // Apply the target, anchored opposite the handle.
-    const RJDoubleRect sized = yxAdjustRectByTargetSize(handle, RJDoubleRect(rect), target);
+// Applies the target, anchored opposite the handle, with integer sides in the ratio; edge handles stay
+// centred across the dragged direction.
+RJRect applyProportionalTarget(const ProportionalTarget& t, const RJRect& rect, YXPosition handle)
+{
+    const double r = t.r;
+    const double cx = t.cx;
+    const double cy = t.cy;
+    const RJDoubleRect sized = yxAdjustRectByTargetSize(handle, RJDoubleRect(rect), t.target);
     RJRect result(static_cast<int>(std::floor(sized.x)), static_cast<int>(std::floor(sized.y)),
                   static_cast<int>(std::ceil(sized.width)), static_cast<int>(std::ceil(sized.height)));
 
-    // Integer sides in the ratio; edge handles stay centred across the dragged direction.
     if (isEdgeTopOrBottom(handle))
     {
         result.width = roundToInt(r * sized.height);
@@ -212,6 +242,24 @@ RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle
         }
     }
     return result;
+}
+
+// The proportional part of the correction. `rect` is the result of the minimum-size step; the ratio is
+// that of `proportion` (both sides at least 1).
+RJRect adjustProportion(const RJRect& rect, RJSize proportion, YXPosition handle, const RJRect* maximum,
+                        const RJRect* contain, const RJSize* minimum)
+{
+    bhAssert(handle != YXPosition::Center);
+    ProportionalTarget t = askProportionalTarget(rect, proportion, handle);
+    fitProportionalTargetInside(t, rect, handle, maximum);
+    growProportionalTargetToCover(t, rect, handle, contain);
+    growProportionalTargetToMinimum(t, minimum);
+    // Keep what the earlier steps gave when the ratio cannot be met.
+    if (proportionalTargetCannotFit(t))
+    {
+        return rect;
+    }
+    return applyProportionalTarget(t, rect, handle);
 }
 
 // The grid step: the edges named by `snap` land on multiples of the cell.

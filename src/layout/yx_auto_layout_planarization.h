@@ -482,6 +482,32 @@ private:
     void layoutSelfLoops(const YXComponentPacking& packing, RJPoint origin, YXDiagramLayer* layer,
                          const YXLayoutEntryFlags& flags);
 
+    // The steps of constructCluster. Which of the candidate layers move as one box (empty, locked, made
+    // whole by the selection, holding only an empty connection, or tied by a line to another layer).
+    std::map<YXDiagramObject*, bool> findWholeLayers(const std::vector<YXDiagramLayer*>& candidates);
+    // The whole layers join m_wholeLayers; the others leave `whole` and come back, in order, as the
+    // layers to lay out as child clusters.
+    std::vector<YXDiagramLayer*> keepWholeLayers(const std::vector<YXDiagramLayer*>& candidates,
+                                                 std::map<YXDiagramObject*, bool>& whole);
+    // The objects the cluster's level may move, once each (a null entry when there are none); the others
+    // are held in place.
+    void takeClusterObjects(YXOGDFCluster* cluster, YXDiagramLayer* layer, const std::vector<bool>& flags,
+                            const std::map<YXDiagramObject*, bool>& whole);
+
+    // The steps of packConnectedComponents. ComponentMeasures carries each component's cells and size.
+    struct ComponentMeasures;
+    // A component of several nodes joins the list with its rectangle, cell mask and size; a single node
+    // is only marked.
+    void measureComponent(int c, bool noLayer, YXComponentPacking& packing, ComponentMeasures& measures);
+    // Without a layer, the points kept inside the diagram's margin.
+    void clampToMarginWithoutLayer(std::vector<RJPoint>& points, bool noLayer);
+    // The component's routes and self-loops widen it so that they stay inside its cells.
+    void widenComponentByRoutes(int c, bool noLayer, RJRect& rect, std::vector<RJRect>& pieces);
+    void widenComponentBySelfLoops(int c, bool noLayer, RJRect& rect, std::vector<RJRect>& pieces);
+    // The component nearest the top-left starts the board; the others, tallest first, take the first
+    // free cells.
+    void packComponentsAroundSeed(YXComponentPacking& packing, ComponentMeasures& measures);
+
     // Helpers of the stages.
     void collectLayerMembers(YXDiagramLayer* layer, YXLayoutObjectSet<YXDiagramLayer>& processed,
                              YXLayoutObjectMap<YXDiagramLayer, bool>& whole,

@@ -67,6 +67,17 @@ YXOGDFCluster* YXAutoLayoutPlanarization::constructCluster(YXDiagramLayer* layer
 
     std::vector<YXDiagramLayer*> candidates;
     obtainTopLevelLayers(layer, candidates);
+    std::map<YXDiagramObject*, bool> whole = findWholeLayers(candidates);
+    for (YXDiagramLayer* child : keepWholeLayers(candidates, whole))
+        cluster->m_children.push_back(constructCluster(child, flags, counter));
+    takeClusterObjects(cluster, layer, flags, whole);
+    owned.release();
+    return cluster;
+}
+
+std::map<YXDiagramObject*, bool>
+YXAutoLayoutPlanarization::findWholeLayers(const std::vector<YXDiagramLayer*>& candidates)
+{
     std::map<YXDiagramObject*, bool> whole;
     for (YXDiagramLayer* candidate : candidates)
         whole[candidate] = false;
@@ -124,7 +135,13 @@ YXOGDFCluster* YXAutoLayoutPlanarization::constructCluster(YXDiagramLayer* layer
             });
         done.insert(candidate);
     }
+    return whole;
+}
 
+std::vector<YXDiagramLayer*>
+YXAutoLayoutPlanarization::keepWholeLayers(const std::vector<YXDiagramLayer*>& candidates,
+                                           std::map<YXDiagramObject*, bool>& whole)
+{
     std::vector<YXDiagramLayer*> clusterLayers;
     for (YXDiagramLayer* candidate : candidates)
     {
@@ -136,9 +153,13 @@ YXOGDFCluster* YXAutoLayoutPlanarization::constructCluster(YXDiagramLayer* layer
             whole.erase(candidate);
         }
     }
-    for (YXDiagramLayer* child : clusterLayers)
-        cluster->m_children.push_back(constructCluster(child, flags, counter));
+    return clusterLayers;
+}
 
+void YXAutoLayoutPlanarization::takeClusterObjects(YXOGDFCluster* cluster, YXDiagramLayer* layer,
+                                                   const std::vector<bool>& flags,
+                                                   const std::map<YXDiagramObject*, bool>& whole)
+{
     std::vector<YXDiagramObject*> scanned;
     if (!layer)
         scanned.assign(m_layoutObjects.begin(), m_layoutObjects.begin() + flags.size());
@@ -192,6 +213,4 @@ YXOGDFCluster* YXAutoLayoutPlanarization::constructCluster(YXDiagramLayer* layer
     }
     if (cluster->m_objects.empty())
         cluster->m_objects.push_back(nullptr);
-    owned.release();
-    return cluster;
 }

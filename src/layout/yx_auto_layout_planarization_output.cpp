@@ -199,7 +199,7 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainSelfLoopPoints(RJSize size
 
 bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClusterLayout)
 {
-    // 1. Output tables shaped after the input tables.
+    // Output tables shaped after the input tables.
     m_nodeRects.assign(m_nodeObjects.size(), RJRect());
     for (const auto& group : m_selfLoopLines)
         m_selfLoopPoints.emplace_back(group.size());
@@ -207,7 +207,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         m_edgeLinePoints.emplace_back(lines.size());
     m_clusterRects.assign(m_clusters.size(), RJRect());
 
-    // 2. Node rectangles: the origin snapped toward zero, the size as OGDF kept it.
+    // Node rectangles: the origin snapped toward zero, the size as OGDF kept it.
     const int nodeCount = std::min(ogdfNodeCount(), static_cast<int>(m_nodeRects.size()));
     std::vector<RJRect> unsnapped(nodeCount);
     for (int i = 0; i < nodeCount; ++i)
@@ -217,7 +217,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         m_nodeRects[i] = obtainNodeRect(box.x, box.y, box.width, box.height, true);
     }
 
-    // 3. Vertex lists, a copy for every line of the edge.
+    // Vertex lists, a copy for every line of the edge.
     const int edgeCount = static_cast<int>(ogdfEdges().size());
     for (int k = 0; k < edgeCount && k < static_cast<int>(m_edgeLines.size()); ++k)
     {
@@ -230,7 +230,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
             slot = points;
     }
 
-    // 4. Loops, by the object's size before the write-back.
+    // Loops, by the object's size before the write-back.
     for (size_t g = 0; g < m_selfLoopLines.size(); ++g)
     {
         const auto& group = m_selfLoopLines[g];
@@ -244,7 +244,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         }
     }
 
-    // 5. Cluster rectangles, the size always grown to the next multiple of 10 above it.
+    // Cluster rectangles, the size always grown to the next multiple of 10 above it.
     for (const auto& [index, box] : ogdfClusterGeometry())
     {
         if (index >= static_cast<int>(m_clusters.size()) || !m_clusters[index])
@@ -252,7 +252,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         m_clusterRects[index] = obtainClusterRect(box.x, box.y, box.width, box.height);
     }
 
-    // 6. Bounding rectangle.
+    // Bounding rectangle.
     const Box bounds = ogdfBoundingBox(fromClusterLayout);
     m_layoutRect = RJRect(static_cast<int>(bounds.x), static_cast<int>(bounds.y),
                           static_cast<int>(bounds.width), static_cast<int>(bounds.height));
@@ -265,7 +265,7 @@ bool YXAutoLayoutPlanarization::getOGDFOutput(bool resizeDiagram, bool fromClust
         }
     }
 
-    // 7. Size check: only the sizes count, the write-back moves the result.
+    // Size check: only the sizes count, the write-back moves the result.
     if (resizeDiagram)
         return true;
     const RJRect diagram = m_diagram->getRect();

@@ -40,17 +40,25 @@ Overlap yOverlap(RJRect a, RJRect b)
 {
     return {std::max(a.y, b.y), std::min(rjMaxY(a), rjMaxY(b))};
 }
-} // namespace
 
-void YXAutoLayoutPlanarization::obtainConnectingPoints(RJRect a, RJRect b, RJPoint& p1, RJPoint& p2)
+// How two boxes that neither intersect nor overlap lie to each other: whether their overlaps are wide,
+// the attach coordinates that follow, and whether their extents meet (touching counts).
+struct BoxArrangement
 {
-    if (rjIntersectsRect(a, b))
-    {
-        yxReroutePointsByRects(a, b, p1, p2);
-        return;
-    }
-    if (yxIsRectsOverlapping(a, b))
-        return;
+    RJRect a;
+    RJRect b;
+    bool wideX = false;
+    bool wideY = false;
+    int xA = 0;
+    int xB = 0;
+    int yA = 0;
+    int yB = 0;
+    bool xMeet = false;
+    bool yMeet = false;
+};
+
+BoxArrangement arrangeBoxes(RJRect a, RJRect b)
+{
     const Overlap ox = xOverlap(a, b);
     const Overlap oy = yOverlap(a, b);
     const bool wideX = ox.width() >= kWideOverlap;
@@ -62,115 +70,148 @@ void YXAutoLayoutPlanarization::obtainConnectingPoints(RJRect a, RJRect b, RJPoi
     // Touching extents count as overlapping.
     const bool xMeet = rjMaxX(b) >= a.x && rjMaxX(a) >= b.x;
     const bool yMeet = rjMaxY(b) >= a.y && rjMaxY(a) >= b.y;
+    return {a, b, wideX, wideY, xA, xB, yA, yB, xMeet, yMeet};
+}
 
-    if (xMeet && wideX)
-    {
-        // One above the other: a straight vertical line.
-        if (rjMaxY(a) < b.y)
-        {
-            p1 = RJPoint(xA, rjMaxY(a));
-            p2 = RJPoint(xB, b.y);
-        }
-        else
-        {
-            p1 = RJPoint(xA, a.y);
-            p2 = RJPoint(xB, rjMaxY(b));
-        }
-        return;
-    }
-    if (xMeet)
-    {
-        const int dL = std::abs(a.x - b.x);
-        const int dR = std::abs(rjMaxX(a) - rjMaxX(b));
-        const bool left = dL > dR;
-        const int chosen = left ? dL : dR;
-        if (chosen < kWideOverlap)
-        {
-            // A U shape around the side where the edges lie close.
-            p1 = RJPoint(left ? a.x : rjMaxX(a), yA);
-            p2 = RJPoint(left ? b.x : rjMaxX(b), yB);
-            return;
-        }
-        // An L shape: the outer box attaches on its side facing the other vertically.
-        const bool aOuter = left ? a.x < b.x : rjMaxX(a) > rjMaxX(b);
-        if (aOuter)
-        {
-            p1 = RJPoint(xA, rjMaxY(b) >= a.y ? rjMaxY(a) : a.y);
-            p2 = RJPoint(left ? b.x : rjMaxX(b), yB);
-        }
-        else
-        {
-            p2 = RJPoint(xB, rjMaxY(b) < a.y ? rjMaxY(b) : b.y);
-            p1 = RJPoint(left ? a.x : rjMaxX(a), yA);
-        }
-        return;
-    }
-    if (yMeet && wideY)
-    {
-        // Side by side: a straight horizontal line.
-        if (rjMaxX(a) >= b.x)
-        {
-            p1 = RJPoint(a.x, yA);
-            p2 = RJPoint(rjMaxX(b), yB);
-        }
-        else
-        {
-            p1 = RJPoint(rjMaxX(a), yA);
-            p2 = RJPoint(b.x, yB);
-        }
-        return;
-    }
-    if (yMeet)
-    {
-        const int dT = std::abs(a.y - b.y);
-        const int dB = std::abs(rjMaxY(a) - rjMaxY(b));
-        const bool top = dT > dB;
-        const int chosen = top ? dT : dB;
-        if (chosen < kWideOverlap)
-        {
-            p1 = RJPoint(xA, top ? a.y : rjMaxY(a));
-            p2 = RJPoint(xB, top ? b.y : rjMaxY(b));
-            return;
-        }
-        const bool aOuter = top ? a.y < b.y : rjMaxY(a) > rjMaxY(b);
-        if (aOuter)
-        {
-            p1 = RJPoint(rjMaxX(b) >= a.x ? rjMaxX(a) : a.x, yA);
-            p2 = RJPoint(xB, top ? b.y : rjMaxY(b));
-        }
-        else
-        {
-            p2 = RJPoint(rjMaxX(b) < a.x ? rjMaxX(b) : b.x, yB);
-            p1 = RJPoint(xA, top ? a.y : rjMaxY(a));
-        }
-        return;
-    }
-    // Both apart: an L whose horizontal part runs at the upper box's middle height.
+// One above the other: a straight vertical line.
+void connectOneAboveTheOther(const BoxArrangement& boxes, RJPoint& p1, RJPoint& p2)
+{
+    const RJRect& a = boxes.a;
+    const RJRect& b = boxes.b;
     if (rjMaxY(a) < b.y)
     {
-        p1 = RJPoint(rjMaxX(a) < b.x ? rjMaxX(a) : a.x, yA);
-        p2 = RJPoint(xB, b.y);
+        p1 = RJPoint(boxes.xA, rjMaxY(a));
+        p2 = RJPoint(boxes.xB, b.y);
     }
     else
     {
-        p1 = RJPoint(xA, a.y);
-        p2 = RJPoint(rjMaxX(a) < b.x ? b.x : rjMaxX(b), yB);
+        p1 = RJPoint(boxes.xA, a.y);
+        p2 = RJPoint(boxes.xB, rjMaxY(b));
     }
 }
 
-std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDiagramObject* begin,
-                                                                           YXDiagramObject* end,
-                                                                           YXDiagramLine* line)
+// Columns that meet narrowly: a U around the side where the edges lie close, else an L.
+void connectAcrossMeetingColumns(const BoxArrangement& boxes, RJPoint& p1, RJPoint& p2)
 {
-    const RJRect rA = begin->getGlobalRect(false);
-    const RJRect rB = end->getGlobalRect(false);
-    const bool unknownA = begin->getObjectType() == YXDiagramObjectType::Unknown;
-    const bool unknownB = end->getObjectType() == YXDiagramObjectType::Unknown;
+    const RJRect& a = boxes.a;
+    const RJRect& b = boxes.b;
+    const int dL = std::abs(a.x - b.x);
+    const int dR = std::abs(rjMaxX(a) - rjMaxX(b));
+    const bool left = dL > dR;
+    const int chosen = left ? dL : dR;
+    if (chosen < kWideOverlap)
+    {
+        // A U shape around the side where the edges lie close.
+        p1 = RJPoint(left ? a.x : rjMaxX(a), boxes.yA);
+        p2 = RJPoint(left ? b.x : rjMaxX(b), boxes.yB);
+        return;
+    }
+    // An L shape: the outer box attaches on its side facing the other vertically.
+    const bool aOuter = left ? a.x < b.x : rjMaxX(a) > rjMaxX(b);
+    if (aOuter)
+    {
+        p1 = RJPoint(boxes.xA, rjMaxY(b) >= a.y ? rjMaxY(a) : a.y);
+        p2 = RJPoint(left ? b.x : rjMaxX(b), boxes.yB);
+    }
+    else
+    {
+        p2 = RJPoint(boxes.xB, rjMaxY(b) < a.y ? rjMaxY(b) : b.y);
+        p1 = RJPoint(left ? a.x : rjMaxX(a), boxes.yA);
+    }
+}
+
+// Side by side: a straight horizontal line.
+void connectSideBySide(const BoxArrangement& boxes, RJPoint& p1, RJPoint& p2)
+{
+    const RJRect& a = boxes.a;
+    const RJRect& b = boxes.b;
+    if (rjMaxX(a) >= b.x)
+    {
+        p1 = RJPoint(a.x, boxes.yA);
+        p2 = RJPoint(rjMaxX(b), boxes.yB);
+    }
+    else
+    {
+        p1 = RJPoint(rjMaxX(a), boxes.yA);
+        p2 = RJPoint(b.x, boxes.yB);
+    }
+}
+
+// Rows that meet narrowly: a U around the side where the edges lie close, else an L.
+void connectAcrossMeetingRows(const BoxArrangement& boxes, RJPoint& p1, RJPoint& p2)
+{
+    const RJRect& a = boxes.a;
+    const RJRect& b = boxes.b;
+    const int dT = std::abs(a.y - b.y);
+    const int dB = std::abs(rjMaxY(a) - rjMaxY(b));
+    const bool top = dT > dB;
+    const int chosen = top ? dT : dB;
+    if (chosen < kWideOverlap)
+    {
+        p1 = RJPoint(boxes.xA, top ? a.y : rjMaxY(a));
+        p2 = RJPoint(boxes.xB, top ? b.y : rjMaxY(b));
+        return;
+    }
+    const bool aOuter = top ? a.y < b.y : rjMaxY(a) > rjMaxY(b);
+    if (aOuter)
+    {
+        p1 = RJPoint(rjMaxX(b) >= a.x ? rjMaxX(a) : a.x, boxes.yA);
+        p2 = RJPoint(boxes.xB, top ? b.y : rjMaxY(b));
+    }
+    else
+    {
+        p2 = RJPoint(rjMaxX(b) < a.x ? rjMaxX(b) : b.x, boxes.yB);
+        p1 = RJPoint(boxes.xA, top ? a.y : rjMaxY(a));
+    }
+}
+
+// Both apart: an L whose horizontal part runs at the upper box's middle height.
+void connectApart(const BoxArrangement& boxes, RJPoint& p1, RJPoint& p2)
+{
+    const RJRect& a = boxes.a;
+    const RJRect& b = boxes.b;
+    if (rjMaxY(a) < b.y)
+    {
+        p1 = RJPoint(rjMaxX(a) < b.x ? rjMaxX(a) : a.x, boxes.yA);
+        p2 = RJPoint(boxes.xB, b.y);
+    }
+    else
+    {
+        p1 = RJPoint(boxes.xA, a.y);
+        p2 = RJPoint(rjMaxX(a) < b.x ? b.x : rjMaxX(b), boxes.yB);
+    }
+}
+
+// The two ends of a connector route on the boxes it joins, and the sides of the boxes they lie on.
+struct RouteEnds
+{
+    RJRect rA;
+    RJRect rB;
     RJPoint p1;
     RJPoint p2;
+    YXDirection sA = YXDirection::Up;
+    YXDirection sB = YXDirection::Up;
+};
+
+// What the route must go around: the boxes' rectangles and what the line collects about its ends.
+struct RouteObstacles
+{
+    std::set<RJRect> obstacles;
+    std::set<RJLine> lineObstacles;
+};
+
+// The connecting points by the boxes' arrangement; an end of a kind this version does not know keeps
+// where the line meets it now.
+void placeRouteEnds(YXDiagramObject* begin, YXDiagramObject* end, YXDiagramLine* line, RouteEnds& ends)
+{
+    const RJRect& rA = ends.rA;
+    const RJRect& rB = ends.rB;
+    RJPoint& p1 = ends.p1;
+    RJPoint& p2 = ends.p2;
+    const bool unknownA = begin->getObjectType() == YXDiagramObjectType::Unknown;
+    const bool unknownB = end->getObjectType() == YXDiagramObjectType::Unknown;
     if (!unknownA || !unknownB)
-        obtainConnectingPoints(rA, rB, p1, p2);
-    // An end of a kind this version does not know keeps where the line meets it now.
+        YXAutoLayoutPlanarization::obtainConnectingPoints(rA, rB, p1, p2);
     const RJPoint lineOrigin = line->getGlobalRect(false).getOrigin();
     const std::vector<RJPoint>& vertices = line->getVertices();
     if (unknownA && !vertices.empty())
@@ -178,12 +219,19 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
     const int last = line->obtainConnectorLastIndex();
     if (unknownB && last >= 0 && last < static_cast<int>(vertices.size()))
         p2 = RJPoint(lineOrigin.x + vertices[last].x, lineOrigin.y + vertices[last].y);
+    ends.sA = yxObtainRectSideDirection(p1, rA);
+    ends.sB = yxObtainRectSideDirection(p2, rB);
+}
 
-    const YXDirection sA = yxObtainRectSideDirection(p1, rA);
-    const YXDirection sB = yxObtainRectSideDirection(p2, rB);
+// Points too close: the horizontal sides at the middle heights.
+void spreadCloseRouteEnds(RouteEnds& ends)
+{
+    const RJRect& rA = ends.rA;
+    const RJRect& rB = ends.rB;
+    RJPoint& p1 = ends.p1;
+    RJPoint& p2 = ends.p2;
     if (std::abs(p1.x - p2.x) <= 10 && std::abs(p1.y - p2.y) <= 10)
     {
-        // Points too close: the horizontal sides at the middle heights.
         if (rjMaxX(rA) < rB.x)
         {
             p1 = RJPoint(rA.x, t10(rjMidY(rA)));
@@ -195,122 +243,193 @@ std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDia
             p2 = RJPoint(rB.x, t10(rjMidY(rB)));
         }
     }
+}
 
+RouteObstacles collectRouteObstacles(YXDiagramLine* line, const RouteEnds& ends)
+{
+    RouteObstacles collected;
     line->clearExtraObstacles();
     line->clearExtraLineObstacles();
-    std::set<RJRect> obstacles;
-    std::set<RJLine> lineObstacles;
     if (line->m_collectObstaclesCallback)
     {
         line->m_collectObstaclesCallback();
-        obstacles = line->m_extraObstacles;
-        lineObstacles = line->m_extraLineObstacles;
+        collected.obstacles = line->m_extraObstacles;
+        collected.lineObstacles = line->m_extraLineObstacles;
     }
-    obstacles.insert(rA);
-    obstacles.insert(rB);
+    collected.obstacles.insert(ends.rA);
+    collected.obstacles.insert(ends.rB);
+    return collected;
+}
 
-    const bool vertical = (sA == YXDirection::Down && sB == YXDirection::Up) ||
-                          (sA == YXDirection::Up && sB == YXDirection::Down);
-    const bool horizontal = (sA == YXDirection::Right && sB == YXDirection::Left) ||
-                            (sA == YXDirection::Left && sB == YXDirection::Right);
-    if (vertical)
+// Ends facing each other vertically: true when they are close enough to be joined as they are; else they
+// align through the free corridor between the boxes, or move to the fallback sides.
+bool alignThroughVerticalCorridor(RouteEnds& ends, const std::set<RJRect>& obstacles)
+{
+    const RJRect& rA = ends.rA;
+    const RJRect& rB = ends.rB;
+    RJPoint& p1 = ends.p1;
+    RJPoint& p2 = ends.p2;
+    const YXDirection sA = ends.sA;
+    const int dy = std::abs(p1.y - p2.y);
+    if (dy <= 39)
+        return true;
+    const Overlap ox = xOverlap(rA, rB);
+    RJRect corridor(ox.lo, sA == YXDirection::Down ? p1.y : p2.y, ox.width(), dy);
+    bool fallback = false;
+    for (const RJRect& obstacle : obstacles)
     {
-        const int dy = std::abs(p1.y - p2.y);
-        if (dy <= 39)
-            return {p1, p2};
-        const Overlap ox = xOverlap(rA, rB);
-        RJRect corridor(ox.lo, sA == YXDirection::Down ? p1.y : p2.y, ox.width(), dy);
-        bool fallback = false;
-        for (const RJRect& obstacle : obstacles)
+        if (corridor.width < 10)
         {
-            if (corridor.width < 10)
-            {
-                fallback = true;
-                break;
-            }
-            const RJRect cut = rjIntersectionRect(obstacle, corridor);
-            if (rjIsEmptyRect(cut))
-                continue;
-            // The wider free part of the corridor beside the obstacle (the right one on a tie).
-            const int leftWidth = cut.x - corridor.x;
-            const int rightWidth = rjMaxX(corridor) - rjMaxX(cut);
-            if (leftWidth > rightWidth)
-                corridor.width = leftWidth;
-            else
-                corridor = RJRect(rjMaxX(cut), corridor.y, rightWidth, corridor.height);
+            fallback = true;
+            break;
         }
-        // The router then takes the aligned points through the corridor, or the fallback sides.
-        if (!fallback)
-            p1.x = p2.x = t10(rjMidX(corridor));
-        else if (std::abs(rA.x - rB.x) > std::abs(rjMaxX(rA) - rjMaxX(rB)))
-        {
-            p1 = RJPoint(rjMaxX(rA), t10(rjMidY(rA)));
-            p2 = RJPoint(rjMaxX(rB), t10(rjMidY(rB)));
-        }
+        const RJRect cut = rjIntersectionRect(obstacle, corridor);
+        if (rjIsEmptyRect(cut))
+            continue;
+        // The wider free part of the corridor beside the obstacle (the right one on a tie).
+        const int leftWidth = cut.x - corridor.x;
+        const int rightWidth = rjMaxX(corridor) - rjMaxX(cut);
+        if (leftWidth > rightWidth)
+            corridor.width = leftWidth;
         else
-        {
-            p1 = RJPoint(rA.x, t10(rjMidY(rA)));
-            p2 = RJPoint(rB.x, t10(rjMidY(rB)));
-        }
+            corridor = RJRect(rjMaxX(cut), corridor.y, rightWidth, corridor.height);
     }
-    else if (horizontal)
+    // The router then takes the aligned points through the corridor, or the fallback sides.
+    if (!fallback)
+        p1.x = p2.x = t10(rjMidX(corridor));
+    else if (std::abs(rA.x - rB.x) > std::abs(rjMaxX(rA) - rjMaxX(rB)))
     {
-        const int dx = std::abs(p1.x - p2.x);
-        if (dx <= 39)
-            return {p1, p2};
-        const Overlap oy = yOverlap(rA, rB);
-        // Signed: negative when the two points face away from each other.
-        RJRect corridor(sA == YXDirection::Right ? p1.x : p2.x, oy.lo,
-                        sA == YXDirection::Right ? p2.x - p1.x : p1.x - p2.x, oy.width());
-        bool fallback = false;
-        for (const RJRect& obstacle : obstacles)
-        {
-            if (corridor.width < dx || corridor.height < 10)
-            {
-                fallback = true;
-                break;
-            }
-            const RJRect cut = rjIntersectionRect(obstacle, corridor);
-            if (rjIsEmptyRect(cut))
-                continue;
-            const int aboveHeight = cut.y - corridor.y;
-            const int belowHeight = rjMaxY(corridor) - rjMaxY(cut);
-            if (aboveHeight > belowHeight)
-                corridor.height = aboveHeight;
-            else
-                corridor = RJRect(corridor.x, rjMaxY(cut), corridor.width, belowHeight);
-        }
-        if (!fallback)
-            p1.y = p2.y = t10(rjMidY(corridor));
-        else if (std::abs(rA.y - rB.y) > std::abs(rjMaxY(rA) - rjMaxY(rB)))
-        {
-            p1 = RJPoint(t10(rjMidX(rA)), rjMaxY(rA));
-            p2 = RJPoint(t10(rjMidX(rB)), rjMaxY(rB));
-        }
-        else
-        {
-            p1 = RJPoint(t10(rjMidX(rA)), rA.y);
-            p2 = RJPoint(t10(rjMidX(rB)), rB.y);
-        }
+        p1 = RJPoint(rjMaxX(rA), t10(rjMidY(rA)));
+        p2 = RJPoint(rjMaxX(rB), t10(rjMidY(rB)));
     }
-    std::vector<RJPoint> route =
-        yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles, RJRect());
-    // The obstacles the line collects lie around its ends; a route that swings wide may still cross a box
-    // beyond them. Such boxes join the obstacles and the route is found again (a few rounds at most).
-    const std::vector<RJRect> boxes = obtainBoxRects();
+    else
+    {
+        p1 = RJPoint(rA.x, t10(rjMidY(rA)));
+        p2 = RJPoint(rB.x, t10(rjMidY(rB)));
+    }
+    return false;
+}
+
+// The same for ends facing each other horizontally.
+bool alignThroughHorizontalCorridor(RouteEnds& ends, const std::set<RJRect>& obstacles)
+{
+    const RJRect& rA = ends.rA;
+    const RJRect& rB = ends.rB;
+    RJPoint& p1 = ends.p1;
+    RJPoint& p2 = ends.p2;
+    const YXDirection sA = ends.sA;
+    const int dx = std::abs(p1.x - p2.x);
+    if (dx <= 39)
+        return true;
+    const Overlap oy = yOverlap(rA, rB);
+    // Signed: negative when the two points face away from each other.
+    RJRect corridor(sA == YXDirection::Right ? p1.x : p2.x, oy.lo,
+                    sA == YXDirection::Right ? p2.x - p1.x : p1.x - p2.x, oy.width());
+    bool fallback = false;
+    for (const RJRect& obstacle : obstacles)
+    {
+        if (corridor.width < dx || corridor.height < 10)
+        {
+            fallback = true;
+            break;
+        }
+        const RJRect cut = rjIntersectionRect(obstacle, corridor);
+        if (rjIsEmptyRect(cut))
+            continue;
+        const int aboveHeight = cut.y - corridor.y;
+        const int belowHeight = rjMaxY(corridor) - rjMaxY(cut);
+        if (aboveHeight > belowHeight)
+            corridor.height = aboveHeight;
+        else
+            corridor = RJRect(corridor.x, rjMaxY(cut), corridor.width, belowHeight);
+    }
+    if (!fallback)
+        p1.y = p2.y = t10(rjMidY(corridor));
+    else if (std::abs(rA.y - rB.y) > std::abs(rjMaxY(rA) - rjMaxY(rB)))
+    {
+        p1 = RJPoint(t10(rjMidX(rA)), rjMaxY(rA));
+        p2 = RJPoint(t10(rjMidX(rB)), rjMaxY(rB));
+    }
+    else
+    {
+        p1 = RJPoint(t10(rjMidX(rA)), rA.y);
+        p2 = RJPoint(t10(rjMidX(rB)), rB.y);
+    }
+    return false;
+}
+
+// The obstacles the line collects lie around its ends; a route that swings wide may still cross a box
+// beyond them. Such boxes join the obstacles and the route is found again (a few rounds at most).
+void rerouteAroundCrossedBoxes(std::vector<RJPoint>& route, const std::vector<RJRect>& boxes,
+                               YXDiagramLine* line, const RouteEnds& ends, RouteObstacles& collected)
+{
+    const RJRect& rA = ends.rA;
+    const RJRect& rB = ends.rB;
+    std::set<RJRect>& obstacles = collected.obstacles;
     for (int round = 0; round < 4; ++round)
     {
         bool added = false;
         for (const RJRect& box : boxes)
         {
-            if (box != rA && box != rB && !obstacles.count(box) && isRouteThrough(route, box))
+            if (box != rA && box != rB && !obstacles.count(box) &&
+                YXAutoLayoutPlanarization::isRouteThrough(route, box))
                 added = obstacles.insert(box).second || added;
         }
         if (!added)
             break;
-        route = yxObtainOrthogonalRoutePoints(line->getPointGraph(), p1, p2, rA, rB, obstacles, lineObstacles,
-                                              RJRect());
+        route = yxObtainOrthogonalRoutePoints(line->getPointGraph(), ends.p1, ends.p2, rA, rB, obstacles,
+                                              collected.lineObstacles, RJRect());
     }
+}
+} // namespace
+
+void YXAutoLayoutPlanarization::obtainConnectingPoints(RJRect a, RJRect b, RJPoint& p1, RJPoint& p2)
+{
+    if (rjIntersectsRect(a, b))
+    {
+        yxReroutePointsByRects(a, b, p1, p2);
+        return;
+    }
+    if (yxIsRectsOverlapping(a, b))
+        return;
+    const BoxArrangement arrangement = arrangeBoxes(a, b);
+    if (arrangement.xMeet && arrangement.wideX)
+        connectOneAboveTheOther(arrangement, p1, p2);
+    else if (arrangement.xMeet)
+        connectAcrossMeetingColumns(arrangement, p1, p2);
+    else if (arrangement.yMeet && arrangement.wideY)
+        connectSideBySide(arrangement, p1, p2);
+    else if (arrangement.yMeet)
+        connectAcrossMeetingRows(arrangement, p1, p2);
+    else
+        connectApart(arrangement, p1, p2);
+}
+
+std::vector<RJPoint> YXAutoLayoutPlanarization::obtainConnectorRoutePoints(YXDiagramObject* begin,
+                                                                           YXDiagramObject* end,
+                                                                           YXDiagramLine* line)
+{
+    RouteEnds ends;
+    ends.rA = begin->getGlobalRect(false);
+    ends.rB = end->getGlobalRect(false);
+    placeRouteEnds(begin, end, line, ends);
+    spreadCloseRouteEnds(ends);
+    RouteObstacles collected = collectRouteObstacles(line, ends);
+
+    const YXDirection sA = ends.sA;
+    const YXDirection sB = ends.sB;
+    const bool vertical = (sA == YXDirection::Down && sB == YXDirection::Up) ||
+                          (sA == YXDirection::Up && sB == YXDirection::Down);
+    const bool horizontal = (sA == YXDirection::Right && sB == YXDirection::Left) ||
+                            (sA == YXDirection::Left && sB == YXDirection::Right);
+    if (vertical && alignThroughVerticalCorridor(ends, collected.obstacles))
+        return {ends.p1, ends.p2};
+    if (horizontal && alignThroughHorizontalCorridor(ends, collected.obstacles))
+        return {ends.p1, ends.p2};
+    std::vector<RJPoint> route =
+        yxObtainOrthogonalRoutePoints(line->getPointGraph(), ends.p1, ends.p2, ends.rA, ends.rB,
+                                      collected.obstacles, collected.lineObstacles, RJRect());
+    rerouteAroundCrossedBoxes(route, obtainBoxRects(), line, ends, collected);
     return route;
 }
 

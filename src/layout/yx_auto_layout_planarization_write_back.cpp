@@ -101,11 +101,22 @@ bool YXAutoLayoutPlanarization::setObjectsLayout(bool, bool, YXDiagramLayer* lay
     return true;
 }
 
+// What the steps of the packing hand on: each component's cell mask and size in cells, and the
+// components to place by their size.
+struct YXAutoLayoutPlanarization::ComponentMeasures
+{
+    struct Entry
+    {
+        RJSize size;
+        int component;
+    };
+    std::vector<Entry> entries;
+    std::vector<RJSize> sizes;
+    std::vector<std::vector<bool>> masks;
+};
+
 YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramLayer* layer)
 {
-    const int s2 = m_separation / 2;
-    const int w = m_gridSize.width;
-    const int h = m_gridSize.height;
     const bool noLayer = layer == nullptr;
     YXComponentPacking packing;
     packing.layoutRect = m_layoutRect;
@@ -118,110 +129,136 @@ YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramL
         return packing;
     }
 
-    struct Entry
-    {
-        RJSize size;
-        int component;
-    };
-    std::vector<Entry> entries;
-    std::vector<RJSize> sizes(m_componentCount, RJSize(0, 0));
-    std::vector<std::vector<bool>> masks(m_componentCount);
+    ComponentMeasures measures;
+    measures.sizes.assign(m_componentCount, RJSize(0, 0));
+    measures.masks.resize(m_componentCount);
     packing.componentRects.assign(m_componentCount, RJRect());
-    auto clampAll = [&](std::vector<RJPoint>& points)
-    {
-        if (noLayer)
-        {
-            for (RJPoint& point : points)
-                point = obtainPointInsideMargin(point);
-        }
-    };
     for (int c = 0; c < m_componentCount; ++c)
-    {
-        auto found = m_componentNodes.find(c);
-        if (found == m_componentNodes.end() || found->second.empty())
-            continue;
-        const std::vector<int>& nodes = found->second;
-        RJRect rect = rjInflateRect(m_nodeRects[nodes.front()], s2, s2);
-        if (nodes.size() == 1)
-        {
-            packing.singleNodeComponents[c] = true;
-            packing.componentRects[c] = rect;
-            continue;
-        }
-        packing.componentList.push_back(c);
-        std::vector<RJRect> pieces{rect};
-        for (size_t i = 1; i < nodes.size(); ++i)
-        {
-            const RJRect r = rjInflateRect(m_nodeRects[nodes[i]], s2, s2);
-            rect = rjUnionRect(rect, r);
-            pieces.push_back(r);
-        }
-        // Routes widen the component so that they stay inside its cells.
-        if (auto edges = m_componentEdges.find(c); edges != m_componentEdges.end())
-        {
-            for (int e : edges->second)
-            {
-                const auto& lines = m_edgeLines[e];
-                const int n = static_cast<int>(lines.size());
-                for (int k = 0; k < n; ++k)
-                {
-                    // A straight route widens nothing but holds the cells between its ends: another
-                    // component packed there would lie across it.
-                    const std::vector<RJPoint>& route = m_edgeLinePoints[e][k];
-                    std::vector<RJPoint> spread;
-                    obtainSpreadLinePoints(route, n, k, spread);
-                    clampAll(spread);
-                    RJRect r = obtainPointsRect(spread, noLayer);
-                    if (YXDiagramLayer* lineLayer = noLayer ? layerOf(lines[k]) : nullptr)
-                        r = m_diagram->translateRectToChild(r, lineLayer);
-                    r = rjInflateRect(r, s2, s2);
-                    rect = rjUnionRect(rect, r);
-                    pieces.push_back(r);
-                }
-            }
-        }
-        if (auto loops = m_componentSelfLoops.find(c); loops != m_componentSelfLoops.end())
-        {
-            for (int g : loops->second)
-            {
-                const auto& lines = m_selfLoopLines[g];
-                const int n = static_cast<int>(lines.size());
-                for (int k = 0; k < n; ++k)
-                {
-                    YXDiagramLine* line = asLine(lines[k]);
-                    YXDiagramObject* object = line ? beginOf(line) : nullptr;
-                    std::vector<RJPoint> spread;
-                    obtainSpreadLinePoints(m_selfLoopPoints[g][k], n, k, spread);
-                    clampAll(spread);
-                    RJRect r = obtainPointsRect(spread, noLayer);
-                    if (YXDiagramLayer* lineLayer = layerOf(lines[k]))
-                        r = m_diagram->translateRectToChild(r, lineLayer);
-                    r = rjInflateRect(r, s2, s2);
-                    for (size_t i = 0; i < m_nodeObjects.size(); ++i)
-                    {
-                        for (size_t p = 0; p < m_nodeObjects[i].size(); ++p)
-                        {
-                            if (object && m_nodeObjects[i][p] == object)
-                            {
-                                r.x = m_nodeRects[i].x + m_nodeObjectRects[i][p].x;
-                                r.y = m_nodeRects[i].y + m_nodeObjectRects[i][p].y;
-                            }
-                        }
-                    }
-                    rect = rjUnionRect(rect, r);
-                    pieces.push_back(r);
-                }
-            }
-        }
-        masks[c] = yxObtainCellMask(pieces, m_gridSize);
-        sizes[c] = RJSize(static_cast<int>(std::ceil(static_cast<double>(rjWidth(rect)) / w)),
-                          static_cast<int>(std::ceil(static_cast<double>(rjHeight(rect)) / h)));
-        entries.push_back(Entry{sizes[c], c});
-        packing.componentRects[c] = rect;
-    }
+        measureComponent(c, noLayer, packing, measures);
     if (packing.componentList.empty())
         return packing;
+    packComponentsAroundSeed(packing, measures);
+    return packing;
+}
 
+void YXAutoLayoutPlanarization::measureComponent(int c, bool noLayer, YXComponentPacking& packing,
+                                                 ComponentMeasures& measures)
+{
+    const int s2 = m_separation / 2;
+    const int w = m_gridSize.width;
+    const int h = m_gridSize.height;
+    auto found = m_componentNodes.find(c);
+    if (found == m_componentNodes.end() || found->second.empty())
+        return;
+    const std::vector<int>& nodes = found->second;
+    RJRect rect = rjInflateRect(m_nodeRects[nodes.front()], s2, s2);
+    if (nodes.size() == 1)
+    {
+        packing.singleNodeComponents[c] = true;
+        packing.componentRects[c] = rect;
+        return;
+    }
+    packing.componentList.push_back(c);
+    std::vector<RJRect> pieces{rect};
+    for (size_t i = 1; i < nodes.size(); ++i)
+    {
+        const RJRect r = rjInflateRect(m_nodeRects[nodes[i]], s2, s2);
+        rect = rjUnionRect(rect, r);
+        pieces.push_back(r);
+    }
+    widenComponentByRoutes(c, noLayer, rect, pieces);
+    widenComponentBySelfLoops(c, noLayer, rect, pieces);
+    measures.masks[c] = yxObtainCellMask(pieces, m_gridSize);
+    measures.sizes[c] = RJSize(static_cast<int>(std::ceil(static_cast<double>(rjWidth(rect)) / w)),
+                               static_cast<int>(std::ceil(static_cast<double>(rjHeight(rect)) / h)));
+    measures.entries.push_back(ComponentMeasures::Entry{measures.sizes[c], c});
+    packing.componentRects[c] = rect;
+}
+
+void YXAutoLayoutPlanarization::clampToMarginWithoutLayer(std::vector<RJPoint>& points, bool noLayer)
+{
+    if (noLayer)
+    {
+        for (RJPoint& point : points)
+            point = obtainPointInsideMargin(point);
+    }
+}
+
+void YXAutoLayoutPlanarization::widenComponentByRoutes(int c, bool noLayer, RJRect& rect,
+                                                       std::vector<RJRect>& pieces)
+{
+    const int s2 = m_separation / 2;
+    // Routes widen the component so that they stay inside its cells.
+    if (auto edges = m_componentEdges.find(c); edges != m_componentEdges.end())
+    {
+        for (int e : edges->second)
+        {
+            const auto& lines = m_edgeLines[e];
+            const int n = static_cast<int>(lines.size());
+            for (int k = 0; k < n; ++k)
+            {
+                // A straight route widens nothing but holds the cells between its ends: another
+                // component packed there would lie across it.
+                const std::vector<RJPoint>& route = m_edgeLinePoints[e][k];
+                std::vector<RJPoint> spread;
+                obtainSpreadLinePoints(route, n, k, spread);
+                clampToMarginWithoutLayer(spread, noLayer);
+                RJRect r = obtainPointsRect(spread, noLayer);
+                if (YXDiagramLayer* lineLayer = noLayer ? layerOf(lines[k]) : nullptr)
+                    r = m_diagram->translateRectToChild(r, lineLayer);
+                r = rjInflateRect(r, s2, s2);
+                rect = rjUnionRect(rect, r);
+                pieces.push_back(r);
+            }
+        }
+    }
+}
+
+void YXAutoLayoutPlanarization::widenComponentBySelfLoops(int c, bool noLayer, RJRect& rect,
+                                                          std::vector<RJRect>& pieces)
+{
+    const int s2 = m_separation / 2;
+    if (auto loops = m_componentSelfLoops.find(c); loops != m_componentSelfLoops.end())
+    {
+        for (int g : loops->second)
+        {
+            const auto& lines = m_selfLoopLines[g];
+            const int n = static_cast<int>(lines.size());
+            for (int k = 0; k < n; ++k)
+            {
+                YXDiagramLine* line = asLine(lines[k]);
+                YXDiagramObject* object = line ? beginOf(line) : nullptr;
+                std::vector<RJPoint> spread;
+                obtainSpreadLinePoints(m_selfLoopPoints[g][k], n, k, spread);
+                clampToMarginWithoutLayer(spread, noLayer);
+                RJRect r = obtainPointsRect(spread, noLayer);
+                if (YXDiagramLayer* lineLayer = layerOf(lines[k]))
+                    r = m_diagram->translateRectToChild(r, lineLayer);
+                r = rjInflateRect(r, s2, s2);
+                for (size_t i = 0; i < m_nodeObjects.size(); ++i)
+                {
+                    for (size_t p = 0; p < m_nodeObjects[i].size(); ++p)
+                    {
+                        if (object && m_nodeObjects[i][p] == object)
+                        {
+                            r.x = m_nodeRects[i].x + m_nodeObjectRects[i][p].x;
+                            r.y = m_nodeRects[i].y + m_nodeObjectRects[i][p].y;
+                        }
+                    }
+                }
+                rect = rjUnionRect(rect, r);
+                pieces.push_back(r);
+            }
+        }
+    }
+}
+
+void YXAutoLayoutPlanarization::packComponentsAroundSeed(YXComponentPacking& packing,
+                                                         ComponentMeasures& measures)
+{
+    const int s2 = m_separation / 2;
+    const int w = m_gridSize.width;
+    const int h = m_gridSize.height;
     // The seed is the component nearest the top-left; the arrangement starts at (s2 + 10, s2 + 10).
     RJPoint best(INT_MAX, INT_MAX);
     int seed = packing.componentList.front();
@@ -239,29 +276,29 @@ YXComponentPacking YXAutoLayoutPlanarization::packConnectedComponents(YXDiagramL
     const RJPoint start(s2 + 10, s2 + 10);
     packing.componentOffsets[seed] = minus(start, packing.componentRects[seed].getOrigin());
     packing.componentRects[seed] = moved(packing.componentRects[seed], packing.componentOffsets[seed]);
-    std::vector<bool> board = masks[seed];
-    RJSize boardSize = sizes[seed];
+    std::vector<bool> board = measures.masks[seed];
+    RJSize boardSize = measures.sizes[seed];
 
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(seedEntry));
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b)
+    measures.entries.erase(measures.entries.begin() + static_cast<std::ptrdiff_t>(seedEntry));
+    std::sort(measures.entries.begin(), measures.entries.end(),
+              [](const ComponentMeasures::Entry& a, const ComponentMeasures::Entry& b)
               {
                   if (a.size.height != b.size.height)
                       return a.size.height > b.size.height;
                   return a.size.width > b.size.width;
               });
-    for (const Entry& entry : entries)
+    for (const ComponentMeasures::Entry& entry : measures.entries)
     {
         const int c = entry.component;
         RJPoint position(0, 0);
-        const bool placed = yxPackCellMask(masks[c], entry.size, &position, board, &boardSize, false) ||
-                            yxPackCellMask(masks[c], entry.size, &position, board, &boardSize, true);
+        const std::vector<bool>& mask = measures.masks[c];
+        const bool placed = yxPackCellMask(mask, entry.size, &position, board, &boardSize, false) ||
+                            yxPackCellMask(mask, entry.size, &position, board, &boardSize, true);
         if (placed)
             packing.componentOffsets[c] = minus(RJPoint(start.x + w * position.x, start.y + h * position.y),
                                                 packing.componentRects[c].getOrigin());
         packing.componentRects[c] = moved(packing.componentRects[c], packing.componentOffsets[c]);
     }
-    return packing;
 }
 
 RJPoint YXAutoLayoutPlanarization::obtainLayoutOrigin(YXDiagramLayer* layer, const RJRect& layoutRect) const

@@ -98,4 +98,30 @@ private:
                           std::unordered_set<YXDiagramObject*> seen);
     void pushGroupMembers(YXDiagramGroup* group, std::deque<YXDiagramObject*>& queue, YXDiagramObject* except,
                           std::unordered_set<YXDiagramObject*> seen);
+
+    // The steps of addObjectsToNodeGroup. BoxWalk carries one box's walk from connection to connection.
+    struct BoxWalk;
+    // The units one box takes, walked from `o` through the connections (the layer's or group's members
+    // first); the objects of groups and layers reached are seen for the boxes after it.
+    YXLayoutObjectSet<> collectBoxMembers(YXDiagramObject* o,
+                                          const std::unordered_set<YXDiagramObject*>& units,
+                                          std::unordered_set<YXDiagramObject*>& seen);
+    // One connection `c` of the walked object `x`: the unit that stands for it joins the box, and the walk
+    // goes on from it (through a line attached at both ends to the object at its other end).
+    void walkBoxConnection(BoxWalk& walk, YXDiagramObject* x, YXDiagramObject* c);
+    // The box of the members, each grown by `d`, their rectangles relative to it.
+    void addNodeBox(const YXLayoutObjectSet<>& members, int d);
+    // One box per sub-cluster: its layer grown by `d`.
+    void addSubClusterBoxes(YXOGDFCluster* cluster, int d);
+
+    // The steps of constructCluster. Which of the layers move as one box (locked, empty, holding only an
+    // empty connection, or tied by a line to another layer); the others are re-packed inside.
+    std::map<YXDiagramObject*, bool> findWholeLayers(const std::vector<YXDiagramObject*>& layers);
+    // The whole layers join m_wholeLayers; the others leave `whole` and come back, in order, to be
+    // re-packed.
+    std::vector<YXDiagramLayer*> keepWholeLayers(const std::vector<YXDiagramObject*>& layers,
+                                                 std::map<YXDiagramObject*, bool>& whole);
+    // The objects the cluster's level may move, once each; where the others lie, as fixed rectangles.
+    void takeClusterObjects(YXOGDFCluster* cluster, YXDiagramLayer* layer, const std::vector<bool>& visited,
+                            const std::map<YXDiagramObject*, bool>& whole);
 };

@@ -47,6 +47,17 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
 
     std::vector<YXDiagramObject*> layers;
     obtainTopLevelLayers(layer, layers);
+    std::map<YXDiagramObject*, bool> whole = findWholeLayers(layers);
+    for (YXDiagramLayer* child : keepWholeLayers(layers, whole))
+        cluster->m_children.push_back(constructCluster(child, visited, id));
+    takeClusterObjects(cluster, layer, visited, whole);
+    owned.release();
+    return cluster;
+}
+
+std::map<YXDiagramObject*, bool>
+YXAutoLayoutSimple::findWholeLayers(const std::vector<YXDiagramObject*>& layers)
+{
     std::map<YXDiagramObject*, bool> whole;
     for (YXDiagramObject* candidate : layers)
         whole[candidate] = false;
@@ -104,7 +115,12 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
             });
         finished.insert(lay);
     }
+    return whole;
+}
 
+std::vector<YXDiagramLayer*> YXAutoLayoutSimple::keepWholeLayers(const std::vector<YXDiagramObject*>& layers,
+                                                                 std::map<YXDiagramObject*, bool>& whole)
+{
     std::vector<YXDiagramLayer*> repacked;
     for (YXDiagramObject* object : layers)
     {
@@ -117,9 +133,13 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
             whole.erase(lay);
         }
     }
-    for (YXDiagramLayer* child : repacked)
-        cluster->m_children.push_back(constructCluster(child, visited, id));
+    return repacked;
+}
 
+void YXAutoLayoutSimple::takeClusterObjects(YXOGDFCluster* cluster, YXDiagramLayer* layer,
+                                            const std::vector<bool>& visited,
+                                            const std::map<YXDiagramObject*, bool>& whole)
+{
     std::vector<YXDiagramObject*> candidates;
     if (!layer)
         candidates.assign(m_layoutObjects.begin(), m_layoutObjects.begin() + visited.size());
@@ -159,6 +179,4 @@ YXOGDFCluster* YXAutoLayoutSimple::constructCluster(YXDiagramLayer* layer, std::
             m_lockedObjectRects.push_back(o->getGlobalRect(false));
         }
     }
-    owned.release();
-    return cluster;
 }

@@ -59,6 +59,15 @@ void YXAutoLayoutSimple::pushGroupMembers(YXDiagramGroup* group, std::deque<YXDi
     pushMembers(group, queue, except, seen);
 }
 
+// What the walk that gathers one rigid box hands on from connection to connection.
+struct YXAutoLayoutSimple::BoxWalk
+{
+    const std::unordered_set<YXDiagramObject*>& units;
+    std::unordered_set<YXDiagramObject*>& seen;
+    YXLayoutObjectSet<> members;
+    std::deque<YXDiagramObject*> queue;
+};
+
 bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
 {
     const int d = m_separation / 2;
@@ -71,103 +80,129 @@ bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
     {
         if (!o || boxed.count(o))
             continue;
-        YXLayoutObjectSet<> members;
-        std::deque<YXDiagramObject*> queue;
-        // Every object is walked at most once per box, so the walk ends also across loops of lines.
-        std::unordered_set<YXDiagramObject*> queued;
-        queue.push_back(o);
-        if (o->getObjectType() == YXDiagramObjectType::Layer)
-            pushLayerMembers(static_cast<YXDiagramLayer*>(o), queue, nullptr, seen);
-        else if (o->getObjectType() == YXDiagramObjectType::Group)
-            pushGroupMembers(static_cast<YXDiagramGroup*>(o), queue, nullptr, seen);
-        while (!queue.empty())
-        {
-            YXDiagramObject* x = queue.front();
-            queue.pop_front();
-            if (!queued.insert(x).second)
-                continue;
-            for (YXDiagramObject* c : connectionPlus(x))
-            {
-                YXDiagramGroup* g = groupOf(c);
-                YXDiagramLayer* l = layerOf(c);
-                const bool w = l && m_wholeLayers.count(l);
-                if (members.count(c) || seen.count(c))
-                    continue;
-                YXDiagramLine* line = asLine(c);
-                if (!line)
-                {
-                    YXDiagramObject* unit = w ? l : g ? static_cast<YXDiagramObject*>(g) : c;
-                    if (!units.count(unit))
-                        continue;
-                    if (c != x)
-                        queue.push_back(c);
-                    members.insert(unit);
-                }
-                else
-                {
-                    YXDiagramObject* begin = beginOf(line);
-                    YXDiagramObject* end = endOf(line);
-                    if (begin && end)
-                    {
-                        // The walk goes on through the line to the object at its other end.
-                        if (c != x)
-                            queue.push_back(c);
-                        if (g)
-                        {
-                            members.insert(g);
-                            pushGroupMembers(g, queue, x, seen);
-                        }
-                        if (w)
-                        {
-                            members.insert(l);
-                            pushLayerMembers(l, queue, x, seen);
-                        }
-                    }
-                    else
-                    {
-                        if (!begin && !end && c != x)
-                            queue.push_back(c);
-                        if (w)
-                        {
-                            members.insert(l);
-                            pushLayerMembers(l, queue, x, seen);
-                        }
-                        else if (!g)
-                            members.insert(c);
-                        else
-                        {
-                            members.insert(g);
-                            pushGroupMembers(g, queue, x, seen);
-                        }
-                    }
-                }
-                if (g || l)
-                    seen.insert(c);
-            }
-        }
-        if (!members.empty())
-        {
-            std::vector<YXDiagramObject*> list(members.begin(), members.end());
-            std::vector<RJRect> rects;
-            RJRect box;
-            for (YXDiagramObject* member : list)
-            {
-                const RJRect grown = rjInflateRect(member->getRect(), d, d);
-                box = rects.empty() ? grown : rjUnionRect(box, grown);
-                rects.push_back(grown);
-            }
-            for (RJRect& rect : rects)
-            {
-                rect.x -= box.x;
-                rect.y -= box.y;
-            }
-            m_nodeObjects.push_back(std::move(list));
-            m_nodeRects.push_back(box);
-            m_nodeObjectRects.push_back(std::move(rects));
-        }
+        const YXLayoutObjectSet<> members = collectBoxMembers(o, units, seen);
+        addNodeBox(members, d);
         for (YXDiagramObject* member : members)
             boxed.insert(member);
     }
+    addSubClusterBoxes(cluster, d);
+    return true;
+}
+
+YXLayoutObjectSet<> YXAutoLayoutSimple::collectBoxMembers(YXDiagramObject* o,
+                                                          const std::unordered_set<YXDiagramObject*>& units,
+                                                          std::unordered_set<YXDiagramObject*>& seen)
+{
+    BoxWalk walk{units, seen, {}, {}};
+    std::deque<YXDiagramObject*>& queue = walk.queue;
+    // Every object is walked at most once per box, so the walk ends also across loops of lines.
+    std::unordered_set<YXDiagramObject*> queued;
+    queue.push_back(o);
+    if (o->getObjectType() == YXDiagramObjectType::Layer)
+        pushLayerMembers(static_cast<YXDiagramLayer*>(o), queue, nullptr, seen);
+    else if (o->getObjectType() == YXDiagramObjectType::Group)
+        pushGroupMembers(static_cast<YXDiagramGroup*>(o), queue, nullptr, seen);
+    while (!queue.empty())
+    {
+        YXDiagramObject* x = queue.front();
+        queue.pop_front();
+        if (!queued.insert(x).second)
+            continue;
+        for (YXDiagramObject* c : connectionPlus(x))
+            walkBoxConnection(walk, x, c);
+    }
+    return std::move(walk.members);
+}
+
+void YXAutoLayoutSimple::walkBoxConnection(BoxWalk& walk, YXDiagramObject* x, YXDiagramObject* c)
+{
+    YXLayoutObjectSet<>& members = walk.members;
+    std::deque<YXDiagramObject*>& queue = walk.queue;
+    const std::unordered_set<YXDiagramObject*>& units = walk.units;
+    std::unordered_set<YXDiagramObject*>& seen = walk.seen;
+    YXDiagramGroup* g = groupOf(c);
+    YXDiagramLayer* l = layerOf(c);
+    const bool w = l && m_wholeLayers.count(l);
+    if (members.count(c) || seen.count(c))
+        return;
+    YXDiagramLine* line = asLine(c);
+    if (!line)
+    {
+        YXDiagramObject* unit = w ? l : g ? static_cast<YXDiagramObject*>(g) : c;
+        if (!units.count(unit))
+            return;
+        if (c != x)
+            queue.push_back(c);
+        members.insert(unit);
+    }
+    else
+    {
+        YXDiagramObject* begin = beginOf(line);
+        YXDiagramObject* end = endOf(line);
+        if (begin && end)
+        {
+            // The walk goes on through the line to the object at its other end.
+            if (c != x)
+                queue.push_back(c);
+            if (g)
+            {
+                members.insert(g);
+                pushGroupMembers(g, queue, x, seen);
+            }
+            if (w)
+            {
+                members.insert(l);
+                pushLayerMembers(l, queue, x, seen);
+            }
+        }
+        else
+        {
+            if (!begin && !end && c != x)
+                queue.push_back(c);
+            if (w)
+            {
+                members.insert(l);
+                pushLayerMembers(l, queue, x, seen);
+            }
+            else if (!g)
+                members.insert(c);
+            else
+            {
+                members.insert(g);
+                pushGroupMembers(g, queue, x, seen);
+            }
+        }
+    }
+    if (g || l)
+        seen.insert(c);
+}
+
+void YXAutoLayoutSimple::addNodeBox(const YXLayoutObjectSet<>& members, int d)
+{
+    if (!members.empty())
+    {
+        std::vector<YXDiagramObject*> list(members.begin(), members.end());
+        std::vector<RJRect> rects;
+        RJRect box;
+        for (YXDiagramObject* member : list)
+        {
+            const RJRect grown = rjInflateRect(member->getRect(), d, d);
+            box = rects.empty() ? grown : rjUnionRect(box, grown);
+            rects.push_back(grown);
+        }
+        for (RJRect& rect : rects)
+        {
+            rect.x -= box.x;
+            rect.y -= box.y;
+        }
+        m_nodeObjects.push_back(std::move(list));
+        m_nodeRects.push_back(box);
+        m_nodeObjectRects.push_back(std::move(rects));
+    }
+}
+
+void YXAutoLayoutSimple::addSubClusterBoxes(YXOGDFCluster* cluster, int d)
+{
     for (YXOGDFCluster* child : cluster->m_children)
     {
         YXDiagramObject* layer = child->m_object;
@@ -176,7 +211,6 @@ bool YXAutoLayoutSimple::addObjectsToNodeGroup(YXOGDFCluster* cluster)
         m_nodeRects.push_back(grown);
         m_nodeObjectRects.push_back({RJRect(0, 0, grown.width, grown.height)});
     }
-    return true;
 }
 
 void YXAutoLayoutSimple::callPacker(std::vector<RJRect>& rects, double pageRatio)

@@ -15,10 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include <rj/rj_text_draw_result.h>
-
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_enum_names.h>
+#include <libyx/foundation/yx_kept_text_layout.h>
 #include <libyx/geometry/yx_structure.h>
 #include <libyx/geometry/yx_number_bounds.h>
 
@@ -356,7 +355,7 @@ public:
     bool m_showName = false;
     YXLineNamePosition m_namePosition = YXLineNamePosition::Begin;
     RJRect m_infoRects;
-    RJDrawTextResult m_nameDrawTextResult;
+    YXKeptTextLayout m_nameDrawTextResult;
     YXPosition m_infoPosition = YXPosition::BottomCenter;
     double m_totalLength = 0.0;
     RJDoublePoint m_focusPoint;

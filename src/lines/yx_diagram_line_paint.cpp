@@ -662,8 +662,8 @@ void YXDiagramLine::paintInfoRects(RJPainter* painter, bool forPrint)
     else if (forPrint && isUsingThemeColor(YXProperty::ObjectFontColor))
         property.textColor = obtainPrintColor(YXThemeColorType::Text);
     // The name's own part of the info area (a relation's icon stands before it).
-    m_nameDrawTextResult = painter->drawText(getName(), property, m_nameDrawTextResult,
-                                             RJDoubleRect(obtainNameRectFromInfoRects(m_infoRects)));
+    RJDrawTextResult& kept = m_nameDrawTextResult.obtain();
+    kept = painter->drawText(getName(), property, kept, RJDoubleRect(obtainNameRectFromInfoRects(m_infoRects)));
 }
 
 void YXDiagramLine::setupPaintLineStyle(RJPainter* painter, double width)

@@ -651,10 +651,10 @@ void YXDiagramFunction::paintTitleBar(RJPainter* painter, bool printing, const R
         comment.textColor.a = 0.6;
     }
     if (nameRect.height >= 1)
-        painter->drawText(obtainDisplayName(), title, m_nameTextResult, RJDoubleRect(nameRect));
+        painter->drawText(obtainDisplayName(), title, m_nameTextResult.obtain(), RJDoubleRect(nameRect));
     const RJRect commentRect(rect.x, rjMaxY(nameRect), rect.width, m_commentTextHeight);
     if (m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments && m_commentTextHeight >= 1)
-        painter->drawText(m_comment, comment, m_commentTextResult, RJDoubleRect(commentRect));
+        painter->drawText(m_comment, comment, m_commentTextResult.obtain(), RJDoubleRect(commentRect));
 }
 
 void YXDiagramFunction::paintKindSymbol(RJPainter* painter, double cx, double yl, const RJColor& border,

@@ -671,7 +671,7 @@ void YXDiagramModelObject::paintCompact(RJPaintConfig* config, RJRect)
     painter->addRect(RJDoubleRect(m_nameRect));
     painter->saveState();
     painter->clip();
-    painter->drawText(obtainDisplayName(), property, m_nameDrawTextResult, RJDoubleRect(m_nameRect));
+    painter->drawText(obtainDisplayName(), property, m_nameDrawTextResult.obtain(), RJDoubleRect(m_nameRect));
     painter->restoreState();
     rjDestroyPainter(painter);
 }

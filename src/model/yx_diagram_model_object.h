@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
-#include <rj/rj_text_draw_result.h>
 
 #include <libyx/foundation/yx_diagram_object.h>
+#include <libyx/foundation/yx_kept_text_layout.h>
 #include <libyx/model/yx_model_object.h>
 
 class IYXDataProvider;
@@ -288,7 +288,7 @@ protected:
     RJRect m_nameRect;
     /// Where the title sits: 1, below the box.
     int m_namePosition = 1;
-    RJDrawTextResult m_nameDrawTextResult;
+    YXKeptTextLayout m_nameDrawTextResult;
     std::unique_ptr<RJTimer> m_expandTimer;
     /// The title block the kinds read and lay out: the host's comment, the title bar's height, the
     /// heights of the name and comment lines and their kept layouts.
@@ -296,8 +296,8 @@ protected:
     int m_titleBarHeight = 0;
     int m_nameTextHeight = 0;
     int m_commentTextHeight = 0;
-    RJDrawTextResult m_nameTextResult;
-    RJDrawTextResult m_commentTextResult;
+    YXKeptTextLayout m_nameTextResult;
+    YXKeptTextLayout m_commentTextResult;
 
 private:
     // The editor rectangle: the title's row, `width` capped at twice the content width, centred as the

@@ -84,11 +84,16 @@ YXDiagramTable::YXDiagramTable() : YXDiagramViewRelatedObject(YXDiagramObjectTyp
     m_moreColumnsObject = new RJObject();
     m_moreColumnsObject->setVisible(false);
     addChild(m_moreColumnsObject);
-    m_compactGridColors = {
+}
+
+const std::vector<std::vector<RJColor>>& YXDiagramTable::getCompactGridColors()
+{
+    static const std::vector<std::vector<RJColor>> kColors = {
         {RJColor(227, 242, 253, 1.0), RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0)},
         {RJColor(205, 232, 255, 1.0), RJColor(171, 217, 255, 1.0), RJColor(150, 208, 255, 1.0)},
         {RJColor(171, 217, 255, 1.0), RJColor(150, 208, 255, 1.0), RJColor(127, 198, 255, 1.0)},
     };
+    return kColors;
 }
 
 YXDiagramTable::~YXDiagramTable()
@@ -192,23 +197,56 @@ void YXDiagramTable::createMoreColumnsObject()
     m_moreColumnsObject->setHighlightable(true);
     // Shown by the layout when rows are left out.
     m_moreColumnsObject->setVisible(false);
-    RJObject* more = m_moreColumnsObject;
-    const auto highlight = [this, more](bool on)
+    // One table for the more lines of every table: each answers through the table it is a child of.
+    static const RJObject::ResponderTable kTable = []
     {
-        return [this, more, on](RJEvent)
+        RJObject::ResponderTable table;
+        table.slots[RJEventResponderTypeMouseEnter] = [](RJObject* more, const RJEvent&)
+        { return highlightMoreColumns(more, true); };
+        table.slots[RJEventResponderTypeMouseLeave] = [](RJObject* more, const RJEvent&)
+        { return highlightMoreColumns(more, false); };
+        table.slots[RJEventResponderTypeMouseUp] = [](RJObject* more, const RJEvent& event)
         {
-            more->setHighlighted(on);
-            m_moreTextResult.reset();
-            more->invalidate();
-            return true;
+            auto* owner = dynamic_cast<YXDiagramTable*>(more->getParent());
+            return owner && owner->moreColumnsMouseUp(event);
         };
-    };
-    more->registerEventResponder(RJEventResponderTypeMouseEnter, highlight(true));
-    more->registerEventResponder(RJEventResponderTypeMouseLeave, highlight(false));
-    more->registerEventResponder(RJEventResponderTypeMouseUp,
-                                 [this](RJEvent event) { return moreColumnsMouseUp(event); });
-    m_highlightCounts[more] = 0;
-    addChild(more);
+        return table;
+    }();
+    m_moreColumnsObject->setResponderTable(&kTable);
+    addChild(m_moreColumnsObject);
+}
+
+bool YXDiagramTable::highlightMoreColumns(RJObject* more, bool on)
+{
+    auto* owner = dynamic_cast<YXDiagramTable*>(more->getParent());
+    if (!owner)
+        return false;
+    more->setHighlighted(on);
+    owner->m_moreTextResult.reset();
+    more->invalidate();
+    return true;
+}
+
+const std::shared_ptr<const YXDiagramTableFieldCallbacks>& YXDiagramTable::obtainRowCallbacks()
+{
+    if (!m_rowCallbacks)
+    {
+        auto callbacks = std::make_shared<YXDiagramTableFieldCallbacks>();
+        callbacks->m_canClickCallback = [this](YXDiagramTableField*) { return !m_isLocked; };
+        callbacks->m_canDragCallback = [this](YXDiagramTableField*)
+        { return !m_isLocked && getNotation() != YXDiagramNotation::IDEF1X && !m_isCollection; };
+        callbacks->m_draggingCallback = [this](YXDiagramTableField* row, RJPoint point, RJControl* control)
+        { fieldDragging(row, point, control); };
+        callbacks->m_dropCallback = [this](YXDiagramTableField* row, RJControl* control)
+        { fieldDropped(row, control); };
+        callbacks->m_dragCancelledCallback = [this](YXDiagramTableField* row, RJControl* control)
+        { fieldDragCancelled(row, control); };
+        callbacks->m_showInplaceEditCallback =
+            [this](YXDiagramTableField* row, YXShowInplaceEditInfo& info, RJControl* control, const RJRect& rect)
+        { showFieldInplaceEdit(row, info, control, rect); };
+        m_rowCallbacks = std::move(callbacks);
+    }
+    return m_rowCallbacks;
 }
 
 void YXDiagramTable::refreshFields(IYXDataProvider* provider)
@@ -229,22 +267,12 @@ void YXDiagramTable::refreshFields(IYXDataProvider* provider)
         auto* row = new YXDiagramTableField();
         row->m_diagramSettings = m_diagramSetting;
         row->setHighlightable(!highlightDisabled);
-        row->m_canClickCallback = [this] { return !m_isLocked; };
-        row->m_canDragCallback = [this]
-        { return !m_isLocked && getNotation() != YXDiagramNotation::IDEF1X && !m_isCollection; };
-        row->m_draggingCallback = [this, row](RJPoint point, RJControl* control)
-        { fieldDragging(row, point, control); };
-        row->m_dropCallback = [this, row](RJControl* control) { fieldDropped(row, control); };
-        row->m_dragCancelledCallback = [this, row](RJControl* control) { fieldDragCancelled(row, control); };
-        row->m_showInplaceEditCallback = [this, row](YXShowInplaceEditInfo& info, RJControl* control,
-                                                     const RJRect& rect)
-        { showFieldInplaceEdit(row, info, control, rect); };
+        row->m_callbacks = obtainRowCallbacks();
         row->refreshInfo(provider, handle);
         row->applyTheme(getCurrentTheme());
         // Its texts come from the first layout of the table.
         row->setRequireToVerifyLayout(true);
         m_fields.push_back(row);
-        m_highlightCounts[row] = 0;
         addChild(row);
     }
     createMoreColumnsObject();

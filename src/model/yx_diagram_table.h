@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,8 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include <rj/rj_text_draw_result.h>
-
+#include <libyx/foundation/yx_kept_text_layout.h>
 #include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
@@ -24,6 +24,7 @@ class RJPainter;
 class RJControl;
 class YXDiagramRelation;
 class YXDiagramTableField;
+struct YXDiagramTableFieldCallbacks;
 
 /// The dimensional role of a table: 0 none, 1 Dimension, 2 Fact, 3 Outrigger.
 enum class YXDimensionalRole : int32_t
@@ -213,7 +214,8 @@ public:
     RJColor getDarkColor() const { return m_darkColor; }
     RJColor getSelectedLightColor() const { return m_selectedLightColor; }
     RJColor getSelectedDarkColor() const { return m_selectedDarkColor; }
-    const std::vector<std::vector<RJColor>>& getCompactGridColors() const { return m_compactGridColors; }
+    /// The compact picture's 3 x 3 cell colours, the same for every table.
+    static const std::vector<std::vector<RJColor>>& getCompactGridColors();
 
     bool m_isDimensionalModeling = false;
     bool m_isDataVaultModeling = false;
@@ -368,10 +370,16 @@ protected:
     int32_t m_editingFieldIndex = -1;
     bool m_editingInERDiagram = false;
     void* m_createdField = nullptr;
-    UndoClosure m_pendingCreateUndo;
-    UndoClosure m_pendingCreateRedo;
-    UndoClosure m_pendingExpandUndo;
-    UndoClosure m_pendingExpandRedo;
+    // The undo and redo of a field creation and of the growth that showed it, kept until the edit of
+    // the new row ends; made by the first creation (most tables never create one here).
+    struct PendingFieldSteps
+    {
+        UndoClosure createUndo;
+        UndoClosure createRedo;
+        UndoClosure expandUndo;
+        UndoClosure expandRedo;
+    };
+    std::unique_ptr<PendingFieldSteps> m_pendingFieldSteps;
     RJObject* m_moreColumnsObject = nullptr;
     YXDiagramTableField* m_hintField = nullptr;
     YXDiagramTableField* m_pressedField = nullptr;
@@ -381,22 +389,28 @@ protected:
     RJColor m_darkColor;
     RJColor m_selectedLightColor;
     RJColor m_selectedDarkColor;
-    std::vector<std::vector<RJColor>> m_compactGridColors;
     int32_t m_rowHeight = 0;
     int32_t m_keyAreaHeight = 0;
     std::string m_moreText;
     RJRect m_moreTextRect;
     int32_t m_nameOffset = 0;
-    RJDrawTextResult m_moreTextResult;
+    YXKeptTextLayout m_moreTextResult;
     /// The diagram settings the rows' texts and sizes follow (notation, row font, comments, not null), as
     /// the last layout found them; none before the first.
     std::optional<std::tuple<YXDiagramNotation, std::string, int32_t, bool, bool>> m_rowLayoutSettings;
 
 private:
+    std::shared_ptr<const YXDiagramTableFieldCallbacks> m_rowCallbacks;
+    // The more line's hover: highlights it and drops its kept text; false when it is in no table.
+    static bool highlightMoreColumns(RJObject* more, bool on);
     // Comment, the two modelling flags, role and component, in the host's order.
     void readModelData(IYXDataProvider* provider, bool withComment);
     // The new more-columns row (highlights under the pointer), child of the table.
     void createMoreColumnsObject();
+    // The pending steps of a field creation, made on first use.
+    PendingFieldSteps& obtainPendingFieldSteps();
+    // The callbacks record every row of this table shares, made with the first row.
+    const std::shared_ptr<const YXDiagramTableFieldCallbacks>& obtainRowCallbacks();
     // Frees the rows and the more-columns row after every pointer to them is forgotten.
     void disposeRows();
     void clearDragState();

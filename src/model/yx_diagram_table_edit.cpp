@@ -91,6 +91,13 @@ void YXDiagramTable::hideInplaceEdit(bool flag)
 
 // ---- Ending an edit -------------------------------------------------------------------------------------
 
+YXDiagramTable::PendingFieldSteps& YXDiagramTable::obtainPendingFieldSteps()
+{
+    if (!m_pendingFieldSteps)
+        m_pendingFieldSteps = std::make_unique<PendingFieldSteps>();
+    return *m_pendingFieldSteps;
+}
+
 void YXDiagramTable::rollBack(const UndoClosure& expandUndo, const UndoClosure& createUndo)
 {
     if (expandUndo)
@@ -109,10 +116,11 @@ void YXDiagramTable::inplaceEditUpdateText(std::string text, YXInplaceEditUpdate
         action == YXInplaceEditUpdateTextActionType::Cancel || bhTrimAsString(text).empty();
     const bool newField = row && m_createdField && row->getModelField() == m_createdField;
 
-    const UndoClosure createUndo = std::exchange(m_pendingCreateUndo, UndoClosure());
-    const UndoClosure createRedo = std::exchange(m_pendingCreateRedo, UndoClosure());
-    const UndoClosure expandUndo = std::exchange(m_pendingExpandUndo, UndoClosure());
-    const UndoClosure expandRedo = std::exchange(m_pendingExpandRedo, UndoClosure());
+    const std::unique_ptr<PendingFieldSteps> pending = std::move(m_pendingFieldSteps);
+    const UndoClosure createUndo = pending ? pending->createUndo : UndoClosure();
+    const UndoClosure createRedo = pending ? pending->createRedo : UndoClosure();
+    const UndoClosure expandUndo = pending ? pending->expandUndo : UndoClosure();
+    const UndoClosure expandRedo = pending ? pending->expandRedo : UndoClosure();
     m_createdField = nullptr;
 
     if (cancelled)
@@ -214,8 +222,8 @@ void YXDiagramTable::startNewField(const std::function<void*(UndoClosure&, UndoC
     UndoClosure redo;
     void* field = create(undo, redo);
     m_createdField = field;
-    m_pendingCreateUndo = undo;
-    m_pendingCreateRedo = redo;
+    obtainPendingFieldSteps().createUndo = undo;
+    obtainPendingFieldSteps().createRedo = redo;
     editCreatedModelField();
 }
 
@@ -276,12 +284,12 @@ void YXDiagramTable::editCreatedModelField()
     {
         applyGlobalRect(shown, true);
         auto token = obtainLifeToken();
-        m_pendingExpandUndo = [this, token, old]()
+        obtainPendingFieldSteps().expandUndo = [this, token, old]()
         {
             if (*token)
                 applyGlobalRect(old, false);
         };
-        m_pendingExpandRedo = [this, token, shown]()
+        obtainPendingFieldSteps().expandRedo = [this, token, shown]()
         {
             if (*token)
                 applyGlobalRect(shown, false);

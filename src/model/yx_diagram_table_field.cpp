@@ -234,7 +234,7 @@ void YXDiagramTableField::customLayout()
     RJObject::customLayout();
     const YXDiagramTableFieldInfo& info = *m_fieldInfo;
 
-    // 1. Texts in the text notation.
+    // Texts in the text notation.
     const YXDiagramNotation notation = obtainTextNotation();
     const std::string prefix = obtainNamePrefix();
     setName(prefix + info.name);
@@ -242,7 +242,7 @@ void YXDiagramTableField::customLayout()
     m_isNameUnderlined = notation == Notation::UML && info.isPrimaryKey();
     m_comment = info.comment;
 
-    // 2. Geometry: icon square, then name, description and comment on one line.
+    // Geometry: icon square, then name, description and comment on one line.
     const RJRect content = getContentRect();
     int x = content.x + kLeftInset;
     int space = content.width - kLeftInset;
@@ -479,9 +479,10 @@ bool YXDiagramTableField::customMouseDownResponder(RJEvent event)
         return false;
     if (event.containsEventKey(RJEventKeyLeftMouse))
     {
-        if (event.containsEventKey(RJEventKeyShift) && m_canDragCallback && m_canDragCallback())
+        if (event.containsEventKey(RJEventKeyShift) && m_callbacks && m_callbacks->m_canDragCallback &&
+            m_callbacks->m_canDragCallback(this))
             m_isDragArmed = true;
-        if (m_canClickCallback && m_canClickCallback())
+        if (m_callbacks && m_callbacks->m_canClickCallback && m_callbacks->m_canClickCallback(this))
             m_isClickPending = true;
     }
     return !m_isDragArmed;
@@ -493,8 +494,8 @@ bool YXDiagramTableField::customMouseDraggingResponder(RJEvent event)
     if (event.containsEventKey(RJEventKeyRightMouse) || !m_isDragArmed || m_isDragCancelled)
         return !m_isDragging;
     m_isDragging = true;
-    if (m_draggingCallback)
-        m_draggingCallback(event.getMousePoint(), event.getControl());
+    if (m_callbacks && m_callbacks->m_draggingCallback)
+        m_callbacks->m_draggingCallback(this, event.getMousePoint(), event.getControl());
     return false;
 }
 
@@ -510,8 +511,10 @@ bool YXDiagramTableField::customMouseUpResponder(RJEvent event)
             m_isDragging = false;
             // The host may answer the drop at once with a refresh that frees this row.
             const auto token = obtainLifeToken();
-            if (m_dropCallback)
-                m_dropCallback(event.getControl());
+            // Held here: the row that frees itself must not free the closure that runs.
+            const std::shared_ptr<const YXDiagramTableFieldCallbacks> callbacks = m_callbacks;
+            if (callbacks && callbacks->m_dropCallback)
+                callbacks->m_dropCallback(this, event.getControl());
             if (!*token)
                 return false;
         }
@@ -548,8 +551,9 @@ bool YXDiagramTableField::customKeyDownResponder(RJEvent event)
     {
         m_isDragging = false;
         m_isDragCancelled = true;
-        if (m_dragCancelledCallback)
-            m_dragCancelledCallback(event.getControl());
+        const std::shared_ptr<const YXDiagramTableFieldCallbacks> callbacks = m_callbacks;
+        if (callbacks && callbacks->m_dragCancelledCallback)
+            callbacks->m_dragCancelledCallback(this, event.getControl());
     }
     return false;
 }
@@ -584,6 +588,7 @@ void YXDiagramTableField::edit(RJControl* control)
     info.secondFlag = true;
     const int x = m_nameRect.x + m_namePrefixWidth;
     const RJRect rect(x, m_nameRect.y, content.width - x, content.height - m_nameRect.y);
-    if (m_showInplaceEditCallback)
-        m_showInplaceEditCallback(info, control, rect);
+    const std::shared_ptr<const YXDiagramTableFieldCallbacks> callbacks = m_callbacks;
+    if (callbacks && callbacks->m_showInplaceEditCallback)
+        callbacks->m_showInplaceEditCallback(this, info, control, rect);
 }

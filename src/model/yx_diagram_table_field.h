@@ -21,7 +21,21 @@ class IYXDataProvider;
 class RJControl;
 class RJPainter;
 class RJTimer;
+class YXDiagramTableField;
 struct YXShowInplaceEditInfo;
+
+/// What a row asks of its table. The table makes one record and shares it with all its rows (each
+/// callback gets the row it is called for): ten rows would otherwise carry sixty closures.
+struct YXDiagramTableFieldCallbacks
+{
+    std::function<bool(YXDiagramTableField*)> m_canClickCallback;
+    std::function<bool(YXDiagramTableField*)> m_canDragCallback;
+    std::function<void(YXDiagramTableField*, RJPoint, RJControl*)> m_draggingCallback;
+    std::function<void(YXDiagramTableField*, RJControl*)> m_dropCallback;
+    std::function<void(YXDiagramTableField*, RJControl*)> m_dragCancelledCallback;
+    std::function<void(YXDiagramTableField*, YXShowInplaceEditInfo&, RJControl*, const RJRect&)>
+        m_showInplaceEditCallback;
+};
 
 /// One field as the host reports it (filled by `YXDiagramTableField::refreshInfo`, read by the table
 /// too).
@@ -58,8 +72,8 @@ struct YXDiagramTableFieldInfo
 /// input into the table's field actions: a click opens the field's in-place edit 200 ms later (a double
 /// click in between cancels it), a drag with the Shift modifier moves the field, Escape cancels the drag.
 ///
-/// The table creates the rows, gives them the diagram's settings record, installs the six callbacks
-/// and performs the actions; every missing callback is skipped. Geometry is in the row's own space;
+/// The table creates the rows, gives them the diagram's settings record, installs its callbacks record
+/// and performs the actions; every missing callback (or record) is skipped. Geometry is in the row's own space;
 /// the row's framework name is the displayed name, key prefix included.
 ///
 /// Rows whose table disables field highlighting are not highlightable: they show the Default notation's
@@ -149,20 +163,15 @@ public:
 
     /// The owning diagram's settings record (set by the table; null leaves the Default look). Not owned.
     YXDiagramSetting* m_diagramSettings = nullptr;
-    /// Set by the table while the row's in-place edit is shown.
-    bool m_isEditing = false;
     /// Set by the table for one paint while the row stands wholly on a plain fill of this opaque colour: a
     /// background of that colour is then already there and is not filled again (in vector output each fill
     /// under the box's rounded clip is a clip group of its own).
     std::optional<RJColor> m_paintedOnColor;
 
-    // Installed by the table.
-    std::function<bool()> m_canClickCallback;
-    std::function<bool()> m_canDragCallback;
-    std::function<void(RJPoint, RJControl*)> m_draggingCallback;
-    std::function<void(RJControl*)> m_dropCallback;
-    std::function<void(RJControl*)> m_dragCancelledCallback;
-    std::function<void(YXShowInplaceEditInfo&, RJControl*, const RJRect&)> m_showInplaceEditCallback;
+    /// Installed by the table (shared by its rows); null answers nothing.
+    std::shared_ptr<const YXDiagramTableFieldCallbacks> m_callbacks;
+    /// Set by the table while the row's in-place edit is shown.
+    bool m_isEditing = false;
 
 private:
     void registerResponders();
@@ -172,9 +181,14 @@ private:
     void paintKeyIcon(RJPainter* painter, const RJRect& rect);
     void paintIndexIcon(RJPainter* painter, const RJRect& rect);
 
+    // The flags first, beside the public one: rows are made by the thousand.
+    bool m_isNameUnderlined = false;
+    bool m_isDragArmed = false;
+    bool m_isDragging = false;
+    bool m_isDragCancelled = false;
+    bool m_isClickPending = false;
     void* m_modelField = nullptr;
     std::unique_ptr<YXDiagramTableFieldInfo> m_fieldInfo;
-    bool m_isNameUnderlined = false;
     RJColor m_textColor;
     std::string m_description;
     std::string m_comment;
@@ -193,9 +207,5 @@ private:
         RJDrawTextResult comment;
     };
     std::unique_ptr<PaintedTexts> m_paintedTexts;
-    bool m_isDragArmed = false;
-    bool m_isDragging = false;
-    bool m_isDragCancelled = false;
-    bool m_isClickPending = false;
     std::unique_ptr<RJTimer> m_clickTimer;
 };

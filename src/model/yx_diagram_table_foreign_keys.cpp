@@ -181,8 +181,8 @@ void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relatio
     if (!m_createModelFieldAtIndexCallback)
         return;
     void* field = m_createModelFieldAtIndexCallback(-1, undo, redo);
-    m_pendingCreateUndo = undo;
-    m_pendingCreateRedo = redo;
+    obtainPendingFieldSteps().createUndo = undo;
+    obtainPendingFieldSteps().createRedo = redo;
     if (!m_updateModelFieldCallback || !field)
         return;
     const std::string name = newTableFieldName(fromOther);
@@ -199,10 +199,10 @@ void YXDiagramTable::createTableFieldForNewForeignKey(YXDiagramRelation* relatio
         return;
     }
     // Refused: the created field (and any growth) goes again.
-    if (m_pendingExpandUndo)
-        m_pendingExpandUndo();
-    if (m_pendingCreateUndo)
-        m_pendingCreateUndo();
+    if (m_pendingFieldSteps && m_pendingFieldSteps->expandUndo)
+        m_pendingFieldSteps->expandUndo();
+    if (m_pendingFieldSteps && m_pendingFieldSteps->createUndo)
+        m_pendingFieldSteps->createUndo();
 }
 
 void YXDiagramTable::highlightTableFieldWithPointInTable(RJPoint point)
@@ -283,7 +283,7 @@ bool YXDiagramTable::connectorTryDisconnect(YXDiagramObject* connector, int inde
             {
                 if (linkNameOf(row) == name)
                 {
-                    m_highlightCounts[row] = 0;
+                    m_highlightCounts.erase(row);
                     light(row, false);
                     break;
                 }
@@ -370,7 +370,7 @@ void YXDiagramTable::connectorHighlightChanged(YXDiagramObject* connector)
         {
             if (row == start)
                 continue;
-            m_highlightCounts[row] = 0;
+            m_highlightCounts.erase(row);
             light(row, false);
         }
         return;
@@ -398,7 +398,11 @@ void YXDiagramTable::connectorHighlightChanged(YXDiagramObject* connector)
                     if (n >= 1)
                         --n;
                     if (n == 0)
+                    {
+                        // No entry reads as a count of 0: rows nothing points at keep none.
+                        m_highlightCounts.erase(t);
                         light(t, false);
+                    }
                 }
             }
         }
@@ -417,7 +421,7 @@ void YXDiagramTable::connectorRemoveHighlight(YXDiagramObject* connector)
         {
             if (!row->isVisible())
                 continue;
-            m_highlightCounts[row] = 0;
+            m_highlightCounts.erase(row);
             light(row, false);
         }
     }

@@ -268,7 +268,7 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
                         : rect.y;
     const int nameTop = top + kYXBoxNameTop;
     const RJRect nameRect(rect.x + m_nameOffset, nameTop, rect.width - m_nameOffset, m_nameTextHeight);
-    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
+    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult.obtain(),
                       RJDoubleRect(nameRect));
     if (m_diagramSetting && m_diagramSetting->m_showTableIcons && isUsingModellingMethod())
     {
@@ -279,7 +279,7 @@ void YXDiagramTable::paintTitleBar(RJPainter* painter, bool printing, const RJRe
     if (m_diagramSetting && m_diagramSetting->m_showDatabaseObjectComments && m_commentTextHeight >= 1)
     {
         const RJRect commentRect(rect.x, rjMaxY(nameRect) + kYXBoxCommentGap, rect.width, m_commentTextHeight);
-        painter->drawText(m_comment, getCommentTextProperty(printing), m_commentTextResult,
+        painter->drawText(m_comment, getCommentTextProperty(printing), m_commentTextResult.obtain(),
                           RJDoubleRect(commentRect));
     }
 }
@@ -329,7 +329,7 @@ void YXDiagramTable::paintColumns(RJPainter* painter, bool printing, const RJRec
             for (int j = 0; j < kCompactGridCells; ++j)
                 yxFillRect(painter,
                            RJDoubleRect(r.x + j * cellWidth, r.y + i * cellHeight, cellWidth, cellHeight),
-                           m_compactGridColors[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+                           getCompactGridColors()[static_cast<size_t>(i)][static_cast<size_t>(j)]);
         return;
     }
     yxFillRect(painter, r, background);
@@ -409,7 +409,7 @@ void YXDiagramTable::paintMoreColumns(RJPainter* painter, const RJRect& rect)
 {
     if (rect.width < 1 || rect.height < 1)
         return;
-    painter->drawText(m_moreText, getColumnTextProperty(), m_moreTextResult, RJDoubleRect(rect));
+    painter->drawText(m_moreText, getColumnTextProperty(), m_moreTextResult.obtain(), RJDoubleRect(rect));
 }
 
 void YXDiagramTable::paintPrimaryKeyBorder(RJPainter* painter, bool printing, const RJRect& rect)

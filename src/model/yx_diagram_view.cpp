@@ -527,11 +527,11 @@ void YXDiagramView::paintTitleBar(RJPainter* painter, bool printing, RJRect rect
                         ? yxCentredTitleTop(rect.y, rect.height, m_nameTextHeight, m_commentTextHeight)
                         : rect.y;
     const RJRect nameRect(rect.x + m_nameOffset, top + kYXBoxNameTop, rect.width - m_nameOffset, m_nameTextHeight);
-    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult,
+    painter->drawText(obtainDisplayName(), getTitleTextProperty(printing), m_nameTextResult.obtain(),
                       RJDoubleRect(nameRect));
     if (getShowDatabaseObjectComment() && m_commentTextHeight >= 1)
         painter->drawText(
-            m_comment, getCommentTextProperty(printing), m_commentTextResult,
+            m_comment, getCommentTextProperty(printing), m_commentTextResult.obtain(),
             RJDoubleRect(rect.x, rjMaxY(nameRect) + kYXBoxCommentGap, rect.width, m_commentTextHeight));
 }
 

@@ -398,9 +398,10 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
                                          std::initializer_list<const char*> exactTypeIDs,
                                          const std::function<void(YXDiagramObject*)>& place)
 {
-    // 1. The accepted children, by their place in the list, whose placed flag step 3 reads in the same
-    // order. They are found by UUID, the first of a UUID keeping it (see ChildFinder), through views of
-    // their own UUIDs (no copies): a child is taken out before anything may change its UUID.
+    // The accepted children, by their place in the list, whose placed flag the deletion of what no
+    // reference names reads in the same order. They are found by UUID, the first of a UUID keeping it
+    // (see ChildFinder), through views of their own UUIDs (no copies): a child is taken out before
+    // anything may change its UUID.
     std::vector<YXDiagramObject*> accepted(children.size(), nullptr);
     size_t index = 0;
     // A container holds a few kinds, mixed: the answers for the kinds met last are kept.
@@ -431,7 +432,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         ++index;
     }
 
-    // 2. One object per reference, in the references' order.
+    // One object per reference, in the references' order.
     std::vector<char> placed(children.size(), 0);
     std::unordered_map<std::string, YXDiagramUnknownObject*> unknownItems;
     std::vector<Reference> pending = std::move(m_pending);
@@ -483,7 +484,7 @@ void YXContainerReferenceLoader::resolve(IBKJsonForwardCompatible* container,
         place(toPlace);
     }
 
-    // 3. The container adopted every child: what no reference names is deleted. The records kept for
+    // The container adopted every child: what no reference names is deleted. The records kept for
     // kinds this version lacks go to their "Unknown item", to be written back; the others are dropped.
     index = 0;
     for (const auto& [typeID, child] : children)

@@ -261,24 +261,52 @@ bool YXDiagramLayer::isGroupable()
     return false;
 }
 
-void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+// What the steps of one correction of the members hand on to the next.
+struct YXDiagramLayer::ChildrenCorrection
 {
-    const RJRect bounds = getBoundingRect();
+    RJRect bounds;
     std::map<YXDiagramObject*, RJRect> outside;
     RJRect united;
+    UndoClosureList undoList;
+    UndoClosureList redoList;
+    std::function<void()> updateConnections;
+    RJRect before;
+    RJRect grown;
+    std::function<void(RJRect)> applyLayerRect;
+};
+
+void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, Subjects& subjects)
+{
+    ChildrenCorrection correction;
+    if (!findMembersOutside(correction))
+        return;
+    bringMembersInside(correction, subjects);
+    updateMovedMembersConnections(correction);
+    growOverMembersOutside(correction);
+    registerChildrenCorrection(correction, undo, redo);
+}
+
+bool YXDiagramLayer::findMembersOutside(ChildrenCorrection& correction)
+{
+    const RJRect bounds = getBoundingRect();
+    correction.bounds = bounds;
     for (YXDiagramObject* member : m_members)
     {
         const RJRect rect = member->getRect();
         if (rjContainsRect(bounds, rect))
             continue;
-        outside[member] = rect;
-        united = rjUnionRect(united, rect);
+        correction.outside[member] = rect;
+        correction.united = rjUnionRect(correction.united, rect);
     }
-    if (outside.empty())
-        return;
+    return !correction.outside.empty();
+}
 
-    UndoClosureList undoList;
-    UndoClosureList redoList;
+void YXDiagramLayer::bringMembersInside(ChildrenCorrection& correction, Subjects& subjects)
+{
+    const RJRect& bounds = correction.bounds;
+    const RJRect& united = correction.united;
+    UndoClosureList& undoList = correction.undoList;
+    UndoClosureList& redoList = correction.redoList;
     auto collect = [&undoList, &redoList](UndoClosure& u, UndoClosure& r)
     {
         if (u)
@@ -290,7 +318,7 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
     if (united.width > bounds.width || united.height > bounds.height)
     {
         // They do not fit side by side: each is shrunk to the layer and centred on its own.
-        for (auto& [member, rect] : outside)
+        for (auto& [member, rect] : correction.outside)
         {
             UndoClosure u;
             UndoClosure r;
@@ -310,7 +338,7 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
         // As one block, keeping their arrangement, into the centre of the layer.
         const int dx = united.x - (bounds.width - united.width) / 2;
         const int dy = united.y - (bounds.height - united.height) / 2;
-        for (auto& [member, rect] : outside)
+        for (auto& [member, rect] : correction.outside)
         {
             UndoClosure u;
             UndoClosure r;
@@ -318,18 +346,25 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
             collect(u, r);
         }
     }
+}
+
+void YXDiagramLayer::updateMovedMembersConnections(ChildrenCorrection& correction)
+{
     std::vector<YXDiagramObject*> moved;
-    for (auto& entry : outside)
+    for (auto& entry : correction.outside)
         moved.push_back(entry.first);
-    auto updateConnections = [this, moved]()
+    correction.updateConnections = [this, moved]()
     {
         m_isCorrectingChildren = true;
         for (YXDiagramObject* member : moved)
             member->updatePositionInConnection();
         m_isCorrectingChildren = false;
     };
-    updateConnections();
+    correction.updateConnections();
+}
 
+void YXDiagramLayer::growOverMembersOutside(ChildrenCorrection& correction)
+{
     // The layer grows over any member still outside.
     const RJRect before = getGlobalRect(false);
     RJRect grown = before;
@@ -339,19 +374,26 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
         if (!rjContainsRect(grown, rect))
             grown = rjUnionRect(grown, rect);
     }
-    std::function<void(RJRect)> applyLayerRect;
     if (grown != before)
     {
-        applyLayerRect = [this](RJRect rect)
+        correction.applyLayerRect = [this](RJRect rect)
         {
             setGlobalRect(rect, false);
             updatePositionInConnection();
         };
         invalidate();
-        applyLayerRect(grown);
+        correction.applyLayerRect(grown);
     }
     invalidate();
-    undo = [this, applyLayerRect, before, undoList, updateConnections]()
+    correction.before = before;
+    correction.grown = grown;
+}
+
+void YXDiagramLayer::registerChildrenCorrection(ChildrenCorrection& correction, UndoClosure& undo,
+                                                UndoClosure& redo)
+{
+    undo = [this, applyLayerRect = correction.applyLayerRect, before = correction.before,
+            undoList = correction.undoList, updateConnections = correction.updateConnections]()
     {
         invalidate();
         if (applyLayerRect)
@@ -361,7 +403,8 @@ void YXDiagramLayer::correctChildrenRect(UndoClosure& undo, UndoClosure& redo, S
         updateConnections();
         invalidate();
     };
-    redo = [this, applyLayerRect, grown, redoList, updateConnections]()
+    redo = [this, applyLayerRect = correction.applyLayerRect, grown = correction.grown,
+            redoList = correction.redoList, updateConnections = correction.updateConnections]()
     {
         invalidate();
         for (const auto& fn : redoList)

@@ -229,4 +229,17 @@ private:
     void layoutTitle();
     // The rounded outline of the body or the title band.
     static void addRoundedRect(RJPainter* painter, const RJRect& rect, double radius);
+
+    // The steps of correctChildrenRect; ChildrenCorrection carries what one step hands on to the next.
+    struct ChildrenCorrection;
+    // The members (partly) outside the layer with their rectangles and union; false when there are none.
+    bool findMembersOutside(ChildrenCorrection& correction);
+    // Moves them in, as one block or each shrunk and centred, collecting their undo and redo.
+    void bringMembersInside(ChildrenCorrection& correction, Subjects& subjects);
+    // Repositions the moved members' connections (the closure is kept for undo and redo).
+    void updateMovedMembersConnections(ChildrenCorrection& correction);
+    // Grows the layer over any member still outside.
+    void growOverMembersOutside(ChildrenCorrection& correction);
+    // The undo restores the layer's rectangle and then the members; the redo the other way round.
+    void registerChildrenCorrection(ChildrenCorrection& correction, UndoClosure& undo, UndoClosure& redo);
 };

@@ -111,6 +111,30 @@ RJPoint handleCentre(YXDiagramObject* object, int index)
         RJPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
 }
 
+// A box with an elbow connector clicked on it, so both ends are on the box, on two pages shown in a
+// control.
+struct LoopedBox
+{
+    explicit LoopedBox(RJRect rect)
+    {
+        host.m_workspace->setIsSnapToGrid(false);
+        diagram->setPagesSize(RJSize(2, 2));
+        diagram->setRectByPaperAndPages();
+        box = yxTestAddObject(diagram, "box", rect);
+        EXPECT_TRUE(diagram->switchMode(YXNewObjectTypeElbowConnector));
+        control.dragAlong(centreOf(box), {centreOf(box)});
+        rjAdvanceTime(1000);
+        loop = dynamic_cast<YXDiagramConnector*>(diagram->getRawChildren().back());
+    }
+    YXTestDiagramDelegate* delegate() { return host.delegateOf(diagram); }
+
+    YXTestHost host;
+    YXDiagram* diagram = host.createDiagram();
+    YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+    YXDiagramObject* box = nullptr;
+    YXDiagramConnector* loop = nullptr;
+};
+
 struct CarryingEdit
 {
     const char* label;
@@ -241,4 +265,85 @@ TEST(DiagramCarriedLines, AGroupWidthWrittenMergedPutsBackAMemberHoldingBothEnds
     EXPECT_EQ(scene.json(), start);
     ASSERT_TRUE(scene.delegate()->redo());
     EXPECT_EQ(scene.json(), after);
+}
+
+// A connector on the diagram keeps both ends on a box inside a layer that a cut takes to the garbage bin.
+// The box waits there at the place it comes back to: a drag of the connector's end handle must neither
+// pull it by the layer's corner nor shift it, and undoing the drag and the cut puts the box back exactly.
+TEST(DiagramCarriedLines, ABoxInACutLayerKeepsItsPlaceWhenItsConnectorIsDragged)
+{
+    const RJRect boxRect(613, 520, 200, 90);
+    LoopedBox scene(boxRect);
+    YXDiagram* diagram = scene.diagram;
+    YXDiagramObject* box = scene.box;
+    YXDiagramConnector* loop = scene.loop;
+    ASSERT_TRUE(loop);
+    auto* layer = yxTestAddContainer<YXDiagramLayer>(diagram, "layer", RJRect(600, 500, 300, 250), {box});
+    ASSERT_EQ(box->getParent(), layer);
+    ASSERT_EQ(loop->getParent(), diagram);
+    ASSERT_EQ(loop->obtainConnectedObject(loop->obtainConnectorLastIndex()), box);
+    const std::string start = diagram->obtainJsonString();
+
+    diagram->selectDiagramObjects({layer}, true, true);
+    diagram->cutSelectedObjects();
+    ASSERT_FALSE(diagram->isObjectOnDiagram(box));
+    // Off the diagram, the box still reads the place it comes back to.
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    const std::string cut = diagram->obtainJsonString();
+
+    diagram->selectDiagramObjects({loop}, true, true);
+    const RJPoint from = handleCentre(loop, 0);
+    scene.control.dragAlong(from, {offsetBy(from, 30, 40), offsetBy(from, 60, 80)});
+    rjAdvanceTime(1000);
+    ASSERT_EQ(scene.delegate()->stepNames().back(), "Resize By Mouse");
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    EXPECT_EQ(box->getRect(), RJRect(13, 20, 200, 90));
+    const std::string dragged = diagram->obtainJsonString();
+
+    ASSERT_TRUE(scene.delegate()->undo());
+    EXPECT_EQ(diagram->obtainJsonString(), cut);
+    ASSERT_TRUE(scene.delegate()->undo());
+    EXPECT_EQ(box->getGlobalRect(false), boxRect);
+    EXPECT_EQ(diagram->obtainJsonString(), start);
+    ASSERT_TRUE(scene.delegate()->redo());
+    EXPECT_EQ(diagram->obtainJsonString(), cut);
+    ASSERT_TRUE(scene.delegate()->redo());
+    EXPECT_EQ(diagram->obtainJsonString(), dragged);
+}
+
+// A connector whose vertices were removed holds a box by both ends: its two vertices. When the box moves,
+// the first end routes the connector again (four vertices) and so renumbers the second end; the box must
+// place that end under its new number, not pull itself after the vertex that took the old one. The move's
+// redo puts the box back where the mouse left it.
+TEST(DiagramCarriedLines, ABoxHoldingBothEndsOfAStraightConnectorRedoesItsMoveWhereTheMouseLeftIt)
+{
+    LoopedBox scene(RJRect(300, 300, 200, 90));
+    YXDiagram* diagram = scene.diagram;
+    YXDiagramObject* box = scene.box;
+    YXDiagramConnector* loop = scene.loop;
+    ASSERT_TRUE(loop);
+    diagram->selectDiagramObjects({loop}, true, true);
+    loop->removeAllVertices();
+    rjAdvanceTime(1000);
+    ASSERT_EQ(loop->m_vertices.size(), 2u);
+    ASSERT_EQ(loop->obtainConnectedObject(0), box);
+    ASSERT_EQ(loop->obtainConnectedObject(1), box);
+    const std::string before = diagram->obtainJsonString();
+
+    // Pressed inside the box, away from the connector.
+    const RJPoint from = offsetBy(centreOf(box), -60, 30);
+    scene.control.dragAlong(from, {offsetBy(from, 17, 23), offsetBy(from, 34, 46)});
+    rjAdvanceTime(1000);
+    ASSERT_EQ(scene.delegate()->stepNames().back(), "Move By Mouse");
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(334, 346, 200, 90));
+    EXPECT_EQ(loop->obtainConnectedObject(0), box);
+    EXPECT_EQ(loop->obtainConnectedObject(loop->obtainConnectorLastIndex()), box);
+    const std::string after = diagram->obtainJsonString();
+
+    ASSERT_TRUE(scene.delegate()->undo());
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(300, 300, 200, 90));
+    EXPECT_EQ(diagram->obtainJsonString(), before);
+    ASSERT_TRUE(scene.delegate()->redo());
+    EXPECT_EQ(box->getGlobalRect(false), RJRect(334, 346, 200, 90));
+    EXPECT_EQ(diagram->obtainJsonString(), after);
 }

@@ -123,6 +123,51 @@ TEST(DiagramLoadAdoption, AGroupMemberMissingFromItsMemberListJoinsItAndIsSetUp)
     std::remove(path.c_str());
 }
 
+// A damaged text carries a plain framework record between a group's two members and lists only the
+// second one. A label before the group is set up first, and its theme lays the diagram out: the group
+// must list the first member by then, so that what the load saves loads and saves again unchanged.
+TEST(DiagramLoadAdoption, AnUnlistedMemberJoinsBeforeTheGroupIsLaidOutSoThatItsSaveIsStable)
+{
+    YXTestHost host;
+    YXDiagram* source = host.createDiagram();
+    // A label takes theme colours when it is set up, which lays the diagram out.
+    yxTestAdopt(source, new YXDiagramLabel(), "before", RJRect(300, 300, 100, 30));
+    YXDiagramObject* first = yxTestAddObject(source, "first", RJRect(10, 100, 40, 30));
+    YXDiagramObject* second = yxTestAddObject(source, "second", RJRect(100, 100, 40, 30));
+    yxTestAddContainer<YXDiagramGroup>(source, "group", RJRect(0, 90, 200, 60), {first, second});
+    std::string text = source->obtainJsonString();
+    // The record goes right after the group's first child; the group's member list is the last
+    // "m_rawChildren" written: its first reference goes.
+    const size_t firstChild = text.find("\"m_name\":\"first\"");
+    ASSERT_NE(firstChild, std::string::npos);
+    const size_t next = text.find("},{\"typeID\"", firstChild);
+    ASSERT_NE(next, std::string::npos);
+    text.insert(next + 2, "{\"typeID\":\"RJObject\",\"objectID\":\"stray\",\"m_rect\":{\"x\":0,\"y\":0,"
+                          "\"width\":0,\"height\":0},\"m_children\":[]},");
+    const size_t list = text.rfind("\"m_rawChildren\"");
+    ASSERT_NE(list, std::string::npos);
+    const size_t open = text.find('[', list);
+    const size_t comma = text.find("},{", open);
+    ASSERT_LT(comma, text.find(']', open));
+    text.erase(open + 1, comma + 2 - open - 1);
+
+    YXJsonObjectFactory factory;
+    YXDiagram* once = host.createDiagram();
+    ASSERT_TRUE(once->loadJsonString(text, &factory));
+    YXDiagramObject* group = once->getRawChildren().back();
+    EXPECT_EQ(yxTestMemberNames(group), (std::vector<std::string>{"first", "second"}));
+    // The container's layout keeps its members in front of other children, in member order.
+    const std::vector<RJObject*>& children = group->getChildren();
+    ASSERT_GE(children.size(), 3u);
+    EXPECT_EQ(children[children.size() - 2]->getName(), "first");
+    EXPECT_EQ(children.back()->getName(), "second");
+    const std::string saved = once->obtainJsonString();
+
+    YXDiagram* twice = host.createDiagram();
+    ASSERT_TRUE(twice->loadJsonString(saved, &factory));
+    EXPECT_EQ(twice->obtainJsonString(), saved);
+}
+
 TEST(DiagramLoadAdoption, MembersOfNestedContainersTakeTheThemeAtLoadAndFollowLaterChanges)
 {
     YXTestHost host;

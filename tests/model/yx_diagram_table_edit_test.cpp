@@ -297,9 +297,9 @@ TEST_F(TableEditTest, RegressionDroppedRowIsPutBackWithoutTheHost)
     for (const RJPoint to : {RJPoint(5, 40), RJPoint(5, 900)})
     {
         YXDiagramTableField* row = table->getFields()[0];
-        row->m_draggingCallback(to, nullptr);
+        row->m_callbacks->m_draggingCallback(row, to, nullptr);
         ASSERT_EQ(table->getFields().size(), 2u) << "the dragged row is out while it moves";
-        row->m_dropCallback(nullptr);
+        row->m_callbacks->m_dropCallback(row, nullptr);
         EXPECT_EQ(table->getFields().size(), 3u);
         EXPECT_EQ(table->getFields()[0], row);
         table->layout();
@@ -323,12 +323,12 @@ TEST_F(TableEditTest, RegressionDropOutsideTheContainerIsRefused)
     ASSERT_EQ(city->getFieldInfo().containerIndex, 1);
 
     // Onto the first row (index 0): before the container.
-    city->m_draggingCallback(RJPoint(5, rows[0]->getRect().y - city->getRect().y + 2), nullptr);
-    city->m_dropCallback(nullptr);
+    city->m_callbacks->m_draggingCallback(city, RJPoint(5, rows[0]->getRect().y - city->getRect().y + 2), nullptr);
+    city->m_callbacks->m_dropCallback(city, nullptr);
     // Onto "street" (index 2): first place inside the container.
     table->layout();
-    city->m_draggingCallback(RJPoint(5, rows[2]->getRect().y - city->getRect().y + 2), nullptr);
-    city->m_dropCallback(nullptr);
+    city->m_callbacks->m_draggingCallback(city, RJPoint(5, rows[2]->getRect().y - city->getRect().y + 2), nullptr);
+    city->m_callbacks->m_dropCallback(city, nullptr);
     ASSERT_EQ(delegate()->m_movedFields.size(), 1u);
     EXPECT_EQ(delegate()->m_movedFields[0], std::make_pair(static_cast<void*>(m_model->fields[3]), 0));
 }
@@ -351,19 +351,19 @@ TEST_F(TableEditTest, DropMarkerShowsWhileTheDraggedRowIsOverTheTable)
         return strokes;
     };
     // Outside the table: no marker.
-    row->m_draggingCallback(RJPoint(5, 900), nullptr);
+    row->m_callbacks->m_draggingCallback(row, RJPoint(5, 900), nullptr);
     EXPECT_EQ(table->getDropIndex(), -1);
     EXPECT_EQ(markerStrokes(), 0);
     // Over "total", among the rows left: the marker sits on its top edge.
     table->layout();
     const RJRect target = table->getFields()[1]->getRect();
-    row->m_draggingCallback(RJPoint(5, target.y - row->getRect().y + 2), nullptr);
+    row->m_callbacks->m_draggingCallback(row, RJPoint(5, target.y - row->getRect().y + 2), nullptr);
     EXPECT_EQ(table->getDropIndex(), 1);
     EXPECT_EQ(markerStrokes(), 1);
-    row->m_draggingCallback(RJPoint(5, 900), nullptr);
+    row->m_callbacks->m_draggingCallback(row, RJPoint(5, 900), nullptr);
     EXPECT_EQ(table->getDropIndex(), -1);
     EXPECT_EQ(markerStrokes(), 0);
-    row->m_dragCancelledCallback(nullptr);
+    row->m_callbacks->m_dragCancelledCallback(row, nullptr);
     EXPECT_EQ(table->getFields().size(), 3u);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -241,18 +242,22 @@ TEST_F(FieldRowTest, HoverHighlightsAndAClickEditsTheBareName200MsLater)
     m_setting.m_notation = Notation::CrowsFoot;
     YXTestField* field = m_provider.addField(m_table, "id", "int", true);
     auto row = makeRow(field);
-    row->m_canClickCallback = [] { return true; };
     std::string text;
     RJRect rect;
     int shows = 0;
-    row->m_showInplaceEditCallback = [&](YXShowInplaceEditInfo& info, RJControl*, const RJRect& at)
+    auto callbacks = std::make_shared<YXDiagramTableFieldCallbacks>();
+    callbacks->m_canClickCallback = [](YXDiagramTableField*) { return true; };
+    callbacks->m_showInplaceEditCallback =
+        [&, self = row.get()](YXDiagramTableField* asked, YXShowInplaceEditInfo& info, RJControl*, const RJRect& at)
     {
         ++shows;
+        EXPECT_EQ(asked, self);
         text = info.text;
         rect = at;
         EXPECT_TRUE(info.secondFlag);
         EXPECT_EQ(info.fontSize, 12);
     };
+    row->m_callbacks = callbacks;
 
     EXPECT_TRUE(row->callEventResponder(RJEventResponderTypeMouseEnter, mouse(RJEventTypeMouseMoved, 0)));
     EXPECT_TRUE(row->getHighlighted());
@@ -284,9 +289,12 @@ TEST_F(FieldRowTest, RowWithoutHighlightingNeverEdits)
 {
     YXTestField* field = m_provider.addField(m_table, "id", "int");
     auto row = makeRow(field, false);
-    row->m_canClickCallback = [] { return true; };
     int shows = 0;
-    row->m_showInplaceEditCallback = [&shows](YXShowInplaceEditInfo&, RJControl*, const RJRect&) { ++shows; };
+    auto callbacks = std::make_shared<YXDiagramTableFieldCallbacks>();
+    callbacks->m_canClickCallback = [](YXDiagramTableField*) { return true; };
+    callbacks->m_showInplaceEditCallback = [&shows](YXDiagramTableField*, YXShowInplaceEditInfo&, RJControl*,
+                                                    const RJRect&) { ++shows; };
+    row->m_callbacks = callbacks;
     row->callEventResponder(RJEventResponderTypeMouseEnter, mouse(RJEventTypeMouseMoved, 0));
     EXPECT_FALSE(row->getHighlighted());
     row->callEventResponder(RJEventResponderTypeMouseDown, mouse(RJEventTypeLeftMouseDown, RJEventKeyLeftMouse));
@@ -300,12 +308,14 @@ TEST_F(FieldRowTest, ShiftDragMovesTheRowAndEscapeCancelsIt)
     YXTestField* field = m_provider.addField(m_table, "id", "int");
     auto row = makeRow(field);
     bool canDrag = false;
-    row->m_canDragCallback = [&canDrag] { return canDrag; };
     std::vector<std::string> calls;
-    row->m_draggingCallback = [&calls](RJPoint point, RJControl*)
+    auto callbacks = std::make_shared<YXDiagramTableFieldCallbacks>();
+    callbacks->m_canDragCallback = [&canDrag](YXDiagramTableField*) { return canDrag; };
+    callbacks->m_draggingCallback = [&calls](YXDiagramTableField*, RJPoint point, RJControl*)
     { calls.push_back("drag " + std::to_string(point.x)); };
-    row->m_dropCallback = [&calls](RJControl*) { calls.push_back("drop"); };
-    row->m_dragCancelledCallback = [&calls](RJControl*) { calls.push_back("cancel"); };
+    callbacks->m_dropCallback = [&calls](YXDiagramTableField*, RJControl*) { calls.push_back("drop"); };
+    callbacks->m_dragCancelledCallback = [&calls](YXDiagramTableField*, RJControl*) { calls.push_back("cancel"); };
+    row->m_callbacks = callbacks;
     const unsigned shiftLeft = RJEventKeyLeftMouse | RJEventKeyShift;
 
     struct Row

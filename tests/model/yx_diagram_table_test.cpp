@@ -163,7 +163,11 @@ TEST_F(TableTest, HostRefreshDuringADragOrAPendingClickLeavesNoPointerToFreedRow
     YXDiagramTableField* dragged = table->getFields()[1];
     YXDiagramTableField* clicked = table->getFields()[2];
     int edits = 0;
-    clicked->m_showInplaceEditCallback = [&edits](YXShowInplaceEditInfo&, RJControl*, const RJRect&) { ++edits; };
+    // The table's record for this row alone, with its edit counted.
+    auto callbacks = std::make_shared<YXDiagramTableFieldCallbacks>(*clicked->m_callbacks);
+    callbacks->m_showInplaceEditCallback = [&edits](YXDiagramTableField*, YXShowInplaceEditInfo&, RJControl*,
+                                                    const RJRect&) { ++edits; };
+    clicked->m_callbacks = callbacks;
 
     const unsigned shiftLeft = RJEventKeyLeftMouse | RJEventKeyShift;
     dragged->callEventResponder(RJEventResponderTypeMouseDown, at(RJEventTypeLeftMouseDown, RJPoint(5, 5), shiftLeft));

@@ -43,13 +43,13 @@ void RJHintDelegate::hideHintsWhere(const std::function<bool(const RJHintDelegat
 void RJHintDelegate::hideHintsOfControl(const RJControl* control)
 {
     if (control)
-        hideHintsWhere([control](const RJHintDelegate& hint) { return hint.m_control == control; });
+        hideHintsWhere([control](const RJHintDelegate& hint) { return hint.m_shown->control == control; });
 }
 
 void RJHintDelegate::hideHintsOfContext(const RJContext* context)
 {
     if (context)
-        hideHintsWhere([context](const RJHintDelegate& hint) { return hint.m_context == context; });
+        hideHintsWhere([context](const RJHintDelegate& hint) { return hint.m_shown->context == context; });
 }
 
 void RJHintDelegate::setHintVisible(const RJPoint& point, RJEvent* event, RJHintInfo* info)
@@ -59,15 +59,18 @@ void RJHintDelegate::setHintVisible(const RJPoint& point, RJEvent* event, RJHint
         hideHint();
         return;
     }
-    m_control = event ? event->getControl() : nullptr;
-    m_shown = *info;
-    m_shownPoint = m_owner ? m_owner->translatePointToDiagram(point) : point;
+    if (!m_shown)
+        m_shown = std::make_unique<Shown>();
+    Shown& shown = *m_shown;
+    shown.control = event ? event->getControl() : nullptr;
+    shown.hint = *info;
+    shown.point = m_owner ? m_owner->translatePointToDiagram(point) : point;
     m_visible = true;
-    m_context = contextFor(m_owner, m_control);
+    shown.context = contextFor(m_owner, shown.control);
     shownHints().insert(this);
-    if (RJContext* context = m_context)
+    if (RJContext* context = shown.context)
         if (RJContextObserver* observer = context->getObserver())
-            observer->hintChanged(m_control, &m_shown, m_shownPoint);
+            observer->hintChanged(shown.control, &shown.hint, shown.point);
 }
 
 void RJHintDelegate::hideHint()
@@ -76,9 +79,17 @@ void RJHintDelegate::hideHint()
         return;
     m_visible = false;
     shownHints().erase(this);
-    if (RJContext* context = m_context)
+    // Visible means shown, so the record is there.
+    Shown& shown = *m_shown;
+    if (RJContext* context = shown.context)
         if (RJContextObserver* observer = context->getObserver())
-            observer->hintChanged(m_control, nullptr, m_shownPoint);
-    m_control = nullptr;
-    m_context = nullptr;
+            observer->hintChanged(shown.control, nullptr, shown.point);
+    shown.control = nullptr;
+    shown.context = nullptr;
+}
+
+const RJHintInfo& RJHintDelegate::getShownHint() const
+{
+    static const RJHintInfo kNone;
+    return m_shown ? m_shown->hint : kNone;
 }

@@ -2,6 +2,8 @@
 
 #include <rj/rj_timer.h>
 
+#include <libyx/foundation/yx_diagram_object.h>
+
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
 #include <libyx/canvas/interaction/yx_move_by_mouse_edit.h>
 #include <libyx/canvas/interaction/yx_resize_by_mouse_edit.h>
@@ -21,6 +23,22 @@ void YXDiagramInteraction::forget(YXDiagramObject* object)
     m_move->forget(object);
     m_keyEdit->forget(object);
     m_resize->forget(object);
+    for (LockHighlight& highlight : m_lockHighlights)
+        highlight.objects.erase(object);
+    for (YXDiagramObject** gesture :
+         {&m_creatingObject, &m_connectOverObject, &m_inplaceEditedObject, &m_freshInplaceObject})
+        if (*gesture == object)
+            *gesture = nullptr;
+}
+
+void YXDiagramInteraction::abandonDrawing(YXDiagramObject* object)
+{
+    m_abandonedDrawings.emplace_back(object);
+}
+
+void YXDiagramInteraction::releaseAbandonedDrawings()
+{
+    m_abandonedDrawings.clear();
 }
 
 void YXDiagramInteraction::startAutoScroll(std::function<void(RJTimer*)> tick, int milliseconds,

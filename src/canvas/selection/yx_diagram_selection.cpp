@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/interaction/yx_diagram_interaction.h>
+
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
 #include <libyx/canvas/selection/yx_diagram_selection_state.h>
@@ -119,7 +121,7 @@ void YXDiagram::selectDiagramObjectsBySelectionRect()
     bool changed = false;
     for (YXDiagramObject* object : std::vector<YXDiagramObject*>(m_objects->list()))
     {
-        const RJRect band = translateRectToChild(m_bandRect, object);
+        const RJRect band = translateRectToChild(m_interaction->bandRect(), object);
         const bool inside = object->inSelectionRect(band) && (!m_selection->isFilterActive() || isObjectInFilter(object));
         if (inside == object->getSelected())
             continue;

@@ -126,13 +126,13 @@ public:
     bool customDeserialize() override;
 
 protected:
-    /// The generic delivery of steps 1-3 for a responder slot.
+    /// The generic delivery for a responder slot: the hook, the objects, then the diagram's own responders.
     bool deliverEvent(RJEventResponderType type, const RJEvent& event);
-    /// The tree whose objects take part in step 2 (hit tests, capture, hover): this diagram here; a
-    /// use-case diagram answers its source.
+    /// The tree whose objects take part in the delivery to objects (hit tests, capture, hover): this diagram
+    /// here; a use-case diagram answers its source.
     virtual RJObject* obtainEventObjectsRoot();
-    /// The diagram's own responder of step 3 (callEventResponder here; a use-case diagram falls back to its
-    /// source's responder for a slot it has none for).
+    /// The diagram's own responder, the last to get an event (callEventResponder here; a use-case diagram
+    /// falls back to its source's responder for a slot it has none for).
     virtual bool callDiagramResponder(RJEventResponderType type, const RJEvent& event);
 
 private:

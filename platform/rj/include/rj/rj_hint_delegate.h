@@ -4,6 +4,7 @@
 #include <rj/rj_hint_info.h>
 
 #include <functional>
+#include <memory>
 
 class RJObject;
 class RJContext;
@@ -33,17 +34,23 @@ public:
     void hideHint();
     bool isHintVisible() const { return m_visible; }
     /// The hint last shown (meaningful while visible) and where (diagram space).
-    const RJHintInfo& getShownHint() const { return m_shown; }
-    RJPoint getShownHintPoint() const { return m_shownPoint; }
+    const RJHintInfo& getShownHint() const;
+    RJPoint getShownHintPoint() const { return m_shown ? m_shown->point : RJPoint(); }
 
 private:
     static void hideHintsWhere(const std::function<bool(const RJHintDelegate&)>& shownFor);
 
+    // What the last show reported, made by the first: most objects never show a hint.
+    struct Shown
+    {
+        /// Kept as reported at show time: only passed on to the observer, never dereferenced.
+        RJControl* control = nullptr;
+        RJContext* context = nullptr;
+        RJHintInfo hint;
+        RJPoint point;
+    };
+
     RJObject* m_owner = nullptr;
-    /// Kept as reported at show time: only passed on to the observer, never dereferenced.
-    RJControl* m_control = nullptr;
-    RJContext* m_context = nullptr;
     bool m_visible = false;
-    RJHintInfo m_shown;
-    RJPoint m_shownPoint;
+    std::unique_ptr<Shown> m_shown;
 };

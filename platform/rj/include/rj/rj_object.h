@@ -243,9 +243,6 @@ private:
     void setParentInternal(RJObject* parent);
 
     RJObject* m_parent = nullptr;
-    // Set by RJDiagram's constructor: getDiagram runs on every invalidation, and a failing dynamic_cast
-    // through a deep class tree costs more than the rest of it.
-    bool m_isDiagram = false;
     std::vector<RJObject*> m_children;
     RJRect m_rect;
     RJPadding m_padding;
@@ -264,6 +261,12 @@ private:
     bool m_requireToVerifyLayout = false;
     // Some descendant is marked for layout (kept on every ancestor of a marked object).
     bool m_descendantNeedsLayout = false;
+    // Set by RJDiagram's constructor: getDiagram runs on every invalidation, and a failing dynamic_cast
+    // through a deep class tree costs more than the rest of it. (Beside the other flags: objects are
+    // made by the thousand.)
+    bool m_isDiagram = false;
+    // Slots of the class table that were unregistered on this object (bit i: slot i).
+    uint16_t m_unregisteredSlots = 0;
     struct ResponderSlot
     {
         int type = 0;
@@ -273,8 +276,6 @@ private:
     // The object's own responders (usually none: most objects answer through their class table).
     std::vector<ResponderSlot> m_responders;
     const ResponderTable* m_responderTable = nullptr;
-    // Slots of the class table that were unregistered on this object (bit i: slot i).
-    uint16_t m_unregisteredSlots = 0;
     ResponderSlot* findResponder(int type);
     // Made on the first obtainLifeToken: most objects never hand one out.
     mutable std::shared_ptr<RJObject*> m_lifeToken;

@@ -6,6 +6,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
@@ -83,10 +85,10 @@ bool YXDiagram::customMouseMoveResponder(RJEvent event)
     if (drawsLine)
     {
         YXDiagramObject* target = findConnectTarget(point);
-        if (target == m_connectOverObject)
+        if (target == m_interaction->connectOverObject())
             return false;
         cleanLastConnectOverObject();
-        m_connectOverObject = target;
+        m_interaction->setConnectOverObject(target);
         if (target)
             target->showHighlightConnectOver();
         return false;
@@ -103,14 +105,14 @@ bool YXDiagram::customMouseMoveResponder(RJEvent event)
     auto* table = dynamic_cast<YXDiagramTable*>(target);
     const bool relatable =
         table && m_dataProvider && m_dataProvider->isRelationCreatable(table->m_modelObject, table->m_modelObject);
-    if (target == m_connectOverObject)
+    if (target == m_interaction->connectOverObject())
     {
         if (relatable)
             table->highlightTableFieldWithPointInTable(translatePointToChild(point, table));
         return false;
     }
     cleanLastConnectOverObject();
-    m_connectOverObject = target;
+    m_interaction->setConnectOverObject(target);
     if (relatable)
     {
         target->showHighlightConnectOver();
@@ -121,7 +123,7 @@ bool YXDiagram::customMouseMoveResponder(RJEvent event)
 
 void YXDiagram::cleanLastConnectOverObject()
 {
-    if (YXDiagramObject* object = std::exchange(m_connectOverObject, nullptr))
+    if (YXDiagramObject* object = m_interaction->takeConnectOverObject())
         object->hideHighlightConnectOver();
 }
 
@@ -138,8 +140,8 @@ void YXDiagram::startDrawingByMouse(YXDiagramObject* object)
     addDiagramObject(object, false, true);
     // A line attaches its first vertex to the object under it; the point comes back in its coordinates.
     RJPoint point(0, 0);
-    object->connect(0, point, m_startConnectionUndo, m_startConnectionRedo);
-    m_creationStartPoint = object->translatePointToParent(point, this);
+    object->connect(0, point, m_interaction->startConnectionUndo(), m_interaction->startConnectionRedo());
+    m_interaction->setCreationStartPoint(object->translatePointToParent(point, this));
 }
 
 void YXDiagram::postCreationEdit(YXDiagramObject* object, const RJEvent& event, bool freshBeforeEdit)
@@ -157,14 +159,14 @@ void YXDiagram::postCreationEdit(YXDiagramObject* object, const RJEvent& event, 
                 return;
             if (freshBeforeEdit)
             {
-                m_freshInplaceObject = object;
+                m_interaction->setFreshInplaceObject(object);
                 invalidate();
                 flushDirtyRect();
                 object->initEdit(control);
                 return;
             }
             object->initEdit(control);
-            m_freshInplaceObject = object;
+            m_interaction->setFreshInplaceObject(object);
         });
 }
 
@@ -249,6 +251,106 @@ bool YXDiagram::placeModelBoxByMouse(const RJEvent& event)
 
 bool YXDiagram::customMouseDownResponder(RJEvent event)
 {
+    if (isDefaultDiagramMode())
+        return pressToStartBandSelection(event);
+    if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
+        return pressToStartPanning(event);
+    if (placeModelBoxByMouse(event))
+        return false;
+    if (pressToAddModelObjects(event))
+        return false;
+    if (containDiagramMode(YXDiagramModeLabel))
+        return pressToCreateLabel(event);
+    if (containDiagramMode(YXDiagramModeRelation))
+        return pressToStartRelation(event);
+    if (containDiagramMode(YXDiagramModeNote))
+        return pressToCreateNote(event);
+    if (containDiagramMode(YXDiagramModeImage))
+        return pressToInsertImages(event);
+    return pressToStartDrawing(event);
+}
+
+bool YXDiagram::pressToStartBandSelection(RJEvent& event)
+{
+    deselectAllObjects(true);
+    m_interaction->setBandRect(RJRect(0, 0, 0, 0));
+    m_interaction->setBandSelecting(true);
+    if (event.containsEventKey(RJEventKeyRightMouse))
+        constructRightClickMenu(this, &event, this);
+    return false;
+}
+
+bool YXDiagram::pressToStartPanning(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    changeCursor(kCursorPanGrab, control);
+    m_interaction->setDragReferencePoint(m_interaction->mouseDownPoint());
+    return false;
+}
+
+bool YXDiagram::pressToAddModelObjects(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    std::function<void()> undo;
+    std::function<void()> redo;
+    std::unordered_set<void*> subjects;
+    subjects.max_load_factor(1.0f);
+    if (autoAddNewModelObjects(m_interaction->mouseDownPoint(), false, &event, undo, redo, subjects))
+    {
+        if (undo && redo && m_delegate)
+            handOnUndoAction(undo, redo, "Add model objects", subjects);
+        refreshCursorByCurrentMode(control);
+        return true;
+    }
+    return false;
+}
+
+bool YXDiagram::pressToCreateLabel(RJEvent& event)
+{
+    if (leftButton(event))
+        createTextObjectByMouse(new YXDiagramLabel(), YXDiagramModeLabel, event);
+    return false;
+}
+
+bool YXDiagram::pressToStartRelation(RJEvent& event)
+{
+    RJControl* control = event.getControl();
+    m_interaction->setCreating(true);
+    if (m_interaction->creatingObject())
+    {
+        // A relation left over from a release that never came is abandoned; the press draws nothing.
+        if (dynamic_cast<YXDiagramRelation*>(m_interaction->creatingObject()))
+        {
+            changeCursor(kCursorRelationRefused, control);
+            cleanCreatingObject();
+            releaseAbandonedDrawings();
+        }
+        return false;
+    }
+    if (!leftButton(event))
+        return false;
+    m_interaction->setCreatingObject(fetchObjectByNewObjectType(YXNewObjectTypeRelation));
+    startDrawingByMouse(m_interaction->creatingObject());
+    m_interaction->creatingObject()->setVisible(false);
+    // A relation starts only on a table it can attach to.
+    if (!m_interaction->creatingObject()->obtainConnectedObject(0))
+    {
+        changeCursor(kCursorRelationRefused, control);
+        cleanCreatingObject();
+        releaseAbandonedDrawings();
+    }
+    return false;
+}
+
+bool YXDiagram::pressToCreateNote(RJEvent& event)
+{
+    if (leftButton(event))
+        createTextObjectByMouse(new YXDiagramNote(), YXDiagramModeNote, event);
+    return false;
+}
+
+bool YXDiagram::pressToInsertImages(RJEvent& event)
+{
     RJControl* control = event.getControl();
     YXWorkspace* workspace = getWorkspace();
     const auto endMode = [this, control, workspace](int mode)
@@ -258,102 +360,31 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         if (workspace)
             workspace->doYXCallback(YXMessage::ExitDiagramMode, static_cast<unsigned long>(mode), 0);
     };
+    if (!leftButton(event))
+        return false;
+    deselectAllObjects(true);
+    // The host fills the list during the call; its strings are copied at once, so that nothing read
+    // later points into the host's memory.
+    std::vector<const char*> offered;
+    if (workspace)
+        workspace->doYXCallback(YXMessage::RequestInsertImagePaths,
+                                reinterpret_cast<unsigned long>(&offered), 1);
+    std::vector<std::string> paths;
+    for (const char* path : offered)
+        if (path)
+            paths.emplace_back(path);
+    std::vector<const char*> copies;
+    for (const std::string& path : paths)
+        copies.push_back(path.c_str());
+    createDiagramImage(&copies, event.getMousePoint(), nullptr, false);
+    endMode(YXDiagramModeImage);
+    return false;
+}
 
-    if (isDefaultDiagramMode())
-    {
-        deselectAllObjects(true);
-        m_bandRect = RJRect(0, 0, 0, 0);
-        m_isBandSelecting = true;
-        if (event.containsEventKey(RJEventKeyRightMouse))
-            constructRightClickMenu(this, &event, this);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeTemporaryPan) || containDiagramMode(YXDiagramModeHand))
-    {
-        changeCursor(kCursorPanGrab, control);
-        m_interaction->setDragReferencePoint(m_interaction->mouseDownPoint());
-        return false;
-    }
-    if (placeModelBoxByMouse(event))
-        return false;
-    {
-        std::function<void()> undo;
-        std::function<void()> redo;
-        std::unordered_set<void*> subjects;
-        subjects.max_load_factor(1.0f);
-        if (autoAddNewModelObjects(m_interaction->mouseDownPoint(), false, &event, undo, redo, subjects))
-        {
-            if (undo && redo && m_delegate)
-                handOnUndoAction(undo, redo, "Add model objects", subjects);
-            refreshCursorByCurrentMode(control);
-            return false;
-        }
-    }
-    if (containDiagramMode(YXDiagramModeLabel))
-    {
-        if (leftButton(event))
-            createTextObjectByMouse(new YXDiagramLabel(), YXDiagramModeLabel, event);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeRelation))
-    {
-        m_isCreating = true;
-        if (m_creatingObject)
-        {
-            // A relation left over from a release that never came is abandoned; the press draws nothing.
-            if (dynamic_cast<YXDiagramRelation*>(m_creatingObject))
-            {
-                changeCursor(kCursorRelationRefused, control);
-                cleanCreatingObject();
-                releaseAbandonedDrawings();
-            }
-            return false;
-        }
-        if (!leftButton(event))
-            return false;
-        m_creatingObject = fetchObjectByNewObjectType(YXNewObjectTypeRelation);
-        startDrawingByMouse(m_creatingObject);
-        m_creatingObject->setVisible(false);
-        // A relation starts only on a table it can attach to.
-        if (!m_creatingObject->obtainConnectedObject(0))
-        {
-            changeCursor(kCursorRelationRefused, control);
-            cleanCreatingObject();
-            releaseAbandonedDrawings();
-        }
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeNote))
-    {
-        if (leftButton(event))
-            createTextObjectByMouse(new YXDiagramNote(), YXDiagramModeNote, event);
-        return false;
-    }
-    if (containDiagramMode(YXDiagramModeImage))
-    {
-        if (!leftButton(event))
-            return false;
-        deselectAllObjects(true);
-        // The host fills the list during the call; its strings are copied at once, so that nothing read
-        // later points into the host's memory.
-        std::vector<const char*> offered;
-        if (workspace)
-            workspace->doYXCallback(YXMessage::RequestInsertImagePaths,
-                                    reinterpret_cast<unsigned long>(&offered), 1);
-        std::vector<std::string> paths;
-        for (const char* path : offered)
-            if (path)
-                paths.emplace_back(path);
-        std::vector<const char*> copies;
-        for (const std::string& path : paths)
-            copies.push_back(path.c_str());
-        createDiagramImage(&copies, event.getMousePoint(), nullptr, false);
-        endMode(YXDiagramModeImage);
-        return false;
-    }
-
+bool YXDiagram::pressToStartDrawing(RJEvent& event)
+{
     // Drawing modes: a layer, or the object of the first active new-object code.
-    if (m_creatingObject)
+    if (m_interaction->creatingObject())
     {
         // A press with both buttons belongs to the drawing under way.
         if (event.containsEventKey(RJEventKeyLeftMouse | RJEventKeyRightMouse))
@@ -377,12 +408,13 @@ bool YXDiagram::customMouseDownResponder(RJEvent event)
         releaseAbandonedDrawings();
         return false;
     }
-    m_isCreating = true;
+    m_interaction->setCreating(true);
     if (leftButton(event))
-        m_creatingObject = drawingMode == YXDiagramModeLayer ? new YXDiagramLayer()
-                                                             : fetchObjectByNewObjectType(drawingMode);
-    if (m_creatingObject)
-        startDrawingByMouse(m_creatingObject);
+        m_interaction->setCreatingObject(drawingMode == YXDiagramModeLayer
+                                             ? new YXDiagramLayer()
+                                             : fetchObjectByNewObjectType(drawingMode));
+    if (m_interaction->creatingObject())
+        startDrawingByMouse(m_interaction->creatingObject());
     releaseAbandonedDrawings();
     return false;
 }
@@ -394,15 +426,15 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
     RJControl* control = event.getControl();
     if (isDefaultDiagramMode())
     {
-        if (!leftButton(event) || !m_isBandSelecting)
+        if (!leftButton(event) || !m_interaction->isBandSelecting())
             return false;
-        addDirtyRect(m_bandRect);
+        addDirtyRect(m_interaction->bandRect());
         const RJPoint down = m_interaction->mouseDownPoint();
         const RJPoint now = m_interaction->currentMousePoint();
         const RJRect spanned(std::min(down.x, now.x), std::min(down.y, now.y), std::abs(now.x - down.x),
                              std::abs(now.y - down.y));
-        m_bandRect = rjIntersectionRect(spanned, getRect());
-        addDirtyRect(m_bandRect);
+        m_interaction->setBandRect(rjIntersectionRect(spanned, getRect()));
+        addDirtyRect(m_interaction->bandRect());
         selectDiagramObjectsBySelectionRect();
         return false;
     }
@@ -417,12 +449,12 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
                                                      m_interaction->currentMousePoint().y - delta.y));
         return false;
     }
-    if (!m_isCreating || !m_creatingObject)
+    if (!m_interaction->isCreating() || !m_interaction->creatingObject())
         return false;
-    YXDiagramObject* object = m_creatingObject;
+    YXDiagramObject* object = m_interaction->creatingObject();
     RJPoint point = translatePointToChild(snapToGrid(m_interaction->currentMousePoint()), object);
     const int last = object->obtainConnectorLastIndex();
-    object->connect(last, point, m_endConnectionUndo, m_endConnectionRedo);
+    object->connect(last, point, m_interaction->endConnectionUndo(), m_interaction->endConnectionRedo());
     if (auto* relation = dynamic_cast<YXDiagramRelation*>(object))
     {
         YXDiagramObject* a = relation->obtainConnectedObject(0);
@@ -445,7 +477,7 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
                              !relation->getFieldCreatingForeignKey(last).empty() || (a && b && a != b);
         changeCursor(allowed ? kCursorRelationAllowed : kCursorRelationRefused, control);
     }
-    object->createByMouse(m_creationStartPoint, object->translatePointToParent(point, this));
+    object->createByMouse(m_interaction->creationStartPoint(), object->translatePointToParent(point, this));
     return false;
 }
 
@@ -453,7 +485,7 @@ bool YXDiagram::customMouseDraggingResponder(RJEvent event)
 
 void YXDiagram::refuseDrawingByMouse(RJControl* control, ClosureList& undoList, ClosureList& redoList)
 {
-    YXDiagramObject* object = m_creatingObject;
+    YXDiagramObject* object = m_interaction->creatingObject();
     cleanCreatingObject();
     // The abandoned object is freed only when the responder ends, after this clean-up used it.
     if (object)
@@ -466,7 +498,7 @@ void YXDiagram::refuseDrawingByMouse(RJControl* control, ClosureList& undoList, 
 void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList, ClosureList& redoList,
                                      std::unordered_set<void*>& subjects)
 {
-    YXDiagramObject* object = m_creatingObject;
+    YXDiagramObject* object = m_interaction->creatingObject();
     RJControl* control = event.getControl();
     auto* line = dynamic_cast<YXDiagramLine*>(object);
     const RJPoint endBefore =
@@ -479,44 +511,45 @@ void YXDiagram::finishDrawingByMouse(const RJEvent& event, ClosureList& undoList
         line->getGlobalPointByObjectPoint(line->m_vertices.back(), false) != endBefore)
     {
         RJPoint end = line->m_vertices.back();
-        line->connect(line->obtainConnectorLastIndex(), end, m_endConnectionUndo, m_endConnectionRedo);
+        line->connect(line->obtainConnectorLastIndex(), end, m_interaction->endConnectionUndo(),
+                      m_interaction->endConnectionRedo());
     }
     // An end that let go of what it touched during the drag keeps no connection: its closures would
     // connect it again on redo.
     if (!object->obtainConnectedObject(object->obtainConnectorLastIndex()))
     {
-        m_endConnectionUndo = nullptr;
-        m_endConnectionRedo = nullptr;
+        m_interaction->endConnectionUndo() = nullptr;
+        m_interaction->endConnectionRedo() = nullptr;
     }
     // The first vertex's connection is undone and redone as the end's: removing the line on undo lets go
     // of both, and redo would attach the end only.
     if (!object->obtainConnectedObject(0))
     {
-        m_startConnectionUndo = nullptr;
-        m_startConnectionRedo = nullptr;
+        m_interaction->startConnectionUndo() = nullptr;
+        m_interaction->startConnectionRedo() = nullptr;
     }
     undoList.push_back([object]() { object->connectorVerticesBeforeUpdate(); });
-    if (m_startConnectionUndo)
-        undoList.push_back(m_startConnectionUndo);
-    if (m_endConnectionUndo)
-        undoList.push_back(m_endConnectionUndo);
+    if (m_interaction->startConnectionUndo())
+        undoList.push_back(m_interaction->startConnectionUndo());
+    if (m_interaction->endConnectionUndo())
+        undoList.push_back(m_interaction->endConnectionUndo());
     undoList.push_back([object]() { object->connectorVerticesAfterUpdate(); });
     redoList.push_back([object]() { object->connectorVerticesBeforeUpdate(); });
-    if (m_startConnectionRedo)
-        redoList.push_back(m_startConnectionRedo);
-    if (m_endConnectionRedo)
-        redoList.push_back(m_endConnectionRedo);
+    if (m_interaction->startConnectionRedo())
+        redoList.push_back(m_interaction->startConnectionRedo());
+    if (m_interaction->endConnectionRedo())
+        redoList.push_back(m_interaction->endConnectionRedo());
     redoList.push_back([object]() { object->connectorVerticesAfterUpdate(); });
     registerUndoForAddDiagramObject(object, undoList, redoList, subjects);
     if (m_delegate)
         objectListChanged();
     object->setSelected(true);
     takeIntoSelection(object);
-    m_creatingObject = nullptr;
-    m_startConnectionUndo = nullptr;
-    m_startConnectionRedo = nullptr;
-    m_endConnectionUndo = nullptr;
-    m_endConnectionRedo = nullptr;
+    m_interaction->setCreatingObject(nullptr);
+    m_interaction->startConnectionUndo() = nullptr;
+    m_interaction->startConnectionRedo() = nullptr;
+    m_interaction->endConnectionUndo() = nullptr;
+    m_interaction->endConnectionRedo() = nullptr;
     cleanLastConnectOverObject();
 
     int mode = 0;
@@ -549,10 +582,10 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
     {
         if (m_interaction->isDragFinishedEarly())
             m_interaction->setDragFinishedEarly(false);
-        else if (m_isBandSelecting)
+        else if (m_interaction->isBandSelecting())
         {
-            m_isBandSelecting = false;
-            addDirtyRect(m_bandRect);
+            m_interaction->setBandSelecting(false);
+            addDirtyRect(m_interaction->bandRect());
         }
         return false;
     }
@@ -561,10 +594,10 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
         refreshCursorByCurrentMode(control);
         return false;
     }
-    if (!m_isCreating)
+    if (!m_interaction->isCreating())
         return false;
-    m_isCreating = false;
-    if (!m_creatingObject)
+    m_interaction->setCreating(false);
+    if (!m_interaction->creatingObject())
     {
         releaseAbandonedDrawings();
         return false;
@@ -574,7 +607,7 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
     std::unordered_set<void*> subjects;
     subjects.max_load_factor(1.0f);
 
-    if (auto* layer = dynamic_cast<YXDiagramLayer*>(m_creatingObject))
+    if (auto* layer = dynamic_cast<YXDiagramLayer*>(m_interaction->creatingObject()))
     {
         // A new layer takes the free top-level objects it encloses.
         const RJRect area = layer->getRect();
@@ -594,7 +627,7 @@ bool YXDiagram::customMouseUpResponder(RJEvent event)
                 redoList.push_back(redo);
         }
     }
-    if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_creatingObject))
+    if (auto* relation = dynamic_cast<YXDiagramRelation*>(m_interaction->creatingObject()))
     {
         if (!applyRelationRules(relation, event, undoList, redoList, subjects))
         {
@@ -620,10 +653,10 @@ bool YXDiagram::customMouseWheelResponder(RJEvent event)
 bool YXDiagram::customMouseDoubleClickResponder(RJEvent)
 {
     cleanCreatingObject();
-    if (m_isBandSelecting)
+    if (m_interaction->isBandSelecting())
     {
-        m_isBandSelecting = false;
-        addDirtyRect(m_bandRect);
+        m_interaction->setBandSelecting(false);
+        addDirtyRect(m_interaction->bandRect());
     }
     releaseAbandonedDrawings();
     return false;
@@ -633,11 +666,11 @@ bool YXDiagram::customMouseDoubleClickResponder(RJEvent)
 
 void YXDiagram::cleanCreatingObject()
 {
-    YXDiagramObject* object = std::exchange(m_creatingObject, nullptr);
-    std::function<void()> startUndo = std::exchange(m_startConnectionUndo, nullptr);
-    std::function<void()> endUndo = std::exchange(m_endConnectionUndo, nullptr);
-    m_startConnectionRedo = nullptr;
-    m_endConnectionRedo = nullptr;
+    YXDiagramObject* object = m_interaction->takeCreatingObject();
+    std::function<void()> startUndo = std::exchange(m_interaction->startConnectionUndo(), nullptr);
+    std::function<void()> endUndo = std::exchange(m_interaction->endConnectionUndo(), nullptr);
+    m_interaction->startConnectionRedo() = nullptr;
+    m_interaction->endConnectionRedo() = nullptr;
     if (!object)
         return;
     object->finalizeCreateByMouse(true);
@@ -650,24 +683,24 @@ void YXDiagram::cleanCreatingObject()
     if (endUndo)
         endUndo();
     object->connectorVerticesAfterUpdate();
-    if (m_connectOverObject == object)
-        m_connectOverObject = nullptr;
+    if (m_interaction->connectOverObject() == object)
+        m_interaction->setConnectOverObject(nullptr);
     // No undo step refers to it: it is freed once the current responder no longer uses it.
-    m_abandonedDrawings.emplace_back(object);
+    m_interaction->abandonDrawing(object);
 }
 
 void YXDiagram::abandonDrawing(RJControl* control)
 {
-    if (m_isCreating)
+    if (m_interaction->isCreating())
     {
-        m_isCreating = false;
+        m_interaction->setCreating(false);
         m_interaction->setDragFinishedEarly(true);
         cleanCreatingObject();
     }
-    if (m_connectOverObject)
+    if (m_interaction->connectOverObject())
     {
-        m_connectOverObject->hideHighlightConnectOver();
-        m_connectOverObject = nullptr;
+        m_interaction->connectOverObject()->hideHighlightConnectOver();
+        m_interaction->setConnectOverObject(nullptr);
     }
     leaveAllModes(control);
     refreshCursorByCurrentMode(control);
@@ -675,12 +708,12 @@ void YXDiagram::abandonDrawing(RJControl* control)
 
 void YXDiagram::releaseAbandonedDrawings()
 {
-    m_abandonedDrawings.clear();
+    m_interaction->releaseAbandonedDrawings();
 }
 
 void YXDiagram::resetDiagramZoomMode(bool keep)
 {
-    if (keep || m_isApplyingZoomMode)
+    if (keep || m_zoom->isApplyingMode())
         return;
-    m_zoomMode = YXDiagramZoomMode::Ratio;
+    m_zoom->setMode(YXDiagramZoomMode::Ratio);
 }

@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/zoom/yx_diagram_zoom_state.h>
+
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/interaction/yx_key_down_set_rect_edit.h>
 
@@ -176,8 +178,8 @@ bool YXDiagram::handleZoomKey(const RJEvent& event)
     RJControl* control = event.getControl();
     if (!control)
         return true;
-    if (!m_isApplyingZoomMode)
-        m_zoomMode = YXDiagramZoomMode::Ratio;
+    if (!m_zoom->isApplyingMode())
+        m_zoom->setMode(YXDiagramZoomMode::Ratio);
     // The keyboard zooms with behaviour 1 for the duration of the call.
     setZoomBehavior(1);
     if (zoomIn)
@@ -256,7 +258,7 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     }
     if (code == kRename)
     {
-        if (!m_inplaceEditedObject && m_selection->size() == 1)
+        if (!m_interaction->inplaceEditedObject() && m_selection->size() == 1)
         {
             YXDiagramObject* object = *m_selection->objects().begin();
             if (object->isSupportAction(YXDiagramObjectAction::Rename))
@@ -300,11 +302,11 @@ bool YXDiagram::handleDefaultModeKey(const RJEvent& event)
     }
     if (code == kEscape)
     {
-        if (m_isBandSelecting)
+        if (m_interaction->isBandSelecting())
         {
             m_interaction->setDragFinishedEarly(true);
-            m_isBandSelecting = false;
-            addDirtyRect(m_bandRect);
+            m_interaction->setBandSelecting(false);
+            addDirtyRect(m_interaction->bandRect());
         }
         stopKeyDownObjectsSetRect(true);
         deselectAllObjects(true);
@@ -335,7 +337,7 @@ bool YXDiagram::handleOtherModeKey(const RJEvent& event)
         containDiagramMode(YXDiagramModeHand) || containDiagramMode(YXDiagramModeTemporaryPan);
     if (code == kPan && event.containsOnlyEventKeys({}))
     {
-        if (!m_isCreating && !panning)
+        if (!m_interaction->isCreating() && !panning)
         {
             activateDiagramMode(YXDiagramModeTemporaryPan);
             refreshCursorByCurrentMode(control);

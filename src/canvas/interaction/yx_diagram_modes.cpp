@@ -3,6 +3,8 @@
 
 #include <libyx/canvas/yx_diagram.h>
 
+#include <libyx/canvas/adding/yx_diagram_adding_state.h>
+
 #include <bh/bh_assert.h>
 #include <rj/rj_context.h>
 
@@ -146,7 +148,7 @@ void YXDiagram::refreshCursorByCurrentMode(RJControl* control)
     }
     if (containDiagramMode(YXDiagramModePlaceModelObjects))
     {
-        changeCursor(m_isAddModelObjectEnabled ? kModelObjectCursor : kDefaultCursor, control);
+        changeCursor(m_adding->isAddModelObjectEnabled() ? kModelObjectCursor : kDefaultCursor, control);
         return;
     }
     // Ascending: the hand wins over a creation mode active beside it.
@@ -174,7 +176,7 @@ void YXDiagram::changeCursor(int cursor, RJControl* control)
 
 void YXDiagram::setNewModelObjectEnabled(int mode, bool enabled)
 {
-    m_newModelObjectEnabled[mode] = enabled;
+    m_adding->setNewModelObjectEnabled(mode, enabled);
     if (!enabled && containDiagramMode(mode))
         deactivateDiagramMode(mode);
 }
@@ -201,6 +203,5 @@ void YXDiagram::setNewModelFunctionEnabled(bool enabled)
 
 bool YXDiagram::isNewModelObjectEnabled(int mode) const
 {
-    auto it = m_newModelObjectEnabled.find(mode);
-    return it == m_newModelObjectEnabled.end() || it->second;
+    return m_adding->isNewModelObjectEnabled(mode);
 }

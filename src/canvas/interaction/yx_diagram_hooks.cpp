@@ -49,7 +49,7 @@ bool YXDiagram::customMouseDragging(RJEvent event, bool& forward)
 {
     m_interaction->setCurrentMousePoint(event.getMousePoint());
     forward = isDefaultDiagramMode();
-    if (!isDefaultDiagramMode() && !m_isCreating)
+    if (!isDefaultDiagramMode() && !m_interaction->isCreating())
         return false;
     if (!m_interaction->isDragFinishedEarly() &&
         !rjPointInRect(m_interaction->currentMousePoint(), m_interaction->autoScrollArea()))
