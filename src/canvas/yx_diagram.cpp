@@ -1,4 +1,5 @@
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_diagram_kind_callbacks.h>
 
 #include <libyx/canvas/interaction/yx_diagram_interaction.h>
 #include <libyx/canvas/adding/yx_diagram_adding_state.h>
@@ -89,7 +90,13 @@ YXDiagram::~YXDiagram()
     // (a selection handle's hint timer, say).
     for (const std::shared_ptr<YXDiagramObjectCallbacks>& table : {m_objectCallbacks, m_groupObjectCallbacks})
         if (table)
+        {
+            // The record of the kinds stays with the tables, empty, for the members that point into it.
             *table = YXDiagramObjectCallbacks();
+            table->m_kindCallbacks = m_kindCallbacks;
+        }
+    if (m_kindCallbacks)
+        *m_kindCallbacks = YXDiagramKindCallbacks();
 
     m_setting.reset();
     m_menuContext.reset();

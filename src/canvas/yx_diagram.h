@@ -48,6 +48,7 @@ class YXDiagramLine;
 class YXDiagramModelObject;
 class YXDiagramObject;
 struct YXDiagramObjectCallbacks;
+struct YXDiagramKindCallbacks;
 class YXDiagramRelation;
 class YXDiagramViewRelation;
 class YXDiagramTable;
@@ -289,7 +290,8 @@ public:
     /// state), every box's copy text, the older-file relink of tables and views, and a table's field edits.
     /// Loading and converting a model object are not installed here.
     void setupModelObjectCallbacks(YXDiagramObject* object);
-    void setupTableFieldCallbacks(YXDiagramTable* table);
+    void fillModelObjectCallbacks(YXDiagramKindCallbacks& record);
+    void fillTableFieldCallbacks(YXDiagramKindCallbacks& record);
     /// The object prepared with this UUID, or null.
     YXDiagramObject* findObjectByUUID(const std::string& uuid) const;
 
@@ -310,6 +312,7 @@ public:
     /// Installs the four members of a line: obstacles, connecting an end, point conversions to and from
     /// another object.
     void setupLineCallbacks(YXDiagramObject* object);
+    void fillLineCallbacks(YXDiagramKindCallbacks& record);
 
     // ---- Connector commands ----
     /// Turns the connector behaviour of every selected object on or off as one step "Set As Connector":
@@ -322,6 +325,7 @@ public:
     /// Installs the members of relations (rename, older-file lookups, load resolution with the reserved
     /// foreign keys) and of view relations (older-file ends).
     void setupRelationCallbacks(YXDiagramObject* object);
+    void fillRelationCallbacks(YXDiagramKindCallbacks& record);
 
     // ---- The host's object list ----
     /// Rows under `parent` (null: top level): sorted for sort modes Name and Type when `sorted` is set,
@@ -1516,6 +1520,8 @@ private:
     // groups' copy with their own highlight member.
     std::shared_ptr<YXDiagramObjectCallbacks> m_objectCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> m_groupObjectCallbacks;
+    /// Shared by the model parts, boxes, tables, lines and relations; kept alive by both tables above.
+    std::shared_ptr<YXDiagramKindCallbacks> m_kindCallbacks;
     std::shared_ptr<YXDiagramObjectCallbacks> makeObjectCallbacks();
     // The frame owners list modifyDiagramObject collects into, kept between calls: a load registers
     // every object, and a fresh list each time is an allocation each time.

@@ -3,6 +3,7 @@
 // diagram), the name-label claims, the debug switches, and the obstacles a connector routes around.
 
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_diagram_kind_callbacks.h>
 
 #include <libyx/canvas/objects/yx_diagram_objects_state.h>
 
@@ -188,13 +189,10 @@ void YXDiagram::fillConnectionCallbacks(YXDiagramObjectCallbacks& table)
     table.m_obtainDiagramDebugPropertiesCallback = [this](YXDiagramObject*) { return obtainDebugPropertySet(); };
 }
 
-void YXDiagram::setupLineCallbacks(YXDiagramObject* object)
+void YXDiagram::fillLineCallbacks(YXDiagramKindCallbacks& record)
 {
-    auto* line = yxCachedCast<YXDiagramLine>(object);
-    if (!line)
-        return;
-    line->m_collectObstaclesCallback = [this, line]() { collectLineObstacles(line); };
-    line->m_connectObjectCallback = [this, line](YXDiagramObject* other, int index)
+    record.m_collectObstaclesCallback = [this](YXDiagramLine* line) { collectLineObstacles(line); };
+    record.m_connectObjectCallback = [this](YXDiagramLine* line, YXDiagramObject* other, int index)
     {
         if (!other || index < 0 || static_cast<size_t>(index) >= line->m_vertices.size())
             return;
@@ -202,8 +200,20 @@ void YXDiagram::setupLineCallbacks(YXDiagramObject* object)
         line->connectedObjectConnect(other, index);
         other->connectorConnect(line, index, point);
     };
-    line->m_convertPointToObjectCallback = [this, line](RJPoint p, RJObject* other)
+    record.m_convertPointToObjectCallback = [this](YXDiagramLine* line, RJPoint p, RJObject* other)
     { return other ? convertBetween(this, line, other, p) : p; };
-    line->m_convertPointFromObjectCallback = [this, line](RJPoint p, RJObject* other)
+    record.m_convertPointFromObjectCallback = [this](YXDiagramLine* line, RJPoint p, RJObject* other)
     { return other ? convertBetween(this, other, line, p) : p; };
+}
+
+void YXDiagram::setupLineCallbacks(YXDiagramObject* object)
+{
+    auto* line = yxCachedCast<YXDiagramLine>(object);
+    if (!line)
+        return;
+    const YXDiagramKindCallbacks& record = *m_kindCallbacks;
+    line->m_collectObstaclesCallback.share(&record.m_collectObstaclesCallback, line);
+    line->m_connectObjectCallback.share(&record.m_connectObjectCallback, line);
+    line->m_convertPointToObjectCallback.share(&record.m_convertPointToObjectCallback, line);
+    line->m_convertPointFromObjectCallback.share(&record.m_convertPointFromObjectCallback, line);
 }

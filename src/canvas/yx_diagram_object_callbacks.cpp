@@ -1,9 +1,11 @@
 // The per-object callbacks that the diagram installs when it adopts an object. The base members live in
 // one table per diagram that every object points to (each function gets the object it serves): coordinates
 // between the object and the diagram, notifications to the parent container and to the host, selection,
-// presentation and links. The members of groups and layers are installed per object.
+// presentation and links. Model parts, boxes, lines and relations point to a second record per diagram;
+// the members of groups and layers are installed per object.
 
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_diagram_kind_callbacks.h>
 
 #include <libyx/canvas/printing/yx_diagram_print_state.h>
 
@@ -175,6 +177,12 @@ std::shared_ptr<YXDiagramObjectCallbacks> YXDiagram::makeObjectCallbacks()
     fillInteractionCallbacks(*table);
     fillInplaceEditCallbacks(*table);
     fillConnectionCallbacks(*table);
+
+    m_kindCallbacks = std::make_shared<YXDiagramKindCallbacks>();
+    fillModelObjectCallbacks(*m_kindCallbacks);
+    fillLineCallbacks(*m_kindCallbacks);
+    fillRelationCallbacks(*m_kindCallbacks);
+    table->m_kindCallbacks = m_kindCallbacks;
     return table;
 }
 

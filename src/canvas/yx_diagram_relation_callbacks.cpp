@@ -3,6 +3,7 @@
 // relation to a foreign key of the host that no other relation of the same load has taken.
 
 #include <libyx/canvas/yx_diagram.h>
+#include <libyx/canvas/yx_diagram_kind_callbacks.h>
 
 #include <libyx/canvas/adding/yx_diagram_adding_state.h>
 
@@ -62,17 +63,9 @@ void YXDiagram::setupViewRelationCallbacks(YXDiagramViewRelation* view)
     };
 }
 
-void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
+void YXDiagram::fillRelationCallbacks(YXDiagramKindCallbacks& record)
 {
-    if (auto* view = yxCachedCast<YXDiagramViewRelation>(object))
-    {
-        setupViewRelationCallbacks(view);
-        return;
-    }
-    auto* relation = yxCachedCast<YXDiagramRelation>(object);
-    if (!relation)
-        return;
-    relation->m_renameForeignKeyCallback = [this, relation](std::string name, std::string)
+    record.m_renameForeignKeyCallback = [this](YXDiagramRelation* relation, std::string name, std::string)
     {
         if (!m_delegate)
             return;
@@ -81,7 +74,8 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         else
             m_delegate->renameForeignKey(relation->m_modelObject, name, true);
     };
-    relation->m_obtainRelationByNameCallback = [this, relation](std::string schema, std::string table)
+    record.m_obtainRelationByNameCallback = [this](YXDiagramRelation* relation, std::string schema,
+                                                   std::string table)
     {
         if (!m_dataProvider)
             return false;
@@ -95,7 +89,7 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         modifyDiagramObject(relation, true);
         return true;
     };
-    relation->m_resolveRelationEndsCallback = [this, relation]()
+    record.m_resolveRelationEndsCallback = [this](YXDiagramRelation* relation)
     {
         if (!m_dataProvider || !relation->m_modelObject)
             return false;
@@ -112,8 +106,25 @@ void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
         }
         return relation->m_referencingModelObject && relation->m_referencedModelObject;
     };
-    relation->m_loadRelationCallback = [this, relation](YXDiagramObjectLoadInfo* info)
+    record.m_loadRelationCallback = [this](YXDiagramRelation* relation, YXDiagramObjectLoadInfo* info)
     { return bindLoadedRelation(relation, info); };
+}
+
+void YXDiagram::setupRelationCallbacks(YXDiagramObject* object)
+{
+    if (auto* view = yxCachedCast<YXDiagramViewRelation>(object))
+    {
+        setupViewRelationCallbacks(view);
+        return;
+    }
+    auto* relation = yxCachedCast<YXDiagramRelation>(object);
+    if (!relation)
+        return;
+    const YXDiagramKindCallbacks& record = *m_kindCallbacks;
+    relation->m_renameForeignKeyCallback.share(&record.m_renameForeignKeyCallback, relation);
+    relation->m_obtainRelationByNameCallback.share(&record.m_obtainRelationByNameCallback, relation);
+    relation->m_resolveRelationEndsCallback.share(&record.m_resolveRelationEndsCallback, relation);
+    relation->m_loadRelationCallback.share(&record.m_loadRelationCallback, relation);
 }
 
 bool YXDiagram::bindLoadedRelation(YXDiagramRelation* relation, YXDiagramObjectLoadInfo* info)

@@ -89,6 +89,10 @@ struct YX_EXPORT YXDiagramObjectCallbacks
     /* 39 */ Member<void()> m_releaseSpaceToOccupyForNameRectCallback;                           ///< nothing
     /* 40 */ Member<RJRect()> m_obtainParentBoundaryRectCallback;                        ///< empty rectangle
     /* 41 */ Member<std::set<YXDebugProperty>()> m_obtainDiagramDebugPropertiesCallback; ///< no switch
+
+    /// The diagram's functions shared by objects of particular kinds (model boxes, lines, relations: see
+    /// `YXSharedCallback`), kept alive with this table by every object that points to it.
+    std::shared_ptr<const void> m_kindCallbacks;
 };
 
 /// The member of `object`'s table, or null when the object has no table or the member is empty.

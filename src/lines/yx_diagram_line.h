@@ -18,6 +18,7 @@
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_enum_names.h>
 #include <libyx/foundation/yx_kept_text_layout.h>
+#include <libyx/foundation/yx_shared_callback.h>
 #include <libyx/geometry/yx_structure.h>
 #include <libyx/geometry/yx_number_bounds.h>
 
@@ -396,12 +397,12 @@ public:
 
     // Installed by the diagram.
     /// Fills the extra obstacles before the line is routed.
-    std::function<void()> m_collectObstaclesCallback;
+    YXSharedCallback<YXDiagramLine, void()> m_collectObstaclesCallback;
     /// Connects a loaded vertex to the object.
-    std::function<void(YXDiagramObject* other, int index)> m_connectObjectCallback;
+    YXSharedCallback<YXDiagramLine, void(YXDiagramObject* other, int index)> m_connectObjectCallback;
     /// A point of the line in the object's coordinates, and back.
-    std::function<RJPoint(RJPoint, RJObject*)> m_convertPointToObjectCallback;
-    std::function<RJPoint(RJPoint, RJObject*)> m_convertPointFromObjectCallback;
+    YXSharedCallback<YXDiagramLine, RJPoint(RJPoint, RJObject*)> m_convertPointToObjectCallback;
+    YXSharedCallback<YXDiagramLine, RJPoint(RJPoint, RJObject*)> m_convertPointFromObjectCallback;
 
     /// Coordinates read from a file, a paste or an undo snapshot stay within +-1,000,000,000, so that the
     /// normalised rectangle cannot overflow.

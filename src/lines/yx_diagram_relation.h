@@ -177,12 +177,12 @@ public:
 
     // Installed by the diagram.
     /// Binds a loaded or pasted relation to a foreign key; false when none fits.
-    std::function<bool(YXDiagramObjectLoadInfo*)> m_loadRelationCallback;
-    std::function<void(std::string, std::string)> m_renameForeignKeyCallback;
+    YXSharedCallback<YXDiagramRelation, bool(YXDiagramObjectLoadInfo*)> m_loadRelationCallback;
+    YXSharedCallback<YXDiagramRelation, void(std::string, std::string)> m_renameForeignKeyCallback;
     /// The older model file: finds the foreign key by schema and table and binds it.
-    std::function<bool(std::string, std::string)> m_obtainRelationByNameCallback;
+    YXSharedCallback<YXDiagramRelation, bool(std::string, std::string)> m_obtainRelationByNameCallback;
     /// Finds both end boxes of a relation read from an older model file.
-    std::function<bool()> m_resolveRelationEndsCallback;
+    YXSharedCallback<YXDiagramRelation, bool()> m_resolveRelationEndsCallback;
 
 protected:
     /// The question-mark marker child shown while the model object was not found; owned by the tree.

@@ -13,6 +13,7 @@
 
 #include <libyx/foundation/yx_diagram_object.h>
 #include <libyx/foundation/yx_kept_text_layout.h>
+#include <libyx/foundation/yx_shared_callback.h>
 #include <libyx/model/yx_model_object.h>
 
 class IYXDataProvider;
@@ -227,13 +228,13 @@ public:
 
     YXModelObjectDisplayMode m_displayMode = YXModelObjectDisplayMode::Auto;
     /// Installed by the diagram: the text copied for the box.
-    std::function<std::string()> m_obtainModelObjectCopyTextCallback;
+    YXSharedCallback<YXDiagramModelObject, std::string()> m_obtainModelObjectCopyTextCallback;
     /// Installed by the diagram: a replacement box of the kind the host now reports, or null when the
     /// kind still fits (asked at load completion).
-    std::function<YXDiagramModelObject*()> m_convertModelObjectCallback;
+    YXSharedCallback<YXDiagramModelObject, YXDiagramModelObject*()> m_convertModelObjectCallback;
     /// Installed by the diagram: whether the press under way began a resize on a selection handle (its
     /// release is then no click on the box's "more" line beneath the handle).
-    std::function<bool()> m_isPressTakenByResizeCallback;
+    YXSharedCallback<YXDiagramModelObject, bool()> m_isPressTakenByResizeCallback;
 
 protected:
     /// How a kind answers one input hook.

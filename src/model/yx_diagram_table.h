@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <libyx/foundation/yx_kept_text_layout.h>
+#include <libyx/foundation/yx_shared_callback.h>
 #include <libyx/model/yx_diagram_view_related_object.h>
 
 class RJPainter;
@@ -229,26 +230,26 @@ public:
     std::set<YXDiagramRelation*> m_unresolvedRelations;
 
     // Installed by the diagram: the host's field edits.
-    std::function<void(void* field, int index)> m_moveModelFieldCallback;
-    std::function<void(void* field)> m_removeModelFieldCallback;
+    YXSharedCallback<YXDiagramTable, void(void* field, int index)> m_moveModelFieldCallback;
+    YXSharedCallback<YXDiagramTable, void(void* field)> m_removeModelFieldCallback;
     /// False when the host refuses the edit; the last argument is false when the table registers the
     /// undo step itself.
-    std::function<bool(void* field, std::string name, std::string typeText, bool primaryKey, bool standalone)>
+    YXSharedCallback<YXDiagramTable, bool(void* field, std::string name, std::string typeText, bool primaryKey, bool standalone)>
         m_updateModelFieldCallback;
     /// A new field before the field at `index` (-1: at the end); null when refused.
-    std::function<void*(int index, std::function<void()>& undo, std::function<void()>& redo)>
+    YXSharedCallback<YXDiagramTable, void*(int index, std::function<void()>& undo, std::function<void()>& redo)>
         m_createModelFieldAtIndexCallback;
     /// New field after or before a field row, as a field or as a sub-field, in the row's container.
-    std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
+    YXSharedCallback<YXDiagramTable, void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
         m_addModelFieldCallback;
-    std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
+    YXSharedCallback<YXDiagramTable, void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
         m_addModelSubfieldCallback;
-    std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
+    YXSharedCallback<YXDiagramTable, void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
         m_insertModelFieldCallback;
-    std::function<void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
+    YXSharedCallback<YXDiagramTable, void*(YXDiagramTableField* field, std::function<void()>& undo, std::function<void()>& redo)>
         m_insertModelSubfieldCallback;
-    std::function<bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
-    std::function<std::string(std::string base)> m_obtainNewFieldNameCallback;
+    YXSharedCallback<YXDiagramTable, bool(void* referencingTable, void* referencedTable)> m_isRelationCreatableCallback;
+    YXSharedCallback<YXDiagramTable, std::string(std::string base)> m_obtainNewFieldNameCallback;
 
     // ---- Layout and fit size ----
 

@@ -10,6 +10,8 @@
 
 #include <bh/bh_json_forward_compatible.h>
 
+#include <libyx/foundation/yx_shared_callback.h>
+
 class IYXDataProvider;
 struct YXDiagramObjectLoadInfo;
 
@@ -68,13 +70,13 @@ public:
     std::string m_refUUID;
 
     /// The host's identifier of the bound model object.
-    std::function<std::string()> m_obtainUUIDCallback;
+    YXSharedCallback<YXModelObject, std::string()> m_obtainUUIDCallback;
     /// Resolves m_refUUID into a handle after a load or paste; false when none was found.
-    std::function<bool(YXDiagramObjectLoadInfo*)> m_loadCallback;
-    std::function<void()> m_designCallback;
-    std::function<bool()> m_editWithSchemaNameCallback;
-    std::function<void(std::string name, std::string schema)> m_renameCallback;
+    YXSharedCallback<YXModelObject, bool(YXDiagramObjectLoadInfo*)> m_loadCallback;
+    YXSharedCallback<YXModelObject, void()> m_designCallback;
+    YXSharedCallback<YXModelObject, bool()> m_editWithSchemaNameCallback;
+    YXSharedCallback<YXModelObject, void(std::string name, std::string schema)> m_renameCallback;
     /// Finds a model object by schema and name and binds the element to it (older model files).
-    std::function<bool(std::string, std::string)> m_relinkByNameCallback;
-    std::function<BH::JsonForwardCompatible::State()> m_compatibleStateCallback;
+    YXSharedCallback<YXModelObject, bool(std::string, std::string)> m_relinkByNameCallback;
+    YXSharedCallback<YXModelObject, BH::JsonForwardCompatible::State()> m_compatibleStateCallback;
 };

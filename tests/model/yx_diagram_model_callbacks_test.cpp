@@ -217,3 +217,42 @@ TEST_F(ModelCallbacksTest, LinesAndPlainObjectsGetNoBoxMembers)
     EXPECT_TRUE(view->m_loadCallback);
     EXPECT_TRUE(view->m_convertModelObjectCallback);
 }
+
+TEST_F(ModelCallbacksTest, OneTablesOwnCallbackLeavesTheOtherTablesOnTheDiagrams)
+{
+    YXTestModelObject* items = m_provider.addTable("sales", "items");
+    m_provider.addField(m_model, "id", "int", true);
+    m_provider.addField(items, "id", "int", true);
+    YXDiagramTable* overridden = addTable();
+    YXDiagramTable* other = yxTestAddModelBox<YXDiagramTable>(m_diagram, items);
+    overridden->m_obtainNewFieldNameCallback = [](std::string base) { return base + "_own"; };
+    overridden->m_designCallback = nullptr;
+
+    EXPECT_EQ(overridden->m_obtainNewFieldNameCallback("id"), "id_own");
+    EXPECT_FALSE(overridden->m_designCallback);
+    EXPECT_EQ(other->m_obtainNewFieldNameCallback("id"), "id2");
+    ASSERT_TRUE(other->m_designCallback);
+    other->designModelObject();
+    EXPECT_EQ(delegate()->m_designedHandles, std::vector<void*>{other->m_modelObject});
+
+    // Adopted again, the box serves the diagram's functions once more.
+    m_diagram->setupDiagramObject(overridden, false);
+    EXPECT_EQ(overridden->m_obtainNewFieldNameCallback("id"), "id2");
+    EXPECT_TRUE(overridden->m_designCallback);
+}
+
+TEST_F(ModelCallbacksTest, RemovedTableOutlivingItsDiagramNoLongerCallsIt)
+{
+    YXDiagramTable* table = addTable();
+    m_diagram->transferObjectBetweenDiagramAndGarbage(true, {table});
+    m_host.freeDiagram(m_diagram);
+    m_diagram = nullptr;
+
+    // The table waits in the workspace's garbage bin; the diagram it pointed to is gone.
+    EXPECT_FALSE(table->m_designCallback);
+    EXPECT_FALSE(table->m_obtainUUIDCallback);
+    EXPECT_FALSE(table->m_moveModelFieldCallback);
+    EXPECT_FALSE(table->m_convertModelObjectCallback);
+    EXPECT_EQ(table->modelObjectObtainUUID(), "");
+    table->designModelObject();
+}
