@@ -348,7 +348,9 @@ bool YXDiagramLine::onLoadCompleted(YXDiagramObjectLoadInfo* info)
         // An inner vertex stands for the last end, as the connection map keeps it; an index outside the
         // vertices cannot be connected, but the reference is written back as it came.
         const int end = index == 0 ? 0 : (index > 0 && index <= last ? last : -1);
-        if (object && end >= 0 && !obtainConnectedObject(end))
+        // An end on a container that carries the line cannot be kept: the line moving would pull the
+        // container, which carries the line on again, without end. Such a reference is kept unresolved.
+        if (object && end >= 0 && !obtainConnectedObject(end) && !isDescendantOf(object))
             loadConnectedObject(object, end);
         else
             m_unresolvedConnectInfos[index] = uuid;

@@ -6,17 +6,23 @@
 #include <libyx/canvas/yx_diagram_mode.h>
 #include <libyx/foundation/yx_diagram_selection_handle.h>
 #include <libyx/lines/yx_diagram_connector.h>
+#include <libyx/lines/yx_diagram_line.h>
 #include <libyx/model/yx_diagram_function.h>
 #include <libyx/model/yx_diagram_table.h>
 #include <libyx/model/yx_diagram_view.h>
+#include <libyx/persistence/yx_workspace_document.h>
 #include <libyx/shapes/yx_diagram_layer.h>
 
 #include <rj/rj_timer.h>
 
+#include <bh/bh_json.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -346,4 +352,165 @@ TEST(DiagramCarriedLines, ABoxHoldingBothEndsOfAStraightConnectorRedoesItsMoveWh
     ASSERT_TRUE(scene.delegate()->redo());
     EXPECT_EQ(box->getGlobalRect(false), RJRect(334, 346, 200, 90));
     EXPECT_EQ(diagram->obtainJsonString(), after);
+}
+
+namespace
+{
+// Takes the last element out of an array, handing back a copy of it.
+std::unique_ptr<BLJson> takeLast(IBLJsonValue* array)
+{
+    std::vector<std::string> kept;
+    for (size_t i = 0; i + 1 < array->getSize(); ++i)
+        kept.push_back(array->getElement(i)->toString());
+    auto last = std::make_unique<BLJson>(array->getElement(array->getSize() - 1)->toString());
+    array->setArray();
+    for (const std::string& element : kept)
+        array->appendElement()->copyFrom(BLJson(element));
+    return last;
+}
+
+// A document holding a line inside a layer whose ends are attached to that layer and to another one: the
+// add-to-layer commands refuse that shape, but a saved document can hold it. Written as a sound document
+// with the line beside the layers, then its entries moved into the layer's.
+std::string lineInsideTheLayerItJoins(YXTestHost& host)
+{
+    host.m_workspace->setObjectUUID("workspace");
+    YXDiagram* source = host.createDiagram();
+    source->setObjectUUID("diagram");
+    source->setPagesSize(RJSize(2, 2));
+    source->setRectByPaperAndPages();
+    auto* from = yxTestAddContainer<YXDiagramLayer>(source, "from", RJRect(100, 100, 300, 250),
+                                                    {yxTestAddObject(source, "a", RJRect(150, 150, 50, 40))});
+    const RJRect carrierRect(700, 100, 300, 250);
+    auto* carrier = yxTestAddContainer<YXDiagramLayer>(source, "carrier", carrierRect,
+                                                       {yxTestAddObject(source, "b", RJRect(750, 150, 50, 40))});
+    yxTestAddLine(source, "line", from, carrier);
+    std::string saved;
+    EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {source}, saved));
+    host.freeDiagram(source);
+
+    // The diagram lists the line last, as its object, its entry and its child UUID; the layer takes them,
+    // its entry placed in the layer's own coordinates.
+    BLJson json(saved);
+    IBLJsonValue* diagram = json.findMember("Roots")->getElement(1);
+    const std::string version = "17.0.0000";
+    const auto object = takeLast(diagram->findMember("Children"));
+    const auto entry = takeLast(diagram->findMember(version)->findMember("DiagramObjects"));
+    const auto uuid = takeLast(diagram->findMember("Meta")->findMember("ChildObjectUUIDs"));
+    IBLJsonValue* layer = diagram->findMember("Children")->getElement(1);
+    layer->findMember("Children")->appendElement()->copyFrom(*object);
+    IBLJsonValue* rect = entry->findMember("Rect");
+    rect->setInt("X", rect->findMember("X")->asInt() - carrierRect.x);
+    rect->setInt("Y", rect->findMember("Y")->asInt() - carrierRect.y);
+    layer->findMember(version)->findMember("DiagramObjects")->appendElement()->copyFrom(*entry);
+    layer->findMember("Meta")->findMember("ChildObjectUUIDs")->appendElement()->copyFrom(*uuid);
+    return json.toString();
+}
+
+// The connection references a document holds for the line inside the carrying layer.
+std::string savedConnectInfos(const std::string& document)
+{
+    BLJson json(document);
+    IBLJsonValue* layer = json.findMember("Roots")->getElement(1)->findMember("Children")->getElement(1);
+    IBLJsonValue* line = layer->findMember("Children")->getElement(1);
+    return line->findMember("17.0.0000")->findMember("LineCommon")->findMember("ConnectInfos")->toString();
+}
+
+YXDiagramObject* childNamed(RJObject* parent, const std::string& name)
+{
+    for (RJObject* child : parent->getChildren())
+    {
+        auto* object = dynamic_cast<YXDiagramObject*>(child);
+        if (object && object->getName() == name)
+            return object;
+    }
+    return nullptr;
+}
+} // namespace
+
+// A line loaded inside the layer it joins pulled, as it followed, the layer carrying it and through it the
+// other layer: a key press on either layer dragged or threw the other one across the diagram and a mouse
+// move could not be undone exactly. The end on the carrying layer is kept as it came, unresolved, so the
+// line is held as any line with a reference the load cannot honour, and its references save as they came.
+TEST(DiagramCarriedLines, ALineLoadedInsideTheLayerItJoinsPullsNoLayerAlong)
+{
+    struct Row
+    {
+        const char* label;
+        const char* moved; // the object selected and moved
+        bool byMouse;
+    };
+    const Row rows[] = {
+        {"the layer carrying it by key", "carrier", false},
+        {"the other layer by key", "from", false},
+        {"the line by key", "line", false},
+        {"the layer carrying it by mouse", "carrier", true},
+        {"the other layer by mouse", "from", true},
+        {"the line by mouse", "line", true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        YXTestHost host;
+        host.m_workspace->setIsSnapToGrid(false);
+        const std::string document = lineInsideTheLayerItJoins(host);
+        std::vector<YXDiagram*> loaded;
+        ASSERT_TRUE(yxLoadWorkspaceDocument(host.m_workspace.get(), document, loaded));
+        ASSERT_EQ(loaded.size(), 1u);
+        YXDiagram* diagram = loaded.front();
+        host.adoptDiagram(diagram);
+        YXTestControl control{host.m_workspace.get(), diagram, RJSize(1400, 1000)};
+        YXDiagramObject* from = childNamed(diagram, "from");
+        YXDiagramObject* carrier = childNamed(diagram, "carrier");
+        ASSERT_TRUE(from && carrier);
+        auto* line = dynamic_cast<YXDiagramLine*>(childNamed(carrier, "line"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->obtainConnectedObject(0), from);
+        EXPECT_EQ(line->obtainConnectedObject(line->obtainConnectorLastIndex()), nullptr);
+        // Both references are written back as they came.
+        std::string saved;
+        EXPECT_TRUE(yxSaveWorkspaceDocument(host.m_workspace.get(), {diagram}, saved));
+        EXPECT_EQ(savedConnectInfos(saved), savedConnectInfos(document));
+        EXPECT_NE(savedConnectInfos(document).find(carrier->getObjectUUID()), std::string::npos);
+
+        YXDiagramObject* moved = line;
+        if (std::string(row.moved) == "carrier")
+            moved = carrier;
+        if (std::string(row.moved) == "from")
+            moved = from;
+        const RJRect fromRect = from->getGlobalRect(false);
+        const RJRect carrierRect = carrier->getGlobalRect(false);
+        const RJRect lineRect = line->getGlobalRect(false);
+        diagram->selectDiagramObjects({moved}, true, true);
+        const std::string before = diagram->obtainJsonString();
+        if (row.byMouse)
+        {
+            RJPoint grip = RJPoint(moved->getGlobalRect(false).x + 20, moved->getGlobalRect(false).y + 5);
+            if (moved == line)
+                grip = line->translatePointToParent(RJPoint(150, 0), diagram);
+            control.dragAlong(grip, {offsetBy(grip, 15, 10), offsetBy(grip, 30, 20)});
+        }
+        else
+        {
+            control.keyDown(RJKeyCodeLeft);
+            control.keyUp(RJKeyCodeLeft);
+        }
+        rjAdvanceTime(1000);
+        if (moved != from)
+        {
+            EXPECT_EQ(from->getGlobalRect(false), fromRect);
+        }
+        if (moved != carrier)
+        {
+            EXPECT_EQ(carrier->getGlobalRect(false), carrierRect);
+        }
+        EXPECT_EQ(line->getGlobalRect(false).getSize(), lineRect.getSize());
+        const std::string after = diagram->obtainJsonString();
+        if (host.delegateOf(diagram)->undo())
+        {
+            EXPECT_EQ(diagram->obtainJsonString(), before);
+            ASSERT_TRUE(host.delegateOf(diagram)->redo());
+            EXPECT_EQ(diagram->obtainJsonString(), after);
+        }
+    }
 }
